@@ -33,7 +33,7 @@ QList<CommandCatalogue::Group> buildGroups()
     return {
         {QStringLiteral("registerMatrixCommands"),
          words("eye zeros ones rand randi randn diag magic pascal hilb hankel toeplitz vander "
-               "hadamard peaks times rdivide power length mrdivide")},
+               "hadamard peaks times rdivide ldivide power length mrdivide")},
         {QStringLiteral("registerMathCommands"), math},
         {QStringLiteral("registerComplexCommands"), words("real imag conj angle complex cabs")},
         {QStringLiteral("registerMatrixOperations"),

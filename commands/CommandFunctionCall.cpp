@@ -47,12 +47,20 @@ QString numberText(double x)
     return QString::number(x, 'g', 17);
 }
 
-// A handle goes to the command as the literal it prints as, the way it
-// would be typed; the caller's variables its body names go with it into
-// the private store, where the command's reader looks its numbers up.
-QString handleOperand(const QString& handle, const WorkspaceStore* caller, WorkspaceStore* scratch)
+// A handle goes to the command as its code, the way it would be typed with
+// the values it captured written in; the values it keeps beside the code,
+// then the caller's variables its body names, go with it into the private
+// store, where the command's reader looks its numbers up.
+QString handleOperand(const QVariant& value, const WorkspaceStore* caller, WorkspaceStore* scratch)
 {
     static const QRegularExpression identifier(QStringLiteral("[A-Za-z_]\\w*"));
+    const QString handle = functionHandleCode(value);
+    for (const WorkspaceVariable& v : value.value<FunctionHandleValue>().captured) {
+        if (!v.value.isNull())
+            scratch->addVariable(v.name, v.type, v.value, QString());
+        else
+            scratch->setVariable(v.name, v.type, v.data, QString());
+    }
     const ParsedFunctionHandle parsed = parseFunctionHandle(handle);
     auto it = identifier.globalMatch(parsed.body);
     while (caller && it.hasNext()) {
@@ -73,16 +81,19 @@ QString handleOperand(const QString& handle, const WorkspaceStore* caller, Works
 // of the value placed in the private store.
 QString operandText(const EvaluationResult& r, int k, const WorkspaceStore* caller, WorkspaceStore* scratch)
 {
-    const QString handle = functionHandleText(r.value);
-    if (!handle.isEmpty())
-        return handleOperand(handle, caller, scratch);
+    if (!functionHandleText(r.value).isEmpty())
+        return handleOperand(r.value, caller, scratch);
     if (r.valueType == StringType) {
         QString t = r.value.toString();
         t.replace(QLatin1Char('\''), QStringLiteral("''"));
         return QLatin1Char('\'') + t + QLatin1Char('\'');
     }
-    if (r.valueType == DoubleType && (r.nvrValue.isDouble() || (r.nvrValue.isNull() && r.value.canConvert<double>())))
-        return numberText(r.nvrValue.isDouble() ? r.nvrValue.toDouble() : r.value.toDouble());
+    if (r.valueType == DoubleType && (r.nvrValue.isDouble() || (r.nvrValue.isNull() && r.value.canConvert<double>()))) {
+        const double x = r.nvrValue.isDouble() ? r.nvrValue.toDouble() : r.value.toDouble();
+        // -0 keeps its sign only as a stored value: a reader of "-0" negates zero.
+        if (x != 0.0 || !std::signbit(x))
+            return numberText(x);
+    }
     const QString name = QStringLiteral("nvr_argument%1").arg(k + 1);
     const NvrValue value = r.nvrValue.isNull() ? NvrValue::fromQVariant(r.value) : r.nvrValue;
     scratch->addVariable(name, r.valueType, value, QString());

@@ -72,12 +72,9 @@ QString sizeText(const NVRComplexMatrix& m)
     return QStringLiteral("[%1x%2]").arg(m.rows()).arg(m.cols());
 }
 
-// x / 0 part by part, so (1+2i)/0 is Inf + Infi and 0/0 stays NaN.
 Complex divide(const Complex& x, const Complex& y)
 {
-    if (y == Complex(0.0, 0.0))
-        return Complex(x.real() / 0.0, x.imag() / 0.0);
-    return x / y;
+    return ComplexArithmetic::quotient(x, y);
 }
 
 Complex power(const Complex& x, const Complex& y)
@@ -403,4 +400,11 @@ QVariant ComplexArithmetic::transpose(const QVariant& a, bool conjugate)
     if (!toComplexMatrix(a, &m))
         return QVariant();
     return complexValue(m.transpose(conjugate), false);
+}
+
+std::complex<double> ComplexArithmetic::quotient(const std::complex<double>& x, const std::complex<double>& y)
+{
+    if (y == std::complex<double>(0.0, 0.0))
+        return {x.real() / y.real(), x.imag() / y.real()};
+    return x / y;
 }

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <complex>
+
 // The element-wise and matrix operators on numeric values of any size, real
 // or complex, shared by both evaluators. Operands pair by the one rule of
 // ElementPairing. Results come back in the narrowest form (complexValue):
@@ -20,4 +22,7 @@ public:
     // -a, a', a.' of a complex matrix.
     static QVariant negate(const QVariant& a);
     static QVariant transpose(const QVariant& a, bool conjugate);
+    // x / y; by a zero y part by part (its sign kept), so (1+2i)/0 is
+    // Inf + Infi, (1+2i)/-0 is -Inf - Infi and 0/0 stays NaN.
+    static std::complex<double> quotient(const std::complex<double>& x, const std::complex<double>& y);
 };

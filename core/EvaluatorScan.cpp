@@ -97,7 +97,7 @@ bool isReservedWord(const QString& word)
         QStringLiteral("catch"), QStringLiteral("global"), QStringLiteral("persistent"),
         QStringLiteral("classdef"), QStringLiteral("properties"), QStringLiteral("methods"),
         QStringLiteral("events")};
-    return words.contains(word.toLower());
+    return words.contains(word);
 }
 
 bool isIdentifier(const QString& text)

@@ -34,7 +34,7 @@ struct Split {
 
 bool isIdentChar(QChar c);
 bool isIdentifier(const QString& text);
-// A keyword of the language in any letter case; never a variable name.
+// A keyword of the language (keywords are lower case); never a variable name.
 bool isReservedWord(const QString& word);
 // A quote at i opens a text literal (otherwise it is a transpose).
 bool quoteOpensString(const QString& t, int i);

@@ -107,9 +107,8 @@ EvaluationResult FieldChain::read(const QString& base, const QStringList& steps)
     for (; k < steps.size() && current.status == Success; ++k) {
         const QString& step = steps.at(k);
         if (isIndexStep(step)) {
-            const QString handle = functionHandleText(current.value);
-            if (!handle.isEmpty())
-                current = FunctionHandle(&m_ev, handle).call(EvaluatorText::splitArguments(inner(step)));
+            if (!functionHandleText(current.value).isEmpty())
+                current = FunctionHandle(&m_ev, current.value).call(EvaluatorText::splitArguments(inner(step)));
             else
                 current = m_indexing.indexResult(current, inner(step));
             where += step;

@@ -24,10 +24,15 @@ bool realScalars(const QList<EvaluationResult>& values, std::vector<double>* out
 
 QVariant makeFunctionHandleValue(const QString& text)
 {
+    return makeFunctionHandleValue(text, text, {});
+}
+
+QVariant makeFunctionHandleValue(const QString& text, const QString& code, const QList<WorkspaceVariable>& captured)
+{
     static const bool registered = QMetaType::registerConverter<FunctionHandleValue, QString>(
         &FunctionHandleValue::toString);
     Q_UNUSED(registered);
-    return QVariant::fromValue(FunctionHandleValue{text.trimmed()});
+    return QVariant::fromValue(FunctionHandleValue{text.trimmed(), code.trimmed(), captured});
 }
 
 QString functionHandleText(const QVariant& value)
@@ -35,6 +40,14 @@ QString functionHandleText(const QVariant& value)
     if (value.metaType() != QMetaType::fromType<FunctionHandleValue>())
         return QString();
     return value.value<FunctionHandleValue>().text;
+}
+
+QString functionHandleCode(const QVariant& value)
+{
+    if (value.metaType() != QMetaType::fromType<FunctionHandleValue>())
+        return QString();
+    const FunctionHandleValue& h = *static_cast<const FunctionHandleValue*>(value.constData());
+    return h.code.isEmpty() ? h.text : h.code;
 }
 
 ParsedFunctionHandle parseFunctionHandle(const QString& input)
@@ -133,6 +146,30 @@ bool FunctionHandle::runCompiled(const double* args, int count, EvaluationResult
     return true;
 }
 
+FunctionHandle::FunctionHandle(NVRExpressionEvaluator* evaluator, const QVariant& handle)
+    : FunctionHandle(evaluator, functionHandleCode(handle))
+{
+    if (handle.metaType() == QMetaType::fromType<FunctionHandleValue>())
+        m_captured = static_cast<const FunctionHandleValue*>(handle.constData())->captured;
+    // A compiled body reads names from the workspace, not the kept values.
+    if (!m_captured.isEmpty())
+        m_compiled.reset();
+}
+
+// The kept values go in first, so a parameter of the same name wins.
+void FunctionHandle::bindCaptured(ParameterScope& scope) const
+{
+    WorkspaceStore* ws = scope.workspace();
+    if (!ws)
+        return;
+    for (const WorkspaceVariable& v : m_captured) {
+        if (!v.value.isNull())
+            ws->addVariable(v.name, v.type, v.value, QString());
+        else
+            ws->setVariable(v.name, v.type, v.data, QString());
+    }
+}
+
 WorkspaceStore* FunctionHandle::workspaceOf() const
 {
     return m_evaluator ? m_evaluator->workspace() : nullptr;
@@ -169,6 +206,7 @@ bool FunctionHandle::runBody(const QList<double>& args, EvaluationResult* r, QSt
     if (runCompiled(args.constData(), static_cast<int>(args.size()), r))
         return true;
     ParameterScope scope(workspaceOf());
+    bindCaptured(scope);
     if (!bindParameters(args, scope, error))
         return false;
     *r = m_evaluator->evaluate(m_parsed.body);
@@ -246,6 +284,7 @@ EvaluationResult FunctionHandle::call(const QList<QString>& argTexts) const
             return compiled;
     }
     ParameterScope scope(workspaceOf());
+    bindCaptured(scope);
     for (int i = 0; i < values.size(); ++i)
         scope.bindValue(params.at(i), values.at(i));
     EvaluationResult r = m_evaluator->evaluate(body);

@@ -17,17 +17,27 @@ class CompiledHandleBody;
 class NVRExpressionEvaluator;
 
 // A function handle as a value ("@(x) x.^2", "@sin"): stored, passed and
-// called like any other value. Its text is what it prints as.
+// called like any other value. Its text is what it prints as; its code is
+// what runs: the text with the values it took when it was made written in
+// place of the names (HandleCapture). Captured values that cannot be
+// written so (indexed names, large or structured values) are kept beside
+// it and bound for each call.
 struct FunctionHandleValue {
     QString text;
+    QString code;
+    QList<WorkspaceVariable> captured;
     QString toString() const { return text; }
-    bool operator==(const FunctionHandleValue& other) const { return text == other.text; }
+    bool operator==(const FunctionHandleValue& other) const { return text == other.text && code == other.code; }
 };
 Q_DECLARE_METATYPE(FunctionHandleValue)
 
 QVariant makeFunctionHandleValue(const QString& text);
-// The handle text a value holds; empty when it is no handle.
+QVariant makeFunctionHandleValue(const QString& text, const QString& code, const QList<WorkspaceVariable>& captured);
+// The handle text a value holds, as it prints; empty when it is no handle.
 QString functionHandleText(const QVariant& value);
+// The text a call of the handle runs, its captured values in place; empty
+// when it is no handle.
+QString functionHandleCode(const QVariant& value);
 
 // A handle text split into its parameter names and body.
 struct ParsedFunctionHandle {
@@ -71,6 +81,9 @@ private:
 class FunctionHandle {
 public:
     FunctionHandle(NVRExpressionEvaluator* evaluator, const QString& text);
+    // The handle a value holds: its code, with the captured values it keeps
+    // bound for every call.
+    FunctionHandle(NVRExpressionEvaluator* evaluator, const QVariant& handle);
 
     const ParsedFunctionHandle& parsed() const { return m_parsed; }
     NVRExpressionEvaluator* evaluator() const { return m_evaluator; }
@@ -85,6 +98,7 @@ public:
 
 private:
     WorkspaceStore* workspaceOf() const;
+    void bindCaptured(ParameterScope& scope) const;
 
     // Real scalar arguments run the body compiled when it is scalar
     // arithmetic (null otherwise).
@@ -92,5 +106,6 @@ private:
 
     NVRExpressionEvaluator* m_evaluator = nullptr;
     ParsedFunctionHandle m_parsed;
+    QList<WorkspaceVariable> m_captured;
     std::shared_ptr<const CompiledHandleBody> m_compiled;
 };

@@ -9,6 +9,7 @@
 #include "core/EvaluatorText.h"
 #include "core/ExceptionText.h"
 #include "core/FunctionHandle.h"
+#include "core/HandleCapture.h"
 #include "core/IndexingEngine.h"
 #include "core/LiteralReader.h"
 #include "core/NvrValue.h"
@@ -175,7 +176,7 @@ Result NVRExpressionEvaluator::evaluateWithShortcut(const QString& text, const O
 {
     return guarded([&] {
         const PlanPtr plan = planFor(text, !m_indexing->insideIndex());
-        if (plan->kind != EvaluatorPlan::Binary)
+        if (plan->kind != EvaluatorPlan::Binary || TextOperators::isShortCircuit(plan->op))
             return runPlan(*plan);
         const Result left = evaluate(plan->left);
         if (left.status != Success)
@@ -257,7 +258,7 @@ Result NVRExpressionEvaluator::runSingle(const EvaluatorPlan& plan)
     case EvaluatorPlan::ChainAssign:
         return FieldChain(*this, *m_indexing).assign(plan.name, plan.parts, plan.right);
     case EvaluatorPlan::Handle:
-        return successWith(makeFunctionHandleValue(plan.text), StructType);
+        return successWith(HandleCapture::make(plan.text, m_workspace), StructType);
     case EvaluatorPlan::BadCharacter:
         return makeResult(GeneralError, badCharacterMessage(plan.op));
     case EvaluatorPlan::InvalidName:
@@ -274,7 +275,7 @@ Result NVRExpressionEvaluator::runBlock(const EvaluatorPlan& plan)
 {
     const QString& t = plan.text;
     qCDebug(lcCore) << "  -> Contains control flow keywords, using ANTLR evaluator";
-    if (t.startsWith(QLatin1String("for"), Qt::CaseInsensitive)) {
+    if (t.startsWith(QLatin1String("for"))) {
         Result r;
         if (m_statements->tryEvaluateForLoop(t, r))
             return r;
@@ -399,6 +400,8 @@ Result NVRExpressionEvaluator::runOperator(const EvaluatorPlan& plan)
         // level are found in one scan and the operands taken left to right,
         // so a long flat chain costs one pass over the line (not one per
         // operator) and no nesting.
+        if (TextOperators::isShortCircuit(plan.op))
+            return m_operators->evaluateShortCircuit(plan.op, plan.left, plan.right);
         const std::vector<EvaluatorScan::Split> joints = EvaluatorScan::splitsAtLevel(plan.text, plan.level);
         if (joints.size() < 2 || plan.text.mid(joints.back().pos + joints.back().length).trimmed() != plan.right)
             return m_operators->evaluateBinary(plan.op, plan.left, plan.right);
@@ -436,9 +439,9 @@ Result NVRExpressionEvaluator::runNameParen(const EvaluatorPlan& plan)
 {
     const QString& name = plan.name;
     if (m_workspace && m_workspace->variables().contains(name)) {
-        const QString handle = functionHandleText(m_workspace->variables().value(name).data);
-        if (!handle.isEmpty())
-            return FunctionHandle(this, handle).call(plan.parts);
+        const QVariant& data = m_workspace->variables().value(name).data;
+        if (!functionHandleText(data).isEmpty())
+            return FunctionHandle(this, data).call(plan.parts);
         // A variable always wins over a function or command of its name.
         return m_indexing->indexVariable(name, plan.left);
     }

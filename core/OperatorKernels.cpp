@@ -129,16 +129,11 @@ Result OperatorKernels::scalarOperation(const Result& left, const QString& op, c
             return doubleResult(x - y);
         if (op == QLatin1String("*") || op == QLatin1String(".*"))
             return doubleResult(x * y);
-        if (op == QLatin1String("/") || op == QLatin1String("./")) {
-            if (y == 0.0)
-                return makeResult(ComputationError, NVRExpressionEvaluator::tr("Division by zero"));
+        // IEEE quotients: a zero divisor gives a signed Inf, or NaN for 0/0.
+        if (op == QLatin1String("/") || op == QLatin1String("./"))
             return doubleResult(x / y);
-        }
-        if (op == QLatin1String("\\") || op == QLatin1String(".\\")) {
-            if (x == 0.0)
-                return makeResult(ComputationError, NVRExpressionEvaluator::tr("Division by zero"));
+        if (op == QLatin1String("\\") || op == QLatin1String(".\\"))
             return doubleResult(y / x);
-        }
         if (op == QLatin1String("^") || op == QLatin1String(".^")) {
             if (x < 0.0 && std::isfinite(y) && y != std::round(y))
                 return complexResult(std::pow(std::complex<double>(x, 0.0), y));
@@ -163,9 +158,7 @@ Result OperatorKernels::scalarOperation(const Result& left, const QString& op, c
         const bool leftDiv = op.endsWith(u'\\');
         const std::complex<double> num = leftDiv ? w : z;
         const std::complex<double> den = leftDiv ? z : w;
-        if (std::abs(den) < 1e-12)
-            return makeResult(ComputationError, NVRExpressionEvaluator::tr("Division by zero"));
-        return complexResult(num / den);
+        return complexResult(ComplexArithmetic::quotient(num, den));
     }
     if (op == QLatin1String("^") || op == QLatin1String(".^"))
         return complexResult(std::pow(z, w));
@@ -205,13 +198,8 @@ Result OperatorKernels::matrixScalarOperation(const Result& left, const QString&
         const bool matrixIsNumerator = (divide && matrixLeft) || (leftDivide && !matrixLeft);
         if (op == QLatin1String("\\") && matrixLeft)
             return OperatorKernels::leftDivide(M, NVRMatrixDouble(1, 1, s));
-        if (matrixIsNumerator) {
-            if (s == 0.0 && M.rows() * M.cols() > 0)
-                return makeResult(ComputationError, QCoreApplication::translate("OperatorKernels", "矩阵除以零"));
+        if (matrixIsNumerator)
             return elementwise(rows, cols, [&](long long b, long long e, auto& out) { out = span(M, b, e) / s; });
-        }
-        if ((a == 0.0).any())
-            return makeResult(ComputationError, QCoreApplication::translate("OperatorKernels", "标量除以零矩阵元素"));
         return matrixResult(NVRMatrixDouble(Eigen::MatrixXd(s / a)));
     }
     if (op == QLatin1String("^")) {
@@ -304,23 +292,11 @@ Result OperatorKernels::matrixMatrixOperation(const Result& left, const QString&
             return complexPowers(A, B);
         if (op == QLatin1String(".^"))
             return matrixResult(NVRMatrixDouble(Eigen::MatrixXd(A.eigen().array().pow(B.eigen().array()))));
-        for (int i = 0; i < B.rows(); ++i) {
-            for (int j = 0; j < B.cols(); ++j) {
-                if (B(i, j) == 0.0)
-                    return makeResult(ComputationError, QCoreApplication::translate("OperatorKernels", "点除运算除以零，位置[%1,%2]").arg(i).arg(j));
-            }
-        }
         return matrixResult(NVRMatrixDouble(Eigen::MatrixXd(A.eigen().array() / B.eigen().array())));
     }
     if (op == QLatin1String(".\\")) {
         if (!sameSize)
             return makeResult(ArgumentError, SizeMismatch::operation(op, A.rows(), A.cols(), B.rows(), B.cols()));
-        for (int i = 0; i < A.rows(); ++i) {
-            for (int j = 0; j < A.cols(); ++j) {
-                if (A(i, j) == 0.0)
-                    return makeResult(ComputationError, QCoreApplication::translate("OperatorKernels", "点左除运算除以零，位置[%1,%2]").arg(i).arg(j));
-            }
-        }
         return matrixResult(NVRMatrixDouble(Eigen::MatrixXd(B.eigen().array() / A.eigen().array())));
     }
     if (op == QLatin1String("\\"))

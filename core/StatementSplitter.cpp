@@ -53,7 +53,7 @@ bool startsWithKeyword(const QString& line, const QStringList& words)
 
 bool isBlockEndLine(const QString& text)
 {
-    return endWords().contains(lastCodeLine(text).toLower());
+    return endWords().contains(lastCodeLine(text));
 }
 
 }  // namespace
@@ -116,7 +116,7 @@ QStringList StatementSplitter::splitStatements(const QString& text, QList<bool>&
                     current += u' ';
                 continue;
             }
-            const QString code = lastCodeLine(current).toLower();
+            const QString code = lastCodeLine(current);
             if (startsWithKeyword(code, blockOpeners())) {
                 ++block;
                 current += c;
@@ -152,7 +152,7 @@ bool StatementSplitter::isControlFlowStatement(const QString& text)
         QStringLiteral("while("), QStringLiteral("if "), QStringLiteral("if("),
         QStringLiteral("switch "), QStringLiteral("switch("), QStringLiteral("try"),
         QStringLiteral("parfor "), QStringLiteral("parfor(")};
-    const QString w = text.trimmed().toLower();
+    const QString w = text.trimmed();
     for (const QString& o : openers) {
         if (w.startsWith(o))
             return true;
@@ -164,7 +164,7 @@ bool StatementSplitter::parseForLoopHeader(const QString& header, QString& varia
 {
     // for, blanks, an optional "(", the variable, "=" and a non-empty rest.
     const QString h = header.trimmed();
-    if (!h.startsWith(QLatin1String("for"), Qt::CaseInsensitive))
+    if (!h.startsWith(QLatin1String("for")))
         return false;
     const int n = h.size();
     int i = 3;
@@ -206,7 +206,7 @@ bool StatementSplitter::parseForLoopHeader(const QString& header, QString& varia
 
 int StatementSplitter::blockDelta(const QString& statement)
 {
-    const QString w = statement.trimmed().toLower();
+    const QString w = statement.trimmed();
     if (isControlFlowStatement(w))
         return 1;
     if (w == QLatin1String("end") || w.startsWith(QLatin1String("end ")))

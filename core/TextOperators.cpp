@@ -12,6 +12,8 @@
 #include "core/NVRComplexMatrix.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/OperatorKernels.h"
+#include "core/LogicalValues.h"
+#include "core/ScalarTruth.h"
 #include "core/TextCodes.h"
 #include "core/TextTarget.h"
 
@@ -85,9 +87,36 @@ bool isArithmeticMatrix(const Result& r)
 
 }  // namespace
 
+bool TextOperators::isShortCircuit(const QString& op)
+{
+    return op == QLatin1String("||") || op == QLatin1String("&&");
+}
+
+Result TextOperators::evaluateShortCircuit(const QString& op, const QString& leftText, const QString& rightText)
+{
+    const Result left = m_ev.evaluate(leftText);
+    if (left.status != Success)
+        return left;
+    bool truth = false;
+    QString error;
+    if (!ScalarTruth::ofOperand(left, &truth, &error))
+        return makeResult(ArgumentError, error);
+    // The left operand alone decides: true || ..., false && ...
+    if (truth == (op == QLatin1String("||")))
+        return LogicalValues::scalar(truth);
+    const Result right = m_ev.evaluate(rightText);
+    if (right.status != Success)
+        return right;
+    if (!ScalarTruth::ofOperand(right, &truth, &error))
+        return makeResult(ArgumentError, error);
+    return LogicalValues::scalar(truth);
+}
+
 Result TextOperators::evaluateBinary(const QString& op, const QString& leftText,
                                               const QString& rightText)
 {
+    if (isShortCircuit(op))
+        return evaluateShortCircuit(op, leftText, rightText);
     Result left = m_ev.evaluate(leftText);
     if (left.status != Success)
         return left;
@@ -99,6 +128,14 @@ Result TextOperators::evaluateBinary(const QString& op, const QString& leftText,
 
 Result TextOperators::applyBinary(const QString& op, const Result& left, const Result& right)
 {
+    if (isShortCircuit(op)) {
+        bool l = false;
+        bool r = false;
+        QString error;
+        if (!ScalarTruth::ofOperand(left, &l, &error) || !ScalarTruth::ofOperand(right, &r, &error))
+            return makeResult(ArgumentError, error);
+        return LogicalValues::scalar(op == QLatin1String("||") ? l || r : l && r);
+    }
     if (isLogicalOp(op)) {
         const bool lm = holdsMatrix(left);
         const bool rm = holdsMatrix(right);

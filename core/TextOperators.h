@@ -17,6 +17,10 @@ public:
     explicit TextOperators(NVRExpressionEvaluator& evaluator);
 
     Result evaluateBinary(const QString& op, const QString& leftText, const QString& rightText);
+    // && and ||: the right operand is evaluated only when the left one
+    // leaves the answer open; each must be a logical scalar.
+    Result evaluateShortCircuit(const QString& op, const QString& leftText, const QString& rightText);
+    static bool isShortCircuit(const QString& op);
     static Result applyBinary(const QString& op, const Result& left, const Result& right);
     Result evaluateArithmetic(const QString& text);
     Result evaluateComparison(const QString& text);

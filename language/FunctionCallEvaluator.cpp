@@ -416,7 +416,7 @@ QVariant FunctionCallEvaluator::callBuiltin(const QString& name, const QStringLi
     });
 }
 
-QVariant FunctionCallEvaluator::callHandle(const QString& handle, const QStringList& argTexts, VariableSlots& variables)
+QVariant FunctionCallEvaluator::callHandle(const QVariant& handle, const QStringList& argTexts, VariableSlots& variables)
 {
     return withTextEvaluator(variables, [&](NVRExpressionEvaluator& evaluator) {
         return FunctionHandle(&evaluator, handle).call(argTexts);

@@ -30,7 +30,7 @@ public:
     // argument texts; the run's own variables are visible meanwhile.
     QVariant callBuiltin(const QString& name, const QStringList& argTexts, VariableSlots& variables);
     // A call of a function handle value with the argument texts.
-    QVariant callHandle(const QString& handle, const QStringList& argTexts, VariableSlots& variables);
+    QVariant callHandle(const QVariant& handle, const QStringList& argTexts, VariableSlots& variables);
 
 private:
     QVariant callElementwise(const QString& name, const QVariant& arg, bool& handled);

@@ -230,19 +230,11 @@ QVariant OperatorEvaluator::complexBinary(EvalOp op, const QVariant& left, const
         break;
     case EvalOp::Div:
     case EvalOp::ElemDiv:
-        if (isZero(z2)) {
-            m_status.fail(QCoreApplication::translate("OperatorEvaluator", "Division by zero"));
-            return QVariant();
-        }
-        r = z1 / z2;
+        r = ComplexArithmetic::quotient(z1, z2);
         break;
     case EvalOp::LeftDiv:
     case EvalOp::ElemLeftDiv:
-        if (isZero(z1)) {
-            m_status.fail(QCoreApplication::translate("OperatorEvaluator", "Division by zero"));
-            return QVariant();
-        }
-        r = z2 / z1;
+        r = ComplexArithmetic::quotient(z2, z1);
         break;
     case EvalOp::Eq: return z1 == z2;
     case EvalOp::Ne: return !(z1 == z2);

@@ -12,6 +12,7 @@
 
 #include "core/FunctionHandle.h"
 #include "core/NVRExpressionEvaluator.h"
+#include "core/ScalarTruth.h"
 #include "core/SizeMismatch.h"
 
 #include <QCoreApplication>
@@ -152,7 +153,7 @@ QVariant TreeEvaluator::evalWhile(const EvalNode& node)
 {
     // No pass limit: the condition or the user ends the loop.
     while (!m_parts.status.checkInterrupt()) {
-        if (!isTrue(eval(*node.children[0])))
+        if (!conditionHolds(*node.children[0]))
             break;
         eval(*node.children[1]);
         if (!m_parts.status.errorText().isEmpty())
@@ -165,8 +166,10 @@ QVariant TreeEvaluator::evalIf(const EvalNode& node)
 {
     const size_t pairs = (node.children.size() - (node.hasElse ? 1 : 0)) / 2;
     for (size_t k = 0; k < pairs; ++k) {
-        if (isTrue(eval(*node.children[2 * k])))
+        if (conditionHolds(*node.children[2 * k]))
             return eval(*node.children[2 * k + 1]);
+        if (!m_parts.status.errorText().isEmpty())
+            return QVariant();
     }
     if (node.hasElse)
         return eval(*node.children.back());
@@ -177,10 +180,48 @@ QVariant TreeEvaluator::evalChain(const EvalNode& node)
 {
     QVariant running = eval(*node.children.front());
     for (size_t i = 1; i < node.children.size(); ++i) {
+        const EvalOp op = node.ops[i - 1];
+        if (op == EvalOp::And || op == EvalOp::Or) {
+            running = shortCircuit(op, running, *node.children[i]);
+            continue;
+        }
         const QVariant right = eval(*node.children[i]);
         running = m_parts.operators.binary(node.ops[i - 1], running, right);
     }
     return running;
+}
+
+QVariant TreeEvaluator::shortCircuit(EvalOp op, const QVariant& left, const EvalNode& right)
+{
+    // An operand that failed has reported its error already.
+    if (!left.isValid())
+        return QVariant();
+    bool truth = false;
+    QString error;
+    if (!ScalarTruth::ofOperand(left, &truth, &error)) {
+        fail(error);
+        return QVariant();
+    }
+    if (truth == (op == EvalOp::Or))
+        return truth;
+    const QVariant value = eval(right);
+    if (!value.isValid())
+        return QVariant();
+    if (!ScalarTruth::ofOperand(value, &truth, &error)) {
+        fail(error);
+        return QVariant();
+    }
+    return truth;
+}
+
+bool TreeEvaluator::conditionHolds(const EvalNode& node)
+{
+    const QVariant value = eval(node);
+    if (ScalarTruth::holdsNaN(value)) {
+        fail(ScalarTruth::nanMessage());
+        return false;
+    }
+    return isTrue(value);
 }
 
 bool TreeEvaluator::lookupName(const EvalNode& node, QVariant& out)
@@ -243,7 +284,7 @@ QVariant TreeEvaluator::applyStep(const QVariant& value, const EvalNode::Step& s
     if (isText(value) && value.toString() != QLatin1String(":"))
         return m_parts.functions.call(value.toString(), args);
     if (step.kind == EvalNode::Step::Kind::Paren && !functionHandleText(value).isEmpty())
-        return m_parts.functions.callHandle(functionHandleText(value), step.argTexts, m_parts.variables);
+        return m_parts.functions.callHandle(value, step.argTexts, m_parts.variables);
     switch (step.kind) {
     case EvalNode::Step::Kind::Transpose:
         return m_parts.indexer.transpose(value);

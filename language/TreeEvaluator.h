@@ -51,6 +51,11 @@ private:
     QVariant evalWhile(const EvalNode& node);
     QVariant evalIf(const EvalNode& node);
     QVariant evalChain(const EvalNode& node);
+    // && and ||: the right operand is evaluated only when the left one
+    // leaves the answer open.
+    QVariant shortCircuit(EvalOp op, const QVariant& left, const EvalNode& right);
+    // The truth of an if or while condition; a NaN in it fails the statement.
+    bool conditionHolds(const EvalNode& node);
     QVariant evalName(const EvalNode& node);
     bool lookupName(const EvalNode& node, QVariant& out);
     QVariant evalPostfix(const EvalNode& node);

@@ -35,7 +35,7 @@ QString IntegralBuiltins::handleText(NVRExpressionEvaluator& ev, const QString& 
         return identifier.match(named).hasMatch() ? QStringLiteral("@(x) %1(x)").arg(named) : t;
     }
     const Result r = ev.evaluate(t);
-    const QString held = r.status == Success ? functionHandleText(r.value) : QString();
+    const QString held = r.status == Success ? functionHandleCode(r.value) : QString();
     if (!held.isEmpty())
         return held; // a handle held in a variable: f = @(x) x.^2; integral(f, 0, 3)
     if (r.status == Success && CompactText::isText(r.value)) {

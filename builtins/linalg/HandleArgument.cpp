@@ -49,14 +49,14 @@ HandleArgument::Reading HandleArgument::read(NVRExpressionEvaluator& ev, const Q
         if (!found)
             return {Name, t.toLower()};
         if (!functionHandleText(v.value).isEmpty())
-            return fromText(functionHandleText(v.value));
+            return fromText(functionHandleCode(v.value));
         if (CompactText::isText(v.value))
             return fromText(v.value.toString());
         return {};
     }
     const EvaluationResult v = ev.evaluate(t);
     if (v.status == Success && !functionHandleText(v.value).isEmpty())
-        return fromText(functionHandleText(v.value));
+        return fromText(functionHandleCode(v.value));
     if (v.status == Success && CompactText::isText(v.value))
         return fromText(v.value.toString());
     return {};

@@ -6,6 +6,7 @@
 #include "core/EvaluatorResults.h"
 #include "core/NVRMatrixDoubleLapack.h"
 #include "core/NVRExpressionEvaluator.h"
+#include "core/TextOperators.h"
 
 #include <Eigen/LU>
 #include <Eigen/SVD>
@@ -79,6 +80,10 @@ Result SolverBuiltins::evaluateMldivide(NVRExpressionEvaluator& ev, const Args& 
     if (complexA.isValid() || complexB.isValid())
         return complexSolve(complexA.isValid() ? complexA : QVariant::fromValue(a),
                             complexB.isValid() ? complexB : QVariant::fromValue(b));
+    // A scalar A divides each element of b, as the operator does.
+    if (a.rows() == 1 && a.cols() == 1)
+        return TextOperators::applyBinary(QStringLiteral("\\"), matrixResult(NVRMatrixDouble(a)),
+                                          matrixResult(NVRMatrixDouble(b)));
     try {
         if (a.rows() != b.rows())
             return makeResult(ArgumentError, QCoreApplication::translate("SolverBuiltins", "A和b的行数必须相同"));

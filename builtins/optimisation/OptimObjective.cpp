@@ -28,7 +28,8 @@ ObjectiveText readObjective(NVRExpressionEvaluator& ev, const QString& argument)
         // A value that shows as a handle (a handle held in a variable or
         // returned by an expression) is that handle.
         const EvaluationResult value = ev.evaluate(argument);
-        const QString shown = value.status == Success ? value.value.toString().trimmed() : QString();
+        const QString held = value.status == Success ? functionHandleCode(value.value) : QString();
+        const QString shown = held.isEmpty() && value.status == Success ? value.value.toString().trimmed() : held;
         if (shown.startsWith(u'@'))
             reading = HandleArgument::read(ev, shown);
     }

@@ -36,6 +36,7 @@
 #include "commands/matrices/LinspaceCommand.h"
 #include "commands/matrices/LogspaceCommand.h"
 #include "commands/matrices/MagicCommand.h"
+#include "commands/matrices/LdivideCommand.h"
 #include "commands/matrices/MrdivideCommand.h"
 #include "commands/matrices/NnzCommand.h"
 #include "commands/matrices/NonzerosCommand.h"
@@ -100,6 +101,7 @@ void CommandRegistry::registerMatrixCommands()
         {QStringLiteral("peaks"), make<PeaksCommand>()},
         {QStringLiteral("times"), make<TimesCommand>()},
         {QStringLiteral("rdivide"), make<RdivideCommand>()},
+        {QStringLiteral("ldivide"), make<LdivideCommand>()},
         {QStringLiteral("power"), make<PowerCommand>()},
         {QStringLiteral("length"), make<LengthCommand>()},
         {QStringLiteral("mrdivide"), make<MrdivideCommand>()},

@@ -2,7 +2,7 @@
 #include "commands/matrices/MatrixFamilyCommand.h"
 #include "core/ExceptionText.h"
 
-// times, rdivide, power, mrdivide, length and randn: a call name(A, B) or
+// times, rdivide, ldivide, power, mrdivide, length and randn: a call name(A, B) or
 // the infix form name A .* B, results printed as matrix text and kept as
 // "ans". Direct refusals are bare error lines; failures while computing are
 // "Error in <name>: <message>".

@@ -27,9 +27,11 @@ bool MrdivideCommand::run(const QString& line, ConsoleOutput* console)
     return computeAndPrint(console, [&] {
         const NVRMatrixDouble a = parseMatrix(operands[0], console);
         const NVRMatrixDouble b = parseMatrix(operands[1], console);
+        // A scalar divisor divides each element, IEEE-wise like the operator.
+        const bool scalarDivisor = b.rows() == 1 && b.cols() == 1;
         if (!b.isSquare())
             throw std::invalid_argument(QCoreApplication::translate("MrdivideCommand", "Second matrix must be square for right division").toStdString());
-        if (b.rows() > 0 && b.rank() < b.rows())
+        if (!scalarDivisor && b.rows() > 0 && b.rank() < b.rows())
             throw std::invalid_argument(QCoreApplication::translate("MrdivideCommand", "Second matrix is singular, cannot perform right division").toStdString());
         return evaluatePair(QStringLiteral("a1 / a2"), a, b);
     });

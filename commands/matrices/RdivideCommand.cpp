@@ -28,9 +28,6 @@ bool RdivideCommand::run(const QString& line, ConsoleOutput* console)
         const NVRMatrixDouble a = parseMatrix(operands[0], console);
         const NVRMatrixDouble b = parseMatrix(operands[1], console);
         requirePairing(a, b, QCoreApplication::translate("RdivideCommand", "Matrix dimensions must match for element-wise division"));
-        for (double x : b.toStdVector())
-            if (std::fabs(x) < 1e-10)
-                throw std::invalid_argument(QCoreApplication::translate("RdivideCommand", "Division by zero in element-wise division").toStdString());
         return evaluatePair(QStringLiteral("a1 ./ a2"), a, b);
     });
 }

@@ -1,8 +1,8 @@
 #pragma once
 #include "commands/matrices/MatrixElementwiseCommand.h"
 
-// rdivide(A, B) and rdivide A ./ B: the element-wise quotient; a divisor
-// below 1e-10 in magnitude is refused.
+// rdivide(A, B) and rdivide A ./ B: the element-wise quotient, IEEE's for
+// a zero divisor as ./ gives it.
 class RdivideCommand : public MatrixElementwiseCommand
 {
 public:

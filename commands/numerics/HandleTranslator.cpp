@@ -1,6 +1,7 @@
 #include "commands/numerics/HandleTranslator.h"
 
 #include "commands/numerics/HandleParser.h"
+#include "core/FunctionHandle.h"
 #include "core/WorkspaceStore.h"
 #include "python/PythonNameChecker.h"
 
@@ -50,8 +51,11 @@ QString HandleTranslator::handleText(const QString& argument, const WorkspaceSto
 {
     const QString t = argument.trimmed();
     if (store && PythonNameChecker::isIdentifier(t) && store->hasVariable(t)) {
-        // A handle value (or its text) converts to the text it prints as.
-        const QString text = store->getVariable(t).data.toString().trimmed();
+        // A handle value runs as its code (the values it captured written
+        // in); a text holding a handle is that text.
+        const QVariant data = store->getVariable(t).data;
+        const QString code = functionHandleCode(data);
+        const QString text = code.isEmpty() ? data.toString().trimmed() : code;
         if (text.startsWith(QLatin1Char('@')))
             return text;
     }

@@ -7,6 +7,7 @@
 #include "core/CompiledLoopRunner.h"
 #include "core/EvaluatorScan.h"
 #include "core/NVRExpressionEvaluator.h"
+#include "core/ScalarTruth.h"
 #include "core/TextOperators.h"
 #include "core/WorkspaceStore.h"
 
@@ -177,6 +178,11 @@ bool BlockRunner::condition(const QString& text, bool* truth)
     *truth = truthOf(r, &ok);
     if (!ok) {
         m_session.appendError(tr("Conditions must be numeric, logical or text: %1").arg(text));
+        return false;
+    }
+    // No logical value is NaN: the condition is refused, not taken as true.
+    if (ScalarTruth::holdsNaN(r)) {
+        m_session.appendError(ScalarTruth::nanMessage());
         return false;
     }
     return true;

@@ -331,8 +331,11 @@ void ConsoleSession::runLineOfRun(const QString& text)
         if (block.kind == TypedBlock::Kind::Statement) {
             const int errorsBefore = m_errorCount;
             executeStatement(block.statement.text + (block.statement.suppressed ? QStringLiteral(";") : QString()));
-            if (m_errorCount != errorsBefore)
+            // An error ends the statement list it occurs in.
+            if (m_errorCount != errorsBefore) {
                 noteFailedLine(block.statement.line, block.statement.text);
+                break;
+            }
             continue;
         }
         m_separatorDue = m_display->lineCount() > 0;

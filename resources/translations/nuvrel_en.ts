@@ -5360,6 +5360,21 @@ Example: integral3(@(x,y,z) x.*y.*z, 0,1,0,1,0,1)</translation>
         </message>
     </context>
     <context>
+        <name>LdivideCommand</name>
+        <message>
+            <source>Element-wise left division (.\)</source>
+            <translation>Element-wise left division (.\)</translation>
+        </message>
+        <message>
+            <source>Usage: ldivide(A, B) or A .\ B - Element-wise left division</source>
+            <translation>Usage: ldivide(A, B) or A .\ B - Element-wise left division</translation>
+        </message>
+        <message>
+            <source>Matrix dimensions must match for element-wise division</source>
+            <translation>Matrix dimensions must match for element-wise division</translation>
+        </message>
+    </context>
+    <context>
         <name>LdlCommand</name>
         <message>
             <source>LDL分解</source>
@@ -8421,10 +8436,6 @@ Variable names must start with a letter or underscore, followed by letters, numb
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Division by zero</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>Unknown operator: %1</source>
             <translation type="unfinished" />
         </message>
@@ -10812,10 +10823,6 @@ Raw Data Preview:
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Division by zero</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>Unsupported complex operation: %1</source>
             <translation type="unfinished" />
         </message>
@@ -10843,14 +10850,6 @@ Raw Data Preview:
             <translation>Complex numbers and matrices cannot be mixed (there is no complex matrix type)</translation>
         </message>
         <message>
-            <source>矩阵除以零</source>
-            <translation>Matrix divided by zero</translation>
-        </message>
-        <message>
-            <source>标量除以零矩阵元素</source>
-            <translation>Scalar divided by a zero matrix element</translation>
-        </message>
-        <message>
             <source>矩阵-标量运算不支持运算符: </source>
             <translation>Operator not supported for a matrix and a scalar: </translation>
         </message>
@@ -10861,14 +10860,6 @@ Raw Data Preview:
         <message>
             <source>矩阵奇异，无法计算负整数幂</source>
             <translation>The matrix is singular; negative integer powers cannot be computed</translation>
-        </message>
-        <message>
-            <source>点除运算除以零，位置[%1,%2]</source>
-            <translation>Element-wise division by zero at [%1,%2]</translation>
-        </message>
-        <message>
-            <source>点左除运算除以零，位置[%1,%2]</source>
-            <translation>Element-wise left division by zero at [%1,%2]</translation>
         </message>
         <message>
             <source>矩阵-矩阵运算不支持运算符: </source>
@@ -14267,10 +14258,6 @@ Example:
             <translation>Usage: rdivide(A, B) or A ./ B - Element-wise right division</translation>
         </message>
         <message>
-            <source>Division by zero in element-wise division</source>
-            <translation>Division by zero in element-wise division</translation>
-        </message>
-        <message>
             <source>Matrix dimensions must match for element-wise division</source>
             <translation>Matrix dimensions must match for element-wise division</translation>
         </message>
@@ -14620,6 +14607,17 @@ Example: / A B  is the same as A / B</translation>
         <message>
             <source>x1必须小于x2</source>
             <translation>x1 must be less than x2</translation>
+        </message>
+    </context>
+    <context>
+        <name>ScalarTruth</name>
+        <message>
+            <source>Operands to the || and &amp;&amp; operators must be convertible to logical scalar values.</source>
+            <translation>Operands to the || and &amp;&amp; operators must be convertible to logical scalar values.</translation>
+        </message>
+        <message>
+            <source>NaN's cannot be converted to logicals.</source>
+            <translation>NaN's cannot be converted to logicals.</translation>
         </message>
     </context>
     <context>

@@ -5440,6 +5440,21 @@ For more information, type 'help [category]' or 'help [command]'</source>
         </message>
     </context>
     <context>
+        <name>LdivideCommand</name>
+        <message>
+            <source>Element-wise left division (.\)</source>
+            <translation>逐元素左除 (.\)</translation>
+        </message>
+        <message>
+            <source>Usage: ldivide(A, B) or A .\ B - Element-wise left division</source>
+            <translation>用法: ldivide(A, B) 或 A .\ B - 逐元素左除</translation>
+        </message>
+        <message>
+            <source>Matrix dimensions must match for element-wise division</source>
+            <translation>逐元素除法的矩阵维度必须一致</translation>
+        </message>
+    </context>
+    <context>
         <name>LdlCommand</name>
         <message>
             <source>LDL分解</source>
@@ -8535,10 +8550,6 @@ Variable names must start with a letter or underscore, followed by letters, numb
             <translation>%1函数需要至少1个参数</translation>
         </message>
         <message>
-            <source>Division by zero</source>
-            <translation>除以零</translation>
-        </message>
-        <message>
             <source>Unknown operator: %1</source>
             <translation>未知运算符: %1</translation>
         </message>
@@ -10975,10 +10986,6 @@ Raw Data Preview:
             <translation>结果为复数；不支持复数矩阵</translation>
         </message>
         <message>
-            <source>Division by zero</source>
-            <translation>除以零</translation>
-        </message>
-        <message>
             <source>Unsupported complex operation: %1</source>
             <translation>不支持的复数运算: %1</translation>
         </message>
@@ -11006,14 +11013,6 @@ Raw Data Preview:
             <translation>不支持复数与矩阵的混合运算（没有复数矩阵类型）</translation>
         </message>
         <message>
-            <source>矩阵除以零</source>
-            <translation>矩阵除以零</translation>
-        </message>
-        <message>
-            <source>标量除以零矩阵元素</source>
-            <translation>标量除以零矩阵元素</translation>
-        </message>
-        <message>
             <source>矩阵-标量运算不支持运算符: </source>
             <translation>矩阵-标量运算不支持运算符: </translation>
         </message>
@@ -11024,14 +11023,6 @@ Raw Data Preview:
         <message>
             <source>矩阵奇异，无法计算负整数幂</source>
             <translation>矩阵奇异，无法计算负整数幂</translation>
-        </message>
-        <message>
-            <source>点除运算除以零，位置[%1,%2]</source>
-            <translation>点除运算除以零，位置[%1,%2]</translation>
-        </message>
-        <message>
-            <source>点左除运算除以零，位置[%1,%2]</source>
-            <translation>点左除运算除以零，位置[%1,%2]</translation>
         </message>
         <message>
             <source>矩阵-矩阵运算不支持运算符: </source>
@@ -14454,10 +14445,6 @@ Qt运行时信息:
             <translation>用法: rdivide(A, B) 或 A ./ B - 逐元素右除</translation>
         </message>
         <message>
-            <source>Division by zero in element-wise division</source>
-            <translation>逐元素除法中出现除以零</translation>
-        </message>
-        <message>
             <source>Matrix dimensions must match for element-wise division</source>
             <translation>逐元素除法的矩阵维度必须一致</translation>
         </message>
@@ -14807,6 +14794,17 @@ Qt运行时信息:
         <message>
             <source>x1必须小于x2</source>
             <translation>x1必须小于x2</translation>
+        </message>
+    </context>
+    <context>
+        <name>ScalarTruth</name>
+        <message>
+            <source>Operands to the || and &amp;&amp; operators must be convertible to logical scalar values.</source>
+            <translation>|| 和 &amp;&amp; 运算符的操作数必须能转换为逻辑标量值。</translation>
+        </message>
+        <message>
+            <source>NaN's cannot be converted to logicals.</source>
+            <translation>NaN 无法转换为逻辑值。</translation>
         </message>
     </context>
     <context>

@@ -116,8 +116,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         LogicalCase{"3 < 5", true}, LogicalCase{"5 < 3", false}, LogicalCase{"2 ~= 2", false},
         LogicalCase{"0/0 == 0/0", false}, LogicalCase{"0/0 ~= 0/0", true}, LogicalCase{"1 < 2 < 3", true},
-        LogicalCase{"(1 < 2) == 1", true}, LogicalCase{"1 && 1e-13", true}, LogicalCase{"0 || 0/0", true},
-        LogicalCase{"0/0 && 1", true}, LogicalCase{"0 && 1", false}, LogicalCase{"i == i", true},
+        LogicalCase{"(1 < 2) == 1", true}, LogicalCase{"1 && 1e-13", true}, LogicalCase{"1 || 0/0", true},
+        LogicalCase{"0 && 0/0", false}, LogicalCase{"0 && 1", false}, LogicalCase{"i == i", true},
         LogicalCase{"2 >= 2 && 3 <= 2", false}),
     nvrtest::namedBy(&LogicalCase::text));
 

@@ -229,18 +229,21 @@ TEST(CompiledLoop, ExactValues)
 // stored stays stored, as in the general way.
 TEST(CompiledLoop, ErrorInALaterPassNamesItsIteration)
 {
-    const Outcome o = runWhole({{"s = 0"}, "i", "1:10", "s = s + 1 / (i - 5);"});
+    // realsqrt refuses a negative: the fifth pass fails.
+    const Outcome o = runWhole({{"s = 0"}, "i", "1:10", "s = s + realsqrt(4 - i);"});
     EXPECT_EQ(o.last.status, 5);
-    EXPECT_EQ(o.last.errorMessage, QStringLiteral("Error in for-loop iteration 5: Error in statement 1: Division by zero"));
-    EXPECT_DOUBLE_EQ(scalarOf(o, "s"), -1.0 / 4 - 1.0 / 3 - 1.0 / 2 - 1.0);
+    EXPECT_TRUE(o.last.errorMessage.startsWith(QStringLiteral("Error in for-loop iteration 5: Error in statement 1: ")))
+        << o.last.errorMessage.toStdString();
+    EXPECT_DOUBLE_EQ(scalarOf(o, "s"), std::sqrt(3.0) + std::sqrt(2.0) + 1.0);
     EXPECT_EQ(scalarOf(o, "i"), 5.0);
     // The failing pass is undone and run again the general way, so an element
     // written before the failing statement of that pass stays written.
-    const Outcome partial = runWhole({{"x = zeros(1, 5)"}, "i", "1:5", "x(i) = i; y = 1 / (i - 3);"});
-    EXPECT_EQ(partial.last.errorMessage,
-              QStringLiteral("Error in for-loop iteration 3: Error in statement 2: Division by zero"));
+    const Outcome partial = runWhole({{"x = zeros(1, 5)"}, "i", "1:5", "x(i) = i; y = realsqrt(2 - i);"});
+    EXPECT_TRUE(partial.last.errorMessage.startsWith(
+        QStringLiteral("Error in for-loop iteration 3: Error in statement 2: ")))
+        << partial.last.errorMessage.toStdString();
     EXPECT_TRUE(matrixNear(partial.variables.value("x").value.toMatrix(), NVRMatrixDouble({{1, 2, 3, 0, 0}})));
-    EXPECT_DOUBLE_EQ(scalarOf(partial, "y"), -1.0);
+    EXPECT_DOUBLE_EQ(scalarOf(partial, "y"), 0.0);
     // A built-in's refusal likewise: realsqrt of a negative is an error.
     const Outcome refused = runWhole({{"s = 0"}, "i", "1:5", "s = s + realsqrt(2 - i) + reallog(3 - i);"});
     EXPECT_EQ(refused.last.status, 5);

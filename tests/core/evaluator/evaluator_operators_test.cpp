@@ -25,7 +25,9 @@ TEST_P(ScalarTable, GivesNumber)
     bool ok = false;
     const double x = r.value.toDouble(&ok);
     ASSERT_TRUE(ok) << c.text;
-    if (std::isinf(c.expected))
+    if (std::isnan(c.expected))
+        EXPECT_TRUE(std::isnan(x)) << c.text << " = " << x;
+    else if (std::isinf(c.expected))
         EXPECT_EQ(x, c.expected) << c.text;
     else
         EXPECT_NEAR(x, c.expected, 1e-12 * std::max(1.0, std::abs(c.expected))) << c.text;
@@ -48,7 +50,13 @@ INSTANTIATE_TEST_SUITE_P(
         ScalarCase{"1 + 1 == 2", 1}, ScalarCase{"a < b == 1", 1},
         ScalarCase{"1 && 0", 0}, ScalarCase{"0 || 2", 1}, ScalarCase{"!0", 1}, ScalarCase{"~a", 0},
         ScalarCase{"~a == 0", 1}, ScalarCase{"a > 2 && b < 5", 1}, ScalarCase{"a > 5 || b == 4", 1},
-        ScalarCase{"'a' + 1", 98}, ScalarCase{"sum_of = 2; sum_of * 5", 10}),
+        ScalarCase{"'a' + 1", 98}, ScalarCase{"sum_of = 2; sum_of * 5", 10},
+        // IEEE quotients by a zero divisor.
+        ScalarCase{"1 / 0", INFINITY}, ScalarCase{"-1 / 0", -INFINITY}, ScalarCase{"0 / 0", NAN},
+        ScalarCase{"1 / -0", -INFINITY}, ScalarCase{"0 \\ 1", INFINITY}, ScalarCase{"(1 + 2i) / 0 == Inf", 0},
+        // Keywords are lower case: other spellings are names.
+        ScalarCase{"iF = 3; iF + 1", 4}, ScalarCase{"End2 = 1; End2", 1}, ScalarCase{"FOR = 2; FOR * 2", 4},
+        ScalarCase{"End = 3; End", 3}),
     nvrtest::namedBy(&ScalarCase::text));
 
 TEST_F(EvaluatorFixture, QuotedLiteralIsStringAndProtectsContents)
@@ -114,7 +122,7 @@ TEST_F(EvaluatorFixture, ElementWiseAndMatrixOperators)
         {"[1 2 3] > 2", rows({{0, 0, 1}})},
         {"2 < [1 2 3]", rows({{0, 0, 1}})},
         {"A == [1 0; 3 0]", rows({{1, 0}, {1, 0}})},
-        {"[1 0 1] && 1", rows({{1, 0, 1}})},
+        {"[1 0 1] & 1", rows({{1, 0, 1}})},
         {"~[1 0 2]", rows({{0, 1, 0}})},
         {"A > 1 & A < 4", rows({{0, 1}, {1, 0}})},
     };
@@ -231,13 +239,15 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"2x = 3", 1,
                   "Invalid variable name: 2x\nVariable names must start with a letter or underscore, "
                   "followed by letters, numbers, or underscores."},
-        ErrorCase{"End = 3", 1,
-                  "Invalid variable name: End\nVariable names must start with a letter or underscore, "
+        ErrorCase{"break = 3", 1,
+                  "Invalid variable name: break\nVariable names must start with a letter or underscore, "
                   "followed by letters, numbers, or underscores."},
-        ErrorCase{"1 / 0", 5, "Division by zero"}, ErrorCase{"0 / 0", 5, "Division by zero"},
-        ErrorCase{"A / 0", 5, "矩阵除以零"}, ErrorCase{"A + B", 4, "Matrix dimensions must agree: 2x2 + 1x3"},
+        ErrorCase{"A + B", 4, "Matrix dimensions must agree: 2x2 + 1x3"},
         ErrorCase{"A * B", 4, "Inner matrix dimensions must agree: 2x2 * 1x3"},
-        ErrorCase{"A ./ [1 0; 1 1]", 5, "点除运算除以零，位置[0,1]"},
+        ErrorCase{"A || 1", 4, "Operands to the || and && operators must be convertible to logical scalar values."},
+        ErrorCase{"[] && undefinedname", 4,
+                  "Operands to the || and && operators must be convertible to logical scalar values."},
+        ErrorCase{"NaN || 1", 4, "NaN's cannot be converted to logicals."},
         ErrorCase{"A .* B", 4, "Matrix dimensions must agree: 2x2 .* 1x3"},
         ErrorCase{"[1 2] ^ 2", 4, "矩阵幂要求方阵"},
         ErrorCase{"[1 2; 2 4]^-1", 5, "矩阵奇异，无法计算负整数幂"},
@@ -250,6 +260,42 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"[] = f(x)", 1,
                   "Invalid multi-output assignment syntax. Use: [var1,var2,...] = func(...)"}),
     nvrtest::namedBy(&ErrorCase::text));
+
+// A matrix divided by zeros gives IEEE values element by element.
+TEST_F(EvaluatorFixture, ZeroDivisorsOfMatricesGiveIeeeValues)
+{
+    given({"A = [1 2; 3 4]"});
+    EXPECT_TRUE(matrixNear(matrixOf(run(QStringLiteral("A / 0"))), rows({{INFINITY, INFINITY}, {INFINITY, INFINITY}})));
+    const NVRMatrixDouble q = matrixOf(run(QStringLiteral("A ./ [1 0; 1 -0]")));
+    ASSERT_EQ(q.rows(), 2);
+    ASSERT_EQ(q.cols(), 2);
+    EXPECT_EQ(q(0, 0), 1.0);
+    EXPECT_EQ(q(0, 1), INFINITY);
+    EXPECT_EQ(q(1, 0), 3.0);
+    EXPECT_EQ(q(1, 1), -INFINITY);
+    const NVRMatrixDouble r = matrixOf(run(QStringLiteral("[1 -1 0] ./ 0")));
+    ASSERT_EQ(r.cols(), 3);
+    EXPECT_EQ(r(0, 0), INFINITY);
+    EXPECT_EQ(r(0, 1), -INFINITY);
+    EXPECT_TRUE(std::isnan(r(0, 2)));
+}
+
+// && and || read their right operand only when the left one leaves the
+// answer open, and answer a logical scalar.
+TEST_F(EvaluatorFixture, ShortCircuitOperatorsSkipTheirRightOperand)
+{
+    for (const char* text : {"1 || undefinedname", "0 && undefinedname", "0 && error('x')", "1 || [1 2 3]",
+                             "v = []; ~isempty(v) && v(1) > 0", "1 || 0 && undefinedname"}) {
+        const EvaluationResult r = run(QString::fromUtf8(text));
+        ASSERT_EQ(r.status, 0) << text << ": " << r.errorMessage.toStdString();
+        EXPECT_EQ(r.value.metaType().id(), QMetaType::Bool) << text;
+    }
+    EXPECT_TRUE(run(QStringLiteral("1 || undefinedname")).value.toBool());
+    EXPECT_FALSE(run(QStringLiteral("0 && undefinedname")).value.toBool());
+    EXPECT_FALSE(run(QStringLiteral("1 && 0")).value.toBool());
+    EXPECT_TRUE(run(QStringLiteral("0 || 'a'")).value.toBool());
+    EXPECT_NE(run(QStringLiteral("0 || undefinedname")).status, 0);
+}
 
 TEST_F(EvaluatorFixture, DeepNestingIsRefusedWithAMessage)
 {

@@ -46,7 +46,7 @@ TEST_F(EvaluatorFixture, ForLoops)
         {"s = 0; for i = 1:2\nfor j = 1:3\ns = s + i * j;\nend\nend", "s", 18},
         {"s = 0; for v = [4 5 6], s = s + v; end", "s", 15},
         {"x = []; for i = 1:4, x(i) = i^2; end; t = x(4)", "t", 16},
-        {"FOR K = 1:3, last = K; END", "last", 3},
+        {"for K = 1:3, last = K; end", "last", 3},
     };
     for (const Case& c : cases) {
         const EvaluationResult r = run(QString::fromUtf8(c.text));
@@ -54,6 +54,9 @@ TEST_F(EvaluatorFixture, ForLoops)
         EXPECT_DOUBLE_EQ(store.getVariable(QString::fromUtf8(c.variable)).data.toDouble(), c.expected) << c.text;
     }
     EXPECT_DOUBLE_EQ(store.getVariable("i").data.toDouble(), 4);  // stays with its last value
+    // Keywords are lower case: FOR and END are no loop.
+    EXPECT_NE(run(QStringLiteral("FOR K = 4:6, last = K; END")).status, 0);
+    EXPECT_DOUBLE_EQ(store.getVariable("last").data.toDouble(), 3);
 }
 
 TEST_F(EvaluatorFixture, ForLoopOverAMatrixRunsByColumn)

@@ -1,6 +1,7 @@
 #include "EvaluatorTestSupport.h"
 
 #include "core/FunctionHandle.h"
+#include "core/HandleCapture.h"
 
 
 namespace {
@@ -82,6 +83,49 @@ TEST_F(EvaluatorFixture, HandleBindingRules)
     FunctionHandle noStore(&bare, QStringLiteral("@(x) x"));
     EXPECT_FALSE(noStore.evaluateScalar({1}, &y, &error));
     EXPECT_EQ(error, QStringLiteral("工作空间不可用"));
+}
+
+// A handle made by the evaluator writes the values its body names in place
+// (its text stays as typed) and keeps those it cannot write beside it.
+TEST_F(EvaluatorFixture, MadeHandleCapturesTheValuesItsBodyNames)
+{
+    struct Case {
+        const char* made;
+        const char* code;
+        int kept;
+    };
+    given({"a = 2", "v = [1 2 3]", "s.k = 4", "t = 'it''s'", "b = true", "n = -0"});
+    const Case cases[] = {
+        {"@(x) a*x", "@(x) (2)*x", 0},
+        {"@(x) x + v", "@(x) x + ([1 2 3])", 0},
+        {"@(x) v(x) + a", "@(x) v(x) + (2)", 1},
+        {"@(x) s.k * x", "@(x) s.k * x", 1},
+        {"@(x) [t x]", "@(x) [('it''s') x]", 0},
+        {"@(x) b & x", "@(x) (true) & x", 0},
+        {"@(x) 1 / n", "@(x) 1 / (-0)", 0},
+        {"@(a) a + 1", "@(a) a + 1", 0},
+        {"@(x) @(a) a + x", "@(x) @(a) a + x", 0},
+        {"@(x) sin(x) + nothere", "@(x) sin(x) + nothere", 0},
+        {"@(x) x.a + 'a'", "@(x) x.a + 'a'", 0},
+    };
+    for (const Case& c : cases) {
+        const QVariant h = HandleCapture::make(QString::fromUtf8(c.made), &store);
+        EXPECT_EQ(functionHandleText(h), QString::fromUtf8(c.made));
+        EXPECT_EQ(functionHandleCode(h), QString::fromUtf8(c.code)) << c.made;
+        EXPECT_EQ(h.value<FunctionHandleValue>().captured.size(), c.kept) << c.made;
+    }
+}
+
+TEST_F(EvaluatorFixture, CapturedValuesOutliveChangesAndClear)
+{
+    given({"a = 2", "v = [10 20 30]", "f = @(x) a*x + v(x)", "a = 3", "v = []"});
+    store.removeVariable(QStringLiteral("a"));
+    EXPECT_EQ(run(QStringLiteral("f(2)")).value.toDouble(), 24.0);
+    EXPECT_FALSE(store.hasVariable("a"));
+    EXPECT_TRUE(store.getVariable("v").data.value<NVRMatrixDouble>().isEmpty());
+    given({"make = @(n) @(x) x + n", "add5 = make(5)", "add7 = make(7)"});
+    EXPECT_EQ(run(QStringLiteral("add5(10) + add7(1)")).value.toDouble(), 23.0);
+    EXPECT_FALSE(store.hasVariable("n"));
 }
 
 }  // namespace

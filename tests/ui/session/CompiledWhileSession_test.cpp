@@ -25,5 +25,8 @@ NVR_SESSION_TABLE(CompiledWhileTyped,
     Case{"k = 0; while k < 3, k = k + 1; error('stop at %d', k); end", {}, {"stop at 1"}, {{"k", {1}}}},
     Case{"k = 0; while k < 3, try, k = k + 1; q = w(k); catch e, k = k + 10; end; end", {}, {}, {{"k", {11}}}},
     // A pass that fails stops the loop with the general evaluator's error.
-    Case{"x = 0; while x < 1, x = x + 1/0; end", {}, {"Division by zero"}, {{"x", {0}}}, {}, {"nvr_while_held_"}},
-    Case{"x = 2; while x ~= 0, x = x - 1; y = 1 / x; end", {}, {"Division by zero"}, {{"x", {0}}, {"y", {1}}}});
+    Case{"x = 0; while x < 1, x = x + realsqrt(x - 1); end", {}, {"realsqrt不支持负数"}, {{"x", {0}}}, {},
+         {"nvr_while_held_"}},
+    // A zero divisor is no error: 1/0 is Inf.
+    Case{"x = 0; while x < 1, x = x + 1/0; end", {}, {}, {{"x", {INFINITY}}}, {}, {"nvr_while_held_"}},
+    Case{"x = 2; while x ~= 0, x = x - 1; y = 1 / x; end", {}, {}, {{"x", {0}}, {"y", {INFINITY}}}});

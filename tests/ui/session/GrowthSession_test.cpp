@@ -18,8 +18,11 @@ NVR_SESSION_TABLE(GrowingInALoop,
          {{"y", {1, 2, 3}, 1, 3}, {"b", {1, 2, 3, 0, 0}, 1, 5}}},
     // Appends into the block's room, then a pass that fails: the general way
     // finishes it from the size the earlier passes reached.
-    Case{"for k = 1:6, y(end+1) = k; r = 1 / (k - 4); end", {"y = 1:8;"}, {"Division by zero"},
-         {{"y", {1, 2, 3, 4, 5, 6, 7, 8, 1, 2, 3, 4}, 1, 12}}});
+    Case{"for k = 1:6, y(end+1) = k; r = realsqrt(3 - k); end", {"y = 1:8;"}, {"realsqrt不支持负数"},
+         {{"y", {1, 2, 3, 4, 5, 6, 7, 8, 1, 2, 3, 4}, 1, 12}}},
+    // A zero divisor is no error: the passes all run, the quotient IEEE's.
+    Case{"for k = 1:6, y(end+1) = k; r = 1 / (k - 4); end", {"y = 1:8;"}, {},
+         {{"y", {1, 2, 3, 4, 5, 6, 7, 8, 1, 2, 3, 4, 5, 6}, 1, 14}, {"r", {0.5}}}});
 
 namespace {
 
