@@ -1,7 +1,7 @@
 #include "language/MatlabSyntaxParser.h"
 
 #include "core/EvaluatorScan.h"
-#include "language/QuoteTracker.h"
+#include "core/QuoteTracker.h"
 
 #include <QDebug>
 #include <QLoggingCategory>

@@ -5,7 +5,7 @@
 #include "commands/session/ConsoleDisplay.h"
 #include "commands/session/ConsoleSession.h"
 #include "commands/session/ResultPrinter.h"
-#include "commands/session/TypedBlock.h"
+#include "core/TypedBlock.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/EvaluationResult.h"
 #include "core/EvaluatorResults.h"
