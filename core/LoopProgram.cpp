@@ -462,7 +462,13 @@ bool LoopProgram::runPass(State& state) const
     state.resumeAt = -1;
     state.stopped = false;
     double* const r = state.scalars.data();
-    state.saved.assign(r, r + m_scalars.size());
+    // A few names: a plain loop beats a call of memmove.
+    const size_t named = m_scalars.size();
+    if (state.saved.size() != named)
+        state.saved.resize(named);
+    double* const saved = state.saved.data();
+    for (size_t k = 0; k < named; ++k)
+        saved[k] = r[k];
     if (!runSteps(r, state) || state.failed) {
         rollback(state);
         return false;
@@ -719,7 +725,7 @@ bool LoopProgram::growTwo(State& state, int slot, double row, double column, lon
     // Zeros where the matrix grew: earlier passes' undone growth may have left values there.
     double* e = state.wide[t].data();
     const long long s = state.stride[t];
-    for (long long c = 0; c < C; ++c)
+    for (long long c = 0; rows > R && c < C; ++c)
         std::fill(e + c * s + R, e + c * s + rows, 0.0);
     for (long long c = C; c < cols; ++c)
         std::fill(e + c * s, e + c * s + rows, 0.0);

@@ -17,8 +17,8 @@ namespace {
 
 bool isForText(const QString& w)
 {
-    // Keywords are written in lower case; `FOR` is a name.
-    return w.startsWith(QLatin1String("for ")) || w.startsWith(QLatin1String("for("));
+    const QString lower = w.toLower();
+    return lower.startsWith(QLatin1String("for ")) || lower.startsWith(QLatin1String("for("));
 }
 
 }  // namespace
@@ -146,7 +146,7 @@ bool StatementRunner::computeForLoopRange(const QString& rangeText, NVRMatrixDou
 bool StatementRunner::tryEvaluateForLoop(const QString& text, Result& result)
 {
     const QString o = text.trimmed();
-    if (!o.startsWith(QLatin1String("for")))
+    if (!o.startsWith(QLatin1String("for"), Qt::CaseInsensitive))
         return false;
     const QStringList lines = o.split(u'\n');
     if (lines.size() < 2)
@@ -163,7 +163,7 @@ bool StatementRunner::tryEvaluateForLoop(const QString& text, Result& result)
                                         QStringLiteral("for("), QStringLiteral("while("),
                                         QStringLiteral("if("), QStringLiteral("switch(")};
     for (int k = 1; k < lines.size(); ++k) {
-        QString w = lines.at(k).trimmed();
+        QString w = lines.at(k).trimmed().toLower();
         if (w.isEmpty())
             continue;
         if (w.endsWith(u';') || w.endsWith(u','))

@@ -106,8 +106,10 @@ CompiledLoopRunner::Body BlockRunner::compiledBodyOf(const TypedBlock& loop)
 {
     CompiledLoopRunner::Body body;
     body.blocks = loop.bodies.value(0);
+    // The statements keep their lines for errors: a loop standing on
+    // another line is another body.
     if (!body.blocks.isEmpty())
-        body.key = loop.source;
+        body.key = QString::number(loop.statement.line) + QLatin1Char(':') + loop.source;
     body.general = [this](const TypedStatement& s) { return runStatement(s); };
     return body;
 }

@@ -207,3 +207,5 @@ TEST(CompiledControl, CallsOfHeldFunctionsRunInline)
     EXPECT_EQ(runner.runCompiledPasses(QStringLiteral("k"), bodyOf(QStringLiteral("t = f(end);")), values, 4, &stop,
                                        &broke), 0);
 }
+
+} // namespace

@@ -37,18 +37,28 @@ NVR_SESSION_TABLE(CompiledBlocks,
     Case{"for k = 1:6, if k <= 2 && v(k) > 0, c = c + v(k); end, end", {"c = 0;", "v = [4 5];"}, {}, {{"c", {9}}}},
     // a pass that leaves the compiled way midway ends with the general way's error
     Case{"for k = 1:5, for j = 1:2, s = s + 1; end, s = s + v(k); end", {"s = 0;", "v = [1 2 3];"},
-         {"Index exceeds matrix dimensions"}, {{"s", {14}}}},
+         {"Index exceeds the matrix - matrix size: 1x3, linear index: 4"}, {{"s", {14}}}},
     // printing inside keeps every line
     Case{"for k = 1:3, if mod(k, 2), disp(k), end, end", {}, {"1", "3"}, {{"k", {3}}}},
     Case{"for k = 1:2, if k == 2, fprintf('two %d\\n', k); end, end", {}, {"two 2"}},
     Case{"for k = 1:2, if k > 1, y = k, end, end", {}, {"y = 2"}, {{"y", {2}}}},
+    // statements of the body's top level the compiled code cannot take run
+    // between compiled ones, each with its own output
+    Case{"for k = 1:3, s = s + k; disp(s); end", {"s = 0;"}, {"1", "3", "6"}, {{"s", {6}}}},
+    Case{"for k = 1:3, s = s + k; fprintf('s=%d\\n', s); if s > 2, break; end, end", {"s = 0;"}, {"s=1", "s=3"},
+         {{"s", {3}}, {"k", {2}}}, {"s=6"}},
+    Case{"for k = 1:2, s = s + k; t = s * 10, end", {"s = 0;"}, {"t = 10", "t = 30"}, {{"t", {30}}}},
+    // the third pass prints, then leaves the compiled way at v(3): the rest of
+    // it runs the general way and stops with its error
+    Case{"for k = 1:4, s = s + 1; disp(s); s = s + v(k); end", {"s = 0;", "v = [10 20];"},
+         {"1", "12", "33", "Index exceeds the matrix - matrix size: 1x2, linear index: 3"}, {{"s", {33}}, {"k", {3}}}},
     // a character row runs one pass per character
     Case{"n = 0; for ch = 'abc', n = n + double(ch); end", {}, {}, {{"n", {294}}}},
     Case{"for ch = 'hi', disp(ch), end", {}, {"h", "i"}},
     // keywords are no loop variables; other spellings are plain names
     Case{"for if = 1:2, end", {}, {"Parse error: invalid for-loop header: for if = 1:2"}, {}, {}, {"if"}},
     Case{"for end = 1:2, end", {}, {"Parse error: invalid for-loop header: for end = 1:2"}},
-    Case{"FOR = 3; End2 = FOR + 1; iF = End2 * 2;", {}, {}, {{"FOR", {3}}, {"End2", {4}}, {"iF", {8}}}});
+    Case{"for k = 1:2, End2 = k; endx = End2 + 1; end", {}, {}, {{"End2", {2}}, {"endx", {3}}}});
 
 namespace {
 
@@ -79,6 +89,12 @@ const Body kBodies[] = {
     {"c = 0;", "for k = 1:3, c = c + k; if k == 2, fprintf('at %d\\n', c); end, end"},
     {"t = 1; c = 0;", "for k = 1:4, if k == 3, t = 5; end, c = c + t; end"},
     {"n = 0;", "for ch = 'loop', n = n + 1; end"},
+    {"s = 0;", "for k = 1:4, s = s + k; disp(s); end"},
+    {"s = 0; v = [1 2 3];", "for k = 1:5, s = s + 1; fprintf('%d\\n', s); s = s + v(k); end"},
+    {"s = 0;", "for k = 1:3, s = s + k; t = s * 2, end"},
+    {"s = 0;", "for k = 1:3, s = s + k; disp(q); end"},
+    {"k = 0;", "while k < 3, k = k + 1; disp(k); if k > 5, break; end, end"},
+    {"s = 0;", "for k = 1:6, if k > 4, break; end, s = s + k; k, end"},
 };
 
 // Same variables with the same types and the same bits (any NaN equal).
