@@ -139,6 +139,7 @@ bool CompiledColumnBody::bindArguments(const Argument* args, int count, LoopProg
             state->elements[m] = a.data;
             state->rows[m] = a.rows;
             state->cols[m] = a.cols;
+            state->stride[m] = a.rows;
         }
     }
     return true;

@@ -5,14 +5,16 @@
 #include "core/CompiledLoopRunner.h"
 
 #include "core/CompiledBodyCache.h"
+#include "core/CompiledHandleBody.h"
+#include "core/FunctionHandle.h"
 #include "core/LoopBinding.h"
 #include "core/LoopCompiler.h"
 #include "core/NVRExpressionEvaluator.h"
-#include "core/StatementSplitter.h"
 #include "core/VectorRegisters.h"
 #include "core/WorkspaceStore.h"
 
 
+#include <atomic>
 #include <cmath>
 #include <utility>
 
@@ -36,20 +38,100 @@ bool heldLogical(const WorkspaceStore* store, const QString& name)
     return m.isLogical() || (m.rows() == 0 && m.cols() == 0);
 }
 
+std::atomic<bool> g_enabled{true};
+thread_local QString t_refusal;
+thread_local long long t_passes = 0;
+
+// The condition of a compiled while loop lives in a slot of the program
+// under a name no statement can write (it is never stored).
+const QString& heldName()
+{
+    static const QString held = QStringLiteral("nvr_while_held_");
+    return held;
+}
+
 }  // namespace
+
+void CompiledLoopRunner::setEnabled(bool enabled)
+{
+    g_enabled.store(enabled);
+}
+
+bool CompiledLoopRunner::isEnabled()
+{
+    return g_enabled.load(std::memory_order_relaxed);
+}
+
+QString CompiledLoopRunner::lastRefusal()
+{
+    return t_refusal;
+}
+
+long long CompiledLoopRunner::compiledPassCount()
+{
+    return t_passes;
+}
 
 CompiledLoopRunner::CompiledLoopRunner(NVRExpressionEvaluator& evaluator) : m_ev(evaluator) {}
 
 // A program depends on the body's text alone, so the compiled bodies are
 // kept across runners: each typed line runs its loops in a runner of its
 // own, and compiling again was most of a short loop's cost.
-std::shared_ptr<const LoopProgram> CompiledLoopRunner::compiledBody(const QString& body)
+std::shared_ptr<const CompiledLoopRunner::Compiled> CompiledLoopRunner::compiledBody(const Body& body,
+                                                                                     const QString& condition)
 {
-    thread_local CompiledBodyCache<LoopProgram> cache;
-    return cache.of(body, [&] {
-        QList<bool> suppress;
-        return LoopCompiler::compile(StatementSplitter::splitStatements(body, suppress));
+    thread_local CompiledBodyCache<Compiled> cache;
+    return cache.of(condition + QLatin1Char('\n') + body.key, [&] {
+        auto made = std::make_shared<Compiled>();
+        made->program = LoopCompiler::compile(body.blocks, condition, heldName(), &made->refused);
+        return std::shared_ptr<const Compiled>(std::move(made));
     });
+}
+
+// A body given as text is read into its blocks; its key starts with a line
+// break, which no block's text does.
+CompiledLoopRunner::Body CompiledLoopRunner::bodyOf(const QString& text)
+{
+    Body body;
+    body.key = QLatin1Char('\n') + text;
+    QString error;
+    if (!TypedBlockParser::parse(text, &body.blocks, &error))
+        body.blocks.clear();
+    return body;
+}
+
+std::shared_ptr<const LoopProgram> CompiledLoopRunner::programFor(const Body& body, const QString& condition)
+{
+    if (!isEnabled()) {
+        t_refusal = QStringLiteral("(compiled loops are off)");
+        return nullptr;
+    }
+    const std::shared_ptr<const Compiled> compiled = compiledBody(body, condition);
+    t_refusal = compiled->refused;
+    return compiled->program;
+}
+
+// A variable holding an anonymous function whose body compiles is called
+// inline; its names are read once for the loop, so the body may assign
+// none of them.
+bool CompiledLoopRunner::bindCallable(const LoopProgram::Name& name, const WorkspaceVariable& value,
+                                      LoopProgram::State* state)
+{
+    const QString text = functionHandleText(value.data);
+    if (text.isEmpty() || name.assigned)
+        return false;
+    const ParsedFunctionHandle parsed = parseFunctionHandle(text);
+    const std::shared_ptr<const CompiledHandleBody> body = CompiledHandleBody::of(parsed.parameters, parsed.body);
+    LoopProgram::State bound;
+    if (!body || !body->bind(m_ev.workspace(), &bound))
+        return false;
+    const size_t slot = state->matrices.size();
+    state->callables.resize(slot + 1);
+    state->callableStates.resize(slot + 1);
+    state->callables[slot] = body;
+    state->callableStates[slot] = std::move(bound);
+    state->matrices.emplace_back();
+    return true;
 }
 
 bool CompiledLoopRunner::bindLoopNames(const LoopProgram& program, const QString& variable,
@@ -91,6 +173,17 @@ bool CompiledLoopRunner::bindLoopNames(const LoopProgram& program, const QString
     state->matrices.clear();
     for (const LoopProgram::Name& n : program.matrixNames()) {
         auto it = vars.constFind(n.name);
+        if (n.name != variable && it != vars.constEnd() && !functionHandleText(it.value().data).isEmpty()) {
+            if (!bindCallable(n, it.value(), state))
+                return false;
+            continue;
+        }
+        // A matrix the body writes before any pass has made it starts empty,
+        // as the general assignment makes it.
+        if (n.name != variable && it == vars.constEnd() && n.assigned) {
+            state->matrices.emplace_back();
+            continue;
+        }
         // A real scalar indexed by the body is its 1 x 1 matrix (stored back
         // as a scalar while it stays one).
         if (n.name != variable && it != vars.constEnd() && isRealScalar(it.value())) {
@@ -109,8 +202,43 @@ bool CompiledLoopRunner::bindLoopNames(const LoopProgram& program, const QString
             return false;
         state->matrices.push_back(it.value().value.toMatrix());
     }
+    if (!state->callables.empty()) {
+        state->callables.resize(state->matrices.size());
+        state->callableStates.resize(state->matrices.size());
+        // The functions read their names when called: the body must not change them.
+        for (const auto& callable : state->callables) {
+            for (const QString& name : callable ? callable->workspaceNames() : QStringList()) {
+                if (name == variable || program.scalarSlot(name) >= 0 || program.matrixSlot(name) >= 0)
+                    return false;
+            }
+        }
+    }
     LoopProgram::bindMatrices(*state);
     return true;
+}
+
+void CompiledLoopRunner::storeScalar(const LoopProgram::Name& n, double value)
+{
+    if (n.logical)
+        m_ev.workspace()->addVariable(n.name, BoolType, NvrValue(value != 0.0), QString());
+    else
+        m_ev.workspace()->addVariable(n.name, DoubleType, NvrValue(value), QString());
+}
+
+void CompiledLoopRunner::bindGenerals(const LoopProgram& program, const Body& body, LoopProgram::State* state,
+                                      const QString& variable, const double* value)
+{
+    if (program.generals().empty() || !body.general)
+        return;
+    const int loopSlot = variable.isEmpty() ? -1 : program.scalarSlot(variable);
+    state->runGeneral = [this, &program, &body, state, variable, value, loopSlot](int k) {
+        const LoopProgram::General& g = program.generals()[static_cast<size_t>(k)];
+        if (!variable.isEmpty() && loopSlot < 0)
+            m_ev.workspace()->addVariable(variable, DoubleType, NvrValue(*value), QString());
+        for (int slot : g.scalars)
+            storeScalar(program.scalarNames()[static_cast<size_t>(slot)], state->scalars[static_cast<size_t>(slot)]);
+        return body.general(g.statement);
+    };
 }
 
 void CompiledLoopRunner::storeLoopNames(const LoopProgram& program, LoopProgram::State* state, const QString& skip)
@@ -118,12 +246,9 @@ void CompiledLoopRunner::storeLoopNames(const LoopProgram& program, LoopProgram:
     LoopProgram::settleSizes(*state);
     for (size_t k = 0; k < program.scalarNames().size(); ++k) {
         const LoopProgram::Name& n = program.scalarNames()[k];
-        if (!n.assigned || n.name == skip)
+        if (!n.assigned || n.hidden || n.name == skip)
             continue;
-        if (n.logical)
-            m_ev.workspace()->addVariable(n.name, BoolType, NvrValue(state->scalars[k] != 0.0), QString());
-        else
-            m_ev.workspace()->addVariable(n.name, DoubleType, NvrValue(state->scalars[k]), QString());
+        storeScalar(n, state->scalars[k]);
     }
     // As an assignment stores the value of a call.
     for (size_t k = 0; k < program.valueNames().size(); ++k) {
@@ -153,14 +278,32 @@ void CompiledLoopRunner::storeLoopNames(const LoopProgram& program, LoopProgram:
     }
 }
 
-int CompiledLoopRunner::runCompiledPasses(const QString& variable, const QString& body,
-                                              const NVRMatrixDouble& values, int count, EvaluationResult* stop)
+int CompiledLoopRunner::runCompiledPasses(const QString& variable, const QString& body, const NVRMatrixDouble& values,
+                                          int count, EvaluationResult* stop)
 {
-    const std::shared_ptr<const LoopProgram> program = compiledBody(body);
-    LoopProgram::State state;
-    if (!program || !m_ev.workspace() || !bindLoopNames(*program, variable, &state))
+    const Body b = bodyOf(body);
+    const std::shared_ptr<const LoopProgram> program = programFor(b, QString());
+    if (program && (program->leavesPass() || !program->generals().empty()))
         return 0;
+    PassEnd end;
+    return runCompiledPasses(variable, b, values, count, stop, &end);
+}
+
+int CompiledLoopRunner::runCompiledPasses(const QString& variable, const Body& body, const NVRMatrixDouble& values,
+                                          int count, EvaluationResult* stop, PassEnd* end)
+{
+    *end = PassEnd();
+    const std::shared_ptr<const LoopProgram> program = programFor(body, QString());
+    LoopProgram::State state;
+    if (!program || !m_ev.workspace())
+        return 0;
+    if (!bindLoopNames(*program, variable, &state)) {
+        t_refusal = QStringLiteral("(names that do not bind)");
+        return 0;
+    }
     const int loopSlot = program->scalarSlot(variable);
+    double current = 0.0;
+    bindGenerals(*program, body, &state, variable, &current);
     int p = 0;
     bool interrupted = false;
     for (; p < count; ++p) {
@@ -174,11 +317,26 @@ int CompiledLoopRunner::runCompiledPasses(const QString& variable, const QString
         // event turn, may have left the vector registers' upper halves in use.
         if (due)
             VectorRegisters::clearUpperHalves();
+        current = values(0, p);
         if (loopSlot >= 0)
-            state.scalars[static_cast<size_t>(loopSlot)] = values(0, p);
-        if (!program->runPass(state))
+            state.scalars[static_cast<size_t>(loopSlot)] = current;
+        if (!program->runPass(state)) {
+            interrupted = state.interrupted && m_ev.checkInterrupt(stop);
+            // A pass whose general statements ran is counted: it goes on
+            // the general way from where they left it, or ends the loop.
+            end->failed = state.stopped;
+            end->resumeAt = state.stopped ? -1 : state.resumeAt;
+            if (state.stopped || state.resumeAt >= 0)
+                ++p;
             break;
+        }
+        if (state.broke) {
+            end->broke = true;
+            ++p;
+            break;
+        }
     }
+    t_passes += p;
     if (p > 0) {
         const bool bodySetsVariable = loopSlot >= 0 && program->scalarNames()[static_cast<size_t>(loopSlot)].assigned;
         if (!bodySetsVariable)
@@ -191,19 +349,30 @@ int CompiledLoopRunner::runCompiledPasses(const QString& variable, const QString
 CompiledLoopRunner::WhileEnd CompiledLoopRunner::runWhilePasses(const QString& condition, const QString& body,
                                                                 EvaluationResult* stop)
 {
-    // The condition's value lives in a slot of the program under a name no
-    // statement can write (it is never stored).
-    static const QString held = QStringLiteral("nvr_while_held_");
-    const std::shared_ptr<const LoopProgram> program =
-        compiledBody(body + QStringLiteral("\n%1 = (%2);").arg(held, condition));
+    int resumeAt = -1;
+    return runWhilePasses(condition, bodyOf(body), stop, &resumeAt);
+}
+
+CompiledLoopRunner::WhileEnd CompiledLoopRunner::runWhilePasses(const QString& condition, const Body& body,
+                                                                EvaluationResult* stop, int* resumeAt)
+{
+    *resumeAt = -1;
+    const QString& held = heldName();
+    const std::shared_ptr<const LoopProgram> program = programFor(body, condition);
     LoopProgram::State state;
-    if (!program || !m_ev.workspace() || m_ev.workspace()->hasVariable(held) || !bindLoopNames(*program, held, &state))
+    if (!program || !m_ev.workspace() || m_ev.workspace()->hasVariable(held))
         return WhileEnd::NotCompiled;
+    if (!bindLoopNames(*program, held, &state)) {
+        t_refusal = QStringLiteral("(names that do not bind)");
+        return WhileEnd::NotCompiled;
+    }
     const int slot = program->scalarSlot(held);
     if (slot < 0)
         return WhileEnd::NotCompiled;
+    bindGenerals(*program, body, &state, QString(), nullptr);
     WhileEnd end = WhileEnd::Handed;
-    for (long long p = 0;; ++p) {
+    long long p = 0;
+    for (;; ++p) {
         const bool due = (p & 1023) == 0;
         if ((due || NVRExpressionEvaluator::isInterruptRequested()) && m_ev.checkInterrupt(stop)) {
             end = WhileEnd::Interrupted;
@@ -212,8 +381,20 @@ CompiledLoopRunner::WhileEnd CompiledLoopRunner::runWhilePasses(const QString& c
         if (due)
             VectorRegisters::clearUpperHalves();
         if (!program->runPass(state)) {
-            if (p == 0)
+            if (state.interrupted && m_ev.checkInterrupt(stop)) {
+                end = WhileEnd::Interrupted;
+            } else if (state.stopped) {
+                end = WhileEnd::Failed;
+            } else if (state.resumeAt >= 0) {
+                *resumeAt = state.resumeAt;
+            } else if (p == 0) {
                 return WhileEnd::NotCompiled;
+            }
+            break;
+        }
+        if (state.broke) {
+            ++p;
+            end = WhileEnd::ConditionFailed;
             break;
         }
         const double truth = state.scalars[static_cast<size_t>(slot)];
@@ -221,9 +402,11 @@ CompiledLoopRunner::WhileEnd CompiledLoopRunner::runWhilePasses(const QString& c
             break;
         if (truth == 0.0) {
             end = WhileEnd::ConditionFailed;
+            ++p;
             break;
         }
     }
+    t_passes += p;
     storeLoopNames(*program, &state, held);
     return end;
 }

@@ -2,37 +2,93 @@
 
 #include "core/EvaluationResult.h"
 #include "core/LoopProgram.h"
+#include "core/TypedBlock.h"
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class NVRExpressionEvaluator;
+struct WorkspaceVariable;
 
-// Hands loop passes to a compiled program when the body is plain scalar
-// arithmetic over real scalars and matrices of the workspace.
+// Hands loop passes to a compiled program when the body is scalar
+// arithmetic over real scalars and matrices of the workspace, with the
+// blocks LoopBlockCompiler lays out.
 class CompiledLoopRunner {
 public:
     explicit CompiledLoopRunner(NVRExpressionEvaluator& evaluator);
 
+    // A loop's body: its blocks, and a text that stands for them (the
+    // compiled body is kept by it).
+    // `general` runs a statement of the body's top level the compiled
+    // code cannot take, as if typed alone; false when it failed, its error
+    // shown. Without it such a body runs the general way.
+    struct Body {
+        QString key;
+        QList<TypedBlock> blocks;
+        std::function<bool(const TypedStatement&)> general;
+    };
+
+    // How the compiled passes ended besides their count.
+    struct PassEnd {
+        bool broke = false;   // the last pass ran a break of the loop
+        bool failed = false;  // a general statement failed: the loop ends
+        // The last pass counted ran its general statements and then left
+        // the compiled world: the general way runs its top-level blocks
+        // from this one.
+        int resumeAt = -1;
+    };
+
     // Runs up to `count` passes compiled; returns how many ran (0 when the
     // body does not compile or its names do not bind), or -1 after an
     // interrupt with *stop set.
+    int runCompiledPasses(const QString& variable, const Body& body, const NVRMatrixDouble& values, int count,
+                          EvaluationResult* stop, PassEnd* end);
+    // The same for a body given as text; a body that leaves a pass early
+    // (break, continue) is left to the caller.
     int runCompiledPasses(const QString& variable, const QString& body, const NVRMatrixDouble& values,
                           int count, EvaluationResult* stop);
 
-    enum class WhileEnd { NotCompiled, ConditionFailed, Handed, Interrupted };
+    enum class WhileEnd { NotCompiled, ConditionFailed, Handed, Interrupted, Failed };
     // Runs `while condition, body, end` compiled once the condition has held:
-    // passes of the body, each followed by the condition, until it fails
-    // (ConditionFailed). NotCompiled: nothing ran. Handed: some passes ran and
-    // were stored, and the loop goes on from a check of the condition in the
-    // general evaluator (a pass left the real scalars, or the condition was
-    // NaN). Interrupted: *stop is set.
+    // passes of the body, each followed by the condition, until it fails or
+    // a break ends the loop (ConditionFailed). NotCompiled: nothing ran.
+    // Handed: some passes ran and were stored, and the loop goes on from a
+    // check of the condition in the general evaluator (a pass left the real
+    // scalars, or the condition was NaN), after the top-level blocks from
+    // *resumeAt when that is not -1. Interrupted: *stop is set. Failed: a
+    // general statement failed.
+    WhileEnd runWhilePasses(const QString& condition, const Body& body, EvaluationResult* stop, int* resumeAt);
     WhileEnd runWhilePasses(const QString& condition, const QString& body, EvaluationResult* stop);
 
+    // Why the last loop this thread offered did not run compiled: the
+    // first statement or construct the compiler refused, or the names
+    // that did not bind; empty when it ran compiled. For the loop table
+    // of the benches.
+    static QString lastRefusal();
+    // Compiled passes this thread has run, for the same.
+    static long long compiledPassCount();
+
+    // Off, no loop runs compiled: tests compare both ways with it.
+    static void setEnabled(bool enabled);
+    static bool isEnabled();
+
 private:
-    static std::shared_ptr<const LoopProgram> compiledBody(const QString& body);
+    struct Compiled {
+        std::shared_ptr<const LoopProgram> program;
+        QString refused;
+    };
+    static std::shared_ptr<const Compiled> compiledBody(const Body& body, const QString& condition);
+    static Body bodyOf(const QString& text);
+    std::shared_ptr<const LoopProgram> programFor(const Body& body, const QString& condition);
     bool bindLoopNames(const LoopProgram& program, const QString& variable, LoopProgram::State* state);
+    // Lets the passes run the body's general statements; `variable` and
+    // `value` give the loop's variable when the body does not keep it.
+    void bindGenerals(const LoopProgram& program, const Body& body, LoopProgram::State* state,
+                      const QString& variable, const double* value);
+    void storeScalar(const LoopProgram::Name& name, double value);
+    bool bindCallable(const LoopProgram::Name& name, const WorkspaceVariable& value, LoopProgram::State* state);
     void storeLoopNames(const LoopProgram& program, LoopProgram::State* state, const QString& skip = QString());
 
     NVRExpressionEvaluator& m_ev;

@@ -3,6 +3,7 @@
 #include "core/CompiledHandleBody.h"
 #include "core/EvaluatorScan.h"
 #include "core/FunctionHandle.h"
+#include "core/LoopBlockCompiler.h"
 
 #include <QHash>
 
@@ -30,6 +31,44 @@ std::shared_ptr<const LoopProgram> LoopCompiler::compile(const QStringList& stat
         return nullptr;
     program->seal();
     return program;
+}
+
+std::shared_ptr<const LoopProgram> LoopCompiler::compile(const QList<TypedBlock>& body, const QString& condition,
+                                                         const QString& held, QString* refused)
+{
+    auto program = std::make_shared<LoopProgram>();
+    LoopCompiler compiler(*program);
+    LoopBlockCompiler blocks(compiler, *program);
+    if (!blocks.body(body, condition, held)) {
+        *refused = blocks.refused();
+        return nullptr;
+    }
+    if (program->isEmpty() || !compiler.checkNames()) {
+        *refused = program->isEmpty() ? QStringLiteral("(an empty body)")
+                                      : QStringLiteral("(a name both called and assigned)");
+        return nullptr;
+    }
+    program->seal();
+    refused->clear();
+    return program;
+}
+
+int LoopCompiler::expression(const QString& text)
+{
+    m_pos = 0;
+    if (!LoopCompilerTokens::split(text, &m_tokens))
+        return -1;
+    const int node = orOr();
+    return node >= 0 && peek().kind == Token::Stop ? node : -1;
+}
+
+int LoopCompiler::assignedScalar(const QString& name)
+{
+    const int slot = m_program.slotFor(name, false);
+    if (slot < 0 || EvaluatorScan::isReservedWord(name) || !m_program.markScalarKind(slot, false))
+        return -1;
+    m_program.markAssigned(slot, false);
+    return slot;
 }
 
 bool LoopCompiler::checkNames() const
@@ -72,7 +111,8 @@ bool givesLogical(LoopProgram::Op op)
     using Op = LoopProgram::Op;
     switch (op) {
     case Op::Not: case Op::Less: case Op::LessEqual: case Op::Greater: case Op::GreaterEqual:
-    case Op::Equal: case Op::NotEqual: case Op::And: case Op::Or:
+    case Op::Equal: case Op::NotEqual: case Op::And: case Op::Or: case Op::AndThen: case Op::OrElse:
+    case Op::Truth:
         return true;
     default:
         return false;
@@ -121,6 +161,8 @@ bool LoopCompiler::statement(const QString& text)
             return false;
     }
     m_program.markAssigned(s.target, matrix);
+    if (!matrix)
+        m_defined.insert(s.target);
     m_program.addStatement(s);
     return true;
 }
@@ -206,8 +248,11 @@ int LoopCompiler::binaryLevel(size_t level)
         return prefixed();
     int left = binaryLevel(level + 1);
     QString op;
-    while (left >= 0 && acceptAny(levels[level], &op))
-        left = binary(operatorCode(op), left, binaryLevel(level + 1));
+    while (left >= 0 && acceptAny(levels[level], &op)) {
+        // && and || leave their right side unevaluated once the left decides.
+        const Op code = level == 0 ? Op::OrElse : level == 1 ? Op::AndThen : operatorCode(op);
+        left = binary(code, left, binaryLevel(level + 1));
+    }
     return left;
 }
 
@@ -309,7 +354,8 @@ int LoopCompiler::nameReference(const QString& name)
         n.slot = m_program.slotFor(name, false);
         if (n.slot < 0)
             return -1;
-        m_program.markRead(n.slot, false);
+        if (m_defined.count(n.slot) == 0)
+            m_program.markRead(n.slot, false);
         return m_program.addNode(n);
     }
     ++m_pos;

@@ -8,6 +8,9 @@
 #include <QStringList>
 
 #include <memory>
+#include <set>
+
+struct TypedBlock;
 
 // Turns the statements of a loop body into a LoopProgram when every one is
 // an assignment of real scalar arithmetic: numbers, names, elements of
@@ -25,8 +28,15 @@
 class LoopCompiler {
 public:
     static std::shared_ptr<const LoopProgram> compile(const QStringList& statements);
+    // A loop body with its blocks (see LoopBlockCompiler); for a while loop
+    // `condition` is compiled last into the scalar `held`, and a continue
+    // of the loop itself goes to it. Null with *refused set to the first
+    // statement or construct the compiled way cannot take.
+    static std::shared_ptr<const LoopProgram> compile(const QList<TypedBlock>& body, const QString& condition,
+                                                      const QString& held, QString* refused);
 
 private:
+    friend class LoopBlockCompiler;
     using Token = LoopCompilerTokens::Token;
     struct EndContext {
         int slot;
@@ -37,6 +47,10 @@ private:
     explicit LoopCompiler(LoopProgram& program) : m_program(program) {}
 
     bool statement(const QString& text);
+    // A whole text as one scalar expression; -1 when it does not compile.
+    int expression(const QString& text);
+    // A scalar name a statement of the body gives a number (a loop's variable).
+    int assignedScalar(const QString& name);
 
     const Token& peek() const { return m_tokens[m_pos]; }
     bool isOperator(const char* op) const;
@@ -67,4 +81,7 @@ private:
     std::vector<EndContext> m_end;
     size_t m_pos = 0;
     int m_depth = 0;
+    // Scalar slots every way to the statement being compiled has assigned:
+    // a read of any other is bound from the workspace.
+    std::set<int> m_defined;
 };

@@ -2,15 +2,22 @@
 
 #include "core/IndexedWrite.h"
 
+#include "core/ColonRange.h"
 #include "core/CompiledHandleBody.h"
+#include "core/InterruptPoll.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
-bool truth(double x)
+// The truth of a number; a NaN has none (the general way's error), so the
+// pass leaves the compiled world.
+bool truth(double x, bool& failed)
 {
-    return x != 0.0 || std::isnan(x);
+    if (std::isnan(x))
+        failed = true;
+    return x != 0.0;
 }
 
 std::vector<LoopProgram::Name>& namesOf(bool matrix, std::vector<LoopProgram::Name>& scalars,
@@ -68,10 +75,14 @@ inline double arithmetic(LoopProgram::Op op, double x, double y, bool& failed)
         return x == y ? 1.0 : 0.0;
     case LoopProgram::Op::NotEqual:
         return x != y ? 1.0 : 0.0;
-    case LoopProgram::Op::And:
-        return truth(x) && truth(y) ? 1.0 : 0.0;
-    case LoopProgram::Op::Or:
-        return truth(x) || truth(y) ? 1.0 : 0.0;
+    case LoopProgram::Op::And: {
+        const bool a = truth(x, failed);
+        return truth(y, failed) && a ? 1.0 : 0.0;
+    }
+    case LoopProgram::Op::Or: {
+        const bool a = truth(x, failed);
+        return truth(y, failed) || a ? 1.0 : 0.0;
+    }
     default:
         failed = true;
         return 0.0;
@@ -89,6 +100,59 @@ int LoopProgram::addNode(const Node& node)
 void LoopProgram::addStatement(const Statement& statement)
 {
     m_statements.push_back(statement);
+}
+
+int LoopProgram::addControl(Kind kind, int expression)
+{
+    Statement s;
+    s.kind = kind;
+    s.expression = expression;
+    m_statements.push_back(s);
+    m_straight = false;
+    return statementCount() - 1;
+}
+
+int LoopProgram::addForStart(int start, int step, int stop)
+{
+    const int at = addControl(Kind::ForStart, start);
+    m_statements.back().row = step;
+    m_statements.back().column = stop;
+    return at;
+}
+
+int LoopProgram::addForNext(int forStart, int slot)
+{
+    const int at = addControl(Kind::ForNext);
+    m_statements.back().call = forStart;
+    m_statements.back().target = slot;
+    return at;
+}
+
+int LoopProgram::addGeneral(const TypedStatement& statement, int resumeAt)
+{
+    General general;
+    general.statement = statement;
+    general.resumeAt = resumeAt;
+    m_generals.push_back(general);
+    const int at = addControl(Kind::General);
+    m_statements.back().call = static_cast<int>(m_generals.size()) - 1;
+    return at;
+}
+
+void LoopProgram::setJump(int statement, int to)
+{
+    m_statements[static_cast<size_t>(statement)].jump = to;
+}
+
+int LoopProgram::hiddenSlot()
+{
+    Name n;
+    // A space: no statement can name it.
+    n.name = QStringLiteral(" held %1").arg(m_scalars.size());
+    n.hidden = true;
+    n.assigned = true;
+    m_scalars.push_back(n);
+    return static_cast<int>(m_scalars.size()) - 1;
 }
 
 // A name has one kind in a body: scalar, matrix or value.
@@ -123,8 +187,9 @@ int LoopProgram::valueSlotFor(const QString& name)
 
 void LoopProgram::markRead(int slot, bool matrix)
 {
+    // A scalar's reader knows whether every way to the read assigned it.
     Name& n = namesOf(matrix, m_scalars, m_matrices)[slot];
-    if (!n.assigned)
+    if (!matrix || !n.assigned)
         n.readBeforeWritten = true;
 }
 
@@ -241,6 +306,11 @@ int LoopProgram::flatten(int index)
         return newRegister(n.value);
     if (n.op == Op::Scalar)
         return n.slot;
+    if (n.op == Op::AndThen || n.op == Op::OrElse) {
+        const int out = newRegister(0.0);
+        flattenShortCircuit(n, out);
+        return out;
+    }
     Step step;
     step.op = n.op;
     step.slot = n.slot;
@@ -265,30 +335,103 @@ int LoopProgram::flatten(int index)
     return step.out;
 }
 
+// The left side, a step that decides or goes on (its `dimension` is the
+// step after the right side), the right side and its truth, both into `out`.
+void LoopProgram::flattenShortCircuit(const Node& n, int out)
+{
+    Step decide;
+    decide.op = n.op;
+    decide.a = flatten(n.a);
+    decide.out = out;
+    const size_t at = m_steps.size();
+    m_steps.push_back(decide);
+    Step right;
+    right.op = Op::Truth;
+    right.a = flatten(n.b);
+    right.out = out;
+    m_steps.push_back(right);
+    m_steps[at].dimension = static_cast<int>(m_steps.size());
+}
+
+// Every statement becomes its expressions' steps and one step of its own,
+// so a pass runs in one loop over the steps; jumps name statements until
+// all are laid out, then the first step of each.
 void LoopProgram::seal()
 {
     m_steps.clear();
     m_stepArguments.clear();
     m_code.clear();
     m_registers.assign(m_scalars.size(), 0.0);
-    for (const Statement& s : m_statements) {
-        Code code;
-        code.begin = static_cast<int>(m_steps.size());
-        if (s.call >= 0) {
-            const ValueCall& c = m_valueCalls[static_cast<size_t>(s.call)];
-            std::vector<int> registers;
-            for (int k = 0; k < c.count; ++k)
-                registers.push_back(flatten(m_arguments[static_cast<size_t>(c.first + k)]));
-            code.arguments = static_cast<int>(m_stepArguments.size());
-            m_stepArguments.insert(m_stepArguments.end(), registers.begin(), registers.end());
-        } else {
-            code.value = flatten(s.expression);
-            code.row = s.row >= 0 ? flatten(s.row) : -1;
-            code.column = s.column >= 0 ? flatten(s.column) : -1;
-        }
-        code.end = static_cast<int>(m_steps.size());
-        m_code.push_back(code);
+    std::vector<size_t> jumps;
+    for (size_t k = 0; k < m_statements.size(); ++k)
+        emitStatement(k, &jumps);
+    for (size_t j : jumps) {
+        const int to = m_steps[j].dimension;
+        m_steps[j].dimension = to < static_cast<int>(m_code.size()) ? m_code[static_cast<size_t>(to)].begin
+                                                                    : static_cast<int>(m_steps.size());
     }
+}
+
+void LoopProgram::emitStatement(size_t index, std::vector<size_t>* jumps)
+{
+    const Statement& s = m_statements[index];
+    Code code;
+    code.begin = static_cast<int>(m_steps.size());
+    Step own;
+    own.slot = static_cast<int>(index);
+    if (s.kind == Kind::Assign && s.call >= 0) {
+        const ValueCall& c = m_valueCalls[static_cast<size_t>(s.call)];
+        std::vector<int> registers;
+        for (int k = 0; k < c.count; ++k)
+            registers.push_back(flatten(m_arguments[static_cast<size_t>(c.first + k)]));
+        code.arguments = static_cast<int>(m_stepArguments.size());
+        m_stepArguments.insert(m_stepArguments.end(), registers.begin(), registers.end());
+        own.op = Op::Store;
+    } else if (s.kind == Kind::ForStart) {
+        code.start = flatten(s.expression);
+        code.step = s.row >= 0 ? flatten(s.row) : newRegister(1.0);
+        code.value = flatten(s.column);
+        code.count = newRegister(0.0);
+        code.index = newRegister(0.0);
+        own.op = Op::LoopStart;
+    } else if (s.kind == Kind::Assign) {
+        code.value = flatten(s.expression);
+        code.row = s.row >= 0 ? flatten(s.row) : -1;
+        code.column = s.column >= 0 ? flatten(s.column) : -1;
+        own.op = s.row >= 0 ? Op::Store : Op::Move;
+        own.out = s.target;
+        own.a = code.value;
+        // A scalar takes its value straight from the step that computes it.
+        if (own.op == Op::Move && !m_steps.empty() && m_steps.back().out == code.value
+            && m_steps.back().op != Op::Truth && static_cast<int>(m_steps.size()) > code.begin) {
+            m_steps.back().out = s.target;
+            code.end = static_cast<int>(m_steps.size());
+            m_code.push_back(code);
+            return;
+        }
+    } else if (s.kind == Kind::Test) {
+        code.value = flatten(s.expression);
+        own.op = Op::BranchFalse;
+        own.a = code.value;
+    } else if (s.kind == Kind::Jump) {
+        own.op = Op::Goto;
+    } else if (s.kind == Kind::General) {
+        own.op = Op::RunGeneral;
+        own.b = s.call;
+    } else if (s.kind == Kind::ForNext) {
+        own.op = Op::LoopNext;
+        own.out = s.target;
+        own.b = s.call;
+    } else {
+        own.op = Op::Halt;
+    }
+    if (s.kind == Kind::Test || s.kind == Kind::Jump || s.kind == Kind::ForNext) {
+        own.dimension = s.jump;
+        jumps->push_back(m_steps.size());
+    }
+    m_steps.push_back(own);
+    code.end = static_cast<int>(m_steps.size());
+    m_code.push_back(code);
 }
 
 void LoopProgram::widen(State& state) const
@@ -302,6 +445,8 @@ void LoopProgram::widen(State& state) const
 // The values live in registers on the heap, not in a call stack: a pass
 // that recursed through the tree stored to the stack at every operand and
 // ran up to twice as slow depending on where the stack happened to start.
+// The named scalars are taken whole at the start of the pass and given
+// back if it is undone; element writes keep their old values one by one.
 bool LoopProgram::runPass(State& state) const
 {
     if (m_code.size() != m_statements.size())
@@ -312,43 +457,79 @@ bool LoopProgram::runPass(State& state) const
     state.sizeUndo.clear();
     state.valueUndo.clear();
     state.failed = false;
+    state.broke = false;
+    state.interrupted = false;
+    state.resumeAt = -1;
+    state.stopped = false;
     double* const r = state.scalars.data();
-    const size_t count = m_statements.size();
-    for (size_t k = 0; k < count; ++k) {
-        const Statement& s = m_statements[k];
-        const Code& code = m_code[k];
-        const bool last = k + 1 == count;
-        runSteps(code, r, state);
-        if (s.call >= 0) {
-            if (!runValue(s, code, state, last)) {
-                rollback(state);
-                return false;
-            }
-            continue;
-        }
-        const double v = r[code.value];
-        double* target = state.failed ? nullptr : s.row < 0 ? r + s.target : elementAddress(s, code, state);
-        if (!target) {
-            rollback(state);
-            return false;
-        }
-        // Nothing after the last statement can fail, so its write needs no undo.
-        if (!last)
-            state.undo.emplace_back(target, *target);
-        *target = v;
+    // A few names: a plain loop beats a call of memmove.
+    const size_t named = m_scalars.size();
+    if (state.saved.size() != named)
+        state.saved.resize(named);
+    double* const saved = state.saved.data();
+    for (size_t k = 0; k < named; ++k)
+        saved[k] = r[k];
+    if (!runSteps(r, state) || state.failed) {
+        rollback(state);
+        return false;
     }
+    return true;
+}
+
+bool LoopProgram::assign(const Statement& s, const Code& code, State& state, bool last) const
+{
+    double* const r = state.scalars.data();
+    const double v = r[code.value];
+    if (state.failed)
+        return false;
+    if (s.row < 0) {
+        r[s.target] = v;
+        return true;
+    }
+    double* target = elementAddress(s, code, state);
+    if (!target)
+        return false;
+    // Nothing after the last statement can fail, so its write needs no undo.
+    if (!last)
+        state.undo.emplace_back(target, *target);
+    *target = v;
+    return true;
+}
+
+// The passes of a loop inside the body: start + k*step as the general way
+// walks a plain range. Bounds the general way would refuse or a range too
+// long to index leave the pass.
+bool LoopProgram::startLoop(const Code& code, State& state) const
+{
+    double* const r = state.scalars.data();
+    const double start = r[code.start];
+    const double step = r[code.step];
+    const double stop = r[code.value];
+    if (state.failed || !std::isfinite(start) || !std::isfinite(step) || !std::isfinite(stop))
+        return false;
+    const double n = ColonRange::count(start, step, stop);
+    if (!(n <= ColonRange::kMaxCount))
+        return false;
+    r[code.count] = n;
+    r[code.index] = 0.0;
     return true;
 }
 
 void LoopProgram::rollback(State& state)
 {
+    std::copy(state.saved.begin(), state.saved.end(), state.scalars.begin());
     for (auto it = state.undo.rbegin(); it != state.undo.rend(); ++it)
         *it->first = it->second;
     state.undo.clear();
-    settleSizes(state);
+    for (size_t k = 0; k < state.sizePending.size(); ++k) {
+        if (state.wide[k].empty())
+            settleSize(state, k);
+    }
     for (auto it = state.sizeUndo.rbegin(); it != state.sizeUndo.rend(); ++it) {
         const size_t t = static_cast<size_t>(it->slot);
-        state.matrices[t].extendInPlace(static_cast<int>(it->rows), static_cast<int>(it->cols));
+        // A wide block keeps its room; the matrix is made from it when read whole.
+        if (state.wide[t].empty())
+            state.matrices[t].extendInPlace(static_cast<int>(it->rows), static_cast<int>(it->cols));
         state.rows[t] = it->rows;
         state.cols[t] = it->cols;
     }
@@ -387,11 +568,14 @@ void LoopProgram::bindMatrices(State& state)
     state.matrixChanged.assign(n, 0);
     state.room.assign(n, 0);
     state.sizePending.assign(n, 0);
+    state.stride.resize(n);
+    state.wide.assign(n, {});
     for (size_t k = 0; k < n; ++k) {
         const NVRMatrixDouble& m = state.matrices[k];
         state.elements[k] = m.eigen().data();
         state.rows[k] = m.rows();
         state.cols[k] = m.cols();
+        state.stride[k] = m.rows();
     }
 }
 
@@ -409,15 +593,17 @@ bool LoopProgram::offset(const State& state, int slot, double row, double column
 {
     const long long rows = state.rows[static_cast<size_t>(slot)];
     const long long cols = state.cols[static_cast<size_t>(slot)];
+    const long long stride = state.stride[static_cast<size_t>(slot)];
     if (linear) {
         if (!wholeIndexIn(row, rows * cols))
             return false;
-        *out = static_cast<long long>(row) - 1;
+        const long long k = static_cast<long long>(row) - 1;
+        *out = stride == rows ? k : (k / rows) * stride + k % rows;
         return true;
     }
     if (!wholeIndexIn(row, rows) || !wholeIndexIn(column, cols))
         return false;
-    *out = (static_cast<long long>(column) - 1) * rows + static_cast<long long>(row) - 1;
+    *out = (static_cast<long long>(column) - 1) * stride + static_cast<long long>(row) - 1;
     return true;
 }
 
@@ -428,8 +614,10 @@ double* LoopProgram::elementAddress(const Statement& s, const Code& code, State&
     long long k = 0;
     if (state.failed)
         return nullptr;
-    if (!offset(state, s.target, r, c, s.column < 0, &k))
-        return s.column < 0 && grow(state, s.target, r, &k) ? const_cast<double*>(state.elements[s.target]) + k : nullptr;
+    if (!offset(state, s.target, r, c, s.column < 0, &k)) {
+        const bool grown = s.column < 0 ? grow(state, s.target, r, &k) : growTwo(state, s.target, r, c, &k);
+        return grown ? const_cast<double*>(state.elements[s.target]) + k : nullptr;
+    }
     const size_t t = static_cast<size_t>(s.target);
     // The first write gives the loop its own elements (the workspace may
     // share them); later writes go straight to them.
@@ -455,6 +643,20 @@ bool LoopProgram::grow(State& state, int slot, double index, long long* out)
     const long long had = R * C;
     if ((R > 1 && C > 1) || !wholeIndexIn(index, had + kLongestGap))
         return false;
+    if (!state.wide[t].empty()) {
+        // The vector leaves its wide block for a block of its own.
+        settleSize(state, t);
+        const double* from = state.wide[t].data();
+        for (auto& entry : state.undo) {
+            if (entry.first >= from && entry.first < from + state.wide[t].size())
+                return false;
+        }
+        state.wide[t].clear();
+        state.wide[t].shrink_to_fit();
+        state.elements[t] = state.matrices[t].eigen().data();
+        state.stride[t] = R;
+        state.room[t] = 0;
+    }
     const long long need = static_cast<long long>(index);
     const bool column = C == 1 && R > 1;
     const int rows = column ? static_cast<int>(need) : 1;
@@ -493,12 +695,97 @@ bool LoopProgram::grow(State& state, int slot, double index, long long* out)
     state.matrixChanged[t] = 1;
     state.rows[t] = rows;
     state.cols[t] = cols;
+    state.stride[t] = rows;
     *out = need - 1;
     return true;
 }
 
+// A(i, j) = v past the rows or columns of A grows it as the general
+// assignment does, zeros in the gap. The loop keeps the elements in a block
+// with room for more rows and columns (`wide`, columns `stride` apart), so
+// a matrix filled row by row or column by column is not moved on every
+// pass. A gap of more than a million rows or columns is left to the
+// general way.
+bool LoopProgram::growTwo(State& state, int slot, double row, double column, long long* out)
+{
+    constexpr long long kLongestGap = 1 << 20;
+    const size_t t = static_cast<size_t>(slot);
+    const long long R = state.rows[t];
+    const long long C = state.cols[t];
+    if (!wholeIndexIn(row, R + kLongestGap) || !wholeIndexIn(column, C + kLongestGap))
+        return false;
+    const long long rows = std::max(R, static_cast<long long>(row));
+    const long long cols = std::max(C, static_cast<long long>(column));
+    if (static_cast<double>(rows) * static_cast<double>(cols) > 2147483647.0)
+        return false;
+    std::vector<double>& block = state.wide[t];
+    const long long stride = state.stride[t];
+    if (block.empty() || rows > stride || cols > static_cast<long long>(block.size()) / std::max(stride, 1LL))
+        widenBlock(state, t, rows, cols);
+    // Zeros where the matrix grew: earlier passes' undone growth may have left values there.
+    double* e = state.wide[t].data();
+    const long long s = state.stride[t];
+    for (long long c = 0; rows > R && c < C; ++c)
+        std::fill(e + c * s + R, e + c * s + rows, 0.0);
+    for (long long c = C; c < cols; ++c)
+        std::fill(e + c * s, e + c * s + rows, 0.0);
+    State::Size& undo = state.sizeUndo.emplace_back();
+    undo.slot = slot;
+    undo.rows = R;
+    undo.cols = C;
+    state.matrixChanged[t] = 1;
+    state.sizePending[t] = 1;
+    state.rows[t] = rows;
+    state.cols[t] = cols;
+    state.elements[t] = e;
+    *out = (static_cast<long long>(column) - 1) * s + static_cast<long long>(row) - 1;
+    return true;
+}
+
+// A new wide block with room for twice the rows or columns that grow; the
+// elements and the pass's undo entries move into it.
+void LoopProgram::widenBlock(State& state, size_t slot, long long rows, long long cols)
+{
+    const long long R = state.rows[slot];
+    const long long C = state.cols[slot];
+    const long long oldStride = state.stride[slot];
+    const long long oldCols = state.wide[slot].empty() ? C
+                                                        : static_cast<long long>(state.wide[slot].size())
+                                                              / std::max(oldStride, 1LL);
+    const long long stride = rows > oldStride || state.wide[slot].empty() ? std::max(rows, 2 * R) : oldStride;
+    const long long room = cols > oldCols || state.wide[slot].empty() ? std::max(cols, 2 * C) : oldCols;
+    std::vector<double> block(static_cast<size_t>(stride * std::max(room, 1LL)), 0.0);
+    const double* from = state.elements[slot];
+    for (long long c = 0; c < C; ++c)
+        std::copy(from + c * oldStride, from + c * oldStride + R, block.data() + c * stride);
+    const double* end = from + (C > 0 ? (C - 1) * oldStride + R : 0);
+    for (auto& entry : state.undo) {
+        if (entry.first >= from && entry.first < end) {
+            const long long at = entry.first - from;
+            entry.first = block.data() + (at / oldStride) * stride + at % oldStride;
+        }
+    }
+    state.wide[slot] = std::move(block);
+    state.stride[slot] = stride;
+    state.elements[slot] = state.wide[slot].data();
+}
+
 void LoopProgram::settleSize(State& state, size_t slot)
 {
+    // A wide block is the matrix's only up-to-date copy.
+    if (!state.wide[slot].empty()) {
+        // The matrix is made from the wide block, which stays the loop's.
+        const long long rows = state.rows[slot];
+        const long long cols = state.cols[slot];
+        const long long stride = state.stride[slot];
+        NVRMatrixDouble m(static_cast<int>(rows), static_cast<int>(cols));
+        double* to = m.eigen().data();
+        for (long long c = 0; c < cols; ++c)
+            std::copy(state.elements[slot] + c * stride, state.elements[slot] + c * stride + rows, to + c * rows);
+        state.matrices[slot] = std::move(m);
+        state.sizePending[slot] = 0;
+        return;
+    }
     if (!state.sizePending[slot])
         return;
     state.matrices[slot].setExtent(static_cast<int>(state.rows[slot]), static_cast<int>(state.cols[slot]));
@@ -513,12 +800,29 @@ void LoopProgram::settleSizes(State& state)
 
 double LoopProgram::element(const Step& step, double row, double column, State& state) const
 {
+    if (!state.callables.empty() && state.callables[static_cast<size_t>(step.slot)])
+        return callable(step, row, column, state);
     long long k = 0;
     if (state.failed || !offset(state, step.slot, row, column, step.b < 0, &k)) {
         state.failed = true;
         return 0.0;
     }
     return state.elements[static_cast<size_t>(step.slot)][k];
+}
+
+// f(x) or f(x, y) of an anonymous function held in a variable: its body
+// runs inline on the values it was bound with.
+double LoopProgram::callable(const Step& step, double x, double y, State& state) const
+{
+    const size_t slot = static_cast<size_t>(step.slot);
+    const double args[2] = {x, y};
+    double out = 0.0;
+    if (state.failed
+        || !state.callables[slot]->runBound(state.callableStates[slot], args, step.b >= 0 ? 2 : 1, &out)) {
+        state.failed = true;
+        return 0.0;
+    }
+    return out;
 }
 
 // Where the built-in's answer is not a real number the pass stops, and the
@@ -594,11 +898,14 @@ double LoopProgram::solve(const Step& step, const double* r, State& state) const
     return out;
 }
 
-// One loop over the steps; only calls, element reads and questions leave it.
-void LoopProgram::runSteps(const Code& code, double* r, State& state) const
+// One loop over the steps; only calls, element reads, questions and the
+// statements' stores leave it. A failure is noted and the pass goes on to
+// the next decision (a branch, a jump, a store), where it stops.
+bool LoopProgram::runSteps(double* r, State& state) const
 {
     const Step* const steps = m_steps.data();
-    for (int k = code.begin; k < code.end; ++k) {
+    const int count = static_cast<int>(m_steps.size());
+    for (int k = 0; k < count; ++k) {
         const Step& n = steps[k];
         double v = 0.0;
         switch (n.op) {
@@ -606,6 +913,9 @@ void LoopProgram::runSteps(const Code& code, double* r, State& state) const
             v = element(n, r[n.a], n.b >= 0 ? r[n.b] : 0.0, state);
             break;
         case Op::EndIndex: {
+            // `end` inside the call of a function held in a variable is the general way's.
+            if (!state.callables.empty() && state.callables[static_cast<size_t>(n.slot)])
+                state.failed = true;
             const long long rows = state.rows[static_cast<size_t>(n.slot)];
             const long long cols = state.cols[static_cast<size_t>(n.slot)];
             v = static_cast<double>(n.dimension < 0 ? rows * cols : n.dimension == 0 ? rows : cols);
@@ -615,8 +925,21 @@ void LoopProgram::runSteps(const Code& code, double* r, State& state) const
             v = -r[n.a];
             break;
         case Op::Not:
-            v = truth(r[n.a]) ? 0.0 : 1.0;
+            v = truth(r[n.a], state.failed) ? 0.0 : 1.0;
             break;
+        case Op::Truth:
+            v = truth(r[n.a], state.failed) ? 1.0 : 0.0;
+            break;
+        case Op::AndThen:
+        case Op::OrElse: {
+            // Decided by the left side: the right side's steps are skipped.
+            const bool t = truth(r[n.a], state.failed);
+            if (t == (n.op == Op::OrElse)) {
+                r[n.out] = t ? 1.0 : 0.0;
+                k = n.dimension - 1;
+            }
+            continue;
+        }
         case Op::Call:
             v = call(n, r[n.a], n.b >= 0 ? r[n.b] : 0.0, state);
             break;
@@ -629,10 +952,71 @@ void LoopProgram::runSteps(const Code& code, double* r, State& state) const
         case Op::Solve:
             v = solve(n, r, state);
             break;
+        case Op::Move:
+            v = r[n.a];
+            break;
+        case Op::Store: {
+            const size_t at = static_cast<size_t>(n.slot);
+            const Statement& s = m_statements[at];
+            const bool last = m_straight && at + 1 == m_statements.size();
+            if (state.failed || !(s.call >= 0 ? runValue(s, m_code[at], state, last) : assign(s, m_code[at], state, last)))
+                return false;
+            continue;
+        }
+        case Op::BranchFalse:
+            if (state.failed || std::isnan(r[n.a]))
+                return false;
+            if (r[n.a] == 0.0)
+                k = n.dimension - 1;
+            continue;
+        case Op::Goto:
+            if (state.failed)
+                return false;
+            if (n.dimension <= k && (++state.backJumps & 4095) == 0 && InterruptPoll::requested()) {
+                // A jump back closes a pass of a loop inside the body: the
+                // interrupt is polled there, so a long inner loop still stops.
+                state.interrupted = true;
+                return false;
+            }
+            k = n.dimension - 1;
+            continue;
+        case Op::LoopStart:
+            if (!startLoop(m_code[static_cast<size_t>(n.slot)], state))
+                return false;
+            continue;
+        case Op::LoopNext: {
+            const Code& loop = m_code[static_cast<size_t>(n.b)];
+            const double pass = r[loop.index];
+            if (pass >= r[loop.count]) {
+                k = n.dimension - 1;
+                continue;
+            }
+            v = r[loop.start] + pass * r[loop.step];
+            r[loop.index] = pass + 1.0;
+            break;
+        }
+        case Op::RunGeneral:
+            if (state.failed || !state.runGeneral)
+                return false;
+            // What ran before the statement stands: it is no longer undone.
+            state.undo.clear();
+            state.sizeUndo.clear();
+            state.valueUndo.clear();
+            state.saved.assign(r, r + m_scalars.size());
+            state.resumeAt = m_generals[static_cast<size_t>(n.b)].resumeAt;
+            if (!state.runGeneral(n.b)) {
+                state.stopped = true;
+                return false;
+            }
+            continue;
+        case Op::Halt:
+            state.broke = true;
+            return !state.failed;
         default:
             v = arithmetic(n.op, r[n.a], r[n.b], state.failed);
             break;
         }
         r[n.out] = v;
     }
+    return true;
 }

@@ -2,10 +2,12 @@
 
 #include "core/LoopFunctions.h"
 #include "core/NVRMatrixDouble.h"
+#include "core/TypedBlock.h"
 
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -47,7 +49,45 @@ public:
         Call,       // function `slot` of (a) or (a, b)
         CallMany,   // function `slot` of the `b` arguments from argument `a`
         Query,      // question `slot` about names
-        Solve       // solver call `slot`
+        Solve,      // solver call `slot`
+        AndThen,    // a && b: b is not evaluated when a is false
+        OrElse,     // a || b: b is not evaluated when a is true
+        Truth,      // 0/1 of a (a NaN leaves the pass)
+        // Steps of the statements themselves (see seal); `slot` is the
+        // statement, `dimension` the step a jump goes to.
+        Move,       // scalar `out` = a
+        Store,      // element or value assignment of statement `slot`
+        BranchFalse, // a false: go to step `dimension`
+        Goto,
+        LoopStart,
+        LoopNext,   // into scalar `out`, or past the loop's last: go to `dimension`
+        Halt,
+        RunGeneral  // general statement `b` of statement `slot`
+    };
+
+    // What a statement does. Control flow jumps between statements: a loop
+    // inside the body, branches, and break/continue, each pass running from
+    // the first statement until it falls off the end or stops.
+    enum class Kind : std::uint8_t {
+        Assign,     // target (or its element) = expression; a value call
+        Test,       // expression false: go to `jump` (NaN leaves the pass)
+        Jump,       // go to `jump`
+        ForStart,   // start (expression), step (row, or 1), stop (column) of a loop
+        ForNext,    // next value of the loop begun at statement `call` into
+                    // scalar `target`, or past its last: go to `jump`
+        Stop,       // the loop the body belongs to ends after this pass (break)
+        General     // statement `call` of generals() runs the general way
+    };
+
+    // A statement of the body's top level the compiled code cannot take,
+    // run by the caller's general way between compiled statements; the
+    // names it reads are stored before it. A later statement of the pass
+    // that leaves the compiled world cannot undo it: the pass goes on the
+    // general way from the top-level block `resumeAt`.
+    struct General {
+        TypedStatement statement;
+        int resumeAt = -1;
+        std::vector<int> scalars;
     };
 
     struct Node {
@@ -64,6 +104,8 @@ public:
     // A statement with `call` >= 0 gives value slot `target` the value of
     // value call `call` instead.
     struct Statement {
+        Kind kind = Kind::Assign;
+        int jump = -1;
         int target = -1;
         int expression = -1;
         int row = -1;
@@ -79,6 +121,7 @@ public:
         // Assigned comparison or logical results: stored back as a logical value.
         bool logical = false;
         bool numeric = false;
+        bool hidden = false;
     };
 
     // Values of one run of the loop.
@@ -107,6 +150,11 @@ public:
         // takes its size when it is next read whole (settleSizes).
         std::vector<long long> room;
         std::vector<char> sizePending;
+        // Distance between columns in `elements`: the rows, or the rows of
+        // room of a block the loop grew in two dimensions (`wide`), which
+        // becomes the matrix when it is next read or stored whole.
+        std::vector<long long> stride;
+        std::vector<std::vector<double>> wide;
         // Values of the value slots; a slot never given one holds no success.
         std::vector<EvaluationResult> values;
         std::vector<std::pair<int, EvaluationResult>> valueUndo;
@@ -114,11 +162,44 @@ public:
         const WorkspaceStore* store = nullptr;
         // The handles' own values, their names bound once per loop.
         std::vector<State> handles;
+        // Anonymous functions held in variables the body calls, by matrix
+        // slot (null where the slot is a matrix), with their own values.
+        std::vector<std::shared_ptr<const CompiledHandleBody>> callables;
+        std::vector<State> callableStates;
+        // The named scalars as the pass found them, given back when it is undone.
+        std::vector<double> saved;
+        // Back jumps taken: the interrupt is polled every few thousand.
+        long long backJumps = 0;
         bool failed = false;
+        // The pass ran a break of the loop itself.
+        bool broke = false;
+        // The pass was undone because the user interrupted.
+        bool interrupted = false;
+        // Runs general statement k; false when it failed (its error shown).
+        std::function<bool(int)> runGeneral;
+        // After a general statement ran: where the general way goes on if
+        // the pass cannot, and whether the statement failed.
+        int resumeAt = -1;
+        bool stopped = false;
     };
 
     int addNode(const Node& node);
     void addStatement(const Statement& statement);
+    // Control statements; each returns the statement's index. Jumps are
+    // given their place later (setJump) when it lies ahead.
+    int addControl(Kind kind, int expression = -1);
+    int addForStart(int start, int step, int stop);
+    int addForNext(int forStart, int slot);
+    void setJump(int statement, int to);
+    int addGeneral(const TypedStatement& statement, int resumeAt);
+    std::vector<General>& generals() { return m_generals; }
+    const std::vector<General>& generals() const { return m_generals; }
+    int statementCount() const { return static_cast<int>(m_statements.size()); }
+    // A name no statement of the language can write, for values the
+    // compiled code keeps for itself (a switch's subject); never bound
+    // nor stored.
+    int hiddenSlot();
+    bool isHidden(int slot) const { return m_scalars[static_cast<size_t>(slot)].hidden; }
     // Slot of a name, created on first use; -1 when the name is already used
     // the other way (scalar vs matrix).
     int slotFor(const QString& name, bool matrix);
@@ -160,6 +241,11 @@ public:
     int scalarSlot(const QString& name) const;
     int matrixSlot(const QString& name) const;
     bool isEmpty() const { return m_statements.empty(); }
+    // Whether the body has no control statements.
+    bool isStraight() const { return m_straight; }
+    // A break or continue of the loop the body belongs to ends some passes early.
+    void markLeavesPass() { m_leavesPass = true; }
+    bool leavesPass() const { return m_leavesPass; }
 
     // Takes the elements and sizes of the bound matrices; called after
     // `matrices` is filled and before the first pass.
@@ -201,10 +287,18 @@ private:
         int row = -1;
         int column = -1;
         int arguments = 0;  // first of a value call's argument registers
+        // ForStart: registers of the loop's start, step, pass count and next pass.
+        int start = -1;
+        int step = -1;
+        int count = -1;
+        int index = -1;
     };
     int flatten(int node);
     int newRegister(double initial);
-    void runSteps(const Code& code, double* r, State& state) const;
+    // Runs the steps from the first; false when the pass must be undone.
+    bool runSteps(double* r, State& state) const;
+    // A statement's steps: its expressions', then its own.
+    void emitStatement(size_t index, std::vector<size_t>* jumps);
     // Gives a state bound for the named scalars room for the constants and
     // intermediate values.
     void widen(State& state) const;
@@ -214,9 +308,15 @@ private:
     double query(const Step& step, State& state) const;
     double solve(const Step& step, const double* r, State& state) const;
     bool runValue(const Statement& s, const Code& code, State& state, bool last) const;
+    bool assign(const Statement& s, const Code& code, State& state, bool last) const;
+    bool startLoop(const Code& code, State& state) const;
+    double callable(const Step& step, double x, double y, State& state) const;
+    void flattenShortCircuit(const Node& n, int out);
     double* elementAddress(const Statement& s, const Code& code, State& state) const;
     static bool offset(const State& state, int slot, double row, double column, bool linear, long long* out);
     static bool grow(State& state, int slot, double index, long long* out);
+    static bool growTwo(State& state, int slot, double row, double column, long long* out);
+    static void widenBlock(State& state, size_t slot, long long rows, long long cols);
     static void settleSize(State& state, size_t slot);
     static void rollback(State& state);
 
@@ -255,4 +355,8 @@ private:
     std::vector<int> m_stepArguments;
     std::vector<Code> m_code;
     std::vector<double> m_registers;
+    // No control statements: the last statement's write needs no undo.
+    bool m_straight = true;
+    bool m_leavesPass = false;
+    std::vector<General> m_generals;
 };

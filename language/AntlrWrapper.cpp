@@ -6,7 +6,7 @@
 #include "language/LanguageLog.h"
 #include "language/LexerErrorListener.h"
 #include "language/NVRExpressionVisitor.h"
-#include "language/QuoteTracker.h"
+#include "core/QuoteTracker.h"
 
 #include "core/ExceptionText.h"
 #include "core/InterruptPoll.h"

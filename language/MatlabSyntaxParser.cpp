@@ -2,7 +2,7 @@
 #include "base/LogCategories.h"
 
 #include "core/EvaluatorScan.h"
-#include "language/QuoteTracker.h"
+#include "core/QuoteTracker.h"
 
 #include <QDebug>
 #include <QLoggingCategory>

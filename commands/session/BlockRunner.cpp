@@ -49,19 +49,6 @@ bool truthOf(const EvaluationResult& r, bool* ok)
 // rows of this length, never built whole.
 constexpr double kCompiledChunk = 65536;
 
-// The body of a loop as one text for the compiled way, or an empty text when
-// a pass could show something: every statement must be a suppressed one.
-QString quietBody(const QList<TypedBlock>& body)
-{
-    QStringList statements;
-    for (const TypedBlock& b : body) {
-        if (b.kind != TypedBlock::Kind::Statement || !b.statement.suppressed)
-            return QString();
-        statements << b.statement.text;
-    }
-    return statements.isEmpty() ? QString() : statements.join(QStringLiteral(";\n")) + QLatin1Char(';');
-}
-
 // While a loop runs its notifications are coalesced, as the evaluator's own
 // loops do: the panel hears of each changed variable once, when the loop
 // ends, instead of on every pass.
@@ -105,16 +92,47 @@ BlockRunner::Flow BlockRunner::runList(const QList<TypedBlock>& blocks)
     return Flow::Next;
 }
 
+bool BlockRunner::runStatement(const TypedStatement& s)
+{
+    if (m_session.runStatement(s.text, s.suppressed))
+        return true;
+    m_session.noteFailedLine(s.line, s.text);
+    return false;
+}
+
+// The body of a loop for the compiled way, kept under the loop's text; a
+// body with nothing in it has no passes worth compiling. Statements the
+// compiled code cannot take run here, as if typed alone.
+CompiledLoopRunner::Body BlockRunner::compiledBodyOf(const TypedBlock& loop)
+{
+    CompiledLoopRunner::Body body;
+    body.blocks = loop.bodies.value(0);
+    // The statements keep their lines for errors: a loop standing on
+    // another line is another body.
+    if (!body.blocks.isEmpty())
+        body.key = QString::number(loop.statement.line) + QLatin1Char(':') + loop.source;
+    body.general = [this](const TypedStatement& s) { return runStatement(s); };
+    return body;
+}
+
+// What compiled passes leave for the loop: a failure or a break ends it,
+// and a pass they left midway goes on here from the block they name.
+BlockRunner::Flow BlockRunner::afterCompiled(const QList<TypedBlock>& body, const CompiledLoopRunner::PassEnd& end,
+                                             bool* stop)
+{
+    *stop = end.failed || end.broke;
+    if (end.failed)
+        return Flow::Failed;
+    if (end.broke || end.resumeAt < 0)
+        return Flow::Next;
+    return afterPass(runList(body.mid(end.resumeAt)), stop);
+}
+
 BlockRunner::Flow BlockRunner::run(const TypedBlock& block)
 {
     switch (block.kind) {
-    case TypedBlock::Kind::Statement: {
-        const TypedStatement& s = block.statement;
-        if (m_session.runStatement(s.text, s.suppressed))
-            return Flow::Next;
-        m_session.noteFailedLine(s.line, s.text);
-        return Flow::Failed;
-    }
+    case TypedBlock::Kind::Statement:
+        return runStatement(block.statement) ? Flow::Next : Flow::Failed;
     case TypedBlock::Kind::If:
         return runIf(block);
     case TypedBlock::Kind::While:
@@ -209,9 +227,9 @@ BlockRunner::Flow BlockRunner::runWhile(const TypedBlock& block)
     const QString& head = block.heads.value(0);
     const QList<TypedBlock>& body = block.bodies.value(0);
     LoopScope loop(m_loops, m_session.store());
-    // Only plain suppressed statements make a quiet body: break, continue,
-    // return and nested blocks always run below.
-    QString quiet = quietBody(body);
+    // The compiler takes the body's blocks or names what it refuses; what
+    // it refuses always runs below.
+    CompiledLoopRunner::Body quiet = compiledBodyOf(block);
     for (;;) {
         if (interrupted())
             return Flow::Failed;
@@ -224,15 +242,23 @@ BlockRunner::Flow BlockRunner::runWhile(const TypedBlock& block)
             return Flow::Next;
         // A quiet body of scalar arithmetic runs compiled from here; what
         // it cannot take goes on below, and it is not tried again.
-        if (!quiet.isEmpty()) {
-            const CompiledLoopRunner::WhileEnd end = compiledWhile(head, quiet);
-            quiet.clear();
-            if (end == CompiledLoopRunner::WhileEnd::Interrupted)
+        if (!quiet.key.isEmpty()) {
+            int resumeAt = -1;
+            const CompiledLoopRunner::WhileEnd end = compiledWhile(head, quiet, &resumeAt);
+            quiet.key.clear();
+            if (end == CompiledLoopRunner::WhileEnd::Interrupted || end == CompiledLoopRunner::WhileEnd::Failed)
                 return Flow::Failed;
             if (end == CompiledLoopRunner::WhileEnd::ConditionFailed)
                 return Flow::Next;
-            if (end == CompiledLoopRunner::WhileEnd::Handed)
+            if (end == CompiledLoopRunner::WhileEnd::Handed) {
+                CompiledLoopRunner::PassEnd rest;
+                rest.resumeAt = resumeAt;
+                bool stop = false;
+                const Flow flow = afterCompiled(body, rest, &stop);
+                if (stop)
+                    return flow;
                 continue;
+            }
         }
         bool stop = false;
         const Flow flow = afterPass(runList(body), &stop);
@@ -241,14 +267,16 @@ BlockRunner::Flow BlockRunner::runWhile(const TypedBlock& block)
     }
 }
 
-CompiledLoopRunner::WhileEnd BlockRunner::compiledWhile(const QString& condition, const QString& body)
+CompiledLoopRunner::WhileEnd BlockRunner::compiledWhile(const QString& condition,
+                                                       const CompiledLoopRunner::Body& body, int* resumeAt)
 {
+    *resumeAt = -1;
     if (!m_session.evaluator() || !m_session.store())
         return CompiledLoopRunner::WhileEnd::NotCompiled;
     if (!m_compiled)
         m_compiled = std::make_unique<CompiledLoopRunner>(*m_session.evaluator());
     EvaluationResult stop;
-    const CompiledLoopRunner::WhileEnd end = m_compiled->runWhilePasses(condition, body, &stop);
+    const CompiledLoopRunner::WhileEnd end = m_compiled->runWhilePasses(condition, body, &stop, resumeAt);
     if (end == CompiledLoopRunner::WhileEnd::Interrupted)
         m_session.appendError(stop.errorMessage);
     return end;
@@ -286,7 +314,9 @@ BlockRunner::Flow BlockRunner::runFor(const TypedBlock& block)
     if (!plainRange(block.heads.value(0), &start, &step, &count)) {
         EvaluationResult r;
         NVRMatrixDouble values;
-        if (evaluate(block.heads.value(0), &r) && (isText(r) || !r.toMatrix(&values, true)))
+        if (evaluate(block.heads.value(0), &r) && isText(r) && !r.value.toString().contains(QLatin1Char('\n')))
+            return runTextPasses(block, r.value.toString());
+        if (r.status == Success && (isText(r) || !r.toMatrix(&values, true)))
             m_session.appendError(tr("Cannot evaluate for-loop range: %1").arg(block.heads.value(0)));
         else if (r.status == Success)
             return runPasses(block, values);
@@ -295,23 +325,28 @@ BlockRunner::Flow BlockRunner::runFor(const TypedBlock& block)
     }
     WorkspaceStore* store = m_session.store();
     const QList<TypedBlock>& body = block.bodies.value(0);
-    QString quiet = quietBody(body);
+    CompiledLoopRunner::Body quiet = compiledBodyOf(block);
     for (double k = 0; k < count; ++k) {
-        while (!quiet.isEmpty() && k < count) {
+        while (!quiet.key.isEmpty() && k < count) {
             const int n = static_cast<int>(std::min(count - k, kCompiledChunk));
             NVRMatrixDouble values(1, n);
             double* row = values.eigen().data();
             for (int j = 0; j < n; ++j)
                 row[j] = start + (k + j) * step;
-            const int done = compiledPasses(block.variable, quiet, values);
+            CompiledLoopRunner::PassEnd end;
+            const int done = compiledPasses(block.variable, quiet, values, &end);
             if (done < 0)
                 return Flow::Failed;
+            bool stop = false;
+            const Flow flow = afterCompiled(body, end, &stop);
+            if (stop)
+                return flow;
             k += done;
             // A pass the compiled way cannot take runs below; a body it
             // cannot take at all is not tried again.
             if (done < n) {
                 if (done == 0)
-                    quiet.clear();
+                    quiet.key.clear();
                 break;
             }
         }
@@ -333,10 +368,16 @@ BlockRunner::Flow BlockRunner::runPasses(const TypedBlock& block, const NVRMatri
 {
     const QList<TypedBlock>& body = block.bodies.value(0);
     WorkspaceStore* store = m_session.store();
-    const QString quiet = quietBody(body);
-    const int first = quiet.isEmpty() || values.rows() != 1 ? 0 : compiledPasses(block.variable, quiet, values);
+    const CompiledLoopRunner::Body quiet = compiledBodyOf(block);
+    CompiledLoopRunner::PassEnd end;
+    const int first = quiet.key.isEmpty() || values.rows() != 1 ? 0
+                                                                : compiledPasses(block.variable, quiet, values, &end);
     if (first < 0)
         return Flow::Failed;
+    bool stop = false;
+    const Flow flow = afterCompiled(body, end, &stop);
+    if (stop)
+        return flow;
     for (int p = first; p < values.cols() && values.rows() > 0; ++p) {
         if (interrupted())
             return Flow::Failed;
@@ -355,16 +396,36 @@ BlockRunner::Flow BlockRunner::runPasses(const TypedBlock& block, const NVRMatri
     return Flow::Next;
 }
 
+// A text row: one pass per character, the variable a text of one.
+BlockRunner::Flow BlockRunner::runTextPasses(const TypedBlock& block, const QString& text)
+{
+    const QList<TypedBlock>& body = block.bodies.value(0);
+    WorkspaceStore* store = m_session.store();
+    for (const QChar c : text) {
+        if (interrupted())
+            return Flow::Failed;
+        if (store)
+            store->setVariable(block.variable, StringType, QString(c), QString());
+        bool stop = false;
+        const Flow flow = afterPass(runList(body), &stop);
+        if (stop)
+            return flow;
+    }
+    return Flow::Next;
+}
+
 // Passes over the columns of a row run compiled while the body allows;
 // the count of passes run, -1 (error shown) when the user interrupted.
-int BlockRunner::compiledPasses(const QString& variable, const QString& body, const NVRMatrixDouble& values)
+int BlockRunner::compiledPasses(const QString& variable, const CompiledLoopRunner::Body& body,
+                                const NVRMatrixDouble& values, CompiledLoopRunner::PassEnd* end)
 {
+    *end = CompiledLoopRunner::PassEnd();
     if (!m_session.evaluator() || !m_session.store())
         return 0;
     if (!m_compiled)
         m_compiled = std::make_unique<CompiledLoopRunner>(*m_session.evaluator());
     EvaluationResult stop;
-    const int done = m_compiled->runCompiledPasses(variable, body, values, values.cols(), &stop);
+    const int done = m_compiled->runCompiledPasses(variable, body, values, values.cols(), &stop, end);
     if (done < 0)
         m_session.appendError(stop.errorMessage);
     return done;

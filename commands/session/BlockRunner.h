@@ -1,5 +1,5 @@
 #pragma once
-#include "commands/session/TypedBlock.h"
+#include "core/TypedBlock.h"
 #include "core/CompiledLoopRunner.h"
 
 #include <QCoreApplication>
@@ -39,12 +39,19 @@ private:
     Flow runWhile(const TypedBlock& block);
     Flow runFor(const TypedBlock& block);
     Flow runPasses(const TypedBlock& block, const NVRMatrixDouble& values);
+    Flow runTextPasses(const TypedBlock& block, const QString& text);
     // What a pass of a loop's body leaves for the loop: Next to go on.
     static Flow afterPass(Flow pass, bool* stop);
     Flow loopWord(const TypedBlock& block);
     bool plainRange(const QString& head, double* start, double* step, double* count);
-    int compiledPasses(const QString& variable, const QString& body, const NVRMatrixDouble& values);
-    CompiledLoopRunner::WhileEnd compiledWhile(const QString& condition, const QString& body);
+    int compiledPasses(const QString& variable, const CompiledLoopRunner::Body& body, const NVRMatrixDouble& values,
+                       CompiledLoopRunner::PassEnd* end);
+    CompiledLoopRunner::WhileEnd compiledWhile(const QString& condition, const CompiledLoopRunner::Body& body,
+                                               int* resumeAt);
+    CompiledLoopRunner::Body compiledBodyOf(const TypedBlock& loop);
+    Flow afterCompiled(const QList<TypedBlock>& body, const CompiledLoopRunner::PassEnd& end, bool* stop);
+    // A statement as if typed alone; false (its line noted) when it failed.
+    bool runStatement(const TypedStatement& s);
     Flow runSwitch(const TypedBlock& block);
     Flow runTry(const TypedBlock& block);
     void bindCaught(const QString& variable, const QString& message, const QString& identifier);

@@ -5,7 +5,7 @@
 #include "base/DebugLog.h"
 #include "builtins/strings/BuiltinConsole.h"
 #include "commands/session/BlockRunner.h"
-#include "commands/session/TypedBlock.h"
+#include "core/TypedBlock.h"
 #include "commands/CommandFunctionCall.h"
 #include "commands/CommandRegistry.h"
 #include "commands/OutputSuppressionGuard.h"

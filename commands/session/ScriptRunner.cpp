@@ -1,7 +1,7 @@
 #include "commands/session/ScriptRunner.h"
 
 #include "commands/session/ConsoleSession.h"
-#include "commands/session/TypedBlock.h"
+#include "core/TypedBlock.h"
 #include "core/NVRExpressionEvaluator.h"
 
 #include <algorithm>

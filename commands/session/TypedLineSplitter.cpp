@@ -1,6 +1,6 @@
 #include "commands/session/TypedLineSplitter.h"
 
-#include "language/QuoteTracker.h"
+#include "core/QuoteTracker.h"
 
 #include <algorithm>
 

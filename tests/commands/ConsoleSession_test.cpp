@@ -5,7 +5,7 @@
 #include "commands/session/ConsoleDisplay.h"
 #include "commands/session/ConsoleSession.h"
 #include "commands/session/ResultPrinter.h"
-#include "commands/session/TypedBlock.h"
+#include "core/TypedBlock.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/EvaluationResult.h"
 #include "core/EvaluatorResults.h"
@@ -580,6 +580,27 @@ TEST(TypedBlockParser, LoopWordsAloneAreTheirOwnKind)
     ASSERT_EQ(lined.size(), 2);
     EXPECT_EQ(lined[1].statement.line, 3);
     EXPECT_EQ(lined[1].bodies[0][0].statement.line, 4);
+}
+
+// Keywords are lower case: other spellings are plain statements, and a
+// keyword is no loop variable.
+TEST(TypedBlockParser, KeywordsAreReadCaseByCase)
+{
+    QList<TypedBlock> blocks;
+    QString error;
+    ASSERT_TRUE(TypedBlockParser::parse(QStringLiteral("FOR k = 1:3, iF = 2, End2 = 1, END"), &blocks, &error))
+        << error.toStdString();
+    ASSERT_EQ(blocks.size(), 4);
+    for (const TypedBlock& b : blocks)
+        EXPECT_EQ(b.kind, TypedBlock::Kind::Statement) << b.statement.text.toStdString();
+    EXPECT_FALSE(TypedBlockParser::awaitsEnd(QStringLiteral("FOR k = 1:3")));
+    EXPECT_TRUE(TypedBlockParser::awaitsEnd(QStringLiteral("for k = 1:3")));
+    for (const char* text : {"for if = 1:2, end", "for end = 1:2, end", "for while = 1, end", "for case = 1:2, end"}) {
+        EXPECT_FALSE(TypedBlockParser::parse(QString::fromUtf8(text), &blocks, &error)) << text;
+        EXPECT_TRUE(error.startsWith(QStringLiteral("Parse error: invalid for-loop header"))) << error.toStdString();
+    }
+    ASSERT_TRUE(TypedBlockParser::parse(QStringLiteral("for If = 1:2, end"), &blocks, &error));
+    EXPECT_EQ(blocks[0].variable, QStringLiteral("If"));
 }
 
 // A caught error is neither shown nor counted: the history row succeeds

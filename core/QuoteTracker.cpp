@@ -1,4 +1,4 @@
-#include "language/QuoteTracker.h"
+#include "core/QuoteTracker.h"
 
 bool QuoteTracker::endsOperand(QChar c)
 {

@@ -1,6 +1,6 @@
-#include "commands/session/TypedBlock.h"
+#include "core/TypedBlock.h"
 
-#include "language/QuoteTracker.h"
+#include "core/QuoteTracker.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -40,6 +40,19 @@ QString firstWord(const QString& text, QString* rest = nullptr)
         && text.at(end) != QLatin1Char('['))
         return QString();
     return text.left(end);
+}
+
+// Words of the language that no name may be; case matters (`FOR`, `End2`
+// are plain names).
+bool isKeyword(const QString& word)
+{
+    static const QStringList words = {
+        QStringLiteral("if"), QStringLiteral("elseif"), QStringLiteral("else"), QStringLiteral("end"),
+        QStringLiteral("for"), QStringLiteral("parfor"), QStringLiteral("while"), QStringLiteral("break"),
+        QStringLiteral("continue"), QStringLiteral("return"), QStringLiteral("switch"), QStringLiteral("case"),
+        QStringLiteral("otherwise"), QStringLiteral("try"), QStringLiteral("catch"), QStringLiteral("function"),
+        QStringLiteral("global"), QStringLiteral("persistent")};
+    return words.contains(word);
 }
 
 // break, continue and return standing alone; any other statement is plain.
@@ -270,7 +283,7 @@ bool TypedBlockParser::parseBlock(Cursor& c, TypedBlock* block, QString* error)
         }
         static const QRegularExpression header(QStringLiteral("^([A-Za-z_]\\w*)\\s*=(?!=)\\s*(.+)$"));
         const QRegularExpressionMatch m = header.match(rest);
-        if (!m.hasMatch()) {
+        if (!m.hasMatch() || isKeyword(m.captured(1))) {
             *error = QCoreApplication::translate("TypedBlockParser", "Parse error: invalid for-loop header: %1").arg(c.current().text);
             return false;
         }

@@ -1,0 +1,361 @@
+#include "core/LoopBlockCompiler.h"
+
+#include "core/EvaluatorScan.h"
+#include "core/LineLexer.h"
+#include "core/LoopCompiler.h"
+#include "core/LoopProgram.h"
+
+#include <algorithm>
+#include <iterator>
+
+
+
+namespace {
+
+std::set<int> common(const std::set<int>& a, const std::set<int>& b)
+{
+    std::set<int> both;
+    std::set_intersection(a.begin(), a.end(), b.begin(), b.end(), std::inserter(both, both.begin()));
+    return both;
+}
+
+} // namespace
+
+LoopBlockCompiler::LoopBlockCompiler(LoopCompiler& statements, LoopProgram& program)
+    : m_statements(statements), m_program(program)
+{
+}
+
+bool LoopBlockCompiler::body(const QList<TypedBlock>& blocks, const QString& condition, const QString& held)
+{
+    if (!list(blocks) || !checkGenerals())
+        return false;
+    const int continueTo = m_program.statementCount();
+    if (!condition.isEmpty() && !m_statements.statement(QStringLiteral("%1 = (%2)").arg(held, condition)))
+        return refuse(QStringLiteral("while ") + condition);
+    for (int j : m_outerContinues)
+        m_program.setJump(j, continueTo);
+    return true;
+}
+
+bool LoopBlockCompiler::refuse(const QString& text)
+{
+    if (m_refused.isEmpty())
+        m_refused = text;
+    return false;
+}
+
+int LoopBlockCompiler::jump()
+{
+    return m_program.addControl(LoopProgram::Kind::Jump);
+}
+
+bool LoopBlockCompiler::list(const QList<TypedBlock>& blocks)
+{
+    for (int k = 0; k < blocks.size(); ++k) {
+        if (m_nesting == 0)
+            m_topIndex = k;
+        if (!block(blocks.at(k)))
+            return false;
+    }
+    return true;
+}
+
+bool LoopBlockCompiler::statement(const TypedStatement& s)
+{
+    // Tried alone first: a statement the compiler refuses halfway would
+    // leave names behind in the body's program.
+    const bool compiles = s.suppressed && LoopCompiler::compile(QStringList{s.text}) != nullptr;
+    if (compiles)
+        return m_statements.statement(s.text) || refuse(s.text);
+    if (m_nesting > 0)
+        return refuse(s.text);
+    m_program.addGeneral(s, m_topIndex + 1);
+    return true;
+}
+
+namespace {
+
+// Calls that reach into the caller's workspace or run code it cannot see.
+bool reachesWorkspace(const QString& name)
+{
+    static const QStringList names = {
+        QStringLiteral("eval"),     QStringLiteral("evalin"), QStringLiteral("evalc"),
+        QStringLiteral("assignin"), QStringLiteral("clear"),  QStringLiteral("clearvars"),
+        QStringLiteral("load"),     QStringLiteral("run"),    QStringLiteral("global"),
+        QStringLiteral("feval"),    QStringLiteral("cellfun"), QStringLiteral("arrayfun")};
+    return names.contains(name);
+}
+
+struct Shape {
+    QStringList names;    // every name the statement holds, fields aside
+    QStringList targets;  // the names it assigns
+    bool command = false; // a lone name or command syntax
+};
+
+Shape shapeOf(const QString& text)
+{
+    Shape shape;
+    QList<LineLexer::Token> tokens;
+    for (const LineLexer::Token& t : LineLexer::tokens(text)) {
+        if (t.kind != LineLexer::Kind::Blank && t.kind != LineLexer::Kind::Comment)
+            tokens << t;
+    }
+    int assign = -1;
+    for (int k = 0; k < tokens.size(); ++k) {
+        const LineLexer::Token& t = tokens.at(k);
+        if (t.kind == LineLexer::Kind::Name && !(k > 0 && tokens.at(k - 1).is(LineLexer::Kind::Operator, ".")))
+            shape.names << t.text;
+        if (assign < 0 && t.depth == 0 && t.is(LineLexer::Kind::Operator, "="))
+            assign = k;
+    }
+    if (assign > 0) {
+        const bool list = tokens.first().kind == LineLexer::Kind::Open;
+        for (int k = 0; k < assign; ++k) {
+            const LineLexer::Token& t = tokens.at(k);
+            if (t.kind == LineLexer::Kind::Name && (list ? t.depth == 1 : k == 0))
+                shape.targets << t.text;
+        }
+    }
+    const bool call = tokens.size() > 1 && tokens.at(1).kind == LineLexer::Kind::Open;
+    shape.command = assign < 0 && !tokens.isEmpty() && tokens.first().kind == LineLexer::Kind::Name && !call
+        && (tokens.size() == 1 || text.trimmed().contains(QLatin1Char(' ')));
+    return shape;
+}
+
+} // namespace
+
+bool LoopBlockCompiler::checkGenerals()
+{
+    const auto has = [](const std::vector<LoopProgram::Name>& names, const QString& name, bool assignedOnly) {
+        return std::any_of(names.begin(), names.end(), [&](const LoopProgram::Name& n) {
+            return n.name == name && !n.hidden && (n.assigned || !assignedOnly);
+        });
+    };
+    for (LoopProgram::General& g : m_program.generals()) {
+        const Shape shape = shapeOf(g.statement.text);
+        const QString& text = g.statement.text;
+        const bool ours = !shape.names.isEmpty() && m_program.scalarSlot(shape.names.first()) >= 0;
+        if (shape.command && !(shape.names.size() == 1 && ours))
+            return refuse(text);
+        if (shape.targets.isEmpty() && has(m_program.scalarNames(), QStringLiteral("ans"), false))
+            return refuse(text);
+        for (const QString& name : shape.targets) {
+            if (has(m_program.scalarNames(), name, false) || has(m_program.matrixNames(), name, false)
+                || has(m_program.valueNames(), name, false))
+                return refuse(text);
+        }
+        for (const QString& name : shape.names) {
+            if (reachesWorkspace(name) || has(m_program.matrixNames(), name, true)
+                || has(m_program.valueNames(), name, false))
+                return refuse(text);
+            const int slot = m_program.scalarSlot(name);
+            if (slot >= 0 && !m_program.isHidden(slot)
+                && std::find(g.scalars.begin(), g.scalars.end(), slot) == g.scalars.end())
+                g.scalars.push_back(slot);
+        }
+    }
+    return true;
+}
+
+bool LoopBlockCompiler::block(const TypedBlock& b)
+{
+    switch (b.kind) {
+    case TypedBlock::Kind::Statement:
+        return statement(b.statement);
+    case TypedBlock::Kind::If:
+        return ifBlock(b);
+    case TypedBlock::Kind::While:
+        return whileBlock(b);
+    case TypedBlock::Kind::For:
+        return forBlock(b);
+    case TypedBlock::Kind::Switch:
+        return switchBlock(b);
+    case TypedBlock::Kind::Break:
+    case TypedBlock::Kind::Continue:
+        return loopWord(b);
+    case TypedBlock::Kind::Try:
+    case TypedBlock::Kind::Return:
+        break;
+    }
+    return refuse(b.statement.text);
+}
+
+// Each branch tests its condition and jumps past the others after its body.
+bool LoopBlockCompiler::ifBlock(const TypedBlock& b)
+{
+    const std::set<int> incoming = m_statements.m_defined;
+    std::set<int> after;
+    bool first = true;
+    std::vector<int> toEnd;
+    const auto branch = [&](const QList<TypedBlock>& body) {
+        m_statements.m_defined = incoming;
+        ++m_nesting;
+        const bool ok = list(body);
+        --m_nesting;
+        if (!ok)
+            return false;
+        after = first ? m_statements.m_defined : common(after, m_statements.m_defined);
+        first = false;
+        return true;
+    };
+    for (int k = 0; k < b.heads.size(); ++k) {
+        const int test = m_statements.expression(b.heads.at(k));
+        if (test < 0)
+            return refuse(b.statement.text);
+        const int at = m_program.addControl(LoopProgram::Kind::Test, test);
+        if (!branch(b.bodies.value(k)))
+            return false;
+        toEnd.push_back(jump());
+        m_program.setJump(at, m_program.statementCount());
+    }
+    if (b.hasElse ? !branch(b.bodies.value(b.heads.size())) : !branch({}))
+        return false;
+    for (int j : toEnd)
+        m_program.setJump(j, m_program.statementCount());
+    m_statements.m_defined = after;
+    return true;
+}
+
+bool LoopBlockCompiler::loopBody(const QList<TypedBlock>& blocks, int continueTo)
+{
+    const std::set<int> incoming = m_statements.m_defined;
+    m_loops.push_back(Loop{continueTo, {}, {}});
+    ++m_nesting;
+    const bool ok = list(blocks);
+    --m_nesting;
+    if (!ok)
+        return false;
+    m_program.setJump(jump(), continueTo);
+    const Loop loop = m_loops.back();
+    m_loops.pop_back();
+    for (int j : loop.breaks)
+        m_program.setJump(j, m_program.statementCount());
+    for (int j : loop.continues)
+        m_program.setJump(j, continueTo);
+    m_statements.m_defined = incoming;
+    return true;
+}
+
+bool LoopBlockCompiler::whileBlock(const TypedBlock& b)
+{
+    const int top = m_program.statementCount();
+    const int test = m_statements.expression(b.heads.value(0));
+    if (test < 0)
+        return refuse(b.statement.text);
+    const int at = m_program.addControl(LoopProgram::Kind::Test, test);
+    if (!loopBody(b.bodies.value(0), top))
+        return false;
+    m_program.setJump(at, m_program.statementCount());
+    return true;
+}
+
+// A plain range only: its bounds are scalar expressions.
+bool LoopBlockCompiler::forBlock(const TypedBlock& b)
+{
+    const QStringList parts = EvaluatorScan::splitTopLevel(b.heads.value(0), QLatin1Char(':'), false);
+    if (parts.size() < 2 || parts.size() > 3)
+        return refuse(b.statement.text);
+    int bounds[3] = {-1, -1, -1};
+    for (int k = 0; k < parts.size(); ++k) {
+        bounds[k] = m_statements.expression(parts.at(k));
+        if (bounds[k] < 0)
+            return refuse(b.statement.text);
+    }
+    const bool stepped = parts.size() == 3;
+    const int start = m_program.addForStart(bounds[0], stepped ? bounds[1] : -1, bounds[stepped ? 2 : 1]);
+    const int slot = m_statements.assignedScalar(b.variable);
+    if (slot < 0)
+        return refuse(b.statement.text);
+    const int next = m_program.addForNext(start, slot);
+    const std::set<int> incoming = m_statements.m_defined;
+    m_statements.m_defined.insert(slot);
+    if (!loopBody(b.bodies.value(0), next))
+        return false;
+    m_program.setJump(next, m_program.statementCount());
+    m_statements.m_defined = incoming;
+    return true;
+}
+
+// The subject is kept in a slot of its own; each case compares it with its
+// values in order, as the general way does, and the first equal one runs.
+bool LoopBlockCompiler::switchBlock(const TypedBlock& b)
+{
+    const int subject = m_statements.expression(b.heads.value(0));
+    if (subject < 0)
+        return refuse(b.statement.text);
+    LoopProgram::Statement hold;
+    hold.target = m_program.hiddenSlot();
+    hold.expression = subject;
+    m_program.addStatement(hold);
+    m_statements.m_defined.insert(hold.target);
+    const std::set<int> incoming = m_statements.m_defined;
+    std::set<int> after;
+    bool first = true;
+    std::vector<int> toEnd;
+    const auto branch = [&](const QList<TypedBlock>& body) {
+        m_statements.m_defined = incoming;
+        ++m_nesting;
+        const bool ok = list(body);
+        --m_nesting;
+        if (!ok)
+            return false;
+        after = first ? m_statements.m_defined : common(after, m_statements.m_defined);
+        first = false;
+        return true;
+    };
+    for (int k = 1; k < b.heads.size(); ++k) {
+        const int test = caseTest(hold.target, b.heads.at(k));
+        if (test < 0)
+            return refuse(QStringLiteral("case ") + b.heads.at(k));
+        const int at = m_program.addControl(LoopProgram::Kind::Test, test);
+        if (!branch(b.bodies.value(k - 1)))
+            return false;
+        toEnd.push_back(jump());
+        m_program.setJump(at, m_program.statementCount());
+    }
+    if (b.hasElse ? !branch(b.bodies.value(b.heads.size() - 1)) : !branch({}))
+        return false;
+    for (int j : toEnd)
+        m_program.setJump(j, m_program.statementCount());
+    m_statements.m_defined = after;
+    return true;
+}
+
+// `case v` or `case {v, w}`: subject == v || subject == w.
+int LoopBlockCompiler::caseTest(int subject, const QString& head)
+{
+    const QString text = head.trimmed();
+    QStringList choices{text};
+    if (text.startsWith(QLatin1Char('{')) && text.endsWith(QLatin1Char('}')))
+        choices = EvaluatorScan::splitTopLevel(text.mid(1, text.size() - 2), QLatin1Char(','), true);
+    int test = -1;
+    for (const QString& choice : choices) {
+        const int value = m_statements.expression(choice);
+        if (value < 0)
+            return -1;
+        LoopProgram::Node held;
+        held.op = LoopProgram::Op::Scalar;
+        held.slot = subject;
+        const int equal = m_statements.binary(LoopProgram::Op::Equal, m_program.addNode(held), value);
+        test = test < 0 ? equal : m_statements.binary(LoopProgram::Op::OrElse, test, equal);
+    }
+    return test;
+}
+
+// break and continue of the loop being compiled end the pass; a break
+// also ends the loop.
+bool LoopBlockCompiler::loopWord(const TypedBlock& b)
+{
+    const bool isBreak = b.kind == TypedBlock::Kind::Break;
+    if (m_loops.empty()) {
+        m_program.markLeavesPass();
+        if (isBreak)
+            m_program.addControl(LoopProgram::Kind::Stop);
+        else
+            m_outerContinues.push_back(jump());
+        return true;
+    }
+    (isBreak ? m_loops.back().breaks : m_loops.back().continues).push_back(jump());
+    return true;
+}

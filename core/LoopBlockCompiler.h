@@ -1,0 +1,67 @@
+#pragma once
+
+#include "core/TypedBlock.h"
+
+#include <QString>
+
+#include <set>
+#include <vector>
+
+class LoopCompiler;
+class LoopProgram;
+
+// Lays the blocks of a loop body out as a LoopProgram's statements and
+// jumps: if/elseif/else, while and for loops over a plain range
+// (start:stop, start:step:stop), switch on a number with numeric cases, and
+// break/continue at any depth. Plain statements and every condition go to
+// the LoopCompiler. A statement of the top level it cannot take (one that
+// shows something, a call of a built-in of matrices) runs the general way
+// between the compiled ones; anywhere else, and a try, a return or any
+// other construct, it refuses the whole body and is named.
+class LoopBlockCompiler {
+public:
+    LoopBlockCompiler(LoopCompiler& statements, LoopProgram& program);
+
+    // The body of the loop being compiled; a while loop's `condition`
+    // goes last, into the scalar `held`.
+    bool body(const QList<TypedBlock>& blocks, const QString& condition, const QString& held);
+    // The first statement or construct the body could not take.
+    const QString& refused() const { return m_refused; }
+
+private:
+    struct Loop {
+        int continueTo = -1;
+        std::vector<int> breaks;
+        std::vector<int> continues;
+    };
+
+    bool list(const QList<TypedBlock>& blocks);
+    bool block(const TypedBlock& b);
+    bool ifBlock(const TypedBlock& b);
+    bool whileBlock(const TypedBlock& b);
+    bool forBlock(const TypedBlock& b);
+    bool switchBlock(const TypedBlock& b);
+    bool loopWord(const TypedBlock& b);
+    // A loop's body with its break and continue jumps; the names it
+    // assigns are not known assigned after it (it may run no pass).
+    bool loopBody(const QList<TypedBlock>& blocks, int continueTo);
+    int caseTest(int subject, const QString& head);
+    int jump();
+    bool refuse(const QString& text);
+    bool statement(const TypedStatement& s);
+    // Whether each general statement may run between compiled ones: it
+    // assigns none of the body's names and reads no matrix the body
+    // changes; notes the scalars it reads.
+    bool checkGenerals();
+
+    LoopCompiler& m_statements;
+    LoopProgram& m_program;
+    std::vector<Loop> m_loops;
+    // Continues of the loop being compiled: to its condition or its end.
+    std::vector<int> m_outerContinues;
+    QString m_refused;
+    // Blocks and loops open around the statement being compiled, and the
+    // top-level block it belongs to.
+    int m_nesting = 0;
+    int m_topIndex = 0;
+};

@@ -1,0 +1,211 @@
+// Loop bodies holding blocks run compiled: branches, inner loops, switch,
+// break and continue at every depth, && and || that leave their right side
+// alone. Each case gives the passes it runs compiled and the values after;
+// a pass the compiled way cannot take is undone and left to the caller.
+#include "EvaluatorTestSupport.h"
+
+#include "core/CompiledLoopRunner.h"
+#include "core/LoopCompiler.h"
+#include "core/TypedBlock.h"
+
+#include "tests/support/ParamNames.h"
+
+#include <cmath>
+
+namespace {
+
+CompiledLoopRunner::Body bodyOf(const QString& text)
+{
+    CompiledLoopRunner::Body body;
+    body.key = QStringLiteral("test: ") + text;
+    QString error;
+    EXPECT_TRUE(TypedBlockParser::parse(text, &body.blocks, &error)) << error.toStdString();
+    return body;
+}
+
+QString refusalOf(const QString& text)
+{
+    QList<TypedBlock> blocks;
+    QString error;
+    TypedBlockParser::parse(text, &blocks, &error);
+    QString refused;
+    const auto program = LoopCompiler::compile(blocks, QString(), QStringLiteral("held_"), &refused);
+    return program ? QString() : refused;
+}
+
+struct ControlCase {
+    const char* body;
+    std::vector<const char*> setup;
+    double last;          // the loop runs k = 1:last
+    int passes;           // passes run compiled (a break ends the loop early)
+    std::vector<std::pair<const char*, double>> values;
+};
+
+void PrintTo(const ControlCase& c, std::ostream* os)
+{
+    *os << c.body;
+}
+
+class CompiledControl : public ::testing::TestWithParam<ControlCase> {};
+
+TEST_P(CompiledControl, RunsEveryPassCompiled)
+{
+    const ControlCase& c = GetParam();
+    WorkspaceStore store;
+    NVRExpressionEvaluator ev(&store);
+    for (const char* s : c.setup)
+        ASSERT_EQ(ev.evaluate(QString::fromUtf8(s)).status, Success) << s;
+    CompiledLoopRunner runner(ev);
+    EvaluationResult stop;
+    CompiledLoopRunner::PassEnd broke;
+    const int n = static_cast<int>(c.last);
+    NVRMatrixDouble values(1, n);
+    for (int k = 0; k < n; ++k)
+        values(0, k) = k + 1;
+    const int done = runner.runCompiledPasses(QStringLiteral("k"), bodyOf(QString::fromUtf8(c.body)), values, n,
+                                              &stop, &broke);
+    EXPECT_EQ(done, c.passes) << CompiledLoopRunner::lastRefusal().toStdString();
+    EXPECT_EQ(broke.broke, c.passes < n);
+    for (const auto& [name, value] : c.values) {
+        const WorkspaceVariable v = store.getVariable(QString::fromUtf8(name));
+        EXPECT_EQ(v.value.toDouble(NAN), value) << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, CompiledControl, ::testing::ValuesIn(std::vector<ControlCase>{
+    // c counts k in 6..899 up and the rest down: 894 - 106.
+    {"if k > 5 && k < 900, c = c + 1; else, c = c - 1; end", {"c = 0"}, 1000, 1000, {{"c", 788}}},
+    {"if k < 3, c = c + 1; elseif k < 6, c = c + 10; else, c = c + 100; end", {"c = 0"}, 8, 8, {{"c", 332}}},
+    {"if k == 2, c = c + k; end", {"c = 0"}, 5, 5, {{"c", 2}}},
+    // multiples of 3 below 100: 33
+    {"if mod(k, 3) == 0, c = c + 1; end", {"c = 0"}, 100, 100, {{"c", 33}}},
+    {"c = c + k; if c > 10, break; end", {"c = 0"}, 100, 5, {{"c", 15}, {"k", 5}}},
+    {"if mod(k, 2), continue; end; c = c + k;", {"c = 0"}, 10, 10, {{"c", 30}}},
+    {"switch mod(k, 3), case 0, c = c + 1; otherwise, c = c + 2; end", {"c = 0"}, 9, 9, {{"c", 15}}},
+    {"switch k, case {1, 2}, c = c + 1; case 3, c = c + 10; end", {"c = 0"}, 5, 5, {{"c", 12}}},
+    // an inner loop: sum of j for j = 1..k, k = 1..10: 220
+    {"for j = 1:k, s = s + j; end", {"s = 0"}, 10, 10, {{"s", 220}, {"j", 10}}},
+    {"for j = 10:-3:1, s = s + j; end", {"s = 0"}, 2, 2, {{"s", 44}, {"j", 1}}},
+    // break leaves the inner loop only: pairs with j <= k
+    {"for j = 1:5, if j > k, break; end, s = s + 1; end", {"s = 0"}, 5, 5, {{"s", 15}}},
+    // continue of the inner loop: odd j of 1..6 each pass
+    {"for j = 1:6, if mod(j, 2) == 0, continue; end, s = s + j; end", {"s = 0"}, 3, 3, {{"s", 27}}},
+    // a break two loops down leaves the innermost only
+    {"for i = 1:3, for j = 1:3, if j == 2, break; end, s = s + 1; end, end", {"s = 0"}, 2, 2, {{"s", 6}}},
+    // an outer break from inside an inner branch
+    {"for j = 1:3, s = s + j; end, if s > 20, break; end", {"s = 0"}, 10, 4, {{"s", 24}, {"k", 4}}},
+    {"m = k; while m > 1, m = m / 2; t = t + 1; end", {"t = 0"}, 8, 8, {{"t", 17}, {"m", 1}}},
+    {"m = 0; while true, m = m + 1; if m >= k, break; end, end, t = t + m;", {"t = 0"}, 4, 4, {{"t", 10}}},
+    // v(k) past its end is never read: && decides first
+    {"if k <= 2 && v(k) > 0, c = c + v(k); end", {"c = 0", "v = [4 5]"}, 6, 6, {{"c", 9}}},
+    {"if k > 2 || v(k) > 4, c = c + 1; end", {"c = 0", "v = [4 5]"}, 6, 6, {{"c", 5}}},
+    {"d = k > 2 && k < 5; c = c + d;", {"c = 0"}, 6, 6, {{"c", 2}}},
+    {"if ~(k > 3), c = c + 1; end", {"c = 0"}, 6, 6, {{"c", 3}}},
+    // a name assigned in a branch only is read from the workspace
+    {"if k == 3, t = 5; end, c = c + t;", {"c = 0", "t = 1"}, 4, 4, {{"c", 12}, {"t", 5}}},
+}), nvrtest::namedBy(&ControlCase::body));
+
+// The first statement or construct the compiled way cannot take names why
+// a body runs the general way.
+TEST(CompiledControl, NamesTheStatementItRefuses)
+{
+    EXPECT_EQ(refusalOf(QStringLiteral("s = s + k; if s > 3, break; end")), QString());
+    // Statements of the top level it cannot take run the general way between
+    // compiled ones, unless they assign the body's names or reach its workspace.
+    EXPECT_EQ(refusalOf(QStringLiteral("s = s + k; disp(s)")), QString());
+    EXPECT_EQ(refusalOf(QStringLiteral("s = s + k; fprintf('%d\\n', s); t = s, s")), QString());
+    EXPECT_EQ(refusalOf(QStringLiteral("s = s + k; s = 2*s")), QStringLiteral("s = 2*s"));
+    EXPECT_EQ(refusalOf(QStringLiteral("s = s + k; clear s")), QStringLiteral("clear s"));
+    EXPECT_EQ(refusalOf(QStringLiteral("s = s + k; eval('s = 1')")), QStringLiteral("eval('s = 1')"));
+    EXPECT_EQ(refusalOf(QStringLiteral("v(k) = k; disp(v)")), QStringLiteral("disp(v)"));
+    EXPECT_EQ(refusalOf(QStringLiteral("if k > 1, disp(k), end")), QStringLiteral("disp(k)"));
+    EXPECT_EQ(refusalOf(QStringLiteral("if k > 1, y = [1 2]; end")), QStringLiteral("y = [1 2]"));
+    EXPECT_EQ(refusalOf(QStringLiteral("try, s = 1; catch, end")), QStringLiteral("try"));
+    EXPECT_EQ(refusalOf(QStringLiteral("s = 1; return")), QStringLiteral("return"));
+    EXPECT_EQ(refusalOf(QStringLiteral("for j = v, s = s + j; end")), QStringLiteral("for j = v"));
+    EXPECT_EQ(refusalOf(QStringLiteral("switch k, case 'a', s = 1; end")), QStringLiteral("case 'a'"));
+}
+
+// A pass that leaves the real scalars midway is undone whole, inner loops
+// and branches included, and the passes before it stay stored.
+TEST(CompiledControl, APassFallingBackMidwayIsUndone)
+{
+    WorkspaceStore store;
+    NVRExpressionEvaluator ev(&store);
+    ev.evaluate(QStringLiteral("s = 0; v = [1 2 3]"));
+    CompiledLoopRunner runner(ev);
+    EvaluationResult stop;
+    CompiledLoopRunner::PassEnd broke;
+    const NVRMatrixDouble values({{1, 2, 3, 4, 5}});
+    // The fourth pass reads v(4) after adding to s: undone, s keeps 1+2+3 (+10 each).
+    const int done = runner.runCompiledPasses(
+        QStringLiteral("k"), bodyOf(QStringLiteral("for j = 1:2, s = s + 5; end, if k > 0, s = s + v(k); end")),
+        values, 5, &stop, &broke);
+    EXPECT_EQ(done, 3);
+    EXPECT_EQ(store.getVariable(QStringLiteral("s")).value.toDouble(-1.0), 36.0);
+    EXPECT_EQ(store.getVariable(QStringLiteral("k")).value.toDouble(-1.0), 3.0);
+}
+
+// A NaN condition has no truth: the pass is left to the general way, which
+// raises its error.
+TEST(CompiledControl, ANaNConditionLeavesThePass)
+{
+    WorkspaceStore store;
+    NVRExpressionEvaluator ev(&store);
+    ev.evaluate(QStringLiteral("c = 0; x = [1 NaN 1]"));
+    CompiledLoopRunner runner(ev);
+    EvaluationResult stop;
+    CompiledLoopRunner::PassEnd broke;
+    EXPECT_EQ(runner.runCompiledPasses(QStringLiteral("k"), bodyOf(QStringLiteral("if x(k), c = c + 1; end")),
+                                       NVRMatrixDouble({{1, 2, 3}}), 3, &stop, &broke), 1);
+    EXPECT_EQ(runner.runCompiledPasses(QStringLiteral("k"), bodyOf(QStringLiteral("if x(k) && 1, c = c + 1; end")),
+                                       NVRMatrixDouble({{2}}), 1, &stop, &broke), 0);
+    EXPECT_EQ(store.getVariable(QStringLiteral("c")).value.toDouble(-1.0), 1.0);
+}
+
+// Off, nothing runs compiled; the reason says so.
+TEST(CompiledControl, CanBeTurnedOff)
+{
+    WorkspaceStore store;
+    NVRExpressionEvaluator ev(&store);
+    ev.evaluate(QStringLiteral("c = 0"));
+    CompiledLoopRunner runner(ev);
+    EvaluationResult stop;
+    CompiledLoopRunner::PassEnd broke;
+    CompiledLoopRunner::setEnabled(false);
+    EXPECT_EQ(runner.runCompiledPasses(QStringLiteral("k"), bodyOf(QStringLiteral("c = c + k;")),
+                                       NVRMatrixDouble({{1, 2}}), 2, &stop, &broke), 0);
+    EXPECT_FALSE(CompiledLoopRunner::lastRefusal().isEmpty());
+    CompiledLoopRunner::setEnabled(true);
+    EXPECT_EQ(runner.runCompiledPasses(QStringLiteral("k"), bodyOf(QStringLiteral("c = c + k;")),
+                                       NVRMatrixDouble({{1, 2}}), 2, &stop, &broke), 2);
+    EXPECT_TRUE(CompiledLoopRunner::lastRefusal().isEmpty());
+}
+
+// An anonymous function held in a variable is called inline; one that
+// reads a name the body changes is the general way's.
+TEST(CompiledControl, CallsOfHeldFunctionsRunInline)
+{
+    WorkspaceStore store;
+    NVRExpressionEvaluator ev(&store);
+    for (const char* s : {"s = 0", "f = @(x) x.^2 + 1", "a = 2", "g = @(x, y) a*x - y"})
+        ASSERT_EQ(ev.evaluate(QString::fromUtf8(s)).status, Success) << s;
+    CompiledLoopRunner runner(ev);
+    EvaluationResult stop;
+    CompiledLoopRunner::PassEnd broke;
+    const NVRMatrixDouble values({{1, 2, 3, 4}});
+    EXPECT_EQ(runner.runCompiledPasses(QStringLiteral("k"), bodyOf(QStringLiteral("s = s + f(k);")), values, 4,
+                                       &stop, &broke), 4);
+    // 2 + 5 + 10 + 17
+    EXPECT_EQ(store.getVariable(QStringLiteral("s")).value.toDouble(-1.0), 34.0);
+    EXPECT_EQ(runner.runCompiledPasses(QStringLiteral("k"), bodyOf(QStringLiteral("t = g(k, 1);")), values, 4, &stop,
+                                       &broke), 4);
+    EXPECT_EQ(store.getVariable(QStringLiteral("t")).value.toDouble(-1.0), 7.0);
+    EXPECT_EQ(runner.runCompiledPasses(QStringLiteral("k"), bodyOf(QStringLiteral("a = k; t = g(k, 1);")), values, 4,
+                                       &stop, &broke), 0);
+    // f(end) has no meaning for the compiled way.
+    EXPECT_EQ(runner.runCompiledPasses(QStringLiteral("k"), bodyOf(QStringLiteral("t = f(end);")), values, 4, &stop,
+                                       &broke), 0);
+}
+
+} // namespace

@@ -1,0 +1,185 @@
+// Loops whose bodies hold blocks (if, while, nested for, switch, break and
+// continue, && and ||) run compiled: the rows give the values and output a
+// user sees on each route. Every body of the equivalence table is then run
+// twice on each route, compiled and with compiled loops turned off, and the
+// two windows must end with the same workspace and the same transcript.
+#include "SessionRoutes.h"
+
+#include "core/CompiledLoopRunner.h"
+#include "core/VariantValues.h"
+
+#include <cstring>
+
+using sessiontest::Case;
+
+NVR_SESSION_TABLE(CompiledBlocks,
+    // k in 6..899 counts up, the other 106 down.
+    Case{"for k = 1:1000, if k > 5 && k < 900, c = c + 1; else, c = c - 1; end, end", {"c = 0;"}, {},
+         {{"c", {788}}, {"k", {1000}}}},
+    // multiples of 3 in 1..3000
+    Case{"while k < 3000, k = k + 1; if mod(k, 3) == 0, c = c + 1; end, end", {"k = 0;", "c = 0;"}, {},
+         {{"k", {3000}}, {"c", {1000}}}},
+    Case{"for k = 1:1000, c = c + k; if c > 100, break; end, end", {"c = 0;"}, {}, {{"c", {105}}, {"k", {14}}}},
+    // 1000 multiples of 3 add 1, the other 2000 passes add 2
+    Case{"for k = 1:3000, switch mod(k, 3), case 0, c = c + 1; otherwise, c = c + 2; end, end", {"c = 0;"}, {},
+         {{"c", {5000}}}},
+    // sum(k**2 + 1 for k in range(1, 101))
+    Case{"for k = 1:100, s = s + f(k); end", {"s = 0;", "f = @(x) x.^2 + 1;"}, {}, {{"s", {338450}}}, {}, {"x"}},
+    Case{"for i = 1:3, for j = 1:4, A(i,j) = i + j; end, end", {"A = [];"}, {},
+         {{"A", {2, 3, 4, 3, 4, 5, 4, 5, 6, 5, 6, 7}, 3, 4}, {"i", {3}}, {"j", {4}}}},
+    Case{"for k = 1:5, v(end+1) = k; end", {"v = [];"}, {}, {{"v", {1, 2, 3, 4, 5}, 1, 5}}},
+    // A grown by rows then by a column, zeros in the gaps.
+    Case{"for i = 1:2, B(i, 2*i) = i; end", {"B = [];"}, {}, {{"B", {0, 0, 1, 0, 0, 0, 0, 2}, 2, 4}}},
+    // continue and break two loops down act on the innermost loop only
+    Case{"for i = 1:4, for j = 1:4, if j == i, continue; end, if j > 3, break; end, s = s + 1; end, end",
+         {"s = 0;"}, {}, {{"s", {9}}}},
+    // right sides never reached: v(k) past its end
+    Case{"for k = 1:6, if k <= 2 && v(k) > 0, c = c + v(k); end, end", {"c = 0;", "v = [4 5];"}, {}, {{"c", {9}}}},
+    // a pass that leaves the compiled way midway ends with the general way's error
+    Case{"for k = 1:5, for j = 1:2, s = s + 1; end, s = s + v(k); end", {"s = 0;", "v = [1 2 3];"},
+         {"Index exceeds the matrix - matrix size: 1x3, linear index: 4"}, {{"s", {14}}}},
+    // printing inside keeps every line
+    Case{"for k = 1:3, if mod(k, 2), disp(k), end, end", {}, {"1", "3"}, {{"k", {3}}}},
+    Case{"for k = 1:2, if k == 2, fprintf('two %d\\n', k); end, end", {}, {"two 2"}},
+    Case{"for k = 1:2, if k > 1, y = k, end, end", {}, {"y = 2"}, {{"y", {2}}}},
+    // statements of the body's top level the compiled code cannot take run
+    // between compiled ones, each with its own output
+    Case{"for k = 1:3, s = s + k; disp(s); end", {"s = 0;"}, {"1", "3", "6"}, {{"s", {6}}}},
+    Case{"for k = 1:3, s = s + k; fprintf('s=%d\\n', s); if s > 2, break; end, end", {"s = 0;"}, {"s=1", "s=3"},
+         {{"s", {3}}, {"k", {2}}}, {"s=6"}},
+    Case{"for k = 1:2, s = s + k; t = s * 10, end", {"s = 0;"}, {"t = 10", "t = 30"}, {{"t", {30}}}},
+    // the third pass prints, then leaves the compiled way at v(3): the rest of
+    // it runs the general way and stops with its error
+    Case{"for k = 1:4, s = s + 1; disp(s); s = s + v(k); end", {"s = 0;", "v = [10 20];"},
+         {"1", "12", "33", "Index exceeds the matrix - matrix size: 1x2, linear index: 3"}, {{"s", {33}}, {"k", {3}}}},
+    // a character row runs one pass per character
+    Case{"n = 0; for ch = 'abc', n = n + double(ch); end", {}, {}, {{"n", {294}}}},
+    Case{"for ch = 'hi', disp(ch), end", {}, {"h", "i"}},
+    // keywords are no loop variables; other spellings are plain names
+    Case{"for if = 1:2, end", {}, {"Parse error: invalid for-loop header: for if = 1:2"}, {}, {}, {"if"}},
+    Case{"for end = 1:2, end", {}, {"Parse error: invalid for-loop header: for end = 1:2"}},
+    Case{"for k = 1:2, End2 = k; endx = End2 + 1; end", {}, {}, {{"End2", {2}}, {"endx", {3}}}});
+
+namespace {
+
+struct Body {
+    const char* setup;
+    const char* loop;
+};
+
+// Each construct, each way a pass can end: the table both ways are run on.
+const Body kBodies[] = {
+    {"c = 0;", "for k = 1:50, if k > 5 && k < 40, c = c + 1; else, c = c - 1; end, end"},
+    {"c = 0;", "for k = 1:50, if k < 10, c = c + 1; elseif k < 20, c = c * 2; else, c = c - k; end, end"},
+    {"k = 0; c = 0;", "while k < 100, k = k + 1; if mod(k, 3) == 0, c = c + 1; end, end"},
+    {"c = 0;", "for k = 1:100, c = c + k; if c > 50, break; end, end"},
+    {"c = 0;", "for k = 1:30, if mod(k, 4), continue; end, c = c + k; end"},
+    {"c = 0;", "for k = 1:30, switch mod(k, 3), case 0, c = c + 1; case {1, 4}, c = c + 10; otherwise, c = c + 2; end, end"},
+    {"s = 0;", "for i = 1:6, for j = i:6, if j == 4, continue; end, if i + j > 9, break; end, s = s + i*j; end, end"},
+    {"s = 0;", "for i = 1:5, j = 0; while true, j = j + 1; if j >= i, break; end, end, s = s + j; end"},
+    {"c = 0; v = [3 0 2];", "for k = 1:5, if k <= 3 && v(k) > 0, c = c + 1; end, if k > 3 || v(k) == 0, c = c + 10; end, end"},
+    {"f = @(x) x.^2 + 1; s = 0;", "for k = 1:20, s = s + f(k); end"},
+    {"a = 3; g = @(x) a*x; s = 0;", "for k = 1:5, a = k; s = s + g(2); end"},
+    {"A = [];", "for i = 1:4, for j = 1:3, A(i,j) = i*10 + j; end, end"},
+    {"v = [];", "for k = 1:40, v(end+1) = k^2; end"},
+    {"s = 0; v = [1 2 3];", "for k = 1:5, if k > 1, s = s + v(k); end, end"},
+    {"x = [1 NaN 1]; c = 0;", "for k = 1:3, if x(k), c = c + 1; end, end"},
+    {"s = 0;", "for k = -2:2, if k ~= 5, s = s + 1/k; end, end"},
+    {"c = 0;", "for k = 1:4, if mod(k, 2), disp(k), else, c = c + k; end, end"},
+    {"c = 0;", "for k = 1:3, c = c + k; if k == 2, fprintf('at %d\\n', c); end, end"},
+    {"t = 1; c = 0;", "for k = 1:4, if k == 3, t = 5; end, c = c + t; end"},
+    {"n = 0;", "for ch = 'loop', n = n + 1; end"},
+    {"s = 0;", "for k = 1:4, s = s + k; disp(s); end"},
+    {"s = 0; v = [1 2 3];", "for k = 1:5, s = s + 1; fprintf('%d\\n', s); s = s + v(k); end"},
+    {"s = 0;", "for k = 1:3, s = s + k; t = s * 2, end"},
+    {"s = 0;", "for k = 1:3, s = s + k; disp(q); end"},
+    {"k = 0;", "while k < 3, k = k + 1; disp(k); if k > 5, break; end, end"},
+    {"s = 0;", "for k = 1:6, if k > 4, break; end, s = s + k; k, end"},
+};
+
+// Same variables with the same types and the same bits (any NaN equal).
+void expectSameWorkspace(WorkspaceStore* a, WorkspaceStore* b, const std::string& where)
+{
+    const QStringList names = a->variables().keys();
+    EXPECT_EQ(names, b->variables().keys()) << where;
+    for (const QString& name : names) {
+        const WorkspaceVariable x = a->getVariable(name);
+        const WorkspaceVariable y = b->getVariable(name);
+        EXPECT_EQ(x.type, y.type) << where << ": " << name.toStdString();
+        NVRMatrixDouble mx;
+        NVRMatrixDouble my;
+        if (VariantValues::toMatrix(x.data, &mx) && VariantValues::toMatrix(y.data, &my)) {
+            ASSERT_EQ(mx.rows(), my.rows()) << where << ": " << name.toStdString();
+            ASSERT_EQ(mx.cols(), my.cols()) << where << ": " << name.toStdString();
+            EXPECT_EQ(mx.isLogical(), my.isLogical()) << where << ": " << name.toStdString();
+            for (int k = 0; k < mx.rows() * mx.cols(); ++k) {
+                const double p = std::as_const(mx).eigen().data()[k];
+                const double q = std::as_const(my).eigen().data()[k];
+                EXPECT_TRUE(std::memcmp(&p, &q, sizeof p) == 0 || (std::isnan(p) && std::isnan(q)))
+                    << where << ": " << name.toStdString() << "(" << k + 1 << ") " << p << " vs " << q;
+            }
+        } else {
+            EXPECT_EQ(x.data, y.data) << where << ": " << name.toStdString();
+        }
+    }
+}
+
+enum class Way { Alone, List, Block, Script };
+
+const char* wayName(Way w)
+{
+    switch (w) {
+    case Way::Alone: return "alone";
+    case Way::List: return "list";
+    case Way::Block: return "block";
+    case Way::Script: return "script";
+    }
+    return "?";
+}
+
+void runBody(uitest::Session& s, const Body& b, Way way)
+{
+    const QString setup = QString::fromUtf8(b.setup);
+    const QString loop = QString::fromUtf8(b.loop);
+    switch (way) {
+    case Way::Alone:
+        s.type(setup);
+        s.type(loop);
+        break;
+    case Way::List:
+        s.type(setup + QLatin1Char(' ') + loop);
+        break;
+    case Way::Block:
+        s.type(setup);
+        s.type(QStringLiteral("if 1, ") + loop + QStringLiteral(", end"));
+        break;
+    case Way::Script:
+        s.console->executeScriptLines(setup + QLatin1Char('\n') + loop + QLatin1Char('\n'));
+        break;
+    }
+}
+
+class CompiledBlocksEquivalence : public ::testing::TestWithParam<size_t> {};
+
+TEST_P(CompiledBlocksEquivalence, CompiledAndGeneralWaysAgree)
+{
+    const Body& b = kBodies[GetParam()];
+    for (Way way : {Way::Alone, Way::List, Way::Block, Way::Script}) {
+        const std::string where = std::string(wayName(way)) + " «" + b.loop + "»";
+        uitest::Session compiled;
+        runBody(compiled, b, way);
+        CompiledLoopRunner::setEnabled(false);
+        uitest::Session general;
+        runBody(general, b, way);
+        CompiledLoopRunner::setEnabled(true);
+        expectSameWorkspace(compiled.workspace->store(), general.workspace->store(), where);
+        EXPECT_EQ(compiled.output().toStdString(), general.output().toStdString()) << where;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Bodies, CompiledBlocksEquivalence, ::testing::Range<size_t>(0, std::size(kBodies)),
+                         [](const ::testing::TestParamInfo<size_t>& info) {
+                             return nvrtest::caseName(info.param, kBodies[info.param].loop);
+                         });
+
+} // namespace
