@@ -140,6 +140,25 @@ bool readByteLine(QString& error, std::string_view bytes, qsizetype index, const
     return true;
 }
 
+// The rows into the columns, a band of rows at a time: each column takes a
+// short contiguous run, each row is read in order.
+void fillColumns(Eigen::MatrixXd& e, const Rows& rows)
+{
+    constexpr std::size_t kBand = 64;
+    const std::size_t count = rows.starts.size() - 1;
+    for (std::size_t r0 = 0; r0 < count; r0 += kBand) {
+        const std::size_t r1 = std::min(count, r0 + kBand);
+        for (Eigen::Index c = 0; c < e.cols(); ++c) {
+            double* column = e.col(c).data();
+            for (std::size_t r = r0; r < r1; ++r) {
+                const std::size_t at = rows.starts[r] + std::size_t(c);
+                if (at < rows.starts[r + 1])
+                    column[r] = rows.values[at];
+            }
+        }
+    }
+}
+
 bool readRows(QString& error, const QByteArray& bytes, const DelimitedText::Options& options, Rows& rows)
 {
     const bool asciiSeparator = options.separator.unicode() < 0x80;
@@ -192,11 +211,8 @@ bool DelimitedText::read(QString& error, const QString& path, const Options& opt
     if (!MatrixTriplets::checkSize(error, qint64(rows.starts.size()), qint64(rows.width)))
         return false;
     NVRMatrixDouble m = NVRMatrixDouble::zeros(int(rows.starts.size()), int(rows.width));
-    Eigen::MatrixXd& e = m.eigen();
     rows.starts.push_back(rows.values.size());
-    for (std::size_t r = 0; r + 1 < rows.starts.size(); ++r)
-        for (std::size_t k = rows.starts[r]; k < rows.starts[r + 1]; ++k)
-            e(Eigen::Index(r), Eigen::Index(k - rows.starts[r])) = rows.values[k];
+    fillColumns(m.eigen(), rows);
     matrix = std::move(m);
     return true;
 }
@@ -209,13 +225,14 @@ bool DelimitedText::write(QString& error, const QString& path, const NVRMatrixDo
     if (!writer.open())
         return MatrixFileText::saveFailed(error, writer);
     const QByteArray sep = QString(separator).toUtf8();
-    const Eigen::MatrixXd& e = matrix.eigen();
     QByteArray piece;
+    MatrixFileText::RowBlocks blocks(matrix);
     for (int r = 0; r < matrix.rows(); ++r) {
+        const double* row = blocks.row(r);
         for (int c = 0; c < matrix.cols(); ++c) {
             if (c > 0)
                 piece += sep;
-            MatrixFileText::appendNumber(piece, e(r, c));
+            MatrixFileText::appendNumber(piece, row[c]);
             if (piece.size() >= MatrixFileText::kPieceBytes) {
                 if (!writer.write(piece))
                     return MatrixFileText::saveFailed(error, writer);

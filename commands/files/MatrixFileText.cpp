@@ -143,6 +143,24 @@ int MatrixFileText::numberChars(double value, char* out)
     return k;
 }
 
+MatrixFileText::RowBlocks::RowBlocks(const NVRMatrixDouble& matrix) : m_matrix(matrix.eigen()) {}
+
+const double* MatrixFileText::RowBlocks::row(int r)
+{
+    if (r < m_first || r >= m_first + m_count) {
+        m_first = r;
+        m_count = int(qMin<Eigen::Index>(kRows, m_matrix.rows() - r));
+        const Eigen::Index cols = m_matrix.cols();
+        m_rows.resize(std::size_t(m_count) * std::size_t(cols));
+        for (Eigen::Index c = 0; c < cols; ++c) {
+            const double* column = m_matrix.col(c).data() + r;
+            for (int k = 0; k < m_count; ++k)
+                m_rows[std::size_t(k) * std::size_t(cols) + std::size_t(c)] = column[k];
+        }
+    }
+    return m_rows.data() + std::size_t(r - m_first) * std::size_t(m_matrix.cols());
+}
+
 void MatrixFileText::appendNumber(QByteArray& piece, double value)
 {
     char text[kNumberChars];
@@ -177,9 +195,11 @@ bool MatrixFileText::saveEntries(QString& error, const QString& path, const QByt
     if (!writer.open() || !writer.write(header))
         return saveFailed(error, writer);
     QByteArray piece;
+    RowBlocks blocks(matrix);
     for (int r = 0; r < matrix.rows(); ++r) {
+        const double* row = blocks.row(r);
         for (int c = 0; c < matrix.cols(); ++c) {
-            const double a = matrix.eigen()(r, c);
+            const double a = row[c];
             if (a == 0.0 && !std::isnan(a))
                 continue;
             char line[2 * 12 + kNumberChars + 3];

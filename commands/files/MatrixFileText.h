@@ -3,6 +3,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <Eigen/Core>
+
+#include <vector>
+
 class AtomicFileWriter;
 class SafeFileReader;
 class NVRMatrixDouble;
@@ -46,6 +50,23 @@ public:
     static constexpr int kNumberChars = 48;
     // numberText's characters added to a piece being written.
     static void appendNumber(QByteArray& piece, double value);
+
+    // A matrix's rows in order for writers, copied out a band of rows at a
+    // time so that a row is not read across the columns' memory.
+    class RowBlocks
+    {
+    public:
+        explicit RowBlocks(const NVRMatrixDouble& matrix);
+        // Row r's elements in column order; valid until the next call.
+        const double* row(int r);
+
+    private:
+        static constexpr int kRows = 64;
+        const Eigen::MatrixXd& m_matrix;
+        std::vector<double> m_rows;
+        int m_first = 0;
+        int m_count = 0;
+    };
 
     // Writes `bytes` to a temporary file beside `path` and renames it over
     // `path` only when everything was written: a failed save leaves the old

@@ -44,7 +44,6 @@ protected:
     QTemporaryDir dir;
 };
 
-} // namespace
 
 // Each kind of thing that is no file, through every way of reading: all
 // answer at once (a FIFO that no writer opens included) and say what it is.
@@ -155,3 +154,5 @@ TEST_F(SafeFileReaderTest, StopRequestEndsTheRead)
     EXPECT_EQ(stream.read(buffer, sizeof buffer), -1);
     EXPECT_EQ(stream.failure(), Failure::Stopped);
 }
+
+} // namespace

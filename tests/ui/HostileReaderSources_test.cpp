@@ -80,7 +80,6 @@ std::string sourceName(const ::testing::TestParamInfo<SourceRow>& info)
     return info.param.name;
 }
 
-} // namespace
 
 TEST_P(HostileReaderSource, LoadWorkspaceRefusesIt)
 {
@@ -103,3 +102,5 @@ TEST_P(HostileReaderSource, HistoryImportRefusesIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sources, HostileReaderSource, ::testing::ValuesIn(kSources), sourceName);
+
+} // namespace

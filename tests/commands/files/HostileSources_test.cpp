@@ -134,7 +134,6 @@ protected:
     RecordingConsole console;
 };
 
-} // namespace
 
 TEST_P(HostileSource, IsRefusedWithAMessageAndChangesNothing)
 {
@@ -215,3 +214,5 @@ TEST(HostileMatrixFiles, TinyFileDeclaringAHugeMatrixIsRefused)
     EXPECT_TRUE(run(QStringLiteral("spload('%1', 'B')").arg(path), &console));
     EXPECT_EQ(console.matrix(QStringLiteral("B"))(999, 999), 5.0);
 }
+
+} // namespace
