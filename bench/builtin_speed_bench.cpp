@@ -34,6 +34,7 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -175,6 +176,11 @@ const std::vector<Recipe>& recipes()
         {"sparse", "matrices", "z = sparse(A);", "scipy.sparse.csc_matrix(A)"},
         // files: a coordinate Matrix Market file of 10^6 entries
         {"spload", "files", "z = spload(mmfile);", "scipy.io.mmread(mmfile)"},
+        // files: a CSV file of 2000 x 2000 numbers at full precision (77 MB),
+        // and A written as CSV and as a coordinate Matrix Market file
+        {"load", "files", "load CSVFILE;", "np.loadtxt(csvfile, delimiter=',')"},
+        {"csvwrite", "files", "csvwrite('OUTCSV', A);", "np.savetxt(outcsv, A, delimiter=',', fmt='%.17g')"},
+        {"spsave", "files", "spsave(A, 'OUTMTX');", "scipy.io.mmwrite(outmtx, scipy.sparse.coo_matrix(A))"},
         // strings: texts of 6 * 10^6 characters, numbers written as text
         {"strrep", "strings", "z = strrep(s, 'cd', 'xyz');", "s.replace('cd', 'xyz')", kTexts},
         {"upper", "strings", "z = upper(s);", "s.upper()", kTexts},
@@ -252,6 +258,16 @@ const std::vector<Recipe>& recipes()
 }
 
 QString g_matrixMarket;  // path of the bench's Matrix Market file
+QString g_folder;        // where the files rows read and write lie
+
+// A row's file names: the CSV file it reads, the files it writes.
+QString withFiles(QString text)
+{
+    const QDir folder(g_folder);
+    return text.replace(QStringLiteral("CSVFILE"), folder.filePath(QStringLiteral("big.csv")))
+        .replace(QStringLiteral("OUTCSV"), folder.filePath(QStringLiteral("out.csv")))
+        .replace(QStringLiteral("OUTMTX"), folder.filePath(QStringLiteral("out.mtx")));
+}
 
 // The lines typed into a row's window before its line.
 QStringList windowSetup(const Recipe& r)
@@ -298,6 +314,20 @@ void writeMatrixMarket(const QString& path)
     for (int c = 1; c <= 1000; ++c)
         for (int r = 1; r <= 1000; ++r)
             std::fprintf(f, "%d %d %.17g\n", r, c, 1.0 / (r + c));
+    std::fclose(f);
+}
+
+// 2000 x 2000 numbers in [0, 1) at full precision, comma-separated (77 MB).
+void writeCsv(const QString& path)
+{
+    std::FILE* f = std::fopen(path.toLocal8Bit().constData(), "w");
+    if (!f)
+        return;
+    std::mt19937_64 random(7);
+    std::uniform_real_distribution<double> uniform(0.0, 1.0);
+    for (int r = 0; r < 2000; ++r)
+        for (int c = 0; c < 2000; ++c)
+            std::fprintf(f, c + 1 < 2000 ? "%.17g," : "%.17g\n", uniform(random));
     std::fclose(f);
 }
 
@@ -403,6 +433,7 @@ void typeRow(benchmark::State& state, int index)
     // spload takes its file as a quoted name.
     QString typed = QString::fromUtf8(r.line);
     typed.replace(QStringLiteral("(mmfile)"), QStringLiteral("('%1')").arg(g_matrixMarket));
+    typed = withFiles(typed);
     const int before = w.console()->outputText().size();
     w.type(typed);
     const std::string failure = failureOf(w.console()->outputText().mid(before), typed);
@@ -470,7 +501,10 @@ int main(int argc, char** argv)
     QTemporaryDir folder;
     g_matrixMarket = QDir(folder.path()).filePath(QStringLiteral("bench.mtx"));
     writeMatrixMarket(g_matrixMarket);
-    BenchPython python(QString::fromUtf8(kPythonSetup) + QStringLiteral("mmfile = '%1'\n").arg(g_matrixMarket));
+    g_folder = folder.path();
+    writeCsv(withFiles(QStringLiteral("CSVFILE")));
+    BenchPython python(QString::fromUtf8(kPythonSetup) + QStringLiteral("mmfile = '%1'\n").arg(g_matrixMarket)
+                       + withFiles(QStringLiteral("csvfile = 'CSVFILE'\noutcsv = 'OUTCSV'\noutmtx = 'OUTMTX'\n")));
     g_python = &python;
     const BenchCore::Spread spread = BenchCore::measure();
     if (spread.cores > 1) {

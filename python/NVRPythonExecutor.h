@@ -110,6 +110,7 @@ private:
     QString m_pythonPath;
     QString m_workingDirectory;
     bool m_available = false;
+    bool m_restarting = false; // replacing a crashed child: its start is no execution
     QString m_lastWarning;
     PythonSession* m_session = nullptr;
     PythonSession* m_plotSession = nullptr;

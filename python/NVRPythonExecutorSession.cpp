@@ -158,7 +158,8 @@ void NVRPythonExecutor::onSessionStarted()
         m_healthTimer->start();
     setStatus(QStringLiteral("Running"), QStringLiteral("Interactive Python session active"));
     updateHealthStatus(true, QStringLiteral("Process started successfully"));
-    Q_EMIT executionStarted();
+    if (!m_restarting)
+        Q_EMIT executionStarted();
 }
 
 void NVRPythonExecutor::executeCode(const QString& code, bool flag)
@@ -328,9 +329,14 @@ void NVRPythonExecutor::onSessionEnded(int exitCode, bool crashed)
 {
     m_healthTimer->stop();
     if (crashed) {
-        Q_EMIT errorReceived(QCoreApplication::translate("NVRPythonExecutorSession", "Python进程崩溃"));
+        // A child killed while idle failed nothing: it is replaced quietly,
+        // and its start is no execution.
+        if (!m_session->endedIdle())
+            Q_EMIT errorReceived(QCoreApplication::translate("NVRPythonExecutorSession", "Python进程崩溃"));
         // A fresh interpreter; the crashed one's variables are gone.
+        m_restarting = true;
         startInteractiveSession();
+        m_restarting = false;
         return;
     }
     if (exitCode == 0)

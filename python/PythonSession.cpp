@@ -71,6 +71,10 @@ bool PythonSession::isPending(quint64 id) const
 
 bool PythonSession::ensureStarted(int timeoutMs, QString* error)
 {
+    // A child that died while idle is noticed now, before a request is
+    // written into its closed pipe (its end is reported by then).
+    if (isRunning() && m_pending.empty())
+        m_process->waitForFinished(0);
     if (isRunning())
         return true;
     discardProcess();
@@ -417,6 +421,7 @@ void PythonSession::onFinished(int exitCode, QProcess::ExitStatus status)
     // Lines still in the pipes belong to the request that was running.
     drainEnded();
     const bool crashed = status == QProcess::CrashExit;
+    m_endedIdle = m_pending.empty();
     if (crashed)
         failAll(QCoreApplication::translate("PythonSession", "Python进程崩溃"), 1);
     else

@@ -83,6 +83,8 @@ public:
     bool isBusy() const { return !m_pending.empty(); }
     int pendingCount() const { return static_cast<int>(m_pending.size()); }
     bool isPending(quint64 id) const;
+    // The last child ended with no request of it pending (killed while idle).
+    bool endedIdle() const { return m_endedIdle; }
 
     // Sends the request; 0 when it could not be sent (the handlers have then
     // been told why).
@@ -150,4 +152,5 @@ private:
     QSet<QString> m_loadedModules;
     quint64 m_nextId = 1;
     bool m_stopping = false;
+    bool m_endedIdle = false;
 };

@@ -2,6 +2,8 @@
 #include "base/LogCategories.h"
 
 #include "base/AtomicFileWriter.h"
+#include "base/SafeFileReader.h"
+#include "core/InterruptPoll.h"
 
 #include "ui/UiServices.h"
 
@@ -442,12 +444,20 @@ bool NVRCommandHistoryWidget::exportToFile(const QString& path) const
     return AtomicFileWriter::writeFile(path, text.toUtf8());
 }
 
-bool NVRCommandHistoryWidget::importFromFile(const QString& path, bool replace)
+bool NVRCommandHistoryWidget::importFromFile(const QString& path, bool replace, QString* error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    SafeFileReader::Options options;
+    // Its lines as texts take about four times the file's bytes.
+    options.memoryPerByte = 4.0;
+    options.text = true;
+    options.stopRequested = [] { return InterruptPoll::requested(); };
+    SafeFileReader file(path, options);
+    QByteArray bytes;
+    if (!file.readAll(&bytes)) {
+        if (error)
+            *error = file.errorString();
         return false;
-    const QByteArray bytes = file.readAll();
+    }
     // A binary file is no history: its bytes would run as commands.
     if (!looksLikeText(bytes))
         return false;
@@ -585,9 +595,11 @@ void NVRCommandHistoryWidget::onImportHistory()
             return;
         replace = answer == QMessageBox::No;
     }
-    if (importFromFile(path, replace))
+    QString error;
+    if (importFromFile(path, replace, &error))
         QMessageBox::information(this, tr("Import History"),
                                  tr("Successfully imported commands.\nTotal history: %1 commands").arg(m_entries.size()));
     else
-        QMessageBox::warning(this, tr("Import History"), tr("Failed to import history from file."));
+        QMessageBox::warning(this, tr("Import History"),
+                             error.isEmpty() ? tr("Failed to import history from file.") : error);
 }

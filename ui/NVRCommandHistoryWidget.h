@@ -51,7 +51,9 @@ public:
 
     // Text export and import (the panel's buttons add the dialogs).
     bool exportToFile(const QString& path) const;
-    bool importFromFile(const QString& path, bool replace = false);
+    // False, the history unchanged, for a file that holds no command or
+    // cannot be read (*error then names why).
+    bool importFromFile(const QString& path, bool replace = false, QString* error = nullptr);
     // Writes a backup file, then empties the panel. When the backup cannot
     // be written nothing is cleared unless force is set; false then.
     bool clearWithBackup(bool force = false, QString* backupPath = nullptr);

@@ -1,6 +1,8 @@
 #include "ui/WorkspaceFile.h"
 
 #include "base/AtomicFileWriter.h"
+#include "base/SafeFileReader.h"
+#include "core/InterruptPoll.h"
 
 #include "core/CompactText.h"
 #include "core/EvaluatorText.h"
@@ -22,6 +24,7 @@
 
 #include <cmath>
 #include <limits>
+#include <new>
 
 namespace {
 
@@ -271,23 +274,26 @@ WorkspaceFile::ReadError WorkspaceFile::fromJson(const QByteArray& bytes, Conten
 WorkspaceFile::ReadError WorkspaceFile::read(const QString& path, Contents* out, QString* error,
                                              const Progress& progress)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    SafeFileReader::Options options;
+    // The values take up to four times the text they are written in.
+    options.memoryPerByte = 4.0;
+    options.text = true;
+    options.stopRequested = [] { return InterruptPoll::requested(); };
+    SafeFileReader file(path, options);
+    // Mapped rather than read: a large file is not copied once more before
+    // it is parsed.
+    QByteArray bytes;
+    if (!file.map(&bytes)) {
         *error = file.errorString();
         return ReadError::Open;
     }
-    // Mapped rather than read: a large file is not copied once more before
-    // it is parsed.
-    const qint64 size = file.size();
-    if (size > 0) {
-        if (const uchar* mapped = file.map(0, size)) {
-            const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), size);
-            const ReadError result = fromJson(bytes, out, error, progress);
-            file.unmap(const_cast<uchar*>(mapped));
-            return result;
-        }
+    try {
+        return fromJson(bytes, out, error, progress);
+    } catch (const std::bad_alloc&) {
+        out->variables.clear();
+        *error = tr("not enough memory to hold its values");
+        return ReadError::Invalid;
     }
-    return fromJson(file.readAll(), out, error, progress);
 }
 
 int WorkspaceFile::store(WorkspaceStore* store, const Contents& contents, bool clearFirst)

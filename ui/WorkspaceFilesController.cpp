@@ -116,7 +116,7 @@ bool WorkspaceFilesController::loadFromFile(const QString& path, bool clearFirst
     switch (result) {
     case WorkspaceFile::ReadError::Open:
         m_statusBar->clearMessage();
-        m_hooks.warn(tr("Load Workspace"), tr("Failed to open file: %1").arg(path));
+        m_hooks.warn(tr("Load Workspace"), error.isEmpty() ? tr("Failed to open file: %1").arg(path) : error);
         return false;
     case WorkspaceFile::ReadError::Parse:
         m_statusBar->clearMessage();

@@ -243,6 +243,8 @@ bool WorkspaceSync::sameValue(const WorkspaceStore* store, const Variable& v)
         return old.type == 3 && old.data.userType() == nvrMatrixDoubleTypeId() &&
                readMatrix(old.data, &m) && sameMatrix(m, v.value.value<NVRMatrixDouble>());
     }
+    case 2:
+        return old.type == 2 && CompactText::isText(old.data) && old.data.toString() == v.value.toString();
     default:
         return false;
     }
@@ -260,6 +262,8 @@ void WorkspaceSync::store(WorkspaceStore* store, const Variable& v, ApplyReport*
         store->addBooleanVariable(v.name, v.value.toBool());
     else if (v.type == 3)
         store->addMatrixVariable(v.name, v.value.value<NVRMatrixDouble>());
+    else if (v.type == 2)
+        store->addStringVariable(v.name, v.value.toString());
     else if (isComplexMatrix(v.value))
         store->setVariable(v.name, ComplexType, v.value, QString());
     else
@@ -342,8 +346,9 @@ bool WorkspaceSync::readRecord(const QVariant& record, Variable* out, QString* p
     out->name = name.toString();
     out->sizeText = size.toString();
     out->type = typeCode(type.toString());
+    // Keywords are lower case: End and END are names.
     if (!PythonNameChecker::isIdentifier(out->name) || out->name.startsWith(QLatin1Char('_')) ||
-        EvaluatorScan::isReservedWord(out->name)) {
+        (EvaluatorScan::isReservedWord(out->name) && out->name == out->name.toLower())) {
         *problem = PythonNameChecker::refusal(out->name);
         return false;
     }
@@ -387,10 +392,21 @@ bool WorkspaceSync::readRecord(const QVariant& record, Variable* out, QString* p
         return checkMatrixSize(out, m, problem);
     }
     default:
+        if (type.toString() == QLatin1String("string")) {
+            if (value.userType() != QMetaType::QString) {
+                *problem = QStringLiteral("value is not a text");
+                return false;
+            }
+            out->value = value;
+            return true;
+        }
         // The interpreter names a value it could not send ("unsupported",
-        // with the value's Python type): that one is skipped, the rest sync.
+        // with the value's Python type; "too_large", with its megabytes):
+        // that one is skipped, the rest sync.
         if (type.toString() == QLatin1String("unsupported") && value.userType() == QMetaType::QString)
             *problem = QStringLiteral("skipped, a %1 value cannot be stored").arg(value.toString().left(80));
+        else if (type.toString() == QLatin1String("too_large") && jsonNumber(value, &d))
+            *problem = QStringLiteral("skipped, its %1 MB are more than one answer carries").arg(qRound64(d));
         else
             *problem = QStringLiteral("type '%1' cannot be stored").arg(type.toString().left(20));
         return false;
@@ -406,6 +422,15 @@ WorkspaceSync::ApplyReport WorkspaceSync::applyRecords(WorkspaceStore* store, co
     if (records.userType() != QMetaType::QVariantList) {
         report.problems << QStringLiteral("the reply holds no variable list");
         return report;
+    }
+    // Names the interpreter no longer holds (deleted there) leave here too.
+    const QVariant removed = reply.toMap().value(QStringLiteral("removed"));
+    for (const QVariant& name : removed.toList()) {
+        const QString text = name.toString();
+        if (name.userType() == QMetaType::QString && store->hasVariable(text)) {
+            store->removeVariable(text);
+            ++report.removed;
+        }
     }
     for (const QVariant& record : records.toList()) {
         Variable v;

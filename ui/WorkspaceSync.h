@@ -36,7 +36,7 @@ public:
     // An assignment ("[^=!<>]=[^=]") or an import needs the workspace query.
     static bool needsQuery(const QString& code);
 
-    // One record read back. value holds a double, bool, NVRComplex,
+    // One record read back. value holds a double, bool, text, NVRComplex,
     // NVRComplexMatrix or NVRMatrixDouble.
     struct Variable {
         QString name;
@@ -48,14 +48,16 @@ public:
     struct ApplyReport {
         int stored = 0;
         int unchanged = 0;
+        int removed = 0;
         QStringList problems; // one text per record that could not be read
     };
 
     // One record of the query's reply ({"name", "type", "size", "value"}).
     static bool readRecord(const QVariant& record, Variable* out, QString* problem);
-    // The query's reply ({"WORKSPACE_VAR": [records]}) into the store. A
-    // record that does not read is reported and never touches the stored
-    // variable; an unchanged value is not written again.
+    // The query's reply ({"WORKSPACE_VAR": [records], "removed": [names]})
+    // into the store: the names deleted in Python are removed. A record that
+    // does not read is reported and never touches the stored variable; an
+    // unchanged value is not written again.
     static ApplyReport applyRecords(WorkspaceStore* store, const QVariant& reply);
 
 private:

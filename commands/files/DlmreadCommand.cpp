@@ -1,6 +1,6 @@
 #include "commands/files/DlmreadCommand.h"
 
-#include <QFile>
+#include "base/SafeFileReader.h"
 #include <QCoreApplication>
 
 DlmreadCommand::DlmreadCommand() : IOCommand(QStringLiteral("dlmread"), QCoreApplication::translate("DlmreadCommand", "读取分隔符文件")) {}
@@ -43,8 +43,11 @@ bool DlmreadCommand::run(const QString& line, ConsoleOutput* console)
             return false;
         }
     } else {
-        QFile probe(path);
-        if (probe.open(QIODevice::ReadOnly) && probe.read(1 << 16).contains(','))
+        // Only a regular file is looked into; readIntoAns refuses the rest.
+        SafeFileReader probe(path);
+        QByteArray head(1 << 16, '\0');
+        const qint64 got = probe.read(head.data(), head.size());
+        if (got > 0 && head.left(got).contains(','))
             options.separator = QLatin1Char(',');
     }
     return readIntoAns(path, options, QString(), QCoreApplication::translate("DlmreadCommand", "数据读取成功"), console);

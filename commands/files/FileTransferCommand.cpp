@@ -1,12 +1,16 @@
 #include "commands/files/FileTransferCommand.h"
 
 #include "base/AtomicFileWriter.h"
+#include "base/SafeFileReader.h"
+#include "core/InterruptPoll.h"
+#include "core/NVRExpressionEvaluator.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <cstdio>
+#include <vector>
 #include <QCoreApplication>
 
 FileTransferCommand::FileTransferCommand(const QString& name)
@@ -36,31 +40,44 @@ QString FileTransferCommand::getUsage() const
                           "  示例: copyfile('data.txt', 'backup.txt')\n        copyfile('report.pdf', 'archive/')");
 }
 
-bool FileTransferCommand::copyAtomically(const QString& source, const QString& destination)
+bool FileTransferCommand::copyAtomically(const QString& source, const QString& destination, QString* why)
 {
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
+    SafeFileReader::Options options;
+    options.stopRequested = [] { return InterruptPoll::requested(); };
+    SafeFileReader in(source, options);
+    if (!in.open()) {
+        *why = in.errorString();
         return false;
+    }
     AtomicFileWriter out(destination);
-    if (!out.open())
+    if (!out.open()) {
+        *why = out.errorString();
         return false;
-    char buffer[1 << 16];
+    }
+    std::vector<char> buffer(1 << 20);
     for (;;) {
-        const qint64 n = in.read(buffer, sizeof buffer);
-        if (n < 0)
+        const qint64 n = in.read(buffer.data(), qint64(buffer.size()));
+        if (n < 0) {
+            *why = in.failure() == SafeFileReader::Failure::Stopped ? NVRExpressionEvaluator::interruptedMessage()
+                                                                    : in.errorString();
             return false;
+        }
         if (n == 0)
             break;
-        if (!out.write(buffer, n))
+        if (!out.write(buffer.data(), n)) {
+            *why = out.errorString();
             return false;
+        }
     }
-    if (!out.commit())
+    if (!out.commit()) {
+        *why = out.errorString();
         return false;
-    QFile::setPermissions(destination, in.permissions());
+    }
+    QFile::setPermissions(destination, QFileInfo(source).permissions());
     return true;
 }
 
-bool FileTransferCommand::moveFile(const QString& source, const QString& destination)
+bool FileTransferCommand::moveFile(const QString& source, const QString& destination, QString* why)
 {
     // rename() replaces an existing destination in one step; across file
     // systems the file is copied first and the source removed only after.
@@ -68,7 +85,7 @@ bool FileTransferCommand::moveFile(const QString& source, const QString& destina
         return true;
     if (!QFileInfo(source).isFile())
         return false;
-    return copyAtomically(source, destination) && QFile::remove(source);
+    return copyAtomically(source, destination, why) && QFile::remove(source);
 }
 
 bool FileTransferCommand::perform(const QStringList& paths, ConsoleOutput* console)
@@ -93,6 +110,13 @@ bool FileTransferCommand::perform(const QStringList& paths, ConsoleOutput* conso
         reportError(failure.arg(source, destination), console);
         return false;
     }
+    // Only a file is copied: a FIFO would wait for a writer, a device never ends.
+    const SafeFileReader::Failure kind = SafeFileReader::checkKind(source);
+    if (!moving() && kind != SafeFileReader::Failure::None) {
+        reportError(failure.arg(source, destination) + QStringLiteral(": ") + SafeFileReader::refusal(source, kind),
+                    console);
+        return false;
+    }
     // A device or pipe in the destination's place is never replaced.
     if (AtomicFileWriter::checkTarget(destination) != AtomicFileWriter::Failure::None) {
         AtomicFileWriter refused(destination);
@@ -100,9 +124,12 @@ bool FileTransferCommand::perform(const QStringList& paths, ConsoleOutput* conso
         reportError(failure.arg(source, destination) + QStringLiteral(": ") + refused.errorString(), console);
         return false;
     }
-    const bool ok = moving() ? moveFile(source, destination) : copyAtomically(source, destination);
+    QString why;
+    const bool ok = moving() ? moveFile(source, destination, &why) : copyAtomically(source, destination, &why);
     if (!ok) {
-        reportError(failure.arg(source, destination), console);
+        reportError(why.isEmpty() ? failure.arg(source, destination)
+                                  : failure.arg(source, destination) + QStringLiteral(": ") + why,
+                    console);
         return false;
     }
     outputText((moving() ? QCoreApplication::translate("FileTransferCommand", "文件已移动: %1 -> %2") : QCoreApplication::translate("FileTransferCommand", "文件已复制: %1 -> %2"))

@@ -18,7 +18,9 @@ protected:
 
 private:
     bool moving() const;
-    // Streams source into a QSaveFile at destination.
-    static bool copyAtomically(const QString& source, const QString& destination);
-    static bool moveFile(const QString& source, const QString& destination);
+    // Streams source (a regular file only, Ctrl+C polled) into a temporary
+    // file that replaces destination once whole; false with *why set when
+    // there is more to say than that the copy failed.
+    static bool copyAtomically(const QString& source, const QString& destination, QString* why);
+    static bool moveFile(const QString& source, const QString& destination, QString* why);
 };

@@ -1,6 +1,7 @@
 #include "commands/files/IOCommand.h"
 
 #include "base/NVR_TranslationManager.h"
+#include "base/SafeFileReader.h"
 #include "commands/ConsoleAccess.h"
 #include "commands/files/FileCommandSupport.h"
 #include "core/NVRMatrixDouble.h"
@@ -44,8 +45,13 @@ void IOCommand::storeAns(const NVRMatrixDouble& matrix, ConsoleOutput* console) 
 bool IOCommand::readIntoAns(const QString& path, const DelimitedText::Options& options, const QString& failurePrefix,
                             const QString& shownAs, ConsoleOutput* console) const
 {
-    if (!QFileInfo(path).isFile()) {
+    const SafeFileReader::Failure kind = SafeFileReader::checkKind(path);
+    if (kind == SafeFileReader::Failure::Missing) {
         outputText(QCoreApplication::translate("IOCommand", "错误: 文件 '%1' 不存在").arg(path), console);
+        return false;
+    }
+    if (kind != SafeFileReader::Failure::None) {
+        printFailure(failurePrefix + SafeFileReader::refusal(path, kind), console);
         return false;
     }
     NVRMatrixDouble m;

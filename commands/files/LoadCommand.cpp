@@ -1,5 +1,6 @@
 #include "commands/files/LoadCommand.h"
 
+#include "base/SafeFileReader.h"
 #include "commands/ConsoleAccess.h"
 #include "commands/files/DelimitedText.h"
 #include "commands/files/FileCommandSupport.h"
@@ -30,8 +31,13 @@ bool LoadCommand::run(const QString& line, ConsoleOutput* console)
     }
     const QString path = args.first();
     const QFileInfo info(path);
-    if (!info.isFile()) {
+    const SafeFileReader::Failure kind = SafeFileReader::checkKind(path);
+    if (kind == SafeFileReader::Failure::Missing) {
         outputText(QCoreApplication::translate("LoadCommand", "错误: 文件 '%1' 不存在").arg(path), console);
+        return false;
+    }
+    if (kind != SafeFileReader::Failure::None) {
+        printFailure(SafeFileReader::refusal(path, kind), console);
         return false;
     }
     const QString suffix = info.suffix().toLower();

@@ -6,12 +6,21 @@
 #include "commands/files/NpyFormat.h"
 #include "commands/files/NqmFormat.h"
 
-#include <QFile>
+#include "base/SafeFileReader.h"
+
 #include <QFileInfo>
 #include <QCoreApplication>
 
 bool MatrixFileLoader::load(QString& error, const QString& path, NVRMatrixDouble& matrix)
 {
+    // Looked at before anything opens it: a FIFO would wait for a writer.
+    const SafeFileReader::Failure kind = SafeFileReader::checkKind(path);
+    if (kind != SafeFileReader::Failure::None) {
+        error = kind == SafeFileReader::Failure::Missing
+                    ? QCoreApplication::translate("MatrixFileText", "Cannot open file: %1").arg(path)
+                    : SafeFileReader::refusal(path, kind);
+        return false;
+    }
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix == QLatin1String("nqm"))
         return NqmFormat::load(error, path, matrix);
@@ -36,10 +45,13 @@ MatrixFileLoader::Format MatrixFileLoader::detect(const QString& path)
         return Coo;
     if (suffix == QLatin1String("csr"))
         return Csr;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    SafeFileReader file(path);
+    QByteArray head(4096, '\0');
+    const qint64 got = file.read(head.data(), head.size());
+    if (got <= 0)
         return Unknown;
-    const QString first = QString::fromUtf8(file.readLine(4096)).trimmed();
+    head.truncate(got);
+    const QString first = QString::fromUtf8(head.left(head.indexOf('\n'))).trimmed();
     if (first.startsWith(QLatin1String("%%MatrixMarket")))
         return MatrixMarket;
     if (first.startsWith(QLatin1Char('#')) || first.contains(QLatin1String("COO")))

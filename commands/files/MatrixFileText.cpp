@@ -1,29 +1,47 @@
 #include "commands/files/MatrixFileText.h"
 
-#include <QFile>
 #include <QLocale>
 #include <QRegularExpression>
 
 #include "base/AtomicFileWriter.h"
+#include "base/SafeFileReader.h"
+#include "core/InterruptPoll.h"
+#include "core/NVRExpressionEvaluator.h"
 #include "core/NVRMatrixDouble.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <QCoreApplication>
 
-bool MatrixFileText::readBytes(QString& error, const QString& path, QByteArray& bytes)
+bool MatrixFileText::readBytes(QString& error, const QString& path, QByteArray& bytes, const QByteArray& magic)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = QCoreApplication::translate("MatrixFileText", "Cannot open file: %1").arg(path);
-        return false;
+    SafeFileReader::Options options;
+    // Text becomes numbers of up to 8 bytes per 2 characters, and lines.
+    options.memoryPerByte = magic.isEmpty() ? kTextMemoryPerByte : 1.0;
+    options.text = magic.isEmpty();
+    options.magic = magic;
+    options.stopRequested = [] { return InterruptPoll::requested(); };
+    SafeFileReader reader(path, options);
+    if (reader.readAll(&bytes))
+        return true;
+    error = readFailure(reader);
+    return false;
+}
+
+QString MatrixFileText::readFailure(const SafeFileReader& reader)
+{
+    switch (reader.failure()) {
+    case SafeFileReader::Failure::Missing:
+    case SafeFileReader::Failure::Open:
+        return QCoreApplication::translate("MatrixFileText", "Cannot open file: %1").arg(reader.path());
+    case SafeFileReader::Failure::Stopped:
+        return NVRExpressionEvaluator::interruptedMessage();
+    default:
+        return reader.errorString();
     }
-    bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        error = QCoreApplication::translate("MatrixFileText", "Cannot read file: %1").arg(path);
-        return false;
-    }
-    return true;
 }
 
 bool MatrixFileText::readLines(QString& error, const QString& path, QStringList& lines)
@@ -84,11 +102,69 @@ bool MatrixFileText::toInteger(const QString& field, long long& value)
 
 QString MatrixFileText::numberText(double value)
 {
+    char text[kNumberChars];
+    return QString::fromLatin1(text, numberChars(value, text));
+}
+
+int MatrixFileText::numberChars(double value, char* out)
+{
+    const auto copy = [out](const char* word) {
+        const int n = int(std::strlen(word));
+        std::memcpy(out, word, std::size_t(n));
+        return n;
+    };
     if (std::isnan(value))
-        return QStringLiteral("nan");
+        return copy("nan");
     if (std::isinf(value))
-        return value < 0 ? QStringLiteral("-inf") : QStringLiteral("inf");
-    return QString::number(value, 'g', QLocale::FloatingPointShortest);
+        return copy(value < 0 ? "-inf" : "inf");
+    // The texts of QString::number(value, 'g', shortest), -0 as "0" too.
+    if (value == 0.0)
+        return copy("0");
+    const int n = int(std::to_chars(out, out + kNumberChars, value).ptr - out);
+    if (std::fabs(value) < 1e16 || std::memchr(out, 'e', std::size_t(n)) || std::memchr(out, '.', std::size_t(n)))
+        return n;
+    // A large whole number keeps its shortest digits, zeros after them.
+    char scientific[kNumberChars];
+    const char* end = std::to_chars(scientific, scientific + kNumberChars, value, std::chars_format::scientific).ptr;
+    const char* mark = static_cast<const char*>(std::memchr(scientific, 'e', std::size_t(end - scientific)));
+    const int exponent = std::atoi(mark + 1);
+    int k = 0;
+    int digits = 0;
+    for (const char* p = scientific; p < mark; ++p) {
+        if (*p == '-')
+            out[k++] = '-';
+        else if (*p != '.') {
+            out[k++] = *p;
+            ++digits;
+        }
+    }
+    for (; digits <= exponent; ++digits)
+        out[k++] = '0';
+    return k;
+}
+
+MatrixFileText::RowBlocks::RowBlocks(const NVRMatrixDouble& matrix) : m_matrix(matrix.eigen()) {}
+
+const double* MatrixFileText::RowBlocks::row(int r)
+{
+    if (r < m_first || r >= m_first + m_count) {
+        m_first = r;
+        m_count = int(qMin<Eigen::Index>(kRows, m_matrix.rows() - r));
+        const Eigen::Index cols = m_matrix.cols();
+        m_rows.resize(std::size_t(m_count) * std::size_t(cols));
+        for (Eigen::Index c = 0; c < cols; ++c) {
+            const double* column = m_matrix.col(c).data() + r;
+            for (int k = 0; k < m_count; ++k)
+                m_rows[std::size_t(k) * std::size_t(cols) + std::size_t(c)] = column[k];
+        }
+    }
+    return m_rows.data() + std::size_t(r - m_first) * std::size_t(m_matrix.cols());
+}
+
+void MatrixFileText::appendNumber(QByteArray& piece, double value)
+{
+    char text[kNumberChars];
+    piece.append(text, numberChars(value, text));
 }
 
 bool MatrixFileText::writeAtomically(QString& error, const QString& path, const QByteArray& bytes)
@@ -119,17 +195,25 @@ bool MatrixFileText::saveEntries(QString& error, const QString& path, const QByt
     if (!writer.open() || !writer.write(header))
         return saveFailed(error, writer);
     QByteArray piece;
+    RowBlocks blocks(matrix);
     for (int r = 0; r < matrix.rows(); ++r) {
+        const double* row = blocks.row(r);
         for (int c = 0; c < matrix.cols(); ++c) {
-            const double a = matrix.eigen()(r, c);
+            const double a = row[c];
             if (a == 0.0 && !std::isnan(a))
                 continue;
-            piece += QByteArray::number(r + indexBase) + ' ' + QByteArray::number(c + indexBase) + ' '
-                     + numberText(a).toLatin1() + '\n';
+            char line[2 * 12 + kNumberChars + 3];
+            char* at = std::to_chars(line, line + 12, r + indexBase).ptr;
+            *at++ = ' ';
+            at = std::to_chars(at, at + 12, c + indexBase).ptr;
+            *at++ = ' ';
+            at += numberChars(a, at);
+            *at++ = '\n';
+            piece.append(line, at - line);
             if (piece.size() >= kPieceBytes) {
                 if (!writer.write(piece))
                     return saveFailed(error, writer);
-                piece.clear();
+                piece.truncate(0);
             }
         }
     }

@@ -11,6 +11,18 @@ namespace {
 // A file that stores entries may describe a dense result far larger than
 // itself; past this many elements it is refused instead of filling memory.
 constexpr long long kMaxElementsFromEntries = 100'000'000;
+// Matrices are held dense: a dense result from this size on is refused when
+// it would take this many times the memory of the entries stored (a few
+// bytes of file must not become hundreds of megabytes).
+constexpr double kDenseRefusedFromBytes = 256.0 * (1 << 20);
+constexpr double kMostDenseBytesPerEntryByte = 1000.0;
+
+bool tooSparseToHoldDense(long long rows, long long cols, std::size_t entries)
+{
+    const double dense = double(rows) * double(cols) * sizeof(double);
+    const double stored = double(qMax<std::size_t>(entries, 1)) * sizeof(MatrixTriplet);
+    return dense >= kDenseRefusedFromBytes && dense > stored * kMostDenseBytesPerEntryByte;
+}
 
 } // namespace
 
@@ -36,6 +48,14 @@ bool MatrixTriplets::toMatrix(QString& error, long long rows, long long cols,
         return false;
     if (rows > 0 && cols > kMaxElementsFromEntries / qMax(1LL, rows)) {
         error = QCoreApplication::translate("MatrixTriplets", "Matrix too large: %1 x %2").arg(rows).arg(cols);
+        return false;
+    }
+    if (tooSparseToHoldDense(rows, cols, entries.size())) {
+        error = QCoreApplication::translate("MatrixTriplets",
+                                            "Refused: a %1 x %2 matrix with %3 stored entries "
+                                            "would take %4 MB of memory as a dense matrix")
+                    .arg(rows).arg(cols).arg(entries.size())
+                    .arg(QString::number(double(rows) * double(cols) * sizeof(double) / (1 << 20), 'f', 0));
         return false;
     }
     for (const MatrixTriplet& t : entries) {

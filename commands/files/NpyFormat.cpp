@@ -76,7 +76,7 @@ double doubleAt(const char* p)
 bool NpyFormat::load(QString& error, const QString& path, NVRMatrixDouble& matrix)
 {
     QByteArray b;
-    if (!MatrixFileText::readBytes(error, path, b))
+    if (!MatrixFileText::readBytes(error, path, b, QByteArray(kMagic, kMagicSize)))
         return false;
     if (b.size() < kMagicSize || std::memcmp(b.constData(), kMagic, kMagicSize) != 0)
         return fail(error, QCoreApplication::translate("NpyFormat", "Invalid NPY file: wrong magic number"));

@@ -92,7 +92,7 @@ bool readSparse(QString& error, const QByteArray& b, qint32 rows, qint32 cols,
 bool NqmFormat::load(QString& error, const QString& path, NVRMatrixDouble& matrix)
 {
     QByteArray b;
-    if (!MatrixFileText::readBytes(error, path, b))
+    if (!MatrixFileText::readBytes(error, path, b, QByteArrayLiteral("NQM")))
         return false;
     if (b.size() < 3 || std::memcmp(b.constData(), "NQM", 3) != 0) {
         error = QCoreApplication::translate("NqmFormat", "Invalid NQM file: wrong magic number");

@@ -1,5 +1,6 @@
 #include "commands/files/SparseLoadCommand.h"
 
+#include "base/SafeFileReader.h"
 #include "commands/ConsoleAccess.h"
 #include "commands/files/FileCommandSupport.h"
 #include "commands/files/MatrixFileLoader.h"
@@ -51,7 +52,7 @@ bool SparseLoadCommand::run(const QString& line, ConsoleOutput* console)
         return false;
     }
     const QString path = FileCommandSupport::withoutQuotes(args.first());
-    if (!QFileInfo::exists(path)) {
+    if (SafeFileReader::checkKind(path) == SafeFileReader::Failure::Missing) {
         ConsoleAccess::appendError(console, QCoreApplication::translate("SparseLoadCommand", "File not found: %1").arg(path));
         return false;
     }

@@ -6,6 +6,7 @@
 # remove them here too (handle()); the user's other Python names stay.
 import builtins as _builtins
 import math as _math
+import types as _types
 
 _SKIP = set(dir(_builtins)) | {'np', 'numpy', 'os', 'pickle', 'tempfile', 'sys', 'math',
                                'matplotlib', 'types', 'builtins', 'plt', 'scipy'}
@@ -14,7 +15,8 @@ _SKIP = set(dir(_builtins)) | {'np', 'numpy', 'os', 'pickle', 'tempfile', 'sys',
 _synced = set()
 
 # Names the program's language can hold: a letter first, then letters, digits
-# and underscores, and none of its keywords. Other Python names stay here.
+# and underscores, and none of its keywords (which are case-sensitive: End
+# and END are names). Other Python names stay here.
 _KEYWORDS = {'if', 'else', 'elseif', 'end', 'for', 'while', 'do', 'break', 'continue', 'function',
              'return', 'switch', 'case', 'otherwise', 'try', 'catch', 'global', 'persistent',
              'classdef', 'properties', 'methods', 'events', 'parfor', 'spmd'}
@@ -22,7 +24,7 @@ _KEYWORDS = {'if', 'else', 'elseif', 'end', 'for', 'while', 'do', 'break', 'cont
 
 def _crosses(name):
     return (isinstance(name, str) and 0 < len(name) <= 63 and name.isascii() and name[0].isalpha()
-            and name.replace('_', 'a').isalnum() and name.lower() not in _KEYWORDS)
+            and name.replace('_', 'a').isalnum() and name not in _KEYWORDS)
 
 
 def _matrix(item, value):
@@ -74,6 +76,24 @@ def _rows(part):
     return [[float(x) for x in row] for row in part]
 
 
+# One answer carries at most this many bytes of packed arrays (the program
+# refuses a larger block whole); a value that would pass it is named and
+# left out, so that every other variable still arrives.
+_REPLY_BUDGET = 448 << 20
+
+
+def _packed_bytes(value):
+    # Bytes a value adds to the answer, decided from its type and size alone
+    # before anything is converted.
+    import numpy as np
+    kind = type(value)
+    if kind is str:
+        return 6 * len(value)
+    if issubclass(kind, np.ndarray):
+        return 8 * value.size * (2 if value.dtype.kind == 'c' else 1)
+    return 0
+
+
 def _array_record(name, value):
     kind = getattr(value.dtype, 'kind', '')
     shape = tuple(value.shape)
@@ -102,7 +122,14 @@ def _array_record(name, value):
     return _record(name, 'matrix', size, [[float(x) for x in row] for row in value])
 
 
+def _defines(kind, attribute):
+    # Whether a class defines the attribute, read from the classes' own
+    # dictionaries: nothing of the value runs (no property getter).
+    return any(attribute in vars(k) for k in type.__dict__['__mro__'].__get__(kind))
+
+
 def _variable_record(name, value):
+    # Types are told by type(value) alone: the user's code never runs here.
     kind = type(value)
     if kind is bool:
         return _record(name, 'logical', '1x1', value)
@@ -110,35 +137,49 @@ def _variable_record(name, value):
         return _record(name, 'double', '1x1', float(value))
     if kind is complex:
         return _record(name, 'complex', '1x1', [value.real, value.imag])
+    if kind is str:
+        return _record(name, 'string', '1x%d' % len(value), value)
     import numpy as np
-    if isinstance(value, (np.ndarray, np.generic)):
+    if issubclass(kind, np.generic):
         return _array_record(name, value)
-    if hasattr(value, 'dtype') and hasattr(value, 'shape'):
+    if issubclass(kind, np.ndarray):
+        # A subclass's own attributes are not asked: its data as a plain array.
+        return _array_record(name, value if kind is np.ndarray else np.ndarray.view(value, np.ndarray))
+    if _defines(kind, 'dtype') and _defines(kind, 'shape'):
         # Array-like but not an array (a scipy sparse matrix, a pandas
         # frame): named as skipped, never sent half-converted.
-        shape = getattr(value, 'shape', ())
-        size = 'x'.join(str(d) for d in shape) if isinstance(shape, tuple) and shape else '1x1'
-        return _record(name, 'unsupported', size, type(value).__name__)
+        return _record(name, 'unsupported', '1x1', kind.__name__)
     return None
 
 
 def query(ns):
+    # The variables that cross, and the names synchronised before that are
+    # gone (deleted here), which the program removes too.
     records = []
+    budget = _REPLY_BUDGET
     for name, value in list(ns.items()):
         if not _crosses(name) or name in _SKIP:
             continue
         if name in ('pi', 'e', 'inf', 'nan', 'tau') and value is getattr(_math, name, None):
             continue
-        if callable(value) or isinstance(value, type(_math)):
+        if callable(value) or issubclass(type(value), _types.ModuleType):
             continue
         try:
-            record = _variable_record(name, value)
+            cost = _packed_bytes(value)
+            if cost > budget:
+                record = _record(name, 'too_large', '1x1', round(cost / 1048576.0))
+            else:
+                record = _variable_record(name, value)
+                if record is not None:
+                    budget -= cost
         except Exception as e:  # noqa: BLE001 - one value never stops the others
             record = _record(name, 'unsupported', '1x1', '%s: %s' % (type(value).__name__, e))
         if record is not None:
             records.append(record)
             _synced.add(name)
-    return {'WORKSPACE_VAR': records}
+    removed = sorted(name for name in _synced if name not in ns)
+    _synced.difference_update(removed)
+    return {'WORKSPACE_VAR': records, 'removed': removed}
 
 
 def handle(data, ns):

@@ -2266,6 +2266,10 @@ Example: cumtrapz([0,1,4,9,16])</translation>
             <source>文件中没有有效数据</source>
             <translation>The file holds no valid data</translation>
         </message>
+        <message>
+            <source>内存不足，无法读取文件: %1</source>
+            <translation>Not enough memory to read the file: %1</translation>
+        </message>
     </context>
     <context>
         <name>Derivatives</name>
@@ -7016,10 +7020,6 @@ if __name__ == "__main__":
             <translation>Cannot open file: %1</translation>
         </message>
         <message>
-            <source>Cannot read file: %1</source>
-            <translation>Cannot read file: %1</translation>
-        </message>
-        <message>
             <source>Cannot create file: %1</source>
             <translation>Cannot create file: %1</translation>
         </message>
@@ -7320,6 +7320,10 @@ Example: lsqnonneg([1 2;3 4], [1;1])</translation>
         <message>
             <source>Entry (%1, %2) lies outside the %3 x %4 matrix</source>
             <translation>Entry (%1, %2) lies outside the %3 x %4 matrix</translation>
+        </message>
+        <message>
+            <source>Refused: a %1 x %2 matrix with %3 stored entries would take %4 MB of memory as a dense matrix</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -14548,6 +14552,53 @@ Example: / A B  is the same as A / B</translation>
         </message>
     </context>
     <context>
+        <name>SafeFileReader</name>
+        <message>
+            <source>Cannot read %1: it does not exist</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cannot read %1: it is a folder, not a file</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cannot read %1: it is a device, not a file</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cannot read %1: it is a FIFO (named pipe), not a file</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cannot read %1: it is a socket, not a file</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cannot open %1 (%2)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cannot read %1: its %2 MB need more memory than is available (%3 MB)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cannot read %1: it is not a text file</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cannot read %1 (%2)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cannot read %1: not enough memory</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Reading %1 was interrupted</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>SaveCommand</name>
         <message>
             <source>保存数据到文件</source>
@@ -18430,6 +18481,10 @@ Name	Type	Size
         </message>
         <message>
             <source>no variable can be saved in a workspace file: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>not enough memory to hold its values</source>
             <translation type="unfinished" />
         </message>
     </context>

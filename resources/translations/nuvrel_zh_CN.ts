@@ -2298,6 +2298,10 @@ Use 'help [command]' for detailed information about any command.</source>
             <source>文件中没有有效数据</source>
             <translation>文件中没有有效数据</translation>
         </message>
+        <message>
+            <source>内存不足，无法读取文件: %1</source>
+            <translation>内存不足，无法读取文件: %1</translation>
+        </message>
     </context>
     <context>
         <name>Derivatives</name>
@@ -7105,10 +7109,6 @@ if __name__ == "__main__":
             <translation>无法打开文件: %1</translation>
         </message>
         <message>
-            <source>Cannot read file: %1</source>
-            <translation>无法读取文件: %1</translation>
-        </message>
-        <message>
             <source>Cannot create file: %1</source>
             <translation>无法创建文件: %1</translation>
         </message>
@@ -7409,6 +7409,10 @@ if __name__ == "__main__":
         <message>
             <source>Entry (%1, %2) lies outside the %3 x %4 matrix</source>
             <translation>条目 (%1, %2) 超出 %3 x %4 矩阵的范围</translation>
+        </message>
+        <message>
+            <source>Refused: a %1 x %2 matrix with %3 stored entries would take %4 MB of memory as a dense matrix</source>
+            <translation>已拒绝：%1 x %2 的矩阵只存有 %3 个元素，按稠密矩阵存放需要 %4 MB 内存</translation>
         </message>
     </context>
     <context>
@@ -14735,6 +14739,53 @@ Qt运行时信息:
         </message>
     </context>
     <context>
+        <name>SafeFileReader</name>
+        <message>
+            <source>Cannot read %1: it does not exist</source>
+            <translation>无法读取 %1：它不存在</translation>
+        </message>
+        <message>
+            <source>Cannot read %1: it is a folder, not a file</source>
+            <translation>无法读取 %1：它是文件夹，不是文件</translation>
+        </message>
+        <message>
+            <source>Cannot read %1: it is a device, not a file</source>
+            <translation>无法读取 %1：它是设备，不是文件</translation>
+        </message>
+        <message>
+            <source>Cannot read %1: it is a FIFO (named pipe), not a file</source>
+            <translation>无法读取 %1：它是 FIFO（命名管道），不是文件</translation>
+        </message>
+        <message>
+            <source>Cannot read %1: it is a socket, not a file</source>
+            <translation>无法读取 %1：它是套接字，不是文件</translation>
+        </message>
+        <message>
+            <source>Cannot open %1 (%2)</source>
+            <translation>无法打开 %1 (%2)</translation>
+        </message>
+        <message>
+            <source>Cannot read %1: its %2 MB need more memory than is available (%3 MB)</source>
+            <translation>无法读取 %1：它的 %2 MB 所需内存超过可用内存 (%3 MB)</translation>
+        </message>
+        <message>
+            <source>Cannot read %1: it is not a text file</source>
+            <translation>无法读取 %1：它不是文本文件</translation>
+        </message>
+        <message>
+            <source>Cannot read %1 (%2)</source>
+            <translation>无法读取 %1 (%2)</translation>
+        </message>
+        <message>
+            <source>Cannot read %1: not enough memory</source>
+            <translation>无法读取 %1：内存不足</translation>
+        </message>
+        <message>
+            <source>Reading %1 was interrupted</source>
+            <translation>读取 %1 已被中断</translation>
+        </message>
+    </context>
+    <context>
         <name>SaveCommand</name>
         <message>
             <source>保存数据到文件</source>
@@ -18648,6 +18699,10 @@ The interface will continue using English.</source>
         <message>
             <source>no variable can be saved in a workspace file: %1</source>
             <translation>没有可保存到工作区文件的变量: %1</translation>
+        </message>
+        <message>
+            <source>not enough memory to hold its values</source>
+            <translation>内存不足，无法存放其中的值</translation>
         </message>
     </context>
     <context>

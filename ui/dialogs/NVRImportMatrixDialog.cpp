@@ -1,5 +1,7 @@
 #include "ui/dialogs/NVRImportMatrixDialog.h"
 
+#include "base/SafeFileReader.h"
+
 #include "commands/files/FileCommandSupport.h"
 #include "commands/files/MatrixFileLoader.h"
 #include "commands/files/MatrixTriplets.h"
@@ -253,6 +255,12 @@ void NVRImportMatrixDialog::onPreview()
     const QString path = currentPath();
     if (path.isEmpty() || !QFileInfo::exists(path)) {
         QMessageBox::warning(this, tr("Preview"), tr("Please select a valid file first."));
+        return;
+    }
+    // Nothing but a regular file is opened: a FIFO would wait for a writer.
+    const SafeFileReader::Failure kind = SafeFileReader::checkKind(path);
+    if (kind != SafeFileReader::Failure::None) {
+        m_previewText->setPlainText(SafeFileReader::refusal(path, kind));
         return;
     }
     if (QFileInfo(path).suffix().compare(QLatin1String("npy"), Qt::CaseInsensitive) == 0) {

@@ -28,6 +28,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <csignal>
 #include <sys/stat.h>
 
 namespace {
@@ -237,7 +238,9 @@ TEST(WorkspaceSync, QueryRoundTripThroughInterpreter)
     EXPECT_EQ(store.getVariable(QStringLiteral("r")).data.toDouble(), 1.0 / 3.0);
     EXPECT_EQ(store.getVariable(QStringLiteral("flag")).type, 4);
     EXPECT_EQ(store.getVariable(QStringLiteral("z")).type, 5);
-    EXPECT_FALSE(store.hasVariable(QStringLiteral("name")));
+    // A Python text crosses as a text.
+    EXPECT_EQ(store.getVariable(QStringLiteral("name")).type, 2);
+    EXPECT_EQ(store.getVariable(QStringLiteral("name")).data.toString(), QStringLiteral("text"));
     EXPECT_FALSE(store.hasVariable(QStringLiteral("np")));
     EXPECT_FALSE(store.hasVariable(QStringLiteral("pi")));
 }
@@ -280,14 +283,15 @@ TEST(WorkspaceSync, LongTextReachesPythonAsTheSameStr)
 }
 
 // Only names the language can hold come back: a Python "end" or "_x" stays
-// in Python (so v(end) still means the last element), and a value of a type
+// in Python (so v(end) still means the last element) while End and END,
+// names since keywords are case-sensitive, cross; a value of a type
 // that cannot be stored (a scipy sparse matrix) is skipped with one line
 // while the others still sync.
 TEST(WorkspaceSync, OnlyValidNamesAndStorableValuesCome)
 {
     WorkspaceStore store;
     const SessionRun run = runInSession(
-        QStringLiteral("import numpy as np\nimport scipy.sparse as sp\nend = 5.0\nEnd = 6.0\n"
+        QStringLiteral("import numpy as np\nimport scipy.sparse as sp\nend = 5.0\nEnd = 6.0\nEND = 7.0\n"
                        "_x = 1.0\nS = sp.eye(300, format='csr')\nT = sp.eye(3, format='csr')\n"
                        "after = np.arange(400.0)\nok = 2.0\n"),
         WorkspaceSync::injection(&store).text, true);
@@ -298,7 +302,8 @@ TEST(WorkspaceSync, OnlyValidNamesAndStorableValuesCome)
     const WorkspaceSync::ApplyReport report =
         WorkspaceSync::applyRecords(&store, PythonChannel::toVariant(run.reply.result, run.reply.block));
     EXPECT_FALSE(store.hasVariable(QStringLiteral("end")));
-    EXPECT_FALSE(store.hasVariable(QStringLiteral("End")));
+    EXPECT_EQ(store.getVariable(QStringLiteral("End")).data.toDouble(), 6.0);
+    EXPECT_EQ(store.getVariable(QStringLiteral("END")).data.toDouble(), 7.0);
     EXPECT_FALSE(store.hasVariable(QStringLiteral("_x")));
     EXPECT_FALSE(store.hasVariable(QStringLiteral("S")));
     EXPECT_FALSE(store.hasVariable(QStringLiteral("T")));
@@ -315,6 +320,79 @@ TEST(WorkspaceSync, OnlyValidNamesAndStorableValuesCome)
                                            {QStringLiteral("value"), 2.0}}});
     EXPECT_EQ(WorkspaceSync::applyRecords(&store, forged).problems.size(), 1);
     EXPECT_FALSE(store.hasVariable(QStringLiteral("end")));
+}
+
+// A value larger than one answer carries is named and left out; every
+// other variable of the run still arrives. Its zeros are never touched, so
+// the test costs no memory.
+TEST(WorkspaceSync, TooLargeValueIsNamedAndTheRestArrive)
+{
+    WorkspaceStore store;
+    const SessionRun run = runInSession(
+        QStringLiteral("import numpy as np\nhuge = np.zeros(81000000)\nbefore = 1.5\n"
+                       "after = np.arange(300.0)\nword = 'kept'\n"),
+        QString(), true);
+    const WorkspaceSync::ApplyReport report =
+        WorkspaceSync::applyRecords(&store, PythonChannel::toVariant(run.reply.result, run.reply.block));
+    EXPECT_FALSE(store.hasVariable(QStringLiteral("huge")));
+    EXPECT_EQ(store.getVariable(QStringLiteral("before")).data.toDouble(), 1.5);
+    EXPECT_EQ(store.getVariable(QStringLiteral("after")).data.value<NVRMatrixDouble>().rows(), 300);
+    EXPECT_EQ(store.getVariable(QStringLiteral("word")).data.toString(), QStringLiteral("kept"));
+    ASSERT_EQ(report.problems.size(), 1) << report.problems.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(report.problems.first(), QStringLiteral("huge: skipped, its 618 MB are more than one answer carries"));
+}
+
+// Types are told without running the user's code: a property getter that
+// prints or raises never runs, and the object is named as skipped.
+TEST(WorkspaceSync, TypesAreToldWithoutRunningUserCode)
+{
+    WorkspaceStore store;
+    const SessionRun run = runInSession(
+        QStringLiteral("class Tricky:\n"
+                       "    @property\n"
+                       "    def dtype(self):\n"
+                       "        print('dtype ran')\n"
+                       "        raise RuntimeError('no')\n"
+                       "    @property\n"
+                       "    def shape(self):\n"
+                       "        print('shape ran')\n"
+                       "        return (2, 2)\n"
+                       "    @property\n"
+                       "    def __class__(self):\n"
+                       "        print('class ran')\n"
+                       "        return float\n"
+                       "class Plain:\n"
+                       "    def __getattr__(self, name):\n"
+                       "        print('getattr ran', name)\n"
+                       "        return 1\n"
+                       "o = Tricky()\np = Plain()\nx = 4.0\n"),
+        QString(), true);
+    // The query ran nothing of the user's (the output is empty after the run).
+    EXPECT_TRUE(run.output.isEmpty()) << run.output.toStdString();
+    const WorkspaceSync::ApplyReport report =
+        WorkspaceSync::applyRecords(&store, PythonChannel::toVariant(run.reply.result, run.reply.block));
+    EXPECT_EQ(store.getVariable(QStringLiteral("x")).data.toDouble(), 4.0);
+    EXPECT_FALSE(store.hasVariable(QStringLiteral("o")));
+    EXPECT_FALSE(store.hasVariable(QStringLiteral("p")));
+    EXPECT_EQ(report.problems, QStringList{QStringLiteral("o: skipped, a Tricky value cannot be stored")});
+}
+
+// Names synchronised before and deleted in Python since are named in the
+// reply, and leave the workspace.
+TEST(WorkspaceSync, NamesDeletedInPythonLeaveTheWorkspace)
+{
+    WorkspaceStore store;
+    store.addScalarVariable(QStringLiteral("gone"), 1.0);
+    store.addScalarVariable(QStringLiteral("kept"), 2.0);
+    const SessionRun run = runInSession(QStringLiteral("del gone\nnew = 3.0\n"),
+                                        WorkspaceSync::injection(&store).text, true);
+    const WorkspaceSync::ApplyReport report =
+        WorkspaceSync::applyRecords(&store, PythonChannel::toVariant(run.reply.result, run.reply.block));
+    EXPECT_TRUE(report.problems.isEmpty()) << report.problems.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(report.removed, 1);
+    EXPECT_FALSE(store.hasVariable(QStringLiteral("gone")));
+    EXPECT_EQ(store.getVariable(QStringLiteral("kept")).data.toDouble(), 2.0);
+    EXPECT_EQ(store.getVariable(QStringLiteral("new")).data.toDouble(), 3.0);
 }
 
 // Large arrays come back as raw doubles in the reply's block: every bit
@@ -542,6 +620,39 @@ TEST_F(PythonRouteTest, ClearedNamesStayClearedInPython)
     EXPECT_FALSE(store->hasVariable(QStringLiteral("c")));
     EXPECT_TRUE(store->hasVariable(QStringLiteral("d")));
     EXPECT_EQ(store->getVariable(QStringLiteral("seen")).data.toBool(), false);
+}
+
+// A shadowing sin made in Python and deleted there leaves the workspace:
+// sin(0) is the built-in again.
+TEST_F(PythonRouteTest, ShadowingNameDeletedInPythonFreesTheBuiltin)
+{
+    ASSERT_TRUE(run(QStringLiteral("sin = 5.0"), QStringLiteral("sin")));
+    EXPECT_EQ(store->getVariable(QStringLiteral("sin")).data.toDouble(), 5.0);
+    ASSERT_TRUE(run(QStringLiteral("del sin\nmark = 1"), QStringLiteral("mark")));
+    EXPECT_FALSE(store->hasVariable(QStringLiteral("sin")));
+    window->mainConsole()->submitLine(QStringLiteral("y = sin(0)"));
+    ASSERT_TRUE(mwtest::waitUntil([&] { return store->hasVariable(QStringLiteral("y")); }));
+    EXPECT_EQ(store->getVariable(QStringLiteral("y")).data.toDouble(), 0.0);
+}
+
+// A child killed while idle is replaced before the next request: the run
+// works, no crash is reported, and the window is not left executing.
+TEST_F(PythonRouteTest, ChildKilledWhileIdleIsReplacedBeforeTheNextRun)
+{
+    ASSERT_TRUE(run(QStringLiteral("import os\npid = os.getpid()"), QStringLiteral("pid")));
+    const pid_t pid = pid_t(store->getVariable(QStringLiteral("pid")).data.toDouble());
+    ASSERT_GT(pid, 0);
+    ASSERT_EQ(::kill(pid, SIGKILL), 0);
+    // Dead once it is a zombie or reaped: the next run comes after that.
+    const QString stat = QStringLiteral("/proc/%1/stat").arg(pid);
+    ASSERT_TRUE(mwtest::waitUntil([&] {
+        QFile f(stat);
+        return !f.open(QIODevice::ReadOnly) || f.readAll().contains(") Z ");
+    }));
+    ASSERT_TRUE(run(QStringLiteral("after = 2"), QStringLiteral("after"))) << mainOutput().toStdString();
+    EXPECT_EQ(store->getVariable(QStringLiteral("after")).data.toDouble(), 2.0);
+    EXPECT_FALSE(mainOutput().contains(QStringLiteral("Python进程崩溃"))) << mainOutput().toStdString();
+    EXPECT_FALSE(window->isExecuting());
 }
 
 TEST_F(PythonRouteTest, OutputReturnsToTheAskingWindow)

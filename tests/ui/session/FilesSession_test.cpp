@@ -8,6 +8,9 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 using sessiontest::AllRoutes;
 using sessiontest::Case;
 
@@ -22,6 +25,11 @@ protected:
         ASSERT_TRUE(folder.isValid());
         previous = QDir::currentPath();
         ASSERT_TRUE(QDir::setCurrent(folder.path()));
+        // What is no file to read: FIFOs no writer opens, a folder, a device.
+        ASSERT_EQ(::mkfifo("pipe.csv", 0600), 0);
+        ASSERT_EQ(::mkfifo("pipe.mtx", 0600), 0);
+        ASSERT_EQ(::mkdir("dir.csv", 0700), 0);
+        ASSERT_EQ(::symlink("/dev/zero", "zero.csv"), 0);
     }
     void TearDown() override { QDir::setCurrent(previous); }
 
@@ -88,6 +96,29 @@ INSTANTIATE_TEST_SUITE_P(
               "socket)' failed"}},
         Case{"spsave(A, '/dev/full')", {"A = [1 0; 0 2]"},
              {"Failed to save matrix: Cannot save to /dev/full: it is not a regular file (a device, pipe or socket)"}},
+        // Readers refuse what is no file by what it is, at once, and store nothing.
+        Case{"load pipe.csv", {}, {"Error: Operation 'Cannot read pipe.csv: it is a FIFO (named pipe), not a file' failed"},
+             {}, {}, {"pipe"}},
+        Case{"load('dir.csv')", {}, {"Error: Operation 'Cannot read dir.csv: it is a folder, not a file' failed"},
+             {}, {}, {"dir"}},
+        Case{"load zero.csv", {}, {"Error: Operation 'Cannot read zero.csv: it is a device, not a file' failed"},
+             {}, {}, {"zero"}},
+        Case{"csvread pipe.csv", {},
+             {"Error: Operation '无法读取CSV数据: Cannot read pipe.csv: it is a FIFO (named pipe), not a file' failed"},
+             {}, {}, {"ans"}},
+        Case{"dlmread zero.csv", {}, {"Error: Operation 'Cannot read zero.csv: it is a device, not a file' failed"},
+             {}, {}, {"ans"}},
+        Case{"spload('pipe.mtx', 'B')", {},
+             {"Failed to load matrix: Cannot read pipe.mtx: it is a FIFO (named pipe), not a file"}, {}, {}, {"B"}},
+        Case{"spload('/dev/urandom', 'B')", {},
+             {"Failed to load matrix: Cannot read /dev/urandom: it is a device, not a file"}, {}, {}, {"B"}},
+        Case{"copyfile('pipe.csv', 'c.csv')", {},
+             {"Error in copyfile: 无法复制文件: pipe.csv -> c.csv: Cannot read pipe.csv: it is a FIFO (named pipe), not a "
+              "file"}},
+        Case{"copyfile('/dev/zero', 'z.bin')", {},
+             {"Error in copyfile: 无法复制文件: /dev/zero -> z.bin: Cannot read /dev/zero: it is a device, not a file"}},
+        Case{"copyfile('dir.csv', 'd.csv')", {},
+             {"Error in copyfile: 无法复制文件: dir.csv -> d.csv: Cannot read dir.csv: it is a folder, not a file"}},
         Case{"sparse([1 1e-12; 0 2])", {}, {"ans ="},
              {{"ans", {1, 0, 0, 2}, 2, 2}}},
         Case{"speye(2)", {}, {"ans ="}, {{"ans", {1, 0, 0, 1}, 2, 2}}},
