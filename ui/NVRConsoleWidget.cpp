@@ -35,6 +35,13 @@ namespace {
 
 const QColor kErrorColor(0xcc, 0x00, 0x00);
 
+// An empty paragraph, or one whose text ends in a line feed, leaves an
+// empty line at the end of the output.
+bool endsBlank(const QString& text)
+{
+    return text.isEmpty() || text.endsWith(QLatin1Char('\n'));
+}
+
 // Keeps the input disabled while a line or script runs.
 class EvaluatingScope
 {
@@ -229,7 +236,7 @@ void NVRConsoleWidget::setAutoScroll(bool enabled)
 void NVRConsoleWidget::appendParagraph(const QString& text, const QTextCharFormat& format)
 {
     m_printedOpen = false;
-    m_blankLast = text.isEmpty();
+    m_blankLast = endsBlank(text);
     m_transcript->append(text, format);
 }
 
@@ -274,7 +281,7 @@ void NVRConsoleWidget::appendLine(const QString& text)
         trimLines = m_lineCount - m_maxLines + 50;
         m_lineCount = m_maxLines - 50;
     }
-    m_blankLast = text.isEmpty();
+    m_blankLast = endsBlank(text);
     m_transcript->append(text, QTextCharFormat(), trimLines);
     Q_EMIT outputAppended(text);
 }

@@ -25,7 +25,6 @@
 #include <QTimer>
 
 #include <functional>
-#include <iostream>
 #include <memory>
 
 using mwtest::waitUntil;
@@ -138,7 +137,10 @@ TEST_F(EditorSaveAndRun, ABareNameGetsTheFiltersExtensionAndTheScriptRuns)
     EXPECT_NE(editor->highlighter(), nullptr);
     EXPECT_EQ(window->tabWidget()->tabText(window->tabWidget()->currentIndex()), QStringLiteral("walk1.m"));
 
-    // Ctrl+Shift+S asks again, whatever file the page has.
+    // Ctrl+Shift+S asks again, whatever file the page has. The window's
+    // keys reach it once it is active again after the dialog.
+    window->activateWindow();
+    ASSERT_TRUE(waitUntil([this] { return window->isActiveWindow(); }, 5000));
     FileDialogAnswerer cancel([](QFileDialog*) { return QString(); });
     QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(cancel.opened(), 1);
@@ -151,14 +153,12 @@ TEST_F(EditorSaveAndRun, ABareNameGetsTheFiltersExtensionAndTheScriptRuns)
     ASSERT_NE(python, nullptr);
     python->show();
     python->raise();
-    QCoreApplication::processEvents();
-    std::cerr << "tabified " << window->tabifiedDockWidgets(python).size() << " pyvis " << python->isVisible()
-              << " convis " << console->isVisible() << " region " << console->visibleRegion().isEmpty()
-              << " cmddock " << (dockOf(console) ? dockOf(console)->objectName().toStdString() : "none") << "\n";
-    ASSERT_TRUE(waitUntil([console] { return !console->isVisible(); }, 5000)) << "the tabs are not shared";
+    // A page behind another tab of its group shows nothing.
+    const auto inFront = [console] { return !console->visibleRegion().isEmpty(); };
+    ASSERT_TRUE(waitUntil([&] { return !inFront(); }, 5000)) << "the tabs are not shared";
     ASSERT_NE(action(QStringLiteral("Run &File")), nullptr);
     action(QStringLiteral("Run &File"))->trigger();
-    EXPECT_TRUE(waitUntil([console] { return console->isVisible(); }, 5000));
+    EXPECT_TRUE(waitUntil(inFront, 5000));
     const QString out = console->outputText();
     EXPECT_TRUE(out.contains(QStringLiteral("\nwalk 1 done\n")) || out.endsWith(QStringLiteral("\nwalk 1 done")))
         << out.toStdString();
