@@ -56,7 +56,8 @@ public:
     // it and the line.
     void runScript(const QString& script, const QString& source = QString());
     // A typed line inside a run that already holds the program's one running
-    // statement (the lines of a script).
+    // statement (the lines of a script); a printed line it leaves open goes
+    // on with the next line's print.
     void runLineOfRun(const QString& text);
     // One statement routed as if typed alone, without a history entry:
     // statements inside blocks. `suppressed` runs it as if it ended in ";"
