@@ -23,6 +23,12 @@ void ConsoleTranscript::append(const QString& text, const QTextCharFormat& forma
     m_pending.append({text, format, trimLines});
 }
 
+void ConsoleTranscript::continueLast(const QString& text)
+{
+    if (!text.isEmpty())
+        m_pending.append({text, QTextCharFormat(), 0, true});
+}
+
 void ConsoleTranscript::flush()
 {
     if (m_pending.isEmpty() || m_flushing)
@@ -51,7 +57,7 @@ int ConsoleTranscript::writeUpToTrim(int from)
     int i = from;
     while (i < m_pending.size()) {
         const Paragraph& p = m_pending.at(i++);
-        if (!m_paragraphOpen && !document->isEmpty())
+        if (!p.continues && !m_paragraphOpen && !document->isEmpty())
             cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
         m_paragraphOpen = false;
         cursor.insertText(p.text, p.format);

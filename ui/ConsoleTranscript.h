@@ -20,6 +20,9 @@ public:
     // `trimLines` > 0 removes that many lines from the top once this
     // paragraph is in, as the line limit did when it was added.
     void append(const QString& text, const QTextCharFormat& format, int trimLines = 0);
+    // Text that goes on at the end of the last paragraph (a printed line
+    // still open), in the plain format.
+    void continueLast(const QString& text);
     void flush();
     // Paragraphs not yet written are dropped (the output is cleared).
     void drop() { m_pending.clear(); }
@@ -32,6 +35,7 @@ private:
         QString text;
         QTextCharFormat format;
         int trimLines = 0;
+        bool continues = false;
     };
     int writeUpToTrim(int from);
 

@@ -15,6 +15,8 @@
 #include <QMessageBox>
 #include <QSettings>
 #include <QDir>
+#include <QDockWidget>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTextBlock>
@@ -36,6 +38,36 @@ QString filePathOf(const NVRCodeEditor* editor)
 bool hasUnsavedEdits(const NVRCodeEditor* editor)
 {
     return editor && !editor->isReadOnly() && editor->document()->isModified();
+}
+
+// The extension of a file-dialog filter's first pattern ("MATLAB Scripts
+// (*.m)" gives "m"); none for a pattern of any extension.
+QString filterExtension(const QString& filter)
+{
+    static const QRegularExpression pattern(QStringLiteral("\\(\\*\\.([A-Za-z0-9_+]+)"));
+    const QRegularExpressionMatch match = pattern.match(filter);
+    return match.hasMatch() ? match.captured(1) : QString();
+}
+
+// A name typed without an extension takes the chosen filter's.
+QString withFilterExtension(const QString& path, const QString& filter)
+{
+    const QString extension = filterExtension(filter);
+    if (extension.isEmpty() || !QFileInfo(path).suffix().isEmpty())
+        return path;
+    return path + QLatin1Char('.') + extension;
+}
+
+// The raised tab of the dock that holds the widget, if it is in one.
+void bringForward(QWidget* widget)
+{
+    for (QWidget* w = widget; w; w = w->parentWidget()) {
+        if (auto* dock = qobject_cast<QDockWidget*>(w)) {
+            dock->show();
+            dock->raise();
+            return;
+        }
+    }
 }
 
 } // namespace
@@ -249,22 +281,31 @@ bool EditorTabsController::saveTo(NVRCodeEditor* editor, const QString& path, bo
     if (rename) {
         setPageTitle(editor, QFileInfo(path).fileName());
         editor->setProperty("filePath", path);
-        setLanguageForFile(editor, path);
+        // A file without an extension says nothing of its language.
+        if (!QFileInfo(path).suffix().isEmpty())
+            setLanguageForFile(editor, path);
     }
     if (m_statusLabel)
         m_statusLabel->setText(tr("File saved"));
     return true;
 }
 
+// The dialog offers the page's own language first; a name given without an
+// extension gets the chosen filter's.
 bool EditorTabsController::saveAs(NVRCodeEditor* editor)
 {
-    const QString path = QFileDialog::getSaveFileName(
-        m_window, tr("Save As"), documentsFolder(),
-        tr("MATLAB Scripts (*.m);;Python Files (*.py);;Text Files (*.txt);;C++ Files (*.cpp);;"
-           "Header Files (*.h);;All Files (*.*)"));
+    const QStringList filters{tr("MATLAB Scripts (*.m)"), tr("Python Files (*.py)"), tr("Text Files (*.txt)"),
+                              tr("C++ Files (*.cpp)"),    tr("Header Files (*.h)"),  tr("All Files (*.*)")};
+    QString chosen = filters.first();
+    if (editor->language() == QLatin1String("python"))
+        chosen = filters.at(1);
+    else if (editor->language() == QLatin1String("cpp"))
+        chosen = filters.at(3);
+    const QString path = QFileDialog::getSaveFileName(m_window, tr("Save As"), documentsFolder(),
+                                                      filters.join(QStringLiteral(";;")), &chosen);
     if (path.isEmpty())
         return false;
-    return saveTo(editor, path, true);
+    return saveTo(editor, withFilterExtension(path, chosen), true);
 }
 
 // A page without a file of its own asks for a name first.
@@ -365,8 +406,10 @@ void EditorTabsController::autoSave()
 
 void EditorTabsController::reportToMainConsole(const QString& error) const
 {
-    if (NVRConsoleWidget* console = m_hooks.mainConsole())
+    if (NVRConsoleWidget* console = m_hooks.mainConsole()) {
+        bringForward(console);
         console->appendError(error);
+    }
 }
 
 void EditorTabsController::runCurrentFile()
@@ -422,8 +465,11 @@ void EditorTabsController::runCode(const QString& code, const QString& mode, con
     }
     if (mode == QLatin1String("matlab")) {
         DebugLog::write(QStringLiteral("[CODE_EXEC] MATLAB mode, executing through console"));
-        if (NVRConsoleWidget* console = m_hooks.mainConsole())
+        if (NVRConsoleWidget* console = m_hooks.mainConsole()) {
+            // The run's output is seen as it comes.
+            bringForward(console);
             console->executeScriptLines(code, source.isEmpty() ? tr("script") : source);
+        }
         return;
     }
     if (mode == QLatin1String("python") || mode.isEmpty()) {

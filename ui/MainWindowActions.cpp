@@ -67,7 +67,8 @@ void MainWindowActions::createFileMenu()
     m_fileMenu->addSeparator();
     addMenuAction(m_fileMenu, QT_TR_NOOP("&Save"), QKeySequence::Save, QStringLiteral(":/icons/save.svg"),
                   &MainWindow::onSaveFile);
-    addMenuAction(m_fileMenu, QT_TR_NOOP("Save &As"), QKeySequence::SaveAs,
+    // Not every desktop binds the standard Save As key; Ctrl+Shift+S is the one users press.
+    addMenuAction(m_fileMenu, QT_TR_NOOP("Save &As"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
                   QStringLiteral(":/icons/save_as.svg"), &MainWindow::onSaveAsFile);
     m_fileMenu->addSeparator();
     QMenu* import = addMenu(m_fileMenu, QT_TR_NOOP("&Import"));

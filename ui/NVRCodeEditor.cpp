@@ -267,12 +267,8 @@ void NVRCodeEditor::keyPressEvent(QKeyEvent* event)
     if (handleEditShortcut(event))
         return;
     const int key = event->key();
-    if (m_completer->popup()->isVisible()
-        && (key == Qt::Key_Escape || key == Qt::Key_Tab || key == Qt::Key_Backtab
-            || key == Qt::Key_Return || key == Qt::Key_Enter)) {
-        event->ignore();
+    if (m_completer->popup()->isVisible() && handlePopupKey(event))
         return;
-    }
     const bool shift = event->modifiers() & Qt::ShiftModifier;
     if (key == Qt::Key_Tab && !shift) {
         textCursor().insertText(QString(m_indentWidth, QLatin1Char(' ')));
@@ -286,6 +282,37 @@ void NVRCodeEditor::keyPressEvent(QKeyEvent* event)
     if (!shortcut)
         QPlainTextEdit::keyPressEvent(event);
     updateCompletionPopup(event, shortcut);
+}
+
+// With the list open, Enter starts a new line unless the user has moved
+// into the list (its arrow keys or the mouse choose an entry); Tab takes the
+// chosen entry, or the first. Escape, Backtab and Enter on a chosen entry
+// are the list's own. True when the key was dealt with.
+bool NVRCodeEditor::handlePopupKey(QKeyEvent* event)
+{
+    QAbstractItemView* popup = m_completer->popup();
+    const bool chosen = popup->currentIndex().isValid();
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (chosen)
+            break;
+        popup->hide();
+        return false;
+    case Qt::Key_Tab:
+        if (chosen || m_completer->completionCount() == 0)
+            break;
+        insertCompletion(m_completer->completionModel()->index(0, 0).data().toString());
+        popup->hide();
+        return true;
+    case Qt::Key_Escape:
+    case Qt::Key_Backtab:
+        break;
+    default:
+        return false;
+    }
+    event->ignore();
+    return true;
 }
 
 // Removes one indentation level from the cursor's block or every block the
@@ -335,9 +362,11 @@ void NVRCodeEditor::updateCompletionPopup(QKeyEvent* event, bool shortcut)
         popup->hide();
         return;
     }
+    // Nothing is chosen until the user moves into the list.
     if (prefix != m_completer->completionPrefix()) {
         m_completer->setCompletionPrefix(prefix);
-        popup->setCurrentIndex(m_completer->completionModel()->index(0, 0));
+        popup->setCurrentIndex(QModelIndex());
+        popup->clearSelection();
     }
     QRect rect = cursorRect();
     rect.setWidth(popup->sizeHintForColumn(0) + popup->verticalScrollBar()->sizeHint().width());

@@ -77,6 +77,7 @@ private:
     void setupCompleter();
     void showContextMenu(const QPoint& pos);
     bool handleEditShortcut(QKeyEvent* event);
+    bool handlePopupKey(QKeyEvent* event);
     void dedent();
     void updateCompletionPopup(QKeyEvent* event, bool shortcut);
     void requestRunFile();

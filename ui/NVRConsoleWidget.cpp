@@ -36,6 +36,13 @@ namespace {
 
 const QColor kErrorColor(0xcc, 0x00, 0x00);
 
+// An empty paragraph, or one whose text ends in a line feed, leaves an
+// empty line at the end of the output.
+bool endsBlank(const QString& text)
+{
+    return text.isEmpty() || text.endsWith(QLatin1Char('\n'));
+}
+
 // Keeps the input disabled while a line or script runs.
 class EvaluatingScope
 {
@@ -223,15 +230,50 @@ void NVRConsoleWidget::setAutoScroll(bool enabled)
 
 // --- output ----------------------------------------------------------------
 
-// Every output operation adds exactly one paragraph with its own format; the
-// empty line the banner leaves open is used by the first one. The
-// transcript writes them when the event loop next turns or the output is read.
+// Every output operation adds exactly one paragraph with its own format,
+// except printed text, which goes on in its open line; the empty line the
+// banner leaves open is used by the first one. The transcript writes them
+// when the event loop next turns or the output is read.
 void NVRConsoleWidget::appendParagraph(const QString& text, const QTextCharFormat& format)
 {
+    m_printedOpen = false;
+    m_blankLast = endsBlank(text);
     m_transcript->append(text, format);
 }
 
 void NVRConsoleWidget::appendOutput(const QString& text)
+{
+    m_printedOpen = false;
+    appendLine(text);
+}
+
+// A line feed ends the printed line; the text after the last one stays
+// open, and an empty part between two feeds is an empty line.
+void NVRConsoleWidget::appendPrinted(const QString& text)
+{
+    const QStringList parts = text.split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        if (i > 0)
+            m_printedOpen = false;
+        const QString& part = parts.at(i);
+        if (part.isEmpty() && (i + 1 == parts.size() || m_printedOpen))
+            continue;
+        if (m_printedOpen) {
+            m_transcript->continueLast(part);
+            m_blankLast = m_blankLast && part.isEmpty();
+        } else {
+            appendLine(part);
+            m_printedOpen = true;
+        }
+    }
+}
+
+void NVRConsoleWidget::endPrintedLine()
+{
+    m_printedOpen = false;
+}
+
+void NVRConsoleWidget::appendLine(const QString& text)
 {
     // Past the limit the top lines go once this paragraph is in; the
     // count drops at once.
@@ -240,6 +282,7 @@ void NVRConsoleWidget::appendOutput(const QString& text)
         trimLines = m_lineCount - m_maxLines + 50;
         m_lineCount = m_maxLines - 50;
     }
+    m_blankLast = endsBlank(text);
     m_transcript->append(text, QTextCharFormat(), trimLines);
     Q_EMIT outputAppended(text);
 }
@@ -262,6 +305,7 @@ void NVRConsoleWidget::appendError(const QString& text)
 void NVRConsoleWidget::clearOutput()
 {
     m_transcript->drop();
+    m_printedOpen = false;
     m_output->clear();
     m_transcript->setParagraphOpen(false);
     m_lineCount = 0;
@@ -335,7 +379,9 @@ void NVRConsoleWidget::runEnteredLine(const QString& text)
         EvaluatingScope running([this](bool on) { setEvaluating(on); });
         runInOneHistoryRow(text, [this, &text] { m_session->runTypedLine(text); });
     }
-    appendOutput(QString());
+    // Results are followed by a blank line; printed text is not.
+    if (!m_session->endsInPrintedText())
+        appendOutput(QString());
     if (!m_input->text().isEmpty())
         m_input->clear();
     m_input->setFocus(Qt::OtherFocusReason);
@@ -543,5 +589,6 @@ void NVRConsoleWidget::showWelcomeMessage()
         insert(line, black, 400, false);
     insert(QStringLiteral("\n"), black, 400, false);
     m_transcript->setParagraphOpen(true);
+    m_blankLast = true;
     m_output->verticalScrollBar()->setValue(m_output->verticalScrollBar()->maximum());
 }

@@ -56,6 +56,9 @@ public:
     void appendError(const QString& text) override;
     void appendColoredText(const QString& text, const QColor& color, int fontWeight = 400) override;
     void clearOutput() override;
+    // Printed text joins the open line of the output as it comes.
+    void appendPrinted(const QString& text) override;
+    void endPrintedLine() override;
     // Characters that fit on a line of the output while the window is shown.
     int displayWidth() const override;
     // Only the lines the window keeps (maxLines) are inserted.
@@ -77,6 +80,7 @@ public:
     void showWelcomeMessage();
 
     int lineCount() const override { return m_lineCount; }
+    bool endsWithBlankLine() const override { return m_blankLast; }
     bool isEvaluating() const { return m_evaluating; }
     QString outputText() const;
     ConsoleOutputEdit* outputEdit() const;
@@ -119,6 +123,7 @@ private:
     void runInOneHistoryRow(const QString& row, const std::function<void()>& run);
     void setupUI();
     void appendParagraph(const QString& text, const QTextCharFormat& format);
+    void appendLine(const QString& text);
     void onSelectAllShortcut();
     QStringList completionNames() const;
     void setEvaluating(bool on);
@@ -136,6 +141,10 @@ private:
     int m_maxLines = 1000;
     bool m_autoScroll = true;
     bool m_evaluating = false;
+    // The last paragraph is printed text that the next print goes on from.
+    bool m_printedOpen = false;
+    // The last paragraph is empty (a blank line, or the banner's open line).
+    bool m_blankLast = false;
     // A typed line or a script run holds one history row; its statements add none.
     bool m_historyRowOpen = false;
     QPointer<NVRWorkspaceViewer> m_workspace;

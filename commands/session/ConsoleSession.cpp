@@ -138,29 +138,27 @@ void ConsoleSession::setWorkspace(WorkspaceStore* store)
 
 void ConsoleSession::appendOutput(const QString& text)
 {
-    endOpenLine();
-    writeSeparator();
+    startOwnLine();
     m_display->appendOutput(text);
 }
 
 void ConsoleSession::appendColoredText(const QString& text, const QColor& color, int fontWeight)
 {
-    endOpenLine();
-    writeSeparator();
+    startOwnLine();
     m_display->appendColoredText(text, color, fontWeight);
 }
 
 void ConsoleSession::appendError(const QString& text)
 {
-    endOpenLine();
     ++m_errorCount;
     if (!m_catching.isEmpty()) {
-        // The last text of a failing statement names the cause best.
+        // The last text of a failing statement names the cause best; an
+        // error caught shows nothing, so printed text goes on.
         m_catching.last().message = text;
         m_catching.last().caught = true;
         return;
     }
-    writeSeparator();
+    startOwnLine();
     m_display->appendError(text);
 }
 
@@ -190,38 +188,63 @@ void ConsoleSession::noteFailedLine(int line, const QString& statement)
 
 void ConsoleSession::clearOutput()
 {
-    m_openLine.clear();
+    endOpenLine();
     m_separatorDue = false;
+    m_afterPrinted = false;
     m_display->clearOutput();
 }
 
 void ConsoleSession::printValue(const NVRMatrixDouble& matrix)
 {
-    endOpenLine();
-    writeSeparator();
+    startOwnLine();
     m_display->printValue(matrix);
 }
 
+// Printed text goes on where the last print stopped; no blank line ever
+// follows it, so the separator is due only before the first print of a
+// statement that follows other output.
 void ConsoleSession::printText(const QString& text)
 {
-    if (!text.isEmpty())
-        writeSeparator();
-    m_openLine += text;
-    int feed = m_openLine.indexOf(QLatin1Char('\n'));
-    while (feed >= 0) {
-        m_display->appendOutput(m_openLine.left(feed));
-        m_openLine.remove(0, feed + 1);
-        feed = m_openLine.indexOf(QLatin1Char('\n'));
-    }
+    if (text.isEmpty())
+        return;
+    writeSeparator();
+    m_display->appendPrinted(text);
+    m_afterPrinted = true;
+    m_lineOpen = !text.endsWith(QLatin1Char('\n'));
 }
 
 void ConsoleSession::endOpenLine()
 {
-    if (m_openLine.isEmpty())
+    if (!m_lineOpen)
         return;
-    const QString line = m_openLine;
-    m_openLine.clear();
-    m_display->appendOutput(line);
+    m_lineOpen = false;
+    m_display->endPrintedLine();
+}
+
+// Results, messages and errors stand on lines of their own.
+void ConsoleSession::startOwnLine()
+{
+    endOpenLine();
+    writeSeparator();
+    m_afterPrinted = false;
+}
+
+void ConsoleSession::beginRun()
+{
+    m_afterPrinted = false;
+}
+
+// The prompt starts a new line after the run; what the run printed last is
+// kept, so the window adds no blank line after printed text.
+void ConsoleSession::endRun()
+{
+    endOpenLine();
+    m_separatorDue = false;
+}
+
+bool ConsoleSession::separatesNextStatement() const
+{
+    return m_display->lineCount() > 0 && !m_afterPrinted && !m_display->endsWithBlankLine();
 }
 
 void ConsoleSession::writeSeparator()
@@ -295,6 +318,7 @@ bool ConsoleSession::refuseWhileRunning(const QString& text)
 
 void ConsoleSession::runTypedLine(const QString& text)
 {
+    beginRun();
     if (refuseWhileRunning(text))
         return;
     // A block typed over several lines runs whole once its last 'end' is in.
@@ -307,6 +331,7 @@ void ConsoleSession::runTypedLine(const QString& text)
     }
     RunScope running(m_running);
     runLineOfRun(line);
+    endRun();
 }
 
 void ConsoleSession::runLineOfRun(const QString& text)
@@ -338,7 +363,7 @@ void ConsoleSession::runLineOfRun(const QString& text)
             }
             continue;
         }
-        m_separatorDue = m_display->lineCount() > 0;
+        m_separatorDue = separatesNextStatement();
         m_display->statementStarted(block.source);
         const BlockRunner::Flow flow = runner.run(block);
         m_returned = flow == BlockRunner::Flow::Return;
@@ -346,8 +371,6 @@ void ConsoleSession::runLineOfRun(const QString& text)
             break;
     }
     m_interrupted = NVRExpressionEvaluator::isInterruptRequested();
-    endOpenLine();
-    m_separatorDue = false;
 }
 
 bool ConsoleSession::isRegisteredCommand(const QString& name)
@@ -400,9 +423,9 @@ void ConsoleSession::executeCommand(const QString& line)
         return;
     RunScope running(m_running);
     const PrinterScope printing([this](const QString& t) { printText(t); });
+    beginRun();
     executeStatement(line);
-    endOpenLine();
-    m_separatorDue = false;
+    endRun();
 }
 
 void ConsoleSession::executeStatement(const QString& line)
@@ -410,9 +433,9 @@ void ConsoleSession::executeStatement(const QString& line)
     QString trimmed = line.trimmed();
     if (trimmed.endsWith(QLatin1Char(';')))
         trimmed = trimmed.chopped(1).trimmed();
-    // Statements of a line are set apart, unless printed text is still open;
-    // one that writes nothing leaves no blank line.
-    m_separatorDue = m_display->lineCount() > 0 && m_openLine.isEmpty();
+    // Statements of a line are set apart, except after printed text; one
+    // that writes nothing leaves no blank line.
+    m_separatorDue = separatesNextStatement();
     // The history keeps the statement as typed, its ";" included.
     if (!trimmed.isEmpty())
         m_display->statementStarted(line.trimmed());
@@ -604,7 +627,7 @@ bool ConsoleSession::runSessionWord(const QString& line)
         return ascii ? trimmed.compare(QLatin1String(word), Qt::CaseInsensitive) == 0 : lower == QLatin1String(word);
     };
     if (is("help")) {
-        writeSeparator();
+        startOwnLine();
         m_display->showHelp();
         return true;
     }
@@ -631,8 +654,10 @@ void ConsoleSession::runScript(const QString& script, const QString& source)
     if (trimmed.isEmpty() || refuseWhileRunning(trimmed))
         return;
     RunScope running(m_running);
+    beginRun();
     if (!source.isEmpty()) {
         ScriptRunner::run(*this, script, source);
+        endRun();
         return;
     }
     appendOutput(QCoreApplication::translate("ConsoleSession", "====执行历史命令=========="));
@@ -641,4 +666,5 @@ void ConsoleSession::runScript(const QString& script, const QString& source)
     ScriptRunner::run(*this, script, QString());
     appendOutput(QCoreApplication::translate("ConsoleSession", "====历史脚本执行完成 =========="));
     appendOutput(QString());
+    endRun();
 }

@@ -56,7 +56,8 @@ public:
     // it and the line.
     void runScript(const QString& script, const QString& source = QString());
     // A typed line inside a run that already holds the program's one running
-    // statement (the lines of a script).
+    // statement (the lines of a script); a printed line it leaves open goes
+    // on with the next line's print.
     void runLineOfRun(const QString& text);
     // One statement routed as if typed alone, without a history entry:
     // statements inside blocks. `suppressed` runs it as if it ended in ";"
@@ -92,8 +93,12 @@ public:
     void clearOutput() override;
     void printValue(const NVRMatrixDouble& matrix) override;
     // Printed text of fprintf and disp: line feeds end paragraphs, the text
-    // after the last one stays open until other output or the line's end.
+    // after the last one stays open for the next print until other output
+    // or the end of the run (a typed line, a whole script).
     void printText(const QString& text);
+    // Whether the last output of the run was printed text: the window then
+    // adds no blank line before its next prompt.
+    bool endsInPrintedText() const { return m_afterPrinted; }
     int displayWidth() const override;
     WorkspaceStore* store() const override;
     NVRExpressionEvaluator* evaluator() const override;
@@ -126,6 +131,10 @@ private:
     // The blank line that sets a statement's output apart, written only
     // when the statement writes something.
     void writeSeparator();
+    bool separatesNextStatement() const;
+    void startOwnLine();
+    void beginRun();
+    void endRun();
     bool refuseWhileRunning(const QString& text);
     void recordUse(const QString& name, UsageRoute route);
     void reportFailedRun(CommandRun run);
@@ -134,7 +143,9 @@ private:
     ConsoleDisplay* m_display;
     WorkspaceStore* m_store = nullptr;
     bool m_suppressOutput = false;
-    QString m_openLine;
+    // A printed line is open on the display; the last output was printed text.
+    bool m_lineOpen = false;
+    bool m_afterPrinted = false;
     bool m_separatorDue = false;
     struct Engines;
     std::unique_ptr<Engines> m_engines;

@@ -8,8 +8,10 @@ class ConsoleSession;
 // typed lines: each statement (a line, with its "..." continuations, open
 // brackets and multi-line blocks joined) goes through the session as a typed line, so a
 // trailing ";" suppresses and every unsuppressed statement prints under its
-// own name. The first statement that prints an error stops the run; what ran
-// before keeps its effect.
+// own name. Printed text is one stream over the whole run: a line a
+// statement leaves open goes on with the next one's print. The first
+// statement that prints an error stops the run; what ran before keeps its
+// effect.
 class ScriptRunner
 {
 public:

@@ -2709,10 +2709,6 @@ SEE ALSO:
             <translation type="unfinished" />
         </message>
         <message>
-            <source>MATLAB Scripts (*.m);;Python Files (*.py);;Text Files (*.txt);;C++ Files (*.cpp);;Header Files (*.h);;All Files (*.*)</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>Unsaved Changes</source>
             <translation type="unfinished" />
         </message>
@@ -2757,6 +2753,30 @@ SEE ALSO:
         </message>
         <message>
             <source>Welcome</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>MATLAB Scripts (*.m)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Python Files (*.py)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Text Files (*.txt)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C++ Files (*.cpp)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Header Files (*.h)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>All Files (*.*)</source>
             <translation type="unfinished" />
         </message>
     </context>

@@ -2765,10 +2765,6 @@ SEE ALSO:
             <translation>另存为</translation>
         </message>
         <message>
-            <source>MATLAB Scripts (*.m);;Python Files (*.py);;Text Files (*.txt);;C++ Files (*.cpp);;Header Files (*.h);;All Files (*.*)</source>
-            <translation>MATLAB脚本 (*.m);;Python文件 (*.py);;文本文件 (*.txt);;C++文件 (*.cpp);;头文件 (*.h);;所有文件 (*.*)</translation>
-        </message>
-        <message>
             <source>Unsaved Changes</source>
             <translation>未保存的更改</translation>
         </message>
@@ -2813,6 +2809,30 @@ SEE ALSO:
         <message>
             <source>Welcome</source>
             <translation>欢迎</translation>
+        </message>
+        <message>
+            <source>MATLAB Scripts (*.m)</source>
+            <translation>MATLAB脚本 (*.m)</translation>
+        </message>
+        <message>
+            <source>Python Files (*.py)</source>
+            <translation>Python文件 (*.py)</translation>
+        </message>
+        <message>
+            <source>Text Files (*.txt)</source>
+            <translation>文本文件 (*.txt)</translation>
+        </message>
+        <message>
+            <source>C++ Files (*.cpp)</source>
+            <translation>C++文件 (*.cpp)</translation>
+        </message>
+        <message>
+            <source>Header Files (*.h)</source>
+            <translation>头文件 (*.h)</translation>
+        </message>
+        <message>
+            <source>All Files (*.*)</source>
+            <translation>所有文件 (*.*)</translation>
         </message>
     </context>
     <context>

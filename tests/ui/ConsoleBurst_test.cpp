@@ -56,7 +56,7 @@ TEST(ConsoleBurst, TranscriptIsTheSameAsLineByLine)
     }
     EXPECT_EQ(describe(burstSession.lines()), describe(stepSession.lines()));
     EXPECT_EQ(burstSession.output(), stepSession.output());
-    EXPECT_TRUE(burstSession.output().contains(QStringLiteral(">> disp(a)\n\n6\n\n>> clear v")))
+    EXPECT_TRUE(burstSession.output().contains(QStringLiteral(">> disp(a)\n\n6\n>> clear v")))
         << burstSession.output().toStdString();
 }
 

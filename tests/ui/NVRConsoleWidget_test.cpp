@@ -456,3 +456,32 @@ TEST(ConsoleWidget, ShownOutputRepaintsAfterEachLine)
     const QTextBlock last = s.console->outputEdit()->document()->lastBlock();
     EXPECT_GT(last.layout()->lineCount(), 0) << "the paint lays out the paragraphs it shows";
 }
+
+// Printed text goes on in its open line whether or not the event loop wrote
+// the output in between (a long loop turns it to hear Ctrl+C); a line feed
+// ends the line and other output starts a line of its own.
+TEST(ConsoleWidget, PrintedPiecesJoinTheOpenLineAcrossTurnsOfTheLoop)
+{
+    const auto print = [](NVRConsoleWidget& console, bool turn) {
+        console.appendOutput(QStringLiteral("before"));
+        for (const char* piece : {"a", "b\nc", "", "d\n\ne", "\n", "f"}) {
+            console.appendPrinted(QString::fromUtf8(piece));
+            if (turn)
+                QApplication::processEvents();
+        }
+        console.endPrintedLine();
+        console.appendPrinted(QStringLiteral("g\n"));
+        console.appendPrinted(QStringLiteral("h"));
+        console.appendColoredText(QStringLiteral("own line"), Qt::blue);
+        console.appendPrinted(QStringLiteral("i"));
+        return console.outputText();
+    };
+    NVRConsoleWidget turned;
+    NVRConsoleWidget burst;
+    const QString expected = QStringLiteral("before\nab\ncd\n\ne\nf\ng\nh\nown line\ni");
+    EXPECT_TRUE(print(turned, true).endsWith(expected)) << turned.outputText().toStdString();
+    EXPECT_TRUE(print(burst, false).endsWith(expected)) << burst.outputText().toStdString();
+    EXPECT_EQ(turned.lineCount(), burst.lineCount());
+    // before, ab, cd, (empty), e, f, g, h, i
+    EXPECT_EQ(burst.lineCount(), 9);
+}

@@ -12,6 +12,7 @@
 #include <QMenu>
 
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBlock>
 #include <QWheelEvent>
 
@@ -47,6 +48,13 @@ protected:
         c.setPosition(start);
         c.setPosition(end, QTextCursor::KeepAnchor);
         editor.setTextCursor(c);
+    }
+    // The list closes when the editor is not the focus, as in the window.
+    void takeFocus()
+    {
+        editor.activateWindow();
+        editor.setFocus(Qt::OtherFocusReason);
+        ASSERT_TRUE(uitest::waitFor([this] { return editor.hasFocus(); }, 5000));
     }
     NVRCodeEditor editor;
 };
@@ -170,11 +178,71 @@ TEST_F(CodeEditorTest, PopupKeysNeverReachTheText)
 {
     typeText(&editor, QStringLiteral("pr"));
     ASSERT_TRUE(editor.completer()->popup()->isVisible());
-    for (int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Tab, Qt::Key_Backtab}) {
+    for (int key : {Qt::Key_Backtab, Qt::Key_Escape}) {
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
         QApplication::sendEvent(&editor, &press);
     }
     EXPECT_EQ(editor.toPlainText(), QStringLiteral("pr"));
+}
+
+// Keys go where the window system sends them: to the completion list while
+// it is open (which hands the editor what it does not use), else to the
+// editor.
+void pressKey(QWidget* editor, int key)
+{
+    QWidget* popup = QApplication::activePopupWidget();
+    QTest::keyClick(popup ? popup : editor, static_cast<Qt::Key>(key));
+}
+
+void typeKeys(QWidget* editor, const QString& text)
+{
+    for (QChar ch : text) {
+        QWidget* popup = QApplication::activePopupWidget();
+        QTest::keyClick(popup ? popup : editor, ch.toLatin1());
+    }
+}
+
+// A one-entry list is open after "try"; Enter still starts a new line, and a
+// script typed line by line keeps its lines.
+TEST_F(CodeEditorTest, EnterStartsANewLineWhileTheListIsOpen)
+{
+    takeFocus();
+    typeKeys(&editor, QStringLiteral("try"));
+    ASSERT_TRUE(editor.completer()->popup()->isVisible());
+    ASSERT_EQ(editor.completer()->completionCount(), 1);
+    pressKey(&editor, Qt::Key_Return);
+    EXPECT_FALSE(editor.completer()->popup()->isVisible());
+    typeKeys(&editor, QStringLiteral("x = 1;"));
+    pressKey(&editor, Qt::Key_Return);
+    typeKeys(&editor, QStringLiteral("catch"));
+    pressKey(&editor, Qt::Key_Enter);
+    typeKeys(&editor, QStringLiteral("end"));
+    EXPECT_EQ(editor.toPlainText(), QStringLiteral("try\nx = 1;\ncatch\nend"));
+}
+
+// Moving into the list with the arrow keys chooses an entry; Enter takes it.
+TEST_F(CodeEditorTest, EnterTakesAnEntryChosenWithTheArrowKeys)
+{
+    takeFocus();
+    typeKeys(&editor, QStringLiteral("pr"));
+    ASSERT_TRUE(editor.completer()->popup()->isVisible());
+    EXPECT_FALSE(editor.completer()->popup()->currentIndex().isValid()) << "nothing is chosen yet";
+    pressKey(&editor, Qt::Key_Down);
+    pressKey(&editor, Qt::Key_Down);
+    pressKey(&editor, Qt::Key_Return);
+    EXPECT_EQ(editor.toPlainText(), QStringLiteral("property"));
+    EXPECT_FALSE(editor.completer()->popup()->isVisible());
+}
+
+// Tab takes the first entry when none is chosen.
+TEST_F(CodeEditorTest, TabTakesTheFirstEntry)
+{
+    takeFocus();
+    typeKeys(&editor, QStringLiteral("pr"));
+    ASSERT_TRUE(editor.completer()->popup()->isVisible());
+    pressKey(&editor, Qt::Key_Tab);
+    EXPECT_EQ(editor.toPlainText(), QStringLiteral("print"));
+    EXPECT_FALSE(editor.completer()->popup()->isVisible());
 }
 
 TEST_F(CodeEditorTest, CtrlYRedoesAndCtrlZUndoes)
