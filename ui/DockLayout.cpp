@@ -8,6 +8,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include <algorithm>
+
 DockLayout::DockLayout(QMainWindow* window, const Docks& docks)
     : QObject(window), m_window(window), m_workspace(docks.workspace), m_history(docks.history),
       m_pythonConsole(docks.pythonConsole), m_commandWindow(docks.commandWindow),
@@ -22,6 +24,16 @@ void DockLayout::applyDefault()
     m_window->splitDockWidget(m_history, command, Qt::Horizontal);
     m_window->tabifyDockWidget(command, m_pythonConsole);
     command->raise();
+    giveConsoleRoom();
+}
+
+void DockLayout::giveConsoleRoom()
+{
+    QDockWidget* command = m_commandWindow();
+    if (!command)
+        return;
+    const int height = std::max(260, m_window->height() * 2 / 5);
+    m_window->resizeDocks({command}, {height}, Qt::Vertical);
 }
 
 void DockLayout::reset()
@@ -51,6 +63,7 @@ void DockLayout::reset()
         m_window->tabifyDockWidget(command, m_pythonConsole);
         command->raise();
     }
+    giveConsoleRoom();
     resetGraphicsWindow();
     // Cascading would shrink the editor to a small floating frame; the
     // default layout has it filling the document area.
@@ -73,6 +86,12 @@ void DockLayout::toggleWorkspace()
 {
     if (m_workspace)
         m_workspace->setVisible(m_workspace->isHidden());
+}
+
+void DockLayout::toggleHistory()
+{
+    if (m_history)
+        m_history->setVisible(m_history->isHidden());
 }
 
 void DockLayout::toggleCommandWindow()

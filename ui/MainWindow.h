@@ -61,7 +61,8 @@ public:
     // Routes (also used by the slots below).
     void executeCommand(const QString& command, NVRConsoleWidget* console);
     static bool isPythonCommand(const QString& command);
-    void executePythonCode(const QString& code, NVRConsoleWidget* console);
+    // freshFigures: a script's run, whose plotting starts from no figures.
+    void executePythonCode(const QString& code, NVRConsoleWidget* console, bool freshFigures = false);
     QString generateVariableInjection(NVRConsoleWidget* console, QByteArray* block = nullptr);
     static QString generateMatrixInjection(const QString& name, const NVRMatrixDouble& m);
     void parseWorkspaceVariables(const QVariant& reply, NVRConsoleWidget* target = nullptr);
@@ -104,6 +105,8 @@ public:
     bool isExecuting() const;
     bool layoutRestored() const;
     QLabel* statusLabel() const { return m_statusLabel; }
+    QLabel* pythonStatusLabel() const { return m_pythonStatusLabel; }
+    NVRPythonConsole* pythonConsole() const { return m_pythonConsole; }
     QTimer* autoSaveTimer() const;
 
 public Q_SLOTS:
@@ -162,6 +165,7 @@ private Q_SLOTS:
     void onContinueExecution();
     void onToggleDebugPanel();
     void onToggleWorkspace();
+    void onToggleHistory();
     void onToggleConsole();
     void onToggleMatlabConsole();
     void onTogglePythonConsole();
@@ -246,6 +250,8 @@ private:
     void onPythonFinished(const std::shared_ptr<PythonRun>& run, int exitCode);
     void reportSyncProblems(NVRConsoleWidget* target, const QStringList& problems);
     void onPlotImageGenerated(QString imagePath);
+    void connectPythonConsole();
+    void writeEditedCell(const QString& name, int row, int column, double value);
     void setRunsPending(int delta);
 
     // Editor.

@@ -111,6 +111,7 @@ public Q_SLOTS:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void runEnteredLine(const QString& text);
@@ -119,6 +120,7 @@ private:
     void appendParagraph(const QString& text, const QTextCharFormat& format);
     void onSelectAllShortcut();
     QStringList completionNames() const;
+    void retranslatePlaceholder();
     void setEvaluating(bool on);
 
     QVBoxLayout* m_mainLayout = nullptr;

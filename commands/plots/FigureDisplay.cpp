@@ -3,11 +3,14 @@
 #include <QCoreApplication>
 #include <QMap>
 
+#include <utility>
+
 namespace {
 
 struct Hooks {
     FigureDisplay::ShowHook show;
     FigureDisplay::CloseHook close;
+    FigureDisplay::CloseAllHook closeAll;
     int key = 0;
 };
 
@@ -28,12 +31,18 @@ Hooks& hooks()
     return h;
 }
 
+QList<int>& userClosed()
+{
+    static QList<int> numbers;
+    return numbers;
+}
+
 } // namespace
 
-int FigureDisplay::install(ShowHook show, CloseHook close)
+int FigureDisplay::install(ShowHook show, CloseHook close, CloseAllHook closeAll)
 {
     static int serial = 0;
-    hooks() = {std::move(show), std::move(close), ++serial};
+    hooks() = {std::move(show), std::move(close), std::move(closeAll), ++serial};
     return serial;
 }
 
@@ -62,6 +71,24 @@ void FigureDisplay::close(const QList<int>& numbers)
         names().remove(n);
     if (hooks().close)
         hooks().close(numbers);
+}
+
+void FigureDisplay::closeAll()
+{
+    if (hooks().closeAll)
+        hooks().closeAll();
+}
+
+void FigureDisplay::closedByUser(int number)
+{
+    names().remove(number);
+    if (!userClosed().contains(number))
+        userClosed() << number;
+}
+
+QList<int> FigureDisplay::takeClosedByUser()
+{
+    return std::exchange(userClosed(), {});
 }
 
 void FigureDisplay::setName(int number, const QString& name, bool numberTitle)
