@@ -7,6 +7,8 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -32,8 +34,14 @@ void DockLayout::giveConsoleRoom()
     QDockWidget* command = m_commandWindow();
     if (!command)
         return;
-    const int height = std::max(260, m_window->height() * 2 / 5);
-    m_window->resizeDocks({command}, {height}, Qt::Vertical);
+    const auto apply = [window = m_window, command = QPointer<QDockWidget>(command)] {
+        if (command)
+            window->resizeDocks({command}, {std::max(300, window->height() * 9 / 20)}, Qt::Vertical);
+    };
+    apply();
+    // Docks the reset moved are placed only when the event loop turns.
+    if (m_window->isVisible())
+        QTimer::singleShot(0, this, apply);
 }
 
 void DockLayout::reset()

@@ -36,8 +36,8 @@ public:
     // place (the Python console as a tab behind the command window), the
     // editor filling the document area, the graphics window hidden.
     void reset();
-    // The bottom docks a good share of the window's height (about 40%: a
-    // command window of twenty-odd lines in the default window).
+    // The bottom docks 45% of the window's height: a command window of some
+    // sixteen lines in the default window.
     void giveConsoleRoom();
 
     void toggleWorkspace();

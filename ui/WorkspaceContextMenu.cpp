@@ -13,6 +13,8 @@
 #include <QMessageBox>
 #include <QTreeWidget>
 
+#include <functional>
+
 WorkspaceContextMenu::WorkspaceContextMenu(NVRWorkspaceViewer* panel, QTreeWidget* tree)
     : QObject(panel), m_panel(panel), m_tree(tree)
 {
@@ -50,17 +52,16 @@ QMenu* WorkspaceContextMenu::createMenu(QWidget* parent)
     menu->setObjectName(QStringLiteral("workspaceContextMenu"));
     const bool one = names.size() == 1;
     const QString first = names.value(0);
-    QAction* open = menu->addAction(tr("Open"), this, [this, first] { open(first); });
-    open->setEnabled(one);
-    QAction* rename = menu->addAction(tr("Rename..."), this, [this, first] { renameWithDialog(first); });
-    rename->setEnabled(one);
-    QAction* remove = menu->addAction(tr("Delete"), this, [this, names] { this->remove(names); });
-    remove->setEnabled(!names.isEmpty());
+    const auto add = [this, menu](const QString& text, bool enabled, std::function<void()> act) {
+        QAction* action = menu->addAction(text, this, std::move(act));
+        action->setEnabled(enabled);
+    };
+    add(tr("Open"), one, [this, first] { open(first); });
+    add(tr("Rename..."), one, [this, first] { renameWithDialog(first); });
+    add(tr("Delete"), !names.isEmpty(), [this, names] { remove(names); });
     menu->addSeparator();
-    QAction* copy = menu->addAction(tr("Copy Name"), this, [this, names] { copyNames(names); });
-    copy->setEnabled(!names.isEmpty());
-    QAction* save = menu->addAction(tr("Save Selected..."), this, [this, names] { saveWithDialog(names); });
-    save->setEnabled(!names.isEmpty());
+    add(tr("Copy Name"), !names.isEmpty(), [this, names] { copyNames(names); });
+    add(tr("Save Selected..."), !names.isEmpty(), [this, names] { saveWithDialog(names); });
     return menu;
 }
 

@@ -69,6 +69,8 @@ void flushDeletes()
     QCoreApplication::processEvents();
 }
 
+} // namespace
+
 class FigureLifetimeTest : public ::testing::Test
 {
 protected:
@@ -105,7 +107,6 @@ protected:
     std::unique_ptr<MainWindow> window;
 };
 
-} // namespace
 
 TEST_F(FigureLifetimeTest, PythonConsoleShowOpensAFigureWindow)
 {
@@ -200,9 +201,11 @@ TEST_F(FigureLifetimeTest, ClosingOneFigureDeletesOnlyItAndTheNextPlotUsesTheCur
         ASSERT_TRUE(figure);
         EXPECT_TRUE(figure->isVisible()) << n;
         // Above every other window: nothing hides it.
-        for (QMdiSubWindow* other : stacked)
-            if (!w.figureWindows()->windows().contains(other) && other->isVisible())
+        for (QMdiSubWindow* other : stacked) {
+            if (!w.figureWindows()->windows().contains(other) && other->isVisible()) {
                 EXPECT_GT(stacked.indexOf(figure), stacked.indexOf(other)) << n;
+            }
+        }
     }
     EXPECT_EQ(w.mdiArea()->activeSubWindow(), w.figureWindows()->window(2));
     shoot(&w, QStringLiteral("figure_three_closed"));

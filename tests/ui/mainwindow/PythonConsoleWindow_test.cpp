@@ -19,8 +19,6 @@
 
 using mwtest::waitUntil;
 
-namespace {
-
 class PythonConsoleWindowTest : public ::testing::Test
 {
 protected:
@@ -53,7 +51,6 @@ protected:
     PythonLineEdit* input = nullptr;
 };
 
-} // namespace
 
 TEST_F(PythonConsoleWindowTest, LinesTypedDuringARunWaitTheirTurn)
 {

@@ -36,8 +36,6 @@
 
 using mwtest::waitUntil;
 
-namespace {
-
 class VariableInspectionTest : public ::testing::Test
 {
 protected:
@@ -65,7 +63,10 @@ protected:
     NVRVariableViewer* openByDoubleClick(const QString& name)
     {
         const QList<NVRVariableViewer*> before = window->findChildren<NVRVariableViewer*>();
-        QTest::mouseDClick(tree()->viewport(), Qt::LeftButton, {}, rowCentre(name));
+        // A double click is the second press of two on the same row.
+        const QPoint at = rowCentre(name);
+        QTest::mouseClick(tree()->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(tree()->viewport(), Qt::LeftButton, {}, at);
         for (NVRVariableViewer* viewer : window->findChildren<NVRVariableViewer*>())
             if (!before.contains(viewer))
                 return viewer;
@@ -89,7 +90,6 @@ protected:
     std::unique_ptr<MainWindow> window;
 };
 
-} // namespace
 
 TEST_F(VariableInspectionTest, ALargeMatrixOpensAsAGridWithEveryRowReachable)
 {
@@ -126,11 +126,13 @@ TEST_F(VariableInspectionTest, AnEditedCellGoesBackToTheWorkspace)
     table->setFocus(Qt::OtherFocusReason);
     table->setCurrentIndex(table->model()->index(1, 2));
     QTest::keyClick(table, Qt::Key_F2);
-    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    auto* editor = table->viewport()->findChild<QLineEdit*>();
     ASSERT_TRUE(editor);
     editor->selectAll();
     QTest::keyClicks(editor, QStringLiteral("99"));
     QTest::keyClick(editor, Qt::Key_Return);
+    // The delegate commits when the event loop turns.
+    QCoreApplication::processEvents();
     EXPECT_EQ(viewer->cellText(1, 2), QStringLiteral("99"));
     const NVRMatrixDouble m = window->workspaceStore()->getVariable(QStringLiteral("M")).data.value<NVRMatrixDouble>();
     EXPECT_DOUBLE_EQ(m(1, 2), 99.0);
@@ -141,13 +143,16 @@ TEST_F(VariableInspectionTest, AnEditedCellGoesBackToTheWorkspace)
     EXPECT_TRUE(window->mainConsole()->outputText().contains(QStringLiteral("s = 225"))) // 136 - 10 + 99
         << window->mainConsole()->outputText().toStdString();
     // A text that is no number leaves the cell and says why.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     table->setCurrentIndex(table->model()->index(0, 0));
     QTest::keyClick(table, Qt::Key_F2);
-    editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    editor = table->viewport()->findChild<QLineEdit*>();
     ASSERT_TRUE(editor);
     editor->selectAll();
     QTest::keyClicks(editor, QStringLiteral("abc"));
     QTest::keyClick(editor, Qt::Key_Return);
+    // The delegate commits when the event loop turns.
+    QCoreApplication::processEvents();
     EXPECT_EQ(viewer->cellText(0, 0), QStringLiteral("16"));
     EXPECT_FALSE(viewer->noticeText().isEmpty());
 }
@@ -206,7 +211,7 @@ TEST_F(VariableInspectionTest, TheContextMenuOpensRenamesCopiesSavesAndDeletes)
     QTimer::singleShot(0, [path] {
         if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
             dialog->selectFile(path);
-            dialog->accept();
+            static_cast<QDialog*>(dialog)->accept();
         }
     });
     entry(menu, QStringLiteral("Save Selected..."))->trigger();
