@@ -262,13 +262,20 @@ void NVRVariableViewer::showTable()
 }
 
 // Measuring every column of a wide matrix would format a cell of each:
-// past MaxTableCols the first column's width serves all.
+// past MaxTableCols the widest of the first, middle and last columns serves
+// all.
 void NVRVariableViewer::fitColumns(int minWidth, int maxWidth)
 {
     const int columns = m_model->columnCount();
     if (columns > MaxTableCols) {
-        m_table->resizeColumnToContents(0);
-        m_table->horizontalHeader()->setDefaultSectionSize(std::clamp(m_table->columnWidth(0), minWidth, maxWidth));
+        int widest = minWidth;
+        for (int c : {0, columns / 2, columns - 1}) {
+            m_table->resizeColumnToContents(c);
+            widest = std::max(widest, m_table->columnWidth(c));
+        }
+        m_table->horizontalHeader()->setDefaultSectionSize(std::min(widest, maxWidth));
+        for (int c : {0, columns / 2, columns - 1})
+            m_table->setColumnWidth(c, std::min(widest, maxWidth));
         return;
     }
     m_table->resizeColumnsToContents();

@@ -317,7 +317,13 @@ def main():
             if pyplot is not None:
                 save_shown(pyplot, req['image'])
         if plot_mode and req.get('image'):
-            save_figures(ns['plt'], req['image'])
+            if req.get('fresh'):
+                # A script's figures, each its own picture; the next run
+                # starts without them.
+                save_figures(ns['plt'], req['image'])
+            else:
+                # A line of plot code adds to the figure the lines before drew.
+                ns['plt'].savefig(req['image'], dpi=100, bbox_inches='tight')
             print('Plot saved to: ' + req['image'])
         if req.get('query'):
             return module('workspace')['query'](ns)
