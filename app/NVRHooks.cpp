@@ -51,6 +51,10 @@ void NVRHooks::installFigureDisplay()
             [](const QList<int>& numbers) {
                 if (FigureWindows* windows = FigureWindows::display())
                     windows->close(numbers);
+            },
+            [] {
+                if (FigureWindows* windows = FigureWindows::display())
+                    windows->closeAll();
             });
         return true;
     }();

@@ -62,6 +62,13 @@ QStringList CommandRegistry::getCommandNames() const
     return commands.keys();
 }
 
+QStringList CommandRegistry::listedNames() const
+{
+    QStringList names = getCommandNames();
+    names.removeIf([](const QString& name) { return name.endsWith(QLatin1String("_session")); });
+    return names;
+}
+
 void CommandRegistry::registerGroup(const QString& method, const ClassTable& classes)
 {
     const QStringList names = CommandCatalogue::namesOf(method);

@@ -28,6 +28,9 @@ public:
     bool hasCommand(const QString& name) const;
     // Every name once, in ascending order.
     QStringList getCommandNames() const;
+    // The names Help and completion offer: the "_session" twins the
+    // interactive plotting keeps for itself are left out.
+    QStringList listedNames() const;
 
     CommandRegistry(const CommandRegistry&) = delete;
     CommandRegistry& operator=(const CommandRegistry&) = delete;

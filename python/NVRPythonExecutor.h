@@ -41,9 +41,11 @@ public:
     // workspaceBlock holds the raw doubles its large matrices point into.
     // Code sent with the workspace is routed like text that follows other
     // lines: only matplotlib imports and plt. lines make it plot code.
+    // With freshFigures plot code starts from no figures (a script run).
     quint64 submitCode(const QString& code, const PythonRequestHandlers& handlers,
                        const QString& workspaceJson = QString(), bool query = false,
-                       const QByteArray& workspaceBlock = QByteArray(), bool ownFigures = false);
+                       const QByteArray& workspaceBlock = QByteArray(), bool ownFigures = false,
+                       bool freshFigures = false);
     // The Python console's code: all of it runs in the user's interpreter,
     // plotting included (its names stay the user's); the figures that
     // plt.show() shows are drawn into images and announced through

@@ -143,7 +143,7 @@ void NVRPythonExecutor::onPlotFinished(const QString& imagePath, int code, const
     }
     if (QFileInfo::exists(imagePath)) {
         qCDebug(lcPython) << "plot image" << imagePath << QFileInfo(imagePath).size();
-        Q_EMIT plotImageGenerated(imagePath);
+        announceImages(imagePath);
         return;
     }
     QString message = lastErrorLine(errors, true);

@@ -201,7 +201,8 @@ void NVRPythonExecutor::announceImages(const QString& imagePath)
 
 quint64 NVRPythonExecutor::submitCode(const QString& code, const PythonRequestHandlers& handlers,
                                       const QString& workspaceJson, bool query,
-                                      const QByteArray& workspaceBlock, bool ownFigures)
+                                      const QByteArray& workspaceBlock, bool ownFigures,
+                                      bool freshFigures)
 {
     auto refuse = [&handlers](const QString& why, bool finish) {
         if (handlers.hasContext && handlers.context.isNull())
@@ -224,6 +225,7 @@ quint64 NVRPythonExecutor::submitCode(const QString& code, const PythonRequestHa
     request.code = code;
     request.workspace = workspaceJson;
     request.block = workspaceBlock;
+    request.freshFigures = freshFigures;
     if (!ownFigures && isPlotCommand(withWorkspace ? QStringLiteral("#\n") + code : code)) {
         Q_EMIT plotCommandDetected(code);
         return runPlot(request, handlers);

@@ -133,6 +133,8 @@ QByteArray PythonSession::requestLine(quint64 id, const PythonRequest& request,
             obj.insert(QStringLiteral("header"), request.header);
         if (!request.imagePath.isEmpty())
             obj.insert(QStringLiteral("image"), request.imagePath);
+        if (request.freshFigures)
+            obj.insert(QStringLiteral("fresh"), true);
         if (request.query)
             obj.insert(QStringLiteral("query"), true);
         if (request.query || !request.workspace.isEmpty())

@@ -20,6 +20,7 @@ struct PythonRequest {
     QString alternative;   // tried only when code does not compile as Python
     QString header;        // import lines; names it defines never overwrite the user's
     QString imagePath;     // plot sessions save the current figure here
+    bool freshFigures = false;   // a plot session closes its figures first
     QString workspace;     // JSON of variables set before the code runs
     bool query = false;    // the reply's result lists the namespace's variables
 

@@ -2,6 +2,7 @@
 
 #include "base/DebugLog.h"
 #include "ui/ConsoleLineEdit.h"
+#include "ui/ConsoleOutputEdit.h"
 #include "ui/MainWindowTexts.h"
 #include "ui/NVRConsoleWidget.h"
 #include "ui/WindowSettings.h"
@@ -27,6 +28,12 @@ CommandWindowInfo* CommandWindows::create(const QString& title, QString objectNa
     console->setPrompt(settings.value(QStringLiteral("Console/Prompt"), QStringLiteral(">> ")).toString());
     console->setMaxLines(settings.value(QStringLiteral("Console/MaxLines"), 1000).toInt());
     console->setAutoScroll(settings.value(QStringLiteral("Console/AutoScroll"), true).toBool());
+    // Columns (whos, matrices) line up only in a fixed-pitch font; the style
+    // sheets keep the parts from inheriting it.
+    const QFont font = WindowSettings::consoleFont(settings);
+    console->setFont(font);
+    console->outputEdit()->setFont(font);
+    console->inputLine()->setFont(font);
 
     auto removal = [this, console, dock] { forget(console, dock); };
     m_removalConnections << connect(dock, &QObject::destroyed, this, removal);

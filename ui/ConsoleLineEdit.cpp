@@ -72,11 +72,14 @@ bool ConsoleLineEdit::handleControlKey(QKeyEvent* event)
 }
 
 // Recall walks the entries that start with what was typed before the first
-// Up; an empty line walks them all.
+// Up; an empty line walks them all. A recalled line the user has changed
+// starts a new walk from what it now says.
 void ConsoleLineEdit::recallOlder()
 {
     if (m_history.isEmpty())
         return;
+    if (m_historyIndex != -1 && text() != m_history.value(m_historyIndex))
+        m_historyIndex = -1;
     if (m_historyIndex == -1)
         m_recallPrefix = text();
     const int from = m_historyIndex == -1 ? m_history.size() - 1 : m_historyIndex - 1;
@@ -91,6 +94,8 @@ void ConsoleLineEdit::recallOlder()
 
 void ConsoleLineEdit::recallNewer()
 {
+    if (m_historyIndex != -1 && text() != m_history.value(m_historyIndex))
+        m_historyIndex = -1;
     if (m_history.isEmpty() || m_historyIndex == -1)
         return;
     for (int i = m_historyIndex + 1; i < m_history.size(); ++i) {

@@ -7,6 +7,10 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
+#include <QTimer>
+
+#include <algorithm>
 
 DockLayout::DockLayout(QMainWindow* window, const Docks& docks)
     : QObject(window), m_window(window), m_workspace(docks.workspace), m_history(docks.history),
@@ -22,6 +26,22 @@ void DockLayout::applyDefault()
     m_window->splitDockWidget(m_history, command, Qt::Horizontal);
     m_window->tabifyDockWidget(command, m_pythonConsole);
     command->raise();
+    giveConsoleRoom();
+}
+
+void DockLayout::giveConsoleRoom()
+{
+    QDockWidget* command = m_commandWindow();
+    if (!command)
+        return;
+    const auto apply = [window = m_window, command = QPointer<QDockWidget>(command)] {
+        if (command)
+            window->resizeDocks({command}, {std::max(300, window->height() * 9 / 20)}, Qt::Vertical);
+    };
+    apply();
+    // Docks the reset moved are placed only when the event loop turns.
+    if (m_window->isVisible())
+        QTimer::singleShot(0, this, apply);
 }
 
 void DockLayout::reset()
@@ -51,6 +71,7 @@ void DockLayout::reset()
         m_window->tabifyDockWidget(command, m_pythonConsole);
         command->raise();
     }
+    giveConsoleRoom();
     resetGraphicsWindow();
     // Cascading would shrink the editor to a small floating frame; the
     // default layout has it filling the document area.
@@ -73,6 +94,12 @@ void DockLayout::toggleWorkspace()
 {
     if (m_workspace)
         m_workspace->setVisible(m_workspace->isHidden());
+}
+
+void DockLayout::toggleHistory()
+{
+    if (m_history)
+        m_history->setVisible(m_history->isHidden());
 }
 
 void DockLayout::toggleCommandWindow()

@@ -36,8 +36,12 @@ public:
     // place (the Python console as a tab behind the command window), the
     // editor filling the document area, the graphics window hidden.
     void reset();
+    // The bottom docks 45% of the window's height: a command window of some
+    // sixteen lines in the default window.
+    void giveConsoleRoom();
 
     void toggleWorkspace();
+    void toggleHistory();
     void toggleCommandWindow();
     void togglePythonConsole();
     // Both consoles hidden when either is shown, else both shown.

@@ -117,11 +117,12 @@ void EditorTabsController::retranslate()
 {
     if (m_editorSubWindow)
         m_editorSubWindow->setWindowTitle(tr("Code Editor"));
-    const int welcome = m_tabs ? m_tabs->indexOf(m_welcomePage) : -1;
-    if (welcome >= 0)
-        m_tabs->setTabText(welcome, tr("Welcome"));
+    // The page keeps its title as a property, which a text change puts back
+    // on the tab: the title is set there, after the text.
     if (auto* page = qobject_cast<QPlainTextEdit*>(m_welcomePage.data()); page && m_welcomeText)
         page->setPlainText(m_welcomeText());
+    if (auto* page = qobject_cast<NVRCodeEditor*>(m_welcomePage.data()); page && m_tabs->indexOf(page) >= 0)
+        setPageTitle(page, tr("Welcome"));
 }
 
 NVRCodeEditorDebug* EditorTabsController::createEditor(const QString& language)

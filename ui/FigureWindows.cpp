@@ -3,8 +3,10 @@
 #include "commands/plots/FigureDisplay.h"
 #include "ui/NVRMatplotlibWidget.h"
 
+#include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTimer>
 
 FigureWindows::FigureWindows(QMdiArea* area, QObject* parent) : QObject(parent), m_area(area)
 {
@@ -56,26 +58,70 @@ QList<int> FigureWindows::numbers() const
     return out;
 }
 
+QList<QMdiSubWindow*> FigureWindows::windows() const
+{
+    QMap<int, QMdiSubWindow*> all;
+    for (auto it = m_windows.constBegin(); it != m_windows.constEnd(); ++it)
+        if (it.value())
+            all.insert(it.key(), it.value());
+    for (auto it = m_images.constBegin(); it != m_images.constEnd(); ++it)
+        if (it.value())
+            all.insert(it.key(), it.value());
+    return all.values();
+}
+
+QMdiSubWindow* FigureWindows::addWindow(int number)
+{
+    auto* plot = new NVRMatplotlibWidget;
+    QMdiSubWindow* w = m_area->addSubWindow(plot, Qt::SubWindow);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->setProperty("figureNumber", number);
+    w->installEventFilter(this);
+    place(w);
+    w->showNormal();
+    return w;
+}
+
 void FigureWindows::show(int number, const QString& imagePath)
 {
     if (!m_area)
         return;
     QMdiSubWindow* w = window(number);
     if (!w) {
-        auto* plot = new NVRMatplotlibWidget;
-        w = m_area->addSubWindow(plot, Qt::SubWindow);
-        w->setAttribute(Qt::WA_DeleteOnClose);
-        place(w);
+        w = addWindow(number);
         m_windows.insert(number, w);
-        w->showNormal();
     } else if (w->isHidden() || w->isMinimized()) {
         w->showNormal();
     }
     w->setWindowTitle(FigureDisplay::windowTitle(number));
     view(number)->displayPlotFromFile(imagePath);
-    m_current = number;
+    m_recent.removeAll(number);
+    m_recent << number;
     w->raise();
     m_area->setActiveSubWindow(w);
+}
+
+// Past every open figure's number, so no two windows share a title.
+int FigureWindows::nextImageNumber() const
+{
+    int number = 1;
+    for (QMdiSubWindow* w : windows())
+        number = qMax(number, w->property("figureNumber").toInt() + 1);
+    return number;
+}
+
+int FigureWindows::showImage(const QString& imagePath)
+{
+    if (!m_area)
+        return 0;
+    const int number = nextImageNumber();
+    QMdiSubWindow* w = addWindow(number);
+    m_images.insert(number, w);
+    w->setWindowTitle(FigureDisplay::windowTitle(number));
+    qobject_cast<NVRMatplotlibWidget*>(w->widget())->displayPlotFromFile(imagePath);
+    w->raise();
+    m_area->setActiveSubWindow(w);
+    return number;
 }
 
 // A new figure opens large enough to read, a little below and right of the
@@ -84,7 +130,7 @@ void FigureWindows::show(int number, const QString& imagePath)
 void FigureWindows::place(QMdiSubWindow* w) const
 {
     const QSize area = m_area->viewport()->size();
-    const int offset = 30 * (m_windows.size() % 5);
+    const int offset = 30 * (windows().size() % 5);
     const int width = qBound(640, area.width() * 3 / 5, qMax(640, area.width() - 40));
     const int wanted = qBound(520, area.height() * 3 / 4, qMax(520, area.height() - 40));
     const int top = qMax(0, qMin(20 + offset, area.height() - wanted));
@@ -95,8 +141,9 @@ void FigureWindows::place(QMdiSubWindow* w) const
 
 int FigureWindows::current() const
 {
-    if (m_current && window(m_current))
-        return m_current;
+    for (int i = m_recent.size() - 1; i >= 0; --i)
+        if (window(m_recent.at(i)))
+            return m_recent.at(i);
     const QList<int> open = numbers();
     return open.isEmpty() ? 0 : open.last();
 }
@@ -115,16 +162,72 @@ bool FigureWindows::showCurrent()
 
 void FigureWindows::retranslate()
 {
-    for (auto it = m_windows.constBegin(); it != m_windows.constEnd(); ++it)
-        if (it.value())
-            it.value()->setWindowTitle(FigureDisplay::windowTitle(it.key()));
+    for (QMdiSubWindow* w : windows())
+        w->setWindowTitle(FigureDisplay::windowTitle(w->property("figureNumber").toInt()));
 }
 
 void FigureWindows::close(const QList<int>& numbers)
 {
     for (int n : numbers) {
+        m_recent.removeAll(n);
         QPointer<QMdiSubWindow> w = m_windows.take(n);
         if (w)
             w->close();
+    }
+}
+
+void FigureWindows::closeAll()
+{
+    close(m_windows.keys());
+    const QList<QPointer<QMdiSubWindow>> images = m_images.values();
+    m_images.clear();
+    for (const QPointer<QMdiSubWindow>& w : images)
+        if (w)
+            w->close();
+}
+
+// A window still listed when it closes was closed by the user (its ×, the
+// area's Close All): the program's own closes take it off the list first.
+bool FigureWindows::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Close)
+        if (auto* w = qobject_cast<QMdiSubWindow*>(watched))
+            closedByUser(w);
+    return QObject::eventFilter(watched, event);
+}
+
+void FigureWindows::closedByUser(QMdiSubWindow* w)
+{
+    const int number = w->property("figureNumber").toInt();
+    if (m_images.value(number) == w) {
+        m_images.remove(number);
+    } else if (m_windows.value(number) == w) {
+        m_windows.remove(number);
+        m_recent.removeAll(number);
+        FigureDisplay::closedByUser(number);
+    } else {
+        return;
+    }
+    // The area would hand the focus to whichever window it activated
+    // before, perhaps a maximized editor over the remaining figures.
+    QTimer::singleShot(0, this, [this] { bringUpRemaining(); });
+}
+
+void FigureWindows::bringUpRemaining()
+{
+    if (!m_area)
+        return;
+    QList<QMdiSubWindow*> stacked;
+    for (QMdiSubWindow* w : m_area->subWindowList(QMdiArea::StackingOrder))
+        if (windows().contains(w) && w->isVisible())
+            stacked << w;
+    for (QMdiSubWindow* w : std::as_const(stacked))
+        w->raise();
+    QMdiSubWindow* top = window(current());
+    if (!top && !stacked.isEmpty())
+        top = stacked.last();
+    if (top) {
+        top->raise();
+        m_area->setActiveSubWindow(top);
     }
 }

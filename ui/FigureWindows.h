@@ -1,4 +1,5 @@
 #pragma once
+#include <QList>
 #include <QMap>
 #include <QObject>
 #include <QPointer>
@@ -9,11 +10,14 @@ class NVRMatplotlibWidget;
 
 // One plot window per figure number in the MDI area: the plot commands'
 // drawing of figure n replaces the image in figure n's window (made on
-// first use), and closed figures lose their windows. Every placement of a
-// figure window is decided here: a new one opens at a usable share of the
-// area, cascaded from the last, without changing how the other windows
-// (a maximized editor) are shown; drawing again into a shown figure only
-// replaces its image and brings it up.
+// first use), and closed figures lose their windows. Figures Python code
+// drew (the Python console, a .py script) open as windows of their own,
+// numbered past the open ones; "close all" closes them too. A figure
+// window the user closes is deleted and leaves the figure state; the other
+// figures stay up. Every placement of a figure window is decided here: a
+// new one opens at a usable share of the area, cascaded from the last,
+// without changing how the other windows (a maximized editor) are shown;
+// drawing again into a shown figure only replaces its image and brings it up.
 class FigureWindows : public QObject
 {
 public:
@@ -27,11 +31,17 @@ public:
     static FigureWindows* display();
 
     void show(int number, const QString& imagePath);
+    // A figure Python code drew, in a new window; returns its number.
+    int showImage(const QString& imagePath);
     void close(const QList<int>& numbers);
+    void closeAll();
 
     QMdiSubWindow* window(int number) const;
     NVRMatplotlibWidget* view(int number) const;
+    // The figures of the figure state that have windows.
     QList<int> numbers() const;
+    // Every figure window, the ones Python drew too, by number.
+    QList<QMdiSubWindow*> windows() const;
     // The figure drawn last; 0 when none is open.
     int current() const;
     // Brings the current figure to the front; false when there is none.
@@ -39,9 +49,18 @@ public:
     // Window titles in the language now installed.
     void retranslate();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    QMdiSubWindow* addWindow(int number);
     void place(QMdiSubWindow* w) const;
+    int nextImageNumber() const;
+    void closedByUser(QMdiSubWindow* w);
+    void bringUpRemaining();
     QPointer<QMdiArea> m_area;
     QMap<int, QPointer<QMdiSubWindow>> m_windows;
-    int m_current = 0;
+    QMap<int, QPointer<QMdiSubWindow>> m_images;
+    // Figure numbers, the one drawn last at the end.
+    QList<int> m_recent;
 };

@@ -21,9 +21,11 @@
 #include "ui/NVRWorkspaceViewer.h"
 #include "ui/ProjectControl.h"
 #include "ui/RunInterruptShortcut.h"
+#include "ui/WindowMenu.h"
 #include "ui/WindowSettings.h"
 #include "ui/WorkspaceFilesController.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -126,7 +128,8 @@ void MainWindow::setupCentralWidget()
     EditorTabsController::Hooks hooks;
     hooks.mainConsole = [this] { return m_mainConsole; };
     hooks.hasPythonExecutor = [this] { return m_pythonExecutor != nullptr; };
-    hooks.runPython = [this](const QString& code) { executePythonCode(code); };
+    // Code run from an editor is a script: its plotting starts afresh.
+    hooks.runPython = [this](const QString& code) { executePythonCode(code, m_activeConsole, true); };
     hooks.warn = [this](const QString& title, const QString& text) { warn(title, text); };
     m_editorTabs = new EditorTabsController(this, m_tabWidget, m_mdiArea, hooks);
     connect(m_editorTabs, &EditorTabsController::editorStateChanged, this, &MainWindow::updatePythonStatus);
@@ -147,11 +150,12 @@ void MainWindow::setupDockWidgets()
     connect(m_workspace, &NVRWorkspaceViewer::variableDoubleClicked, this,
             &MainWindow::onVariableDoubleClicked);
     connect(m_workspaceDock, &QDockWidget::visibilityChanged, this, &MainWindow::updateViewActions);
+    connect(m_historyDock, &QDockWidget::visibilityChanged, this, &MainWindow::updateViewActions);
     m_runWatch = new ConsoleRunWatch(this, m_commandHistory);
     m_runWatch->watchStore(m_workspace->store());
     connect(m_runWatch, &ConsoleRunWatch::overwritten, this, &MainWindow::onVariableOverwritten);
     connect(m_runWatch, &ConsoleRunWatch::busyChanged, this, &MainWindow::updateStatusBar);
-    m_interruptKeys = new RunInterruptShortcut(this, [this] { interruptRunningLine(); });
+    m_interruptKeys = new RunInterruptShortcut(findChild<QAction*>(QStringLiteral("copyAction")), this);
     connect(m_runWatch, &ConsoleRunWatch::busyChanged, m_interruptKeys, &RunInterruptShortcut::setRunning);
     if (NVRSettingsManager* settings = NVRSettingsManager::current())
         m_commandHistory->setSettingsManager(settings);
@@ -315,7 +319,8 @@ void MainWindow::replayHistoryCommand(const QString& command)
         target->executeScriptLines(command);
 }
 
-// Ctrl+C during a run: the command window that runs prints "^C" and stops.
+// Ctrl+C during a run: the command window that runs prints "^C" and stops;
+// without one, the Python console's code is interrupted.
 void MainWindow::interruptRunningLine()
 {
     bool reached = false;
@@ -324,7 +329,9 @@ void MainWindow::interruptRunningLine()
             console->onInterruptRequested();
             reached = true;
         }
-    if (!reached)
+    if (!reached && m_pythonConsole && m_pythonConsole->isBusy())
+        m_pythonConsole->onInterruptRequested();
+    else if (!reached)
         ConsoleRunWatch::interruptEvaluation();
 }
 
@@ -344,6 +351,12 @@ void MainWindow::setupConnections()
         m_pythonConsole->setPythonExecutor(m_pythonConsoleExecutor);
     }
     connectExecutorSignals();
+    WindowMenu::Parts windows;
+    windows.area = m_mdiArea;
+    windows.figures = [this] { return m_figureWindows; };
+    windows.editorTabs = m_tabWidget;
+    windows.editorWindow = [this] { return m_editorSubWindow.data(); };
+    new WindowMenu(m_actions->windowMenu(), windows);
 }
 
 void MainWindow::onNewCommandWindow()
@@ -371,7 +384,7 @@ void MainWindow::updateViewActions()
     if (m_tearingDown || !m_actions)
         return;
     m_actions->updateViewChecks(m_workspaceDock, m_graphicsSubWindow.data(), m_commandWindowDock,
-                                m_pythonConsoleDock);
+                                m_pythonConsoleDock, m_historyDock);
 }
 
 NVRConsoleWidget* MainWindow::defaultConsole() const
@@ -389,7 +402,10 @@ NVRConsoleWidget* MainWindow::resolveTarget(NVRConsoleWidget* console)
     return target;
 }
 
-bool MainWindow::isExecuting() const { return m_isExecuting || (m_runWatch && m_runWatch->busy()); }
+bool MainWindow::isExecuting() const
+{
+    return m_isExecuting || (m_runWatch && m_runWatch->busy()) || (m_pythonConsole && m_pythonConsole->isBusy());
+}
 
 WorkspaceStore* MainWindow::workspaceStore() const { return m_workspace ? m_workspace->store() : nullptr; }
 
@@ -465,6 +481,10 @@ void MainWindow::updateStatusBar()
     const bool warning = m_statusLabel && m_statusLabel->property("nvrWarningActive").toBool();
     if (m_statusLabel && (isExecuting() || !warning))
         m_statusLabel->setText(isExecuting() ? tr("Executing...") : tr("Ready"));
+    if (m_pythonStatusLabel && m_pythonExecutor && m_pythonExecutor->isPythonAvailable()) {
+        const bool pythonBusy = m_pythonConsole && m_pythonConsole->isBusy();
+        m_pythonStatusLabel->setText(pythonBusy ? tr("Python: Busy") : tr("Python: Ready"));
+    }
     if (m_progressBar) {
         m_progressBar->setRange(0, 0);
         m_progressBar->setVisible(isExecuting());
@@ -556,6 +576,7 @@ void MainWindow::changeLayout(void (DockLayout::*change)())
 }
 
 void MainWindow::onToggleWorkspace() { changeLayout(&DockLayout::toggleWorkspace); }
+void MainWindow::onToggleHistory() { changeLayout(&DockLayout::toggleHistory); }
 void MainWindow::onToggleMatlabConsole() { changeLayout(&DockLayout::toggleCommandWindow); }
 void MainWindow::onTogglePythonConsole() { changeLayout(&DockLayout::togglePythonConsole); }
 void MainWindow::onToggleConsole() { changeLayout(&DockLayout::toggleConsoles); }

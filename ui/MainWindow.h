@@ -60,7 +60,8 @@ public:
     ~MainWindow() override;
 
     // Routes (also used by the slots below).
-    void executePythonCode(const QString& code, NVRConsoleWidget* console);
+    // freshFigures: a script's run, whose plotting starts from no figures.
+    void executePythonCode(const QString& code, NVRConsoleWidget* console, bool freshFigures = false);
     QString generateVariableInjection(NVRConsoleWidget* console, QByteArray* block = nullptr);
     static QString generateMatrixInjection(const QString& name, const NVRMatrixDouble& m);
     void parseWorkspaceVariables(const QVariant& reply, NVRConsoleWidget* target = nullptr);
@@ -103,6 +104,8 @@ public:
     bool isExecuting() const;
     bool layoutRestored() const;
     QLabel* statusLabel() const { return m_statusLabel; }
+    QLabel* pythonStatusLabel() const { return m_pythonStatusLabel; }
+    NVRPythonConsole* pythonConsole() const { return m_pythonConsole; }
     QTimer* autoSaveTimer() const;
 
 public Q_SLOTS:
@@ -161,6 +164,7 @@ private Q_SLOTS:
     void onContinueExecution();
     void onToggleDebugPanel();
     void onToggleWorkspace();
+    void onToggleHistory();
     void onToggleConsole();
     void onToggleMatlabConsole();
     void onTogglePythonConsole();
@@ -241,6 +245,8 @@ private:
     void onPythonFinished(const std::shared_ptr<PythonRun>& run, int exitCode);
     void reportSyncProblems(NVRConsoleWidget* target, const QStringList& problems);
     void onPlotImageGenerated(QString imagePath);
+    void connectPythonConsole();
+    void writeEditedCell(const QString& name, int row, int column, double value);
     void setRunsPending(int delta);
 
     // Editor.

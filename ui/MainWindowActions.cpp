@@ -51,6 +51,8 @@ void MainWindowActions::createMenus()
     createProjectMenu();
     createViewMenu();
     createToolsMenu();
+    // Filled by WindowMenu each time it opens.
+    m_windowMenu = addMenu(m_menuBar, QT_TR_NOOP("&Window"));
     m_helpMenu = addMenu(m_menuBar, QT_TR_NOOP("&Help"));
     addMenuAction(m_helpMenu, QT_TR_NOOP("&Command Help"), QKeySequence::HelpContents, {}, &MainWindow::onHelp)
         ->setObjectName(QStringLiteral("commandHelpAction"));
@@ -95,11 +97,10 @@ void MainWindowActions::createEditMenu()
     m_editMenu->addSeparator();
     addMenuAction(m_editMenu, QT_TR_NOOP("Cu&t"), QKeySequence::Cut, QStringLiteral(":/icons/cut.svg"),
                   &MainWindow::onCut);
-    // Text widgets take Ctrl+C themselves (and it interrupts a running line):
-    // the entry only shows the key.
+    // The window's one Ctrl+C: text widgets outside a run take it
+    // themselves; otherwise this copies or interrupts (RunInterruptShortcut).
     QAction* copy = addMenuAction(m_editMenu, QT_TR_NOOP("&Copy"), QKeySequence::Copy, {},
                                   &MainWindow::onCopy);
-    copy->setShortcutContext(Qt::WidgetShortcut);
     copy->setObjectName(QStringLiteral("copyAction"));
     addMenuAction(m_editMenu, QT_TR_NOOP("&Paste"), QKeySequence::Paste, QStringLiteral(":/icons/paste.svg"),
                   &MainWindow::onPaste);
@@ -188,6 +189,8 @@ void MainWindowActions::createViewMenu()
     };
     m_toggleWorkspaceAction =
         checkable(QT_TR_NOOP("&Workspace"), &MainWindow::onToggleWorkspace, "toggleWorkspaceAction");
+    m_toggleHistoryAction =
+        checkable(QT_TR_NOOP("Command &History"), &MainWindow::onToggleHistory, "toggleHistoryAction");
     m_toggleGraphicsAction =
         addMenuAction(m_viewMenu, QT_TR_NOOP("&Graphics"), {}, {}, &MainWindow::onToggleGraphicsViewer);
     m_toggleGraphicsAction->setObjectName(QStringLiteral("toggleGraphicsAction"));
@@ -408,7 +411,7 @@ void MainWindowActions::updateRunActions(const RunState& state)
 
 
 void MainWindowActions::updateViewChecks(QWidget* workspace, QWidget* graphics, QWidget* commandWindow,
-                                         QWidget* pythonConsole)
+                                         QWidget* pythonConsole, QWidget* history)
 {
     auto mark = [this](QAction* action, QWidget* target) {
         if (action && target)
@@ -418,6 +421,7 @@ void MainWindowActions::updateViewChecks(QWidget* workspace, QWidget* graphics, 
     mark(m_toggleGraphicsAction, graphics);
     mark(m_toggleCommandConsoleAction, commandWindow);
     mark(m_togglePythonConsoleAction, pythonConsole);
+    mark(m_toggleHistoryAction, history);
 }
 
 QList<QToolBar*> MainWindowActions::switchableToolBars() const

@@ -34,6 +34,7 @@ public:
     QList<QToolBar*> switchableToolBars() const;
     QStatusBar* statusBar() const { return m_statusBar; }
     QLabel* statusLabel() const { return m_statusLabel; }
+    QMenu* windowMenu() const { return m_windowMenu; }
     QLabel* pythonStatusLabel() const { return m_pythonStatusLabel; }
     QLabel* positionLabel() const { return m_positionLabel; }
     QProgressBar* progressBar() const { return m_progressBar; }
@@ -56,7 +57,7 @@ public:
     void updateRunActions(const RunState& state);
     // The View check marks follow what each one toggles.
     void updateViewChecks(QWidget* workspace, QWidget* graphics, QWidget* commandWindow,
-                          QWidget* pythonConsole);
+                          QWidget* pythonConsole, QWidget* history);
 
 private:
     using Slot = void (MainWindow::*)();
@@ -100,6 +101,7 @@ private:
     QMenu* m_viewMenu = nullptr;
     QMenu* m_toolsMenu = nullptr;
     QMenu* m_helpMenu = nullptr;
+    QMenu* m_windowMenu = nullptr;
     QMenu* m_languageMenu = nullptr;
     QActionGroup* m_languageGroup = nullptr;
     QToolBar* m_fileToolBar = nullptr;
@@ -111,6 +113,7 @@ private:
     QAction* m_stopAction = nullptr;
     QAction* m_restartAction = nullptr;
     QAction* m_toggleWorkspaceAction = nullptr;
+    QAction* m_toggleHistoryAction = nullptr;
     QAction* m_toggleGraphicsAction = nullptr;
     QAction* m_toggleCommandConsoleAction = nullptr;
     QAction* m_togglePythonConsoleAction = nullptr;

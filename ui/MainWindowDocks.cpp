@@ -7,6 +7,7 @@
 #include "ui/NVRCodeEditorDebug.h"
 #include "ui/NVRConsoleWidget.h"
 #include "ui/ProjectControl.h"
+#include "ui/RunInterruptShortcut.h"
 #include "ui/dialogs/CommandHelpDialog.h"
 
 #include <QApplication>
@@ -112,6 +113,10 @@ void MainWindow::onLoadProjectDataFile(QString dataPath) { loadProjectData(dataP
 // an editor), else from the editor page in front.
 void MainWindow::onCopy()
 {
+    if (m_interruptKeys && m_interruptKeys->interrupts()) {
+        interruptRunningLine();
+        return;
+    }
     QWidget* focus = QApplication::focusWidget();
     if (auto* line = qobject_cast<QLineEdit*>(focus))
         line->copy();

@@ -1,6 +1,7 @@
 #include "ui/MainWindow.h"
 
 #include "base/DebugLog.h"
+#include "core/VariantValues.h"
 #include "core/WorkspaceStore.h"
 #include "python/NVRPythonExecutor.h"
 #include "python/PythonChannel.h"
@@ -10,6 +11,7 @@
 #include "ui/MainWindowOptional.h"
 #include "ui/NVRConsoleWidget.h"
 #include "ui/NVRWorkspaceViewer.h"
+#include "ui/RunInterruptShortcut.h"
 #include "ui/WorkspaceSync.h"
 
 #include <QCoreApplication>
@@ -31,9 +33,6 @@ const QStringList& barePlotNames()
                                    "xlabel", "ylabel", "title", "legend", "grid"};
     return names;
 }
-
-int g_plotNumber = 1;
-int g_plotOffset = 0;
 
 } // namespace
 
@@ -64,6 +63,7 @@ void MainWindow::connectExecutorSignals()
         QCoreApplication::processEvents(running ? QEventLoop::AllEvents
                                                 : QEventLoop::ExcludeUserInputEvents);
     });
+    connectPythonConsole();
     if (!m_pythonExecutor)
         return;
     // Runs started by executePythonCode answer through their own handlers;
@@ -107,6 +107,21 @@ void MainWindow::connectExecutorSignals()
     if (m_pythonStatusLabel)
         m_pythonStatusLabel->setText(m_pythonExecutor->isPythonAvailable() ? tr("Python: Ready")
                                                                            : tr("Python: Unavailable"));
+}
+
+// The Python console's figures open like the others; while its code runs
+// the status bar says so.
+void MainWindow::connectPythonConsole()
+{
+    if (m_pythonConsoleExecutor)
+        connect(m_pythonConsoleExecutor, &NVRPythonExecutor::plotImageGenerated, this,
+                &MainWindow::onPlotImageGenerated, Qt::UniqueConnection);
+    if (m_pythonConsole) {
+        connect(m_pythonConsole, &NVRPythonConsole::busyChanged, this, &MainWindow::updateStatusBar,
+                Qt::UniqueConnection);
+        connect(m_pythonConsole, &NVRPythonConsole::busyChanged, m_interruptKeys,
+                &RunInterruptShortcut::setPythonRunning, Qt::UniqueConnection);
+    }
 }
 
 void MainWindow::executePythonCode(QString code)
@@ -168,7 +183,7 @@ void MainWindow::setRunsPending(int delta)
     updateStatusBar();
 }
 
-void MainWindow::executePythonCode(const QString& rawCode, NVRConsoleWidget* console)
+void MainWindow::executePythonCode(const QString& rawCode, NVRConsoleWidget* console, bool freshFigures)
 {
     NVRConsoleWidget* target = resolveTarget(console);
     if (!m_pythonExecutor) {
@@ -203,7 +218,8 @@ void MainWindow::executePythonCode(const QString& rawCode, NVRConsoleWidget* con
     handlers.finished = [this, run](int exitCode) { onPythonFinished(run, exitCode); };
     setRunsPending(+1);
     const quint64 id = m_pythonExecutor->submitCode(
-        code, handlers, injection.isEmpty() ? QStringLiteral("[]") : injection, query, block);
+        code, handlers, injection.isEmpty() ? QStringLiteral("[]") : injection, query, block, false,
+        freshFigures);
     if (id == 0 && !run->finished) {
         run->finished = true;
         setRunsPending(-1);
@@ -298,25 +314,9 @@ void MainWindow::onPlotImageGenerated(QString imagePath)
             m_mainConsole->appendError(QCoreApplication::translate("MainWindowPython", "❌ 绘图文件不存在"));
         return;
     }
-    // Numbered past the command window's open figures, so no two windows
-    // share a title.
-    int number = g_plotNumber;
-    if (m_figureWindows)
-        for (int open : m_figureWindows->numbers())
-            number = qMax(number, open + 1);
-    g_plotNumber = number + 1;
-    auto* view = new NVRMatplotlibWidget;
-    view->displayPlotFromFile(imagePath);
-    QWidget* content = view;
-    QMdiSubWindow* window = m_mdiArea->addSubWindow(content, Qt::SubWindow);
-    window->setWindowTitle(QCoreApplication::translate("FigureDisplay", "Figure %1").arg(number));
-    window->resize(600, 450);
-    window->move(g_plotOffset + 50, g_plotOffset + 50);
-    g_plotOffset = (g_plotOffset + 30) % 150;
-    // Shown at its own size and place even over a maximized editor.
-    window->showNormal();
-    window->raise();
-    m_mdiArea->setActiveSubWindow(window);
+    if (!m_figureWindows)
+        return;
+    const int number = m_figureWindows->showImage(imagePath);
     if (m_mainConsole)
         m_mainConsole->appendOutput(
             QCoreApplication::translate("MainWindowPython", ">>> ✅ 图像已显示在新的matplotlib窗口 (Figure %1)").arg(number));
@@ -359,7 +359,21 @@ void MainWindow::onVariableDoubleClicked(QString variableName)
         return;
     }
     auto* viewer = new NVRVariableViewer(this);
+    connect(viewer, &NVRVariableViewer::matrixCellEdited, this, &MainWindow::writeEditedCell);
     viewer->setVariable(m_workspace->getVariable(variableName));
     if (m_mainConsole)
         m_mainConsole->appendOutput(QCoreApplication::translate("MainWindowPython", "已打开变量 \"%1\" 的查看器").arg(variableName));
+}
+
+// A cell edited in the variable viewer goes into the workspace's matrix.
+void MainWindow::writeEditedCell(const QString& name, int row, int column, double value)
+{
+    WorkspaceStore* store = workspaceStore();
+    NVRMatrixDouble m;
+    if (!store || !store->hasVariable(name) || !VariantValues::toMatrix(store->getVariable(name).data, &m))
+        return;
+    if (row < 0 || column < 0 || row >= m.rows() || column >= m.cols())
+        return;
+    m(row, column) = value;
+    store->addMatrixVariable(name, m);
 }

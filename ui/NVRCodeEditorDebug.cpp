@@ -50,25 +50,35 @@ bool NVRCodeEditorDebug::isOwnFile(const QString& path) const
 void NVRCodeEditorDebug::setupActions()
 {
     // F9 runs the selection in the main window; one key, one action.
-    m_toggleAction = new QAction(tr("Toggle Breakpoint"), this);
+    m_toggleAction = new QAction(this);
     m_toggleAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+F9")));
     m_toggleAction->setShortcutContext(Qt::WidgetShortcut);
     addAction(m_toggleAction);
     connect(m_toggleAction, &QAction::triggered, this, &NVRCodeEditorDebug::onToggleBreakpoint);
 
-    m_conditionalAction = new QAction(tr("Conditional Breakpoint..."), this);
+    m_conditionalAction = new QAction(this);
     connect(m_conditionalAction, &QAction::triggered, this,
             &NVRCodeEditorDebug::onAddConditionalBreakpoint);
 
-    m_runToCursorAction = new QAction(tr("Run to Cursor"), this);
+    m_runToCursorAction = new QAction(this);
     m_runToCursorAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+F10")));
     m_runToCursorAction->setShortcutContext(Qt::WidgetShortcut);
     addAction(m_runToCursorAction);
     connect(m_runToCursorAction, &QAction::triggered, this, &NVRCodeEditorDebug::onRunToCursor);
 
-    m_setNextStatementAction = new QAction(tr("Set Next Statement"), this);
+    m_setNextStatementAction = new QAction(this);
     connect(m_setNextStatementAction, &QAction::triggered, this,
             &NVRCodeEditorDebug::onSetNextStatement);
+    retranslateActions();
+}
+
+// Again on every language change: the context menu shows these texts.
+void NVRCodeEditorDebug::retranslateActions()
+{
+    m_toggleAction->setText(tr("Toggle Breakpoint"));
+    m_conditionalAction->setText(tr("Conditional Breakpoint..."));
+    m_runToCursorAction->setText(tr("Run to Cursor"));
+    m_setNextStatementAction->setText(tr("Set Next Statement"));
 }
 
 void NVRCodeEditorDebug::setDebugger(NVRDebugger* debugger)
@@ -284,6 +294,8 @@ QRect NVRCodeEditorDebug::lineRect(int line) const
 
 bool NVRCodeEditorDebug::event(QEvent* event)
 {
+    if (event->type() == QEvent::LanguageChange)
+        retranslateActions();
     // Presses on the band reach the scroll area itself, which would drop them.
     if (event->type() == QEvent::MouseButtonPress) {
         auto* mouse = static_cast<QMouseEvent*>(event);

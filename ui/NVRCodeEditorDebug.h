@@ -85,6 +85,7 @@ protected:
 
 private:
     void setupActions();
+    void retranslateActions();
     void toggleBreakpoint(int line);
     void removeBreakpoint(int line);
     bool isOwnFile(const QString& path) const;

@@ -42,6 +42,8 @@ const QString kMultiLineMarker = QStringLiteral("# Command lines: ");
 // Lines typed in the same second show the same time: it is formatted once.
 QString clockText(const QDateTime& time)
 {
+    if (!time.isValid())
+        return QString();
     static qint64 second = -1;
     static QString text;
     const qint64 now = time.toSecsSinceEpoch();
@@ -292,6 +294,7 @@ QString NVRCommandHistoryWidget::statusText(int status)
     case 0: return tr("Completed");
     case 1: return tr("Error");
     case 2: return tr("Warning");
+    case 3: return tr("Imported");
     default: return tr("Unknown");
     }
 }
@@ -486,9 +489,8 @@ bool NVRCommandHistoryWidget::importFromFile(const QString& path, bool replace, 
         return false;
     if (replace)
         m_entries.clear();
-    const QDateTime now = QDateTime::currentDateTime();
-    for (int i = 0; i < commands.size(); ++i)
-        appendEntry({commands.at(i), now.addSecs(i), 0});
+    for (const QString& command : std::as_const(commands))
+        appendEntry({command, QDateTime(), CommandImported});
     updateTable();
     return true;
 }

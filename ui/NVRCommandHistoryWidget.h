@@ -14,8 +14,9 @@ class QVBoxLayout;
 class NVRSettingsManager;
 
 // Outcome codes of a history entry as stored; other values read back from
-// the settings mean "unknown", so entries keep a plain int.
-enum CommandStatus : int { CommandCompleted = 0, CommandError = 1, CommandWarning = 2 };
+// the settings mean "unknown", so entries keep a plain int. An imported line
+// never ran here: it has no outcome and no time.
+enum CommandStatus : int { CommandCompleted = 0, CommandError = 1, CommandWarning = 2, CommandImported = 3 };
 
 // One line run in a command window.
 struct CommandHistoryEntry

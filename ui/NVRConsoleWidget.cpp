@@ -108,8 +108,7 @@ void NVRConsoleWidget::setupUI()
         "QLineEdit {    background-color: #ffffff;    color: #000000;    border: 2px solid #cccccc;"
         "    padding: 10px 12px;    border-radius: 6px;}QLineEdit:focus {    border: 2px solid #3399ff;"
         "    background-color: #ffffff;    outline: none;}QLineEdit:hover {    border: 2px solid #99ccff;}"));
-    m_input->setPlaceholderText(
-        tr("Enter command or expression (e.g.: a=5, plot([1,2,3]), help) - Use ↑↓ to navigate history"));
+    retranslatePlaceholder();
     m_inputLayout->addWidget(m_promptLabel, 0);
     m_inputLayout->addWidget(m_input, 1);
     m_mainLayout->addWidget(m_outputContainer, 1);
@@ -137,12 +136,25 @@ void NVRConsoleWidget::setupUI()
 
 // What Tab completes: the workspace's variables, the built-ins and the
 // commands.
+void NVRConsoleWidget::retranslatePlaceholder()
+{
+    m_input->setPlaceholderText(
+        tr("Enter command or expression (e.g.: a=5, plot([1,2,3]), help) - Use ↑↓ to navigate history"));
+}
+
+void NVRConsoleWidget::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange && m_input)
+        retranslatePlaceholder();
+    QWidget::changeEvent(event);
+}
+
 QStringList NVRConsoleWidget::completionNames() const
 {
     QStringList names;
     if (WorkspaceStore* ws = store())
         names << ws->getVariableNames();
-    names << BuiltinTable::names() << CommandRegistry::instance().getCommandNames();
+    names << BuiltinTable::names() << CommandRegistry::instance().listedNames();
     return names;
 }
 

@@ -117,6 +117,7 @@ public Q_SLOTS:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void runEnteredLine(const QString& text);
@@ -126,6 +127,7 @@ private:
     void appendLine(const QString& text);
     void onSelectAllShortcut();
     QStringList completionNames() const;
+    void retranslatePlaceholder();
     void setEvaluating(bool on);
 
     QVBoxLayout* m_mainLayout = nullptr;

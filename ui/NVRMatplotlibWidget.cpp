@@ -18,6 +18,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QPointer>
 #include <QProgressBar>
 #include <QResizeEvent>
@@ -91,6 +94,8 @@ void NVRMatplotlibWidget::setupUI()
     m_imageLabel->setAlignment(Qt::AlignCenter);
     m_imageLabel->setMinimumSize(160, 120);
     m_imageArea->setWidget(m_imageLabel);
+    m_imageArea->viewport()->installEventFilter(this);
+    m_imageArea->viewport()->setCursor(Qt::OpenHandCursor);
     m_progressBar = new QProgressBar(this);
     m_progressBar->setRange(0, 0);
     m_progressBar->setFormat(tr("Rendering plot... %p%"));
@@ -117,8 +122,9 @@ void NVRMatplotlibWidget::setupToolbar()
     m_modeButton = button(QString(), QString());
     m_modeButton->setCheckable(true);
     retranslateToolbar();
-    m_toolbarLayout->addWidget(m_modeButton);
-    m_toolbarLayout->addSpacing(10);
+    // The picture itself pans and zooms (drag, Ctrl+wheel); the placeholder
+    // "interactive" panel had neither, so its button is not offered.
+    m_modeButton->hide();
     m_toolbarLayout->addWidget(m_refreshButton);
     m_toolbarLayout->addWidget(m_saveButton);
     m_toolbarLayout->addSpacing(10);
@@ -253,11 +259,58 @@ double NVRMatplotlibWidget::fitScale() const
     const QSize room = m_imageArea->maximumViewportSize() - QSize(4, 4);
     if (room.width() <= 0 || room.height() <= 0)
         return 1.0;
-    return std::min({1.0, room.width() / double(m_picture.width()), room.height() / double(m_picture.height())});
+    const double fit = std::min({1.0, room.width() / double(m_picture.width()),
+                                 room.height() / double(m_picture.height())});
+    // Below this share the figure's text is too small to read: a short
+    // view scrolls instead.
+    constexpr double kReadable = 0.6;
+    return std::max(fit, kReadable);
 }
 
-// A figure window made smaller shows the whole picture smaller instead of a
-// part of it.
+// Dragging the picture pans it; Ctrl+wheel zooms.
+bool NVRMatplotlibWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_imageArea->viewport())
+        return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        m_dragFrom = static_cast<QMouseEvent*>(event)->position().toPoint();
+        m_dragging = static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+        return false;
+    case QEvent::MouseMove:
+        if (m_dragging) {
+            const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+            panBy(m_dragFrom - at);
+            m_dragFrom = at;
+            return true;
+        }
+        return false;
+    case QEvent::MouseButtonRelease:
+        m_dragging = false;
+        return false;
+    case QEvent::Wheel: {
+        auto* wheel = static_cast<QWheelEvent*>(event);
+        if (!(wheel->modifiers() & Qt::ControlModifier))
+            return false;
+        if (wheel->angleDelta().y() > 0)
+            zoomIn();
+        else if (wheel->angleDelta().y() < 0)
+            zoomOut();
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+void NVRMatplotlibWidget::panBy(const QPoint& delta)
+{
+    m_imageArea->horizontalScrollBar()->setValue(m_imageArea->horizontalScrollBar()->value() + delta.x());
+    m_imageArea->verticalScrollBar()->setValue(m_imageArea->verticalScrollBar()->value() + delta.y());
+}
+
+// A figure window made smaller shows the whole picture smaller (down to a
+// readable size) instead of a part of it.
 void NVRMatplotlibWidget::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);

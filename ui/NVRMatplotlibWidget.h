@@ -1,5 +1,6 @@
 #pragma once
 #include <QPixmap>
+#include <QPoint>
 #include <QString>
 #include <QWidget>
 
@@ -13,8 +14,9 @@ class QScrollArea;
 class QTimer;
 class QVBoxLayout;
 
-// Shows a matplotlib PNG image with zoom, save and copy; follows the file
-// when the Python side writes it again.
+// Shows a matplotlib PNG image with zoom, save and copy; the picture pans
+// by dragging and zooms with Ctrl+wheel, and is never shrunk below a
+// readable size. Follows the file when the Python side writes it again.
 class NVRMatplotlibWidget : public QWidget
 {
     Q_OBJECT
@@ -64,6 +66,7 @@ protected:
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void setupUI();
@@ -82,6 +85,7 @@ private:
     void reloadChangedFile();
     void showPath(const QString& path);
     void releasePath();
+    void panBy(const QPoint& delta);
 
     QVBoxLayout* m_mainLayout = nullptr;
     QHBoxLayout* m_toolbarLayout = nullptr;
@@ -105,6 +109,8 @@ private:
     QTimer* m_redrawTimer = nullptr;
     int m_reloadAttempts = 0;
     int m_displayMode = 0;
+    QPoint m_dragFrom;
+    bool m_dragging = false;
     QWidget* m_interactivePanel = nullptr;
     QVBoxLayout* m_interactiveLayout = nullptr;
 };

@@ -79,8 +79,9 @@ void NVRPythonConsole::setPythonExecutor(NVRPythonExecutor* executor)
     if (m_executor)
         disconnect(m_executor, nullptr, this, nullptr);
     m_executor = executor;
-    m_busy = false;
+    m_queue.clear();
     m_runningRequest = 0;
+    setBusy(false);
     if (executor)
         connect(executor, &NVRPythonExecutor::executionStarted, this, &NVRPythonConsole::onExecutionStarted);
 }
@@ -102,24 +103,40 @@ void NVRPythonConsole::onCommandEntered()
         updatePrompt();
         return;
     }
-    appendText(QStringLiteral("In [%1]: ").arg(m_executionCounter), kBlue, 700);
-    appendText(text + QLatin1Char('\n'), kText, 400);
-    if (!m_executor) {
-        appendText(tr("Python executor not available\n"), kRed, 700);
-        updatePrompt();
-    } else if (m_busy) {
-        appendText(tr("Python is already executing. Press Ctrl+C to interrupt.\n"), kRed, 700);
+    if (m_executor && m_busy) {
+        // Typed ahead, as into a terminal: it runs when the running code ends.
+        m_queue << text;
     } else {
-        UiServices::debugLog(QStringLiteral("NVRPythonConsole: Executing Python code: %1").arg(text));
-        runCode(text);
+        echo(text);
+        if (!m_executor) {
+            appendText(tr("Python executor not available\n"), kRed, 700);
+            updatePrompt();
+        } else {
+            runCode(text);
+        }
     }
     Q_EMIT pythonCommandEntered(text);
+}
+
+void NVRPythonConsole::echo(const QString& text)
+{
+    appendText(QStringLiteral("In [%1]: ").arg(m_executionCounter), kBlue, 700);
+    appendText(text + QLatin1Char('\n'), kText, 400);
+}
+
+void NVRPythonConsole::setBusy(bool busy)
+{
+    if (m_busy == busy)
+        return;
+    m_busy = busy;
+    Q_EMIT busyChanged(busy);
 }
 
 // Each run has handlers of its own, so output of other users of the executor
 // never lands here, and the console is busy for every run it starts.
 void NVRPythonConsole::runCode(const QString& code)
 {
+    UiServices::debugLog(QStringLiteral("NVRPythonConsole: Executing Python code: %1").arg(code));
     const quint64 request = ++m_nextRequest;
     PythonRequestHandlers handlers;
     handlers.context = this;
@@ -127,11 +144,11 @@ void NVRPythonConsole::runCode(const QString& code)
     handlers.output = [this](const QString& line) { onPythonOutput(line); };
     handlers.error = [this](const QString& line) { onPythonError(line); };
     handlers.finished = [this, request](int) { onExecutionFinished(request); };
-    m_busy = true;
     m_runningRequest = request;
+    setBusy(true);
     if (m_executor->submitConsoleCode(code, handlers) == 0 && m_runningRequest == request) {
-        m_busy = false;
         m_runningRequest = 0;
+        setBusy(false);
         updatePrompt();
     }
 }
@@ -139,17 +156,23 @@ void NVRPythonConsole::runCode(const QString& code)
 void NVRPythonConsole::onExecutionStarted()
 {
     if (m_runningRequest != 0)
-        m_busy = true;
+        setBusy(true);
 }
 
 void NVRPythonConsole::onExecutionFinished(quint64 request)
 {
     ++m_executionCounter;
-    if (request == m_runningRequest) {
-        m_busy = false;
-        m_runningRequest = 0;
-    }
+    if (request != m_runningRequest)
+        return;
+    m_runningRequest = 0;
     m_currentPrompt = QStringLiteral(">>> ");
+    if (!m_queue.isEmpty() && m_executor) {
+        const QString next = m_queue.takeFirst();
+        echo(next);
+        runCode(next);
+        return;
+    }
+    setBusy(false);
     updatePrompt();
 }
 
@@ -157,15 +180,20 @@ void NVRPythonConsole::onOutputTextChanged()
 {
 }
 
+// The interrupted code reports KeyboardInterrupt itself when it ends; what
+// was typed ahead is dropped, as a terminal drops it on Ctrl+C.
 void NVRPythonConsole::onInterruptRequested()
 {
     if (!m_executor || !m_busy)
         return;
+    m_queue.clear();
+    if (!m_executor->isBusy()) {
+        m_runningRequest = 0;
+        setBusy(false);
+        updatePrompt();
+        return;
+    }
     m_executor->requestInterrupt();
-    appendText(QStringLiteral("KeyboardInterrupt\n"), kRed, 700);
-    m_busy = false;
-    m_runningRequest = 0;
-    updatePrompt();
 }
 
 void NVRPythonConsole::onMultiLineChanged(bool)

@@ -2,6 +2,7 @@
 #include <QColor>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 class QHBoxLayout;
@@ -12,7 +13,8 @@ class PythonLineEdit;
 class PythonOutputEdit;
 
 // A console for Python statements, run in an executor's persistent
-// interpreter; blocks are collected under the "... " prompt.
+// interpreter; blocks are collected under the "... " prompt, and lines
+// typed while code runs wait their turn.
 class NVRPythonConsole : public QWidget
 {
     Q_OBJECT
@@ -33,6 +35,7 @@ public:
 Q_SIGNALS:
     void pythonCommandEntered(QString command);
     void outputAppended(QString text);
+    void busyChanged(bool busy);
 
 public Q_SLOTS:
     void onCommandEntered();
@@ -49,6 +52,8 @@ private:
     void onExecutionStarted();
     void onExecutionFinished(quint64 request);
     void runCode(const QString& code);
+    void echo(const QString& text);
+    void setBusy(bool busy);
 
     QVBoxLayout* m_mainLayout = nullptr;
     QWidget* m_outputContainer = nullptr;
@@ -67,5 +72,7 @@ private:
     // does not free a newer one.
     quint64 m_runningRequest = 0;
     quint64 m_nextRequest = 0;
+    // Lines typed while code runs, in order.
+    QStringList m_queue;
     QPointer<NVRPythonExecutor> m_executor;
 };

@@ -112,6 +112,7 @@ void NVRVariableViewer::setupUI()
     connect(m_formatCombo, &QComboBox::currentIndexChanged, this,
             [this](int index) { setDisplayFormat(static_cast<DisplayFormat>(index)); });
     connect(m_model, &NVRVariableViewerModel::editRefused, this, &NVRVariableViewer::onCellChanged);
+    connect(m_model, &NVRVariableViewerModel::cellEdited, this, &NVRVariableViewer::onCellEdited);
     connect(m_exportButton, &QPushButton::clicked, this, &NVRVariableViewer::onExportData);
     connect(m_refreshButton, &QPushButton::clicked, this, &NVRVariableViewer::onRefreshView);
     connect(m_closeButton, &QPushButton::clicked, this, &QDialog::close);
@@ -203,15 +204,24 @@ void NVRVariableViewer::onRefreshView()
     updateDisplay();
 }
 
-// The viewer shows a copy; an edited cell keeps its value and the user is
-// told so.
+// Only a number goes into a matrix cell; the cell keeps its value otherwise.
 void NVRVariableViewer::onCellChanged(int row, int column)
 {
     Q_UNUSED(row);
     Q_UNUSED(column);
-    m_noticeLabel->setText(tr("Edits are not kept: this viewer shows a copy of '%1'. "
-                              "Change the variable in the command window.").arg(m_variable.name));
+    m_noticeLabel->setText(m_model->matrix().rows() > 0
+                               ? tr("A cell of '%1' takes a number.").arg(m_variable.name)
+                               : tr("Edits are not kept: this viewer shows a copy of '%1'. "
+                                    "Change the variable in the command window.").arg(m_variable.name));
     m_noticeLabel->show();
+}
+
+// The copy shown follows the edit, and the workspace is told.
+void NVRVariableViewer::onCellEdited(int row, int column, double value)
+{
+    m_variable.data = QVariant::fromValue(m_model->matrix());
+    m_noticeLabel->hide();
+    Q_EMIT matrixCellEdited(m_variable.name, row, column, value);
 }
 
 namespace {
@@ -252,10 +262,25 @@ void NVRVariableViewer::showTable()
     m_table->show();
 }
 
+// Measuring every column of a wide matrix would format a cell of each:
+// past MaxTableCols the widest of the first, middle and last columns serves
+// all.
 void NVRVariableViewer::fitColumns(int minWidth, int maxWidth)
 {
+    const int columns = m_model->columnCount();
+    if (columns > MaxTableCols) {
+        int widest = minWidth;
+        for (int c : {0, columns / 2, columns - 1}) {
+            m_table->resizeColumnToContents(c);
+            widest = std::max(widest, m_table->columnWidth(c));
+        }
+        m_table->horizontalHeader()->setDefaultSectionSize(std::min(widest, maxWidth));
+        for (int c : {0, columns / 2, columns - 1})
+            m_table->setColumnWidth(c, std::min(widest, maxWidth));
+        return;
+    }
     m_table->resizeColumnsToContents();
-    for (int c = 0; c < m_model->columnCount(); ++c)
+    for (int c = 0; c < columns; ++c)
         m_table->setColumnWidth(c, std::clamp(m_table->columnWidth(c), minWidth, maxWidth));
 }
 
@@ -333,41 +358,10 @@ void NVRVariableViewer::displayMatrix(const NVRMatrixDouble& m)
         showText(text);
         return;
     }
-    if (r > MaxTableRows || c > MaxTableCols) {
-        double mn = m(0, 0), mx = m(0, 0), sum = 0.0;
-        for (int j = 0; j < c; ++j)
-            for (int i = 0; i < r; ++i) {
-                const double x = m(i, j);
-                if (!(mn < x))
-                    mn = x;
-                if (x > mx)
-                    mx = x;
-                sum += x;
-            }
-        QString text = tr("Matrix too large to display completely (%1×%2)\n\n").arg(r).arg(c);
-        text += tr("Matrix Statistics:\n");
-        text += QStringLiteral("  %1: %2\n").arg(tr("Min"), formatValue(mn));
-        text += QStringLiteral("  %1: %2\n").arg(tr("Max"), formatValue(mx));
-        text += QStringLiteral("  %1: %2\n").arg(tr("Mean"), formatValue(sum / (static_cast<double>(r) * c)));
-        text += QStringLiteral("  %1: %2\n\n").arg(tr("Sum"), formatValue(sum));
-        const int pr = std::min(r, 50);
-        const int pc = std::min(c, 50);
-        text += tr("Matrix Preview (showing first %1×%2):\n").arg(pr).arg(pc);
-        for (int i = 0; i < pr; ++i) {
-            for (int j = 0; j < pc; ++j)
-                text += formatValue(m(i, j)) + QLatin1Char('\t');
-            if (c > 50)
-                text += QStringLiteral("...");
-            text += QLatin1Char('\n');
-        }
-        if (r > 50)
-            text += QStringLiteral("...\n");
-        showText(text);
-        return;
-    }
     showTable();
     m_model->showMatrix(m, [this](double x) { return formatValue(x); }, Qt::AlignRight | Qt::AlignVCenter);
     fitColumns(80, 150);
+    m_table->scrollToTop();
 }
 
 void NVRVariableViewer::displayStringMatrix(const QString& text, int rows, int cols)

@@ -18,8 +18,9 @@ class QVBoxLayout;
 class NVRMatrixDouble;
 
 // A dialog showing one workspace variable (a copy) as a table or as text, in
-// a display format of its own. The table is a view over the value: only the
-// cells on screen are formatted.
+// a display format of its own. The table is a scrolling grid over the whole
+// value: only the cells on screen are formatted. A matrix cell edited there
+// is announced (matrixCellEdited) for writing back to the workspace.
 class NVRVariableViewer : public QDialog
 {
     Q_OBJECT
@@ -27,7 +28,7 @@ public:
     enum DisplayFormat { Short = 0, Long = 1, ShortE = 2, LongE = 3, Bank = 4, Hex = 5, Compact = 6 };
     Q_ENUM(DisplayFormat)
 
-    static constexpr int MaxTableRows = 1000;
+    // Wider matrices take one column width for all, measured on the first.
     static constexpr int MaxTableCols = 100;
 
     explicit NVRVariableViewer(QWidget* parent = nullptr);
@@ -57,10 +58,12 @@ public:
 
 Q_SIGNALS:
     void variableModified(QString name, QVariant newValue);
+    void matrixCellEdited(QString name, int row, int column, double value);
 
 public Q_SLOTS:
     void setDisplayFormat(NVRVariableViewer::DisplayFormat format);
     void onCellChanged(int row, int column);
+    void onCellEdited(int row, int column, double value);
     void onExportData();
     void onRefreshView();
 

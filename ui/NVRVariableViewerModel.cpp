@@ -92,9 +92,16 @@ Qt::ItemFlags NVRVariableViewerModel::flags(const QModelIndex& index) const
 
 bool NVRVariableViewerModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
-    Q_UNUSED(value);
     if (!index.isValid() || role != Qt::EditRole)
         return false;
-    Q_EMIT editRefused(index.row(), index.column());
-    return false;
+    bool ok = false;
+    const double number = value.toString().trimmed().toDouble(&ok);
+    if (!m_hasMatrix || !ok) {
+        Q_EMIT editRefused(index.row(), index.column());
+        return false;
+    }
+    m_matrix(index.row(), index.column()) = number;
+    Q_EMIT dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
+    Q_EMIT cellEdited(index.row(), index.column(), number);
+    return true;
 }

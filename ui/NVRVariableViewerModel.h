@@ -11,7 +11,8 @@
 // a cell is formatted only when the view asks for it, so opening a large
 // matrix formats what is on screen.
 // Fixed texts (a scalar, a matrix received as text) are held as they are.
-// Edits are refused: the viewer shows a copy, and says so.
+// A matrix cell takes a typed number (the viewer writes it back to the
+// workspace); other edits, and texts that are no number, are refused.
 class NVRVariableViewerModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -27,6 +28,7 @@ public:
     void setFormatter(Formatter formatter);
 
     QString text(int row, int column) const;
+    const NVRMatrixDouble& matrix() const { return m_matrix; }
     // Number of cells formatted so far, for checking that only asked-for
     // cells are formatted.
     long long formattedCells() const { return m_formatted; }
@@ -41,6 +43,8 @@ public:
 Q_SIGNALS:
     // An edit of the cell was refused; the cell keeps its value.
     void editRefused(int row, int column);
+    // A matrix cell now holds value.
+    void cellEdited(int row, int column, double value);
 
 private:
     NVRMatrixDouble m_matrix;

@@ -1,6 +1,7 @@
 #include "ui/NVRWorkspaceViewer.h"
 
 #include "core/WorkspaceStore.h"
+#include "ui/WorkspaceContextMenu.h"
 
 #include <QDir>
 #include <QDebug>
@@ -120,12 +121,13 @@ void NVRWorkspaceViewer::setupUI()
     m_variableTree = new QTreeWidget(this);
     m_variableTree->setAlternatingRowColors(true);
     m_variableTree->setRootIsDecorated(false);
-    m_variableTree->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_variableTree->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_variableTree->header()->setStretchLastSection(true);
     m_variableTree->header()->resizeSection(0, 80);
     m_variableTree->header()->resizeSection(1, 60);
     m_variableTree->header()->resizeSection(2, 50);
     m_mainLayout->addWidget(m_variableTree, 1);
+    m_contextMenu = new WorkspaceContextMenu(this, m_variableTree);
 
     auto* buttons = new QHBoxLayout;
     m_refreshButton = new QPushButton(this);

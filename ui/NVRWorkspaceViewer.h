@@ -17,6 +17,7 @@ class QTreeWidgetItem;
 class QVBoxLayout;
 class NVRMatrixDouble;
 class NvrValue;
+class WorkspaceContextMenu;
 class WorkspaceStore;
 
 // The workspace panel: a tree of the variables of a WorkspaceStore, which it
@@ -60,6 +61,7 @@ public:
         return m_variableTree;
     }
     QString infoText() const;
+    WorkspaceContextMenu* contextMenu() const { return m_contextMenu; }
     QTreeWidgetItem* itemFor(const QString& name) const;
     // Brings the marked rows up to date with the store.
     void applyPendingRows() const;
@@ -110,6 +112,7 @@ private:
 
     QVBoxLayout* m_mainLayout = nullptr;
     QTreeWidget* m_variableTree = nullptr;
+    WorkspaceContextMenu* m_contextMenu = nullptr;
     QLabel* m_infoLabel = nullptr;
     int m_shownCount = -1; // the variable count the label shows
     QPushButton* m_clearButton = nullptr;

@@ -25,7 +25,9 @@ ProjectControl::ProjectControl(QMainWindow* window, Hooks hooks)
     m_dock->setObjectName(QStringLiteral("ProjectDock"));
     m_browser = new NVRProjectBrowser(m_manager);
     m_dock->setWidget(m_browser);
-    window->addDockWidget(Qt::LeftDockWidgetArea, m_dock);
+    // Beside the document area, like the debugger: under the workspace it
+    // would squeeze the variable list to a few rows.
+    window->addDockWidget(Qt::RightDockWidgetArea, m_dock);
     m_dock->hide();
     connect(m_browser, &NVRProjectBrowser::runScript, this, [this](const QString& path) {
         if (m_hooks.runScript)

@@ -14,11 +14,23 @@ PythonLineEdit::PythonLineEdit(QWidget* parent)
                                  "    selection-background-color: #3465a4;}"));
 }
 
+namespace {
+
+// A compound statement's header: its colon ends it, brackets or not.
+bool isHeader(const QString& line)
+{
+    static const QStringList keywords{"def", "class", "if", "elif", "else", "while", "for", "with",
+                                      "try", "except", "finally", "async", "match", "case"};
+    const QString word = line.trimmed().section(QLatin1Char(' '), 0, 0).section(QLatin1Char('('), 0, 0);
+    return keywords.contains(word.section(QLatin1Char(':'), 0, 0));
+}
+
+} // namespace
+
 bool PythonLineEdit::needsContinuation(const QString& line)
 {
-    if (line.trimmed().endsWith(QLatin1Char(':')))
-        return true;
-    int round = 0, square = 0, curly = 0;
+    int depth = 0;
+    bool unbalanced = false;
     QChar quote;
     QChar previous;
     for (const QChar c : line) {
@@ -27,22 +39,20 @@ bool PythonLineEdit::needsContinuation(const QString& line)
                 quote = QChar();
         } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
             quote = c;
-        } else if (c == QLatin1Char('(')) {
-            ++round;
-        } else if (c == QLatin1Char(')')) {
-            --round;
-        } else if (c == QLatin1Char('[')) {
-            ++square;
-        } else if (c == QLatin1Char(']')) {
-            --square;
-        } else if (c == QLatin1Char('{')) {
-            ++curly;
-        } else if (c == QLatin1Char('}')) {
-            --curly;
+        } else if (c == QLatin1Char('(') || c == QLatin1Char('[') || c == QLatin1Char('{')) {
+            ++depth;
+        } else if (c == QLatin1Char(')') || c == QLatin1Char(']') || c == QLatin1Char('}')) {
+            unbalanced = unbalanced || --depth < 0;
         }
         previous = c;
     }
-    return round > 0 || square > 0 || curly > 0 || !quote.isNull();
+    if (unbalanced)
+        return false;
+    if (line.trimmed().endsWith(QLatin1Char(':')))
+        // A header with a bracket left open ("def f(:") cannot go on: Python
+        // says why now rather than swallowing the next line.
+        return depth == 0 || !isHeader(line);
+    return depth > 0 || !quote.isNull();
 }
 
 void PythonLineEdit::addToHistory(const QString& text)

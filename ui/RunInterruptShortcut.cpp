@@ -1,9 +1,11 @@
 #include "ui/RunInterruptShortcut.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
-#include <QShortcut>
-#include <QWidget>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 
 namespace {
 
@@ -16,44 +18,64 @@ bool isInterruptKey(const QEvent* event)
 
 } // namespace
 
-RunInterruptShortcut::RunInterruptShortcut(QWidget* window, std::function<void()> interrupt)
-    : QObject(window), m_interrupt(std::move(interrupt))
+RunInterruptShortcut::RunInterruptShortcut(QAction* copyAction, QObject* parent) : QObject(parent)
 {
-    m_shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_C), window);
-    m_shortcut->setObjectName(QStringLiteral("interruptShortcut"));
-    m_shortcut->setContext(Qt::ApplicationShortcut);
-    m_shortcut->setAutoRepeat(false);
-    m_shortcut->setEnabled(false);
-    connect(m_shortcut, &QShortcut::activated, this, [this] {
-        if (m_running && m_interrupt)
-            m_interrupt();
-    });
+    if (copyAction)
+        copyAction->setShortcutContext(Qt::ApplicationShortcut);
 }
 
 RunInterruptShortcut::~RunInterruptShortcut()
 {
-    if (m_running)
+    if (isRunning())
         qApp->removeEventFilter(this);
 }
 
 void RunInterruptShortcut::setRunning(bool running)
 {
-    if (running == m_running)
+    const bool was = isRunning();
+    m_lineRunning = running;
+    follow(was);
+}
+
+void RunInterruptShortcut::setPythonRunning(bool running)
+{
+    const bool was = isRunning();
+    m_pythonRunning = running;
+    follow(was);
+}
+
+void RunInterruptShortcut::follow(bool wasRunning)
+{
+    if (isRunning() == wasRunning)
         return;
-    m_running = running;
-    if (m_shortcut)
-        m_shortcut->setEnabled(running);
-    if (running)
+    if (isRunning())
         qApp->installEventFilter(this);
     else
         qApp->removeEventFilter(this);
 }
 
+bool RunInterruptShortcut::focusHasSelection()
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (auto* line = qobject_cast<QLineEdit*>(focus))
+        return line->hasSelectedText();
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(focus))
+        return plain->textCursor().hasSelection();
+    if (auto* text = qobject_cast<QTextEdit*>(focus))
+        return text->textCursor().hasSelection();
+    return false;
+}
+
+bool RunInterruptShortcut::interrupts() const
+{
+    return isRunning() && !focusHasSelection();
+}
+
 // A focused text widget accepts Ctrl+C as "copy" in its shortcut override;
-// while a line runs the override is refused so the shortcut fires instead.
+// while code runs the override is refused so the one binding decides.
 bool RunInterruptShortcut::eventFilter(QObject* watched, QEvent* event)
 {
-    if (m_running && event->type() == QEvent::ShortcutOverride && isInterruptKey(event)) {
+    if (isRunning() && event->type() == QEvent::ShortcutOverride && isInterruptKey(event)) {
         event->ignore();
         return true;
     }

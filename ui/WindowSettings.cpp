@@ -110,14 +110,18 @@ void WindowSettings::apply()
     m_parts.updateWindowTitle();
 }
 
+QFont WindowSettings::consoleFont(const QSettings& settings)
+{
+    return FixedFont::resolve(settings.value(QStringLiteral("Console/Font"), QStringLiteral("Consolas")).toString(),
+                              settings.value(QStringLiteral("Console/FontSize"), 10).toInt());
+}
+
 void WindowSettings::applyConsoleSettings(const QSettings& settings)
 {
     const QString prompt = settings.value(QStringLiteral("Console/Prompt"), QStringLiteral(">> ")).toString();
     const int maxLines = settings.value(QStringLiteral("Console/MaxLines"), 1000).toInt();
     const bool autoScroll = settings.value(QStringLiteral("Console/AutoScroll"), true).toBool();
-    const QFont font =
-        FixedFont::resolve(settings.value(QStringLiteral("Console/Font"), QStringLiteral("Consolas")).toString(),
-                           settings.value(QStringLiteral("Console/FontSize"), 10).toInt());
+    const QFont font = consoleFont(settings);
     for (NVRConsoleWidget* console : m_parts.consoles()) {
         console->setPrompt(prompt);
         console->setMaxLines(maxLines);

@@ -1,4 +1,5 @@
 #pragma once
+#include <QFont>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -47,6 +48,8 @@ public:
 
     // The per-user settings file of the user's preferences.
     static QSettings userSettings();
+    // The command windows' fixed-pitch font the settings name.
+    static QFont consoleFont(const QSettings& settings);
     // Whether a saved layout of the current version exists.
     static bool hasSavedLayout();
 

@@ -106,6 +106,7 @@ bool FigureCommandBase::readArguments(const QString& line, ConsoleOutput* consol
 // answer first gets the journal replayed, so the user's figures come back.
 SnippetResult FigureCommandBase::runOperation(const QString& op, QVariantMap data)
 {
+    forgetClosedWindows(data.value(QStringLiteral("folder")));
     if (!FigureJournal::token().isEmpty())
         data.insert(QStringLiteral("token"), FigureJournal::token());
     SnippetResult r = PythonSnippetRunner::run(QStringLiteral("figure"), op, {data}, kRunTimeoutMs);
@@ -125,6 +126,26 @@ SnippetResult FigureCommandBase::runOperation(const QString& op, QVariantMap dat
         FigureJournal::record(op, data, r.answer);
     }
     return r;
+}
+
+// Figures whose windows the user closed leave the interpreter's state, so
+// the next drawing goes to the figure that is current after them.
+void FigureCommandBase::forgetClosedWindows(const QVariant& folder)
+{
+    for (int number : FigureDisplay::takeClosedByUser()) {
+        QVariantMap data{{QStringLiteral("which"), number}, {QStringLiteral("folder"), folder}};
+        if (!FigureJournal::token().isEmpty())
+            data.insert(QStringLiteral("token"), FigureJournal::token());
+        const SnippetResult r = PythonSnippetRunner::run(QStringLiteral("figure"), QStringLiteral("close"),
+                                                         {data}, kRunTimeoutMs);
+        const bool closed = r.ok && !r.answer.value(QStringLiteral("stale")).toBool() &&
+                            !r.answer.contains(QStringLiteral("refused"));
+        if (closed)
+            FigureJournal::setToken(r.answer.value(QStringLiteral("token")).toString());
+        // Either way no replay brings it back.
+        FigureJournal::record(QStringLiteral("close"), data,
+                              closed ? r.answer : QVariantMap{{QStringLiteral("closed"), QVariantList{number}}});
+    }
 }
 
 bool FigureCommandBase::apply(const QString& op, QVariantMap data, ConsoleOutput* console, QVariantMap* reply) const

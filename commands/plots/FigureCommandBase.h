@@ -34,6 +34,7 @@ protected:
     // false after reporting Python's message.
     bool apply(const QString& op, QVariantMap data, ConsoleOutput* console, QVariantMap* reply = nullptr) const;
     static SnippetResult runOperation(const QString& op, QVariantMap data);
+    static void forgetClosedWindows(const QVariant& folder);
 
     // A word argument in lower case ("on", "all"), empty for a value.
     static QString word(const QVariant& value);

@@ -1,5 +1,6 @@
 #include "commands/plots/FigureControlCommand.h"
 
+#include "commands/plots/FigureDisplay.h"
 #include "commands/plots/NamedRows.h"
 
 #include "commands/plots/PlotStyle.h"
@@ -282,9 +283,11 @@ bool FigureControlCommand::runClose(const Arguments& args, ConsoleOutput* consol
     if (!apply(QStringLiteral("close"), data, console, &reply))
         return false;
     const QVariantList closed = reply.value(QStringLiteral("closed")).toList();
-    if (data.value(QStringLiteral("which")).toString() == QLatin1String("all"))
+    if (data.value(QStringLiteral("which")).toString() == QLatin1String("all")) {
+        // The figures Python code drew outside the figure state go too.
+        FigureDisplay::closeAll();
         outputText(QCoreApplication::translate("FigureControlCommand", "所有图形窗口已关闭"), console);
-    else if (!closed.isEmpty())
+    } else if (!closed.isEmpty())
         outputText(QCoreApplication::translate("FigureControlCommand", "图形窗口 %1 已关闭").arg(closed.first().toInt()), console);
     return true;
 }

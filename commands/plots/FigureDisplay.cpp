@@ -4,11 +4,14 @@
 #include <QList>
 #include <QMap>
 
+#include <utility>
+
 namespace {
 
 struct Hooks {
     FigureDisplay::ShowHook show;
     FigureDisplay::CloseHook close;
+    FigureDisplay::CloseAllHook closeAll;
     int key = 0;
 };
 
@@ -37,12 +40,18 @@ const Hooks& hooks()
     return installations().isEmpty() ? none : installations().constLast();
 }
 
+QList<int>& userClosed()
+{
+    static QList<int> numbers;
+    return numbers;
+}
+
 } // namespace
 
-int FigureDisplay::install(ShowHook show, CloseHook close)
+int FigureDisplay::install(ShowHook show, CloseHook close, CloseAllHook closeAll)
 {
     static int serial = 0;
-    installations().append({std::move(show), std::move(close), ++serial});
+    installations().append({std::move(show), std::move(close), std::move(closeAll), ++serial});
     return serial;
 }
 
@@ -70,6 +79,24 @@ void FigureDisplay::close(const QList<int>& numbers)
         names().remove(n);
     if (hooks().close)
         hooks().close(numbers);
+}
+
+void FigureDisplay::closeAll()
+{
+    if (hooks().closeAll)
+        hooks().closeAll();
+}
+
+void FigureDisplay::closedByUser(int number)
+{
+    names().remove(number);
+    if (!userClosed().contains(number))
+        userClosed() << number;
+}
+
+QList<int> FigureDisplay::takeClosedByUser()
+{
+    return std::exchange(userClosed(), {});
 }
 
 void FigureDisplay::setName(int number, const QString& name, bool numberTitle)

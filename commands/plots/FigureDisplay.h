@@ -15,16 +15,24 @@ public:
     using ShowHook = std::function<void(int number, const QString& imagePath)>;
     // Removes the views of the closed figures.
     using CloseHook = std::function<void(const QList<int>& numbers)>;
+    // Removes every figure view, those drawn outside the figure state too.
+    using CloseAllHook = std::function<void()>;
 
     // Returns a key; uninstall with it removes only that installation, and
     // the one installed before it shows again.
-    static int install(ShowHook show, CloseHook close);
+    static int install(ShowHook show, CloseHook close, CloseAllHook closeAll = {});
     static void uninstall(int key);
     static bool installed();
 
     // False when no view is installed.
     static bool show(int number, const QString& imagePath);
     static void close(const QList<int>& numbers);
+    static void closeAll();
+
+    // A figure whose window the user closed: it leaves the figure state
+    // before the next figure operation, so nothing draws it again.
+    static void closedByUser(int number);
+    static QList<int> takeClosedByUser();
 
     // The name figure(n, 'Name', ...) gave; the window title shows it.
     static void setName(int number, const QString& name, bool numberTitle);

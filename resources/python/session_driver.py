@@ -195,11 +195,26 @@ def main():
         err.write(frame_mark + json.dumps({'id': rid, 'ok': ok}) + '\n')
         err.flush()
 
+    driver = globals()
+
     def show_error(exc):
+        # The user's frames only: none of the driver's own, neither above the
+        # user's code nor below it (the interrupt handler raising there).
         tb = exc.__traceback__
         while tb is not None and tb.tb_frame.f_code.co_filename != '<nuvrel>':
             tb = tb.tb_next
-        traceback.print_exception(type(exc), exc, tb)
+        frames = []
+        while tb is not None:
+            if tb.tb_frame.f_globals is not driver:
+                frames.append((tb.tb_frame, tb.tb_lineno))
+            tb = tb.tb_next
+        lines = []
+        if frames:
+            lines.append('Traceback (most recent call last):\n')
+            lines.extend(traceback.StackSummary.extract(frames).format())
+        lines.extend(traceback.format_exception_only(type(exc), exc))
+        sys.stderr.write(''.join(lines))
+        sys.stderr.flush()
 
     def compile_code(code, alt):
         single = '\n' not in code.strip('\n')
@@ -261,19 +276,25 @@ def main():
         state['shown'] = False
         return pyplot
 
-    def save_shown(pyplot, image):
+    def save_figures(pyplot, image):
         # Each open figure into image, image_2, ...; then, as after a
         # blocking show(), the figures are gone.
-        if not state.get('shown'):
-            return
         stem = image[:-4] if image.endswith('.png') else image
+        numbers = pyplot.get_fignums() or [pyplot.gcf().number]
         try:
-            for k, n in enumerate(pyplot.get_fignums()):
+            for k, n in enumerate(numbers):
                 path = image if k == 0 else '%s_%d.png' % (stem, k + 1)
                 pyplot.figure(n).savefig(path, dpi=100, bbox_inches='tight')
+        finally:
+            pyplot.close('all')
+
+    def save_shown(pyplot, image):
+        if not state.get('shown'):
+            return
+        try:
+            save_figures(pyplot, image)
         except Exception as exc:
             print('Plot execution error: %s' % exc, file=sys.stderr)
-        pyplot.close('all')
 
     def run_code(req):
         compiled = compile_code(req.get('code', ''), req.get('alt'))
@@ -282,6 +303,10 @@ def main():
         if 'workspace' in req:
             module('workspace')['inject'](ns, req['workspace'])
         pyplot = watch_show() if req.get('image') and not plot_mode else None
+        if plot_mode and req.get('fresh'):
+            # A script's run starts from no figures: run again, it draws the
+            # same picture, not onto the last run's axes.
+            ns['plt'].close('all')
         state['running'] = True
         try:
             if state['pending']:
@@ -292,7 +317,13 @@ def main():
             if pyplot is not None:
                 save_shown(pyplot, req['image'])
         if plot_mode and req.get('image'):
-            ns['plt'].savefig(req['image'], dpi=100, bbox_inches='tight')
+            if req.get('fresh'):
+                # A script's figures, each its own picture; the next run
+                # starts without them.
+                save_figures(ns['plt'], req['image'])
+            else:
+                # A line of plot code adds to the figure the lines before drew.
+                ns['plt'].savefig(req['image'], dpi=100, bbox_inches='tight')
             print('Plot saved to: ' + req['image'])
         if req.get('query'):
             return module('workspace')['query'](ns)
@@ -382,6 +413,7 @@ def main():
             if 'exchange' in req:
                 error = str(exc) or type(exc).__name__
             elif plot_mode:
+                show_error(exc)
                 print('Plot execution error: %s' % exc, file=sys.stderr)
             else:
                 show_error(exc)

@@ -5975,6 +5975,10 @@ Example: \ A b  is the same as A \ b</translation>
             <source>Untitled.m</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>Python: Busy</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>MainWindowActions</name>
@@ -6412,6 +6416,14 @@ This feature is under development...</source>
         </message>
         <message>
             <source>Project &amp;Browser</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Window</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Command &amp;History</source>
             <translation type="unfinished" />
         </message>
     </context>
@@ -7820,6 +7832,10 @@ Total history: %1 commands</source>
         </message>
         <message>
             <source>Failed to import history from file.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Imported</source>
             <translation type="unfinished" />
         </message>
     </context>
@@ -9691,11 +9707,6 @@ Modified: %5</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Python is already executing. Press Ctrl+C to interrupt.
-</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>Python Console (Nuvrel)
 </source>
             <translation type="unfinished" />
@@ -10155,38 +10166,6 @@ Application may not function properly.</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Matrix too large to display completely (%1×%2)
-
-</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Matrix Statistics:
-</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Min</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Max</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Mean</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Sum</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Matrix Preview (showing first %1×%2):
-</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>Matrix/Array Data (%1×%2)
 
 </source>
@@ -10245,6 +10224,10 @@ Raw Data Preview:
         <message>
             <source>Cannot write to file:
 %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>A cell of '%1' takes a number.</source>
             <translation type="unfinished" />
         </message>
     </context>
@@ -18410,6 +18393,29 @@ Features:
         </message>
     </context>
     <context>
+        <name>WindowMenu</name>
+        <message>
+            <source>&amp;Cascade</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Tile</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Close All &amp;Figures</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Figures</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Editors</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>WindowSettings</name>
         <message>
             <source>Language Changed</source>
@@ -18475,6 +18481,53 @@ Name	Type	Size
         <message>
             <source>exist的第二个参数必须是'var'、'builtin'、'file'、'dir'或'class'</source>
             <translation>The second argument of exist must be 'var', 'builtin', 'file', 'dir' or 'class'</translation>
+        </message>
+    </context>
+    <context>
+        <name>WorkspaceContextMenu</name>
+        <message>
+            <source>Open</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Rename...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Copy Name</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Save Selected...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Rename Variable</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>New name for '%1':</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>'%1' is not a valid variable name</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>A variable named '%1' already exists</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Save Selected Variables</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Nuvrel Workspace (*.nqw)</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>

@@ -6055,6 +6055,10 @@ For more information, type 'help [category]' or 'help [command]'</source>
             <source>Untitled.m</source>
             <translation>Untitled.m</translation>
         </message>
+        <message>
+            <source>Python: Busy</source>
+            <translation>Python: 忙碌</translation>
+        </message>
     </context>
     <context>
         <name>MainWindowActions</name>
@@ -6501,6 +6505,14 @@ This feature is under development...</source>
         <message>
             <source>Project &amp;Browser</source>
             <translation>项目浏览器(&amp;B)</translation>
+        </message>
+        <message>
+            <source>&amp;Window</source>
+            <translation>窗口(&amp;W)</translation>
+        </message>
+        <message>
+            <source>Command &amp;History</source>
+            <translation>命令历史(&amp;H)</translation>
         </message>
     </context>
     <context>
@@ -7916,6 +7928,10 @@ Total history: %1 commands</source>
         <message>
             <source>Failed to import history from file.</source>
             <translation>从文件导入历史失败。</translation>
+        </message>
+        <message>
+            <source>Imported</source>
+            <translation>已导入</translation>
         </message>
     </context>
     <context>
@@ -9832,12 +9848,6 @@ Modified: %5</source>
 </translation>
         </message>
         <message>
-            <source>Python is already executing. Press Ctrl+C to interrupt.
-</source>
-            <translation>Python 正在执行中。按 Ctrl+C 中断。
-</translation>
-        </message>
-        <message>
             <source>Python Console (Nuvrel)
 </source>
             <translation>Python 控制台 (Nuvrel)
@@ -10305,42 +10315,6 @@ Application may not function properly.</source>
 </translation>
         </message>
         <message>
-            <source>Matrix too large to display completely (%1×%2)
-
-</source>
-            <translation>矩阵过大，无法完整显示 (%1×%2)
-
-</translation>
-        </message>
-        <message>
-            <source>Matrix Statistics:
-</source>
-            <translation>矩阵统计:
-</translation>
-        </message>
-        <message>
-            <source>Min</source>
-            <translation>最小值</translation>
-        </message>
-        <message>
-            <source>Max</source>
-            <translation>最大值</translation>
-        </message>
-        <message>
-            <source>Mean</source>
-            <translation>平均值</translation>
-        </message>
-        <message>
-            <source>Sum</source>
-            <translation>总和</translation>
-        </message>
-        <message>
-            <source>Matrix Preview (showing first %1×%2):
-</source>
-            <translation>矩阵预览（显示前 %1×%2）:
-</translation>
-        </message>
-        <message>
             <source>Matrix/Array Data (%1×%2)
 
 </source>
@@ -10409,6 +10383,10 @@ Raw Data Preview:
 %1</source>
             <translation>无法写入文件:
 %1</translation>
+        </message>
+        <message>
+            <source>A cell of '%1' takes a number.</source>
+            <translation>'%1' 的单元格只接受数字。</translation>
         </message>
     </context>
     <context>
@@ -18619,6 +18597,29 @@ Python: %2（外部进程通信）
         </message>
     </context>
     <context>
+        <name>WindowMenu</name>
+        <message>
+            <source>&amp;Cascade</source>
+            <translation>层叠(&amp;C)</translation>
+        </message>
+        <message>
+            <source>&amp;Tile</source>
+            <translation>平铺(&amp;T)</translation>
+        </message>
+        <message>
+            <source>Close All &amp;Figures</source>
+            <translation>关闭所有图形(&amp;F)</translation>
+        </message>
+        <message>
+            <source>Figures</source>
+            <translation>图形</translation>
+        </message>
+        <message>
+            <source>Editors</source>
+            <translation>编辑器</translation>
+        </message>
+    </context>
+    <context>
         <name>WindowSettings</name>
         <message>
             <source>Language Changed</source>
@@ -18692,6 +18693,53 @@ The interface will continue using English.</source>
         <message>
             <source>exist的第二个参数必须是'var'、'builtin'、'file'、'dir'或'class'</source>
             <translation>exist的第二个参数必须是'var'、'builtin'、'file'、'dir'或'class'</translation>
+        </message>
+    </context>
+    <context>
+        <name>WorkspaceContextMenu</name>
+        <message>
+            <source>Open</source>
+            <translation>打开</translation>
+        </message>
+        <message>
+            <source>Rename...</source>
+            <translation>重命名...</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>删除</translation>
+        </message>
+        <message>
+            <source>Copy Name</source>
+            <translation>复制名称</translation>
+        </message>
+        <message>
+            <source>Save Selected...</source>
+            <translation>保存所选...</translation>
+        </message>
+        <message>
+            <source>Rename Variable</source>
+            <translation>重命名变量</translation>
+        </message>
+        <message>
+            <source>New name for '%1':</source>
+            <translation>'%1' 的新名称:</translation>
+        </message>
+        <message>
+            <source>'%1' is not a valid variable name</source>
+            <translation>'%1' 不是有效的变量名</translation>
+        </message>
+        <message>
+            <source>A variable named '%1' already exists</source>
+            <translation>已存在名为 '%1' 的变量</translation>
+        </message>
+        <message>
+            <source>Save Selected Variables</source>
+            <translation>保存所选变量</translation>
+        </message>
+        <message>
+            <source>Nuvrel Workspace (*.nqw)</source>
+            <translation>Nuvrel 工作区 (*.nqw)</translation>
         </message>
     </context>
     <context>

@@ -154,8 +154,13 @@ TEST(CommandHistory, ExportImportRoundTripsMultiLineEntries)
     target.addCommand(QStringLiteral("kept"), 0);
     ASSERT_TRUE(target.importFromFile(path, false));
     EXPECT_EQ(commands(target), QStringList{QStringLiteral("kept")} + original);
-    for (const CommandHistoryEntry& e : target.entries())
-        EXPECT_EQ(e.status, 0);
+    // Imported lines never ran here: no outcome, no time.
+    EXPECT_EQ(target.entries().at(0).status, CommandCompleted);
+    for (const CommandHistoryEntry& e : target.entries().mid(1)) {
+        EXPECT_EQ(e.status, CommandImported);
+        EXPECT_FALSE(e.timestamp.isValid());
+    }
+    EXPECT_EQ(NVRCommandHistoryWidget::statusText(CommandImported), QStringLiteral("Imported"));
     ASSERT_TRUE(target.importFromFile(path, true));
     EXPECT_EQ(commands(target), original);
 }
@@ -168,7 +173,8 @@ TEST(CommandHistory, PlainTextFilesImportLineByLine)
     NVRCommandHistoryWidget w;
     ASSERT_TRUE(w.importFromFile(path));
     EXPECT_EQ(commands(w), (QStringList{QStringLiteral("x = 1"), QStringLiteral("y = 2")}));
-    EXPECT_EQ(w.entries().at(0).timestamp.secsTo(w.entries().at(1).timestamp), 1);
+    EXPECT_FALSE(w.entries().at(0).timestamp.isValid());
+    EXPECT_EQ(w.entries().at(1).status, CommandImported);
 }
 
 TEST(CommandHistory, UnusableImportLosesNothing)

@@ -106,7 +106,7 @@ TEST(PythonConsole, WithoutExecutorSubmissionsSaySo)
     EXPECT_EQ(console.executionCounter(), 1);
 }
 
-TEST(PythonConsole, RunsCodeRefusesWhileBusyAndInterruptsEveryRun)
+TEST(PythonConsole, RunsCodeQueuesWhileBusyAndInterruptsEveryRun)
 {
     RealPython python;
     NVRPythonExecutor executor;
@@ -122,18 +122,20 @@ TEST(PythonConsole, RunsCodeRefusesWhileBusyAndInterruptsEveryRun)
     EXPECT_EQ(console.outputText().count(QStringLiteral("\n42\n")), 1) << console.outputText().toStdString();
     EXPECT_EQ(console.executionCounter(), 2);
 
+    // A line typed during a run waits its turn; Ctrl+C drops it with the
+    // run, which reports KeyboardInterrupt once.
     for (int run = 0; run < 2; ++run) {
-        typeLine(input, QStringLiteral("import time; time.sleep(20)"));
+        const qsizetype shown = console.outputText().size();
+        typeLine(input, QStringLiteral("import time; print('sleeping', flush=True); time.sleep(20)"));
         EXPECT_TRUE(console.isBusy());
         typeLine(input, QStringLiteral("print('second')"));
-        EXPECT_TRUE(console.outputText().contains(
-            QStringLiteral("Python is already executing. Press Ctrl+C to interrupt.")));
-        uitest::wait(300);
+        EXPECT_FALSE(console.outputText().contains(QStringLiteral("already executing")));
+        ASSERT_TRUE(waitFor([&] { return console.outputText().mid(shown).contains(QStringLiteral("\nsleeping\n")); },
+                            30000));
         uitest::keyClick(input, Qt::Key_C, Qt::ControlModifier);
-        EXPECT_FALSE(console.isBusy());
-        EXPECT_GE(console.outputText().count(QStringLiteral("KeyboardInterrupt")), run + 1)
+        ASSERT_TRUE(waitFor([&] { return !console.isBusy(); }, 30000));
+        EXPECT_EQ(console.outputText().mid(shown).count(QStringLiteral("KeyboardInterrupt")), 1)
             << console.outputText().toStdString();
-        uitest::wait(500);
     }
     typeLine(input, QStringLiteral("print('after')"));
     EXPECT_TRUE(waitFor([&] { return console.outputText().contains(QStringLiteral("\nafter\n")); }, 30000))

@@ -5,6 +5,8 @@
 #include "core/NVRComplex.h"
 #include "core/NVRMatrixDouble.h"
 
+#include "UiTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -115,18 +117,17 @@ TEST(VariableViewer, VectorsAreListedAsText)
     EXPECT_TRUE(w->textView()->toPlainText().contains(QStringLiteral("  (   1)  1")));
 }
 
-TEST(VariableViewer, LargeMatricesShowStatistics)
+TEST(VariableViewer, LargeMatricesAreAGridOverEveryCell)
 {
     Viewer w;
     NVRMatrixDouble m = sequence(1001, 2);
     m(0, 0) = -5.0;
     w->setVariable(matrixRecord(m));
-    const QString text = w->textView()->toPlainText();
-    EXPECT_TRUE(text.startsWith(QStringLiteral("Matrix too large to display completely (1001×2)")));
-    EXPECT_TRUE(text.contains(QStringLiteral("  Min: -5\n")));
-    EXPECT_TRUE(text.contains(QStringLiteral("  Max: 2002\n")));
-    EXPECT_TRUE(text.contains(QStringLiteral("Matrix Preview (showing first 50×2):")));
-    EXPECT_TRUE(text.endsWith(QStringLiteral("...\n")) || text.endsWith(QStringLiteral("...")));
+    EXPECT_FALSE(w->table()->isHidden());
+    EXPECT_TRUE(w->textView()->isHidden());
+    EXPECT_EQ(w->table()->model()->rowCount(), 1001);
+    EXPECT_EQ(w->cellText(0, 0), QStringLiteral("-5"));
+    EXPECT_EQ(w->cellText(1000, 1), w->formatValue(2002.0));
     w->setVariable(matrixRecord(sequence(1000, 100)));
     EXPECT_FALSE(w->table()->isHidden());
     EXPECT_EQ(w->table()->model()->rowCount(), 1000);
@@ -201,17 +202,25 @@ TEST(VariableViewer, TextMatricesAreParsed)
     EXPECT_EQ(shortText.at(1), (QStringList{"3", ""}));
 }
 
-TEST(VariableViewer, AnEditThatCannotBeKeptSaysSo)
+TEST(VariableViewer, AnEditedCellIsKeptAndAnnouncedAndTextIsRefused)
 {
     Viewer w;
     WorkspaceVariable v = matrixRecord(sequence(2, 2));
     w->setVariable(v);
     EXPECT_TRUE(w->noticeText().isEmpty());
+    uitest::Recorder edited(w.v, &NVRVariableViewer::matrixCellEdited);
     QAbstractItemModel* model = w->table()->model();
-    EXPECT_FALSE(model->setData(model->index(0, 0), QStringLiteral("99")));
+    EXPECT_TRUE(model->setData(model->index(0, 1), QStringLiteral(" 99 ")));
+    EXPECT_EQ(w->cellText(0, 1), QStringLiteral("99"));
+    EXPECT_DOUBLE_EQ(w->variable().data.value<NVRMatrixDouble>()(0, 1), 99.0);
+    ASSERT_EQ(edited.size(), 1);
+    EXPECT_FALSE(model->setData(model->index(0, 0), QStringLiteral("abc")));
     EXPECT_EQ(w->cellText(0, 0), QStringLiteral("1"));
     EXPECT_FALSE(w->noticeText().isEmpty());
-    EXPECT_DOUBLE_EQ(w->variable().data.value<NVRMatrixDouble>()(0, 0), 1.0);
+    EXPECT_EQ(edited.size(), 1);
+    // A scalar shown as text takes no edit.
+    w->setVariable(record(QStringLiteral("s"), DoubleType, 3.0));
+    EXPECT_FALSE(model->setData(model->index(0, 0), QStringLiteral("4")));
 }
 
 TEST(VariableViewer, ExportFollowsTheFormatAndReportsIncompleteData)

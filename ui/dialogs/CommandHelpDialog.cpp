@@ -37,7 +37,7 @@ CommandHelpDialog::CommandHelpDialog(QWidget* parent) : QDialog(parent)
 QStringList CommandHelpDialog::allNames()
 {
     QStringList names = BuiltinTable::names();
-    names << CommandRegistry::instance().getCommandNames();
+    names << CommandRegistry::instance().listedNames();
     names.sort(Qt::CaseInsensitive);
     names.removeDuplicates();
     return names;

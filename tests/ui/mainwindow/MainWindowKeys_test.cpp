@@ -29,6 +29,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTextBrowser>
 #include <QTabWidget>
 #include <QTest>
@@ -133,6 +134,65 @@ TEST_F(WindowKeysTest, CtrlCStopsTheLoopWhereverTheFocusIs)
         EXPECT_FALSE(w.mainConsole()->isEvaluating()) << place.name;
         EXPECT_EQ(w.focusWidget(), w.mainConsole()->inputLine()) << place.name;
     }
+}
+
+namespace {
+
+QStringList g_ambiguous;
+
+void noteAmbiguous(QtMsgType, const QMessageLogContext&, const QString& text)
+{
+    if (text.contains(QStringLiteral("Ambiguous shortcut")))
+        g_ambiguous << text;
+}
+
+} // namespace
+
+// One Ctrl+C decides: after the View menu was opened and escaped it still
+// stops the loop (no ambiguous shortcut), and with text selected it copies
+// the selection and the loop goes on until a Ctrl+C without one.
+TEST_F(WindowKeysTest, OneCtrlCCopiesASelectionAndOtherwiseStopsTheLoop)
+{
+    MainWindow& w = makeShown();
+    w.mainConsole()->submitLine(QStringLiteral("shown = 424242"));
+    g_ambiguous.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(noteAmbiguous);
+    QMenu* view = nullptr;
+    for (QAction* a : w.menuBar()->actions())
+        if (a->menu() && a->text() == QStringLiteral("&View"))
+            view = a->menu();
+    ASSERT_TRUE(view);
+    bool menuWasOpen = false;
+    QString copied;
+    bool runningAfterCopy = false;
+    const QMetaObject::Connection started =
+        QObject::connect(w.mainConsole(), &NVRConsoleWidget::busyChanged, [&](bool busy) {
+            if (!busy)
+                return;
+            QTimer::singleShot(0, [&] {
+                ConsoleOutputEdit* output = w.mainConsole()->outputEdit();
+                output->setFocus(Qt::OtherFocusReason);
+                output->setTextCursor(output->document()->find(QStringLiteral("424242")));
+                QApplication::clipboard()->clear();
+                QTest::keyClick(output, Qt::Key_C, Qt::ControlModifier);
+                copied = QApplication::clipboard()->text();
+                runningAfterCopy = w.mainConsole()->isEvaluating();
+                w.menuBar()->setActiveAction(view->menuAction());
+                menuWasOpen = view->isVisible();
+                QTest::keyClick(view, Qt::Key_Escape);
+                QWidget* focus = QApplication::focusWidget();
+                QTest::keyClick(focus ? focus : static_cast<QWidget*>(&w), Qt::Key_C, Qt::ControlModifier);
+            });
+        });
+    w.mainConsole()->submitLine(QStringLiteral("while true, end"));
+    QObject::disconnect(started);
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(copied, QStringLiteral("424242"));
+    EXPECT_TRUE(runningAfterCopy);
+    EXPECT_TRUE(menuWasOpen);
+    EXPECT_FALSE(w.mainConsole()->isEvaluating());
+    EXPECT_TRUE(w.mainConsole()->outputText().contains(QStringLiteral("^C")));
+    EXPECT_TRUE(g_ambiguous.isEmpty()) << g_ambiguous.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(WindowKeysTest, TheInputsFocusStaysInTheCommandWindowDuringARun)

@@ -1,0 +1,85 @@
+#include "ui/WindowMenu.h"
+
+#include "ui/FigureWindows.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QTabWidget>
+
+WindowMenu::WindowMenu(QMenu* menu, Parts parts) : QObject(menu), m_menu(menu), m_parts(std::move(parts))
+{
+    menu->setObjectName(QStringLiteral("windowMenu"));
+    connect(menu, &QMenu::aboutToShow, this, &WindowMenu::rebuild);
+    rebuild();
+}
+
+void WindowMenu::rebuild()
+{
+    if (!m_menu)
+        return;
+    m_menu->clear();
+    QMdiArea* area = m_parts.area;
+    m_menu->addAction(tr("&Cascade"), area, &QMdiArea::cascadeSubWindows);
+    m_menu->addAction(tr("&Tile"), area, &QMdiArea::tileSubWindows);
+    m_menu->addAction(tr("Close All &Figures"), this, [this] {
+        if (FigureWindows* figures = m_parts.figures ? m_parts.figures() : nullptr)
+            for (QMdiSubWindow* w : figures->windows())
+                w->close();
+    });
+    addFigures();
+    addEditorPages();
+}
+
+void WindowMenu::addFigures()
+{
+    FigureWindows* figures = m_parts.figures ? m_parts.figures() : nullptr;
+    if (!figures || figures->windows().isEmpty())
+        return;
+    m_menu->addSection(tr("Figures"));
+    QMdiSubWindow* active = m_parts.area ? m_parts.area->activeSubWindow() : nullptr;
+    for (QMdiSubWindow* w : figures->windows()) {
+        QAction* action = m_menu->addAction(w->windowTitle(), this, [this, w = QPointer<QMdiSubWindow>(w)] {
+            if (w)
+                bringUp(w);
+        });
+        action->setCheckable(true);
+        action->setChecked(w == active);
+    }
+}
+
+void WindowMenu::addEditorPages()
+{
+    QTabWidget* tabs = m_parts.editorTabs;
+    if (!tabs || tabs->count() == 0)
+        return;
+    m_menu->addSection(tr("Editors"));
+    for (int i = 0; i < tabs->count(); ++i) {
+        QAction* action = m_menu->addAction(tabs->tabText(i), this, [this, i] { showEditorPage(i); });
+        action->setCheckable(true);
+        action->setChecked(i == tabs->currentIndex());
+    }
+}
+
+void WindowMenu::bringUp(QMdiSubWindow* window)
+{
+    if (window->isHidden() || window->isMinimized())
+        window->showNormal();
+    window->raise();
+    if (m_parts.area)
+        m_parts.area->setActiveSubWindow(window);
+}
+
+void WindowMenu::showEditorPage(int index)
+{
+    if (!m_parts.editorTabs || index >= m_parts.editorTabs->count())
+        return;
+    if (QMdiSubWindow* editor = m_parts.editorWindow ? m_parts.editorWindow() : nullptr) {
+        if (editor->isHidden())
+            editor->show();
+        bringUp(editor);
+    }
+    m_parts.editorTabs->setCurrentIndex(index);
+    if (QWidget* page = m_parts.editorTabs->widget(index))
+        page->setFocus(Qt::OtherFocusReason);
+}
