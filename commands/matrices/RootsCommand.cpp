@@ -42,10 +42,8 @@ bool RootsCommand::run(const QString& line, ConsoleOutput* console)
             return false;
         }
         // The roots as one column, complex where they are.
-        Eigen::MatrixXcd column(static_cast<Eigen::Index>(r.size()), 1);
-        for (std::size_t j = 0; j < r.size(); ++j)
-            column(static_cast<Eigen::Index>(j), 0) = r[j];
-        const QVariant value = complexValue(column, false);
+        const Eigen::Map<const Eigen::VectorXcd> column(r.data(), static_cast<Eigen::Index>(r.size()));
+        const QVariant value = complexValue(Eigen::MatrixXcd(column), false);
         outputValue(value, valueTypeOf(value), console);
         return true;
     });

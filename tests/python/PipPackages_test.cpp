@@ -15,11 +15,6 @@ struct SpecifierCase {
 
 inline void PrintTo(const SpecifierCase& c, std::ostream* os) { *os << (c.name ? c.name : ""); }
 
-std::ostream& operator<<(std::ostream& os, const SpecifierCase& c)
-{
-    return os << c.name;
-}
-
 class PipSpecifier : public ::testing::TestWithParam<SpecifierCase>
 {
 };
