@@ -88,7 +88,7 @@ int main(int argc, char** argv)
                                      [&row](benchmark::State& state) { typeLoop(state, row); })
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime()
-            ->Iterations(5);
+            ->Iterations(3);
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

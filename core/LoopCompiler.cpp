@@ -349,6 +349,14 @@ int LoopCompiler::nameReference(const QString& name)
     }
     if (EvaluatorScan::isReservedWord(name))
         return -1;
+    if ((name == QLatin1String("true") || name == QLatin1String("false")) && !isOperator("(")) {
+        // A logical constant, unless a variable has the name (the binder
+        // refuses a called name that is a variable).
+        m_program.addFunction(name, LoopFunctions::Function());
+        n.op = Op::Constant;
+        n.value = name == QLatin1String("true") ? 1.0 : 0.0;
+        return unary(Op::Truth, m_program.addNode(n));
+    }
     if (!isOperator("(")) {
         n.op = Op::Scalar;
         n.slot = m_program.slotFor(name, false);

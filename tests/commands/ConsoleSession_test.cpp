@@ -599,8 +599,10 @@ TEST(TypedBlockParser, KeywordsAreReadCaseByCase)
         EXPECT_FALSE(TypedBlockParser::parse(QString::fromUtf8(text), &blocks, &error)) << text;
         EXPECT_TRUE(error.startsWith(QStringLiteral("Parse error: invalid for-loop header"))) << error.toStdString();
     }
-    ASSERT_TRUE(TypedBlockParser::parse(QStringLiteral("for If = 1:2, end"), &blocks, &error));
-    EXPECT_EQ(blocks[0].variable, QStringLiteral("If"));
+    QList<TypedBlock> loop;
+    ASSERT_TRUE(TypedBlockParser::parse(QStringLiteral("for If = 1:2, end"), &loop, &error));
+    ASSERT_EQ(loop.size(), 1);
+    EXPECT_EQ(loop[0].variable, QStringLiteral("If"));
 }
 
 // A caught error is neither shown nor counted: the history row succeeds
