@@ -21,7 +21,7 @@ CommandRegistry& filledRegistry()
 TEST(CommandCatalogueTest, GroupsInOrderWithTheirCounts)
 {
     const QList<QPair<QString, int>> expected = {
-        {"registerMatrixCommands", 20},
+        {"registerMatrixCommands", 21},
         {"registerMathCommands", 101},
         {"registerComplexCommands", 6},
         {"registerMatrixOperations", 8},
@@ -56,13 +56,13 @@ TEST(CommandCatalogueTest, GroupsInOrderWithTheirCounts)
         EXPECT_EQ(groups.at(i).method, expected.at(i).first);
         EXPECT_EQ(groups.at(i).names.size(), expected.at(i).second) << groups.at(i).method.toStdString();
     }
-    EXPECT_EQ(CommandCatalogue::registrationCount(), 407);
+    EXPECT_EQ(CommandCatalogue::registrationCount(), 408);
 }
 
 TEST(CommandCatalogueTest, DistinctNamesSortedWithTheirEnds)
 {
     const QStringList names = CommandCatalogue::allNames();
-    ASSERT_EQ(names.size(), 405);
+    ASSERT_EQ(names.size(), 406);
     EXPECT_EQ(names.mid(0, 4), (QStringList{"'", "/", "\\", "abs"}));
     EXPECT_EQ(names.mid(names.size() - 4), (QStringList{"ylim", "zeros", "zlabel", "zlim"}));
     EXPECT_LT(names.indexOf("plot"), names.indexOf("plot_session"));

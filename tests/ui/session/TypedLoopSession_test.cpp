@@ -8,9 +8,12 @@ using sessiontest::Case;
 NVR_SESSION_TABLE(TypedLoops,
     // sum(range(1, 100001)) in CPython: 5000050000.
     Case{"for i = 1:100000, s = s + i; end", {"s = 0;"}, {}, {{"s", {5000050000.0}}, {"i", {100000}}}},
-    // 1/0 is an error here: the passes before it run compiled, the pass with
-    // i = 0 runs the general way and stops the loop with that error.
-    Case{"for i = -2:2, s = s + 1/i; end", {"s = 0;"}, {}, {{"s", {-1.5}}, {"i", {0}}}},
+    // 1/0 is Inf: every pass runs and the sum is Inf.
+    Case{"for i = -2:2, s = s + 1/i; end", {"s = 0;"}, {}, {{"s", {INFINITY}}, {"i", {2}}}},
+    // realsqrt of a negative is an error here: the passes before it run
+    // compiled, the failing pass runs the general way and stops the loop.
+    Case{"for i = -2:2, s = s + realsqrt(1 - i); end", {"s = 0;"}, {"realsqrt不支持负数"},
+         {{"s", {1.7320508075688772 + 1.4142135623730951 + 1.0 + 0.0}}, {"i", {2}}}},
     // numpy: x[i-1] = x[i-2] + i**2 for i in 2..5 gives [0 4 13 29 54].
     Case{"for i = 2:5, x(i) = x(i - 1) + i ^ 2; end", {"x = zeros(1, 5);"}, {},
          {{"x", {0, 4, 13, 29, 54}, 1, 5}}},
