@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 
+#include <unsupported/Eigen/MatrixFunctions>
+
 #include <cmath>
 #include <complex>
 
@@ -153,6 +155,10 @@ bool matrixPower(const Eigen::MatrixXcd& a, const Complex& p, Eigen::MatrixXcd* 
         *error = QCoreApplication::translate("ComplexArithmetic", "Matrix must be square for matrix power: [%1x%2]").arg(a.rows()).arg(a.cols());
         return false;
     }
+    if (a.size() == 0) {
+        *out = Eigen::MatrixXcd(0, 0);
+        return true;
+    }
     if (p.imag() != 0.0 || p.real() != std::round(p.real()) || std::abs(p.real()) > 1e15) {
         *error = QCoreApplication::translate("ComplexArithmetic", "A complex matrix takes whole powers only; use .^ for powers of the elements");
         return false;
@@ -176,6 +182,26 @@ bool matrixPower(const Eigen::MatrixXcd& a, const Complex& p, Eigen::MatrixXcd* 
             base = base * base;
     }
     *out = std::move(result);
+    return true;
+}
+
+// s ^ A = expm(log(s) A) of a square A.
+bool scalarMatrixPower(const Complex& s, const Eigen::MatrixXcd& a, Eigen::MatrixXcd* out, QString* error)
+{
+    if (a.rows() != a.cols()) {
+        *error = QCoreApplication::translate("ComplexArithmetic", "Matrix must be square for matrix power: [%1x%2]").arg(a.rows()).arg(a.cols());
+        return false;
+    }
+    if (a.size() == 0) {
+        *out = Eigen::MatrixXcd(0, 0);
+        return true;
+    }
+    // The exponential's scaling never ends on an infinite or NaN exponent.
+    if (!std::isfinite(s.real()) || !std::isfinite(s.imag()) || s == Complex(0.0, 0.0) || !a.allFinite()) {
+        *error = QCoreApplication::translate("OperatorKernels", "Matrix power needs a finite power and finite elements");
+        return false;
+    }
+    *out = (a * std::log(s)).exp();
     return true;
 }
 
@@ -324,6 +350,12 @@ bool ComplexArithmetic::binary(const QVariant& a, const QString& op, const QVari
     }
     if (elementOp == QLatin1String("^")) {
         Eigen::MatrixXcd result;
+        if (xScalar && !yScalar) {
+            if (!scalarMatrixPower(x.at(0, 0), y.toEigen(), &result, error))
+                return false;
+            *out = complexValue(result, scalarForm);
+            return true;
+        }
         if (!yScalar || !matrixPower(x.toEigen(), y.at(0, 0), &result, error)) {
             if (!yScalar)
                 *error = QCoreApplication::translate("ComplexArithmetic", "Matrix power needs a square matrix and a single power; use .^ for powers of the elements");

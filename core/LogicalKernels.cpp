@@ -1,5 +1,7 @@
 #include "core/LogicalKernels.h"
 
+#include "core/ElementPairing.h"
+
 #include "core/EvaluatorResults.h"
 #include "core/LiteralReader.h"
 #include "core/LogicalValues.h"
@@ -230,9 +232,21 @@ Result LogicalKernels::logicalMatrixMatrix(const Result& left, const QString& op
     const NVRMatrixDouble* B = heldMatrix(right);
     if (!B)
         return makeResult(ArgumentError, NVRExpressionEvaluator::tr("Cannot convert right operand to matrix"));
-    if (A->rows() != B->rows() || A->cols() != B->cols())
-        return makeResult(ArgumentError, SizeMismatch::operation(op, A->rows(), A->cols(), B->rows(), B->cols()));
     const bool both = isBoth(op);
+    if (A->rows() != B->rows() || A->cols() != B->cols()) {
+        // A row with a column, or a single row or column with a matrix,
+        // pairs as the arithmetic operators pair them.
+        int rows = 0;
+        int cols = 0;
+        if (!ElementPairing::pairSize(A->rows(), A->cols(), B->rows(), B->cols(), &rows, &cols))
+            return makeResult(ArgumentError, SizeMismatch::operation(op, A->rows(), A->cols(), B->rows(), B->cols()));
+        NVRMatrixDouble::ensureAllocatable(rows, cols);
+        Eigen::MatrixXd paired;
+        ElementPairing::apply(A->eigen(), B->eigen(), rows, cols, &paired, [both](double x, double y) {
+            return combine(truthOf(x), both, truthOf(y)) ? 1.0 : 0.0;
+        });
+        return LogicalValues::matrix(NVRMatrixDouble(std::move(paired)));
+    }
     Eigen::MatrixXd out = unfilled(A->rows(), A->cols());
     const double* a = A->eigen().data();
     const double* b = B->eigen().data();

@@ -89,11 +89,13 @@ bool fractionalPower(double base, double power)
 }
 
 // Whether some element pair (a 1 x 1 side pairs with every element) has a
-// negative base and a fractional power.
+// negative base and a fractional power. An empty side pairs with nothing.
 bool anyComplexPower(const NVRMatrixDouble& base, const NVRMatrixDouble& power)
 {
     const Eigen::MatrixXd& b = base.eigen();
     const Eigen::MatrixXd& p = power.eigen();
+    if (b.size() == 0 || p.size() == 0)
+        return false;
     const bool oneBase = b.size() == 1;
     const bool onePower = p.size() == 1;
     for (Eigen::Index k = 0, n = std::max(b.size(), p.size()); k < n; ++k) {
@@ -112,6 +114,12 @@ Result complexPowers(const NVRMatrixDouble& base, const NVRMatrixDouble& power)
                                    &value, &error))
         return makeResult(ArgumentError, error);
     return valueResult(value);
+}
+
+Result nonFinitePower()
+{
+    return makeResult(ComputationError, QCoreApplication::translate(
+                                            "OperatorKernels", "Matrix power needs a finite power and finite elements"));
 }
 
 }  // namespace
@@ -229,7 +237,13 @@ Result OperatorKernels::matrixPower(const NVRMatrixDouble& M, double p)
 {
     if (!M.isSquare())
         return makeResult(ArgumentError, QCoreApplication::translate("OperatorKernels", "矩阵幂要求方阵"));
+    if (M.rows() == 0)
+        return matrixResult(NVRMatrixDouble(0, 0));
     const double k = std::round(p);
+    // The fractional route's iterations never end on an infinite or NaN
+    // power or element.
+    if (!std::isfinite(p) || (p != k && !M.eigen().allFinite()))
+        return nonFinitePower();
     if (std::abs(p - k) <= 1e-12 && std::abs(k) < 2147483647.0) {
         long long n = static_cast<long long>(std::abs(k));
         Eigen::MatrixXd P = Eigen::MatrixXd::Identity(M.rows(), M.cols());
@@ -259,6 +273,10 @@ Result OperatorKernels::scalarMatrixPower(double s, const NVRMatrixDouble& M)
 {
     if (!M.isSquare())
         return makeResult(ArgumentError, QCoreApplication::translate("OperatorKernels", "矩阵幂要求方阵"));
+    if (M.rows() == 0)
+        return matrixResult(NVRMatrixDouble(0, 0));
+    if (!std::isfinite(s) || !M.eigen().allFinite())
+        return nonFinitePower();
     const Eigen::MatrixXcd result = M.complexScalarPower(s);
     if (!essentiallyReal(result))
         return complexMatrixResult(result);

@@ -1,7 +1,9 @@
 // Every built-in of the name table called with argument lists drawn from the
 // shapes that break kernels: empty, 1x1, 1xn and nx1 (n = 1, 2, primes,
 // 10^6), NaN/Inf/-0, complex, logical, text, huge sizes, handles, and too
-// few or too many arguments. Each call is typed through a console session as
+// few or too many arguments; and every operator, binary and unary, on the
+// same shapes, alone and in typed expressions of several operators and
+// calls. Each call is typed through a console session as
 // the user types it; the driver counts a crash, more than its CPU time-out
 // in one call, or memory past its limit as a failure. Seeds and findings are
 // typed lines (fuzz/corpus/builtin_args/).
@@ -126,12 +128,72 @@ ArgumentShapes shapes()
     return s;
 }
 
+const QStringList& binaryOperators()
+{
+    static const QStringList ops{QStringLiteral("+"),  QStringLiteral("-"),   QStringLiteral("*"),
+                                 QStringLiteral("/"),  QStringLiteral("\\"), QStringLiteral(".*"),
+                                 QStringLiteral("./"), QStringLiteral(".\\"), QStringLiteral("^"),
+                                 QStringLiteral(".^"), QStringLiteral("=="),  QStringLiteral("~="),
+                                 QStringLiteral("<"),  QStringLiteral("<="),  QStringLiteral(">"),
+                                 QStringLiteral(">="), QStringLiteral("&"),   QStringLiteral("|"),
+                                 QStringLiteral("&&"), QStringLiteral("||")};
+    return ops;
+}
+
 class LineGenerator
 {
 public:
     LineGenerator() : m_names(calledNames()), m_shapes(shapes()) {}
 
     QByteArray operator()(std::mt19937& rng)
+    {
+        if (pick(rng, 10) < 3)
+            return operatorLine(rng);
+        return callLine(rng);
+    }
+
+private:
+    // An operand: mostly a shape, now and then a parenthesised operation
+    // or a call of a built-in on one, up to `depth` levels.
+    QString operand(std::mt19937& rng, int depth)
+    {
+        const int kind = depth > 0 ? pick(rng, 10) : 0;
+        if (kind == 8)
+            return QLatin1Char('(') + operation(rng, depth - 1) + QLatin1Char(')');
+        if (kind == 9)
+            return m_names[pick(rng, m_names.size())] + QLatin1Char('(') + operation(rng, depth - 1)
+                   + QLatin1Char(')');
+        if (pick(rng, 1000) < 5)
+            return m_shapes.large[pick(rng, m_shapes.large.size())];
+        return QLatin1Char('(') + m_shapes.small[pick(rng, m_shapes.small.size())] + QLatin1Char(')');
+    }
+
+    // a op b, -a, ~a, a' or a.'.
+    QString operation(std::mt19937& rng, int depth)
+    {
+        switch (pick(rng, 8)) {
+        case 0: return QLatin1Char('-') + operand(rng, depth);
+        case 1: return QLatin1Char('~') + operand(rng, depth);
+        case 2: return operand(rng, depth) + QLatin1Char('\'');
+        case 3: return operand(rng, depth) + QStringLiteral(".'");
+        default: break;
+        }
+        const QStringList& ops = binaryOperators();
+        return operand(rng, depth) + QLatin1Char(' ') + ops[pick(rng, ops.size())] + QLatin1Char(' ')
+               + operand(rng, depth);
+    }
+
+    QByteArray operatorLine(std::mt19937& rng)
+    {
+        QString line = operation(rng, pick(rng, 3));
+        if (pick(rng, 2) == 0)
+            line = QStringLiteral("r = ") + line;
+        if (pick(rng, 100) < 70)
+            line += QLatin1Char(';');
+        return line.toUtf8();
+    }
+
+    QByteArray callLine(std::mt19937& rng)
     {
         const QString& name = m_names[pick(rng, m_names.size())];
         // Mostly 1 to 3 arguments; none and four test the counts.
@@ -161,7 +223,6 @@ public:
         return line.toUtf8();
     }
 
-private:
     static int pick(std::mt19937& rng, qsizetype n)
     {
         return n <= 1 ? 0 : std::uniform_int_distribution<int>(0, int(n) - 1)(rng);

@@ -10880,6 +10880,10 @@ Raw Data Preview:
             <source>矩阵A接近奇异，无法求解</source>
             <translation>Matrix A is close to singular; cannot solve</translation>
         </message>
+        <message>
+            <source>Matrix power needs a finite power and finite elements</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>OptimArguments</name>

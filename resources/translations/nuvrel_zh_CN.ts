@@ -11038,6 +11038,10 @@ Raw Data Preview:
             <source>矩阵A接近奇异，无法求解</source>
             <translation>矩阵A接近奇异，无法求解</translation>
         </message>
+        <message>
+            <source>Matrix power needs a finite power and finite elements</source>
+            <translation>矩阵幂要求幂与元素均为有限值</translation>
+        </message>
     </context>
     <context>
         <name>OptimArguments</name>

@@ -236,8 +236,9 @@ TEST(AbandonableCall, ExitingChild)
     } else {
         leaveSvdRunning(7, 2000);
     }
-    if (left == "blocked")
+    if (left == "blocked") {
         EXPECT_EQ(AbandonableCall::abandonedRunning(), 1);
+    }
     std::printf("left running: %d\n", AbandonableCall::abandonedRunning());
 }
 
