@@ -142,8 +142,8 @@ bool NVRPythonExecutor::ensureNumpyChecked()
 
 bool NVRPythonExecutor::startInteractiveSession()
 {
-    if (m_session->isRunning())
-        return true;
+    // Asked every time: a child that died while idle is noticed and
+    // replaced here, before a request goes into its closed pipe.
     QString why;
     if (!m_session->ensureStarted(kSessionStartMs, &why)) {
         qCDebug(lcPython) << "Failed to start interactive Python process:" << why;

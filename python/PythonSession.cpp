@@ -4,11 +4,13 @@
 #include "PythonSource.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcessEnvironment>
 
 #ifdef Q_OS_UNIX
+#include <cerrno>
 #include <csignal>
 #include <sys/types.h>
 #include <QCoreApplication>
@@ -18,6 +20,8 @@ namespace {
 
 const QString kMarkerText = QStringLiteral("# 执行完成 ");
 constexpr int kWaitSliceMs = 20;
+// How long a child known to have ended is given for Qt to report its end.
+constexpr int kNoticeEndMs = 2000;
 
 bool alive(const PythonRequestHandlers& h)
 {
@@ -60,6 +64,26 @@ qint64 PythonSession::processId() const
     return isRunning() ? m_process->processId() : 0;
 }
 
+bool PythonSession::childEnded() const
+{
+#ifdef Q_OS_UNIX
+    // Asked without reaping the child (Qt reaps it): gone, or a zombie.
+    const pid_t pid = m_process ? pid_t(m_process->processId()) : 0;
+    if (pid <= 0)
+        return false;
+    if (::kill(pid, 0) != 0)
+        return errno == ESRCH;
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray line = stat.readAll();
+    const qsizetype close = line.lastIndexOf(')');
+    return close >= 0 && close + 2 < line.size() && (line.at(close + 2) == 'Z' || line.at(close + 2) == 'X');
+#else
+    return false;
+#endif
+}
+
 bool PythonSession::isPending(quint64 id) const
 {
     for (const Pending& p : m_pending) {
@@ -72,9 +96,13 @@ bool PythonSession::isPending(quint64 id) const
 bool PythonSession::ensureStarted(int timeoutMs, QString* error)
 {
     // A child that died while idle is noticed now, before a request is
-    // written into its closed pipe (its end is reported by then).
-    if (isRunning() && m_pending.empty())
-        m_process->waitForFinished(0);
+    // written into its closed pipe: its end is reported (the child replaced
+    // quietly), or, not yet seen by Qt, the child is let go.
+    if (isRunning() && m_pending.empty() && childEnded()) {
+        m_process->waitForFinished(kNoticeEndMs);
+        if (isRunning() && childEnded())
+            discardProcess();
+    }
     if (isRunning())
         return true;
     discardProcess();

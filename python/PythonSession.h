@@ -115,6 +115,9 @@ Q_SIGNALS:
     void processEnded(int exitCode, bool crashed);
 
 private:
+    // The child has ended (killed or exited), whether or not Qt has seen it yet.
+    bool childEnded() const;
+
     struct Pending {
         quint64 id = 0;
         PythonRequestHandlers handlers;
