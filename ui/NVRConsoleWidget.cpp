@@ -479,7 +479,7 @@ bool NVRConsoleWidget::requestPython(const QString& code)
     QWidget* top = window();
     auto* host = dynamic_cast<PythonCodeHost*>(top);
     if (!host) {
-        appendError(QCoreApplication::translate("NVRConsoleWidget", "无法获取主窗口对象"));
+        appendError(QCoreApplication::translate("NVRConsoleWidget", "无法调用Python执行方法"));
         return false;
     }
     QTimer::singleShot(0, top, [host, code] { host->executePythonCode(code); });
