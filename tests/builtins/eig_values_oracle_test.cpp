@@ -26,8 +26,6 @@ struct EigCase {
     bool symmetric;     // numpy's side: eigvalsh instead of eigvals
 };
 
-void PrintTo(const EigCase& c, std::ostream* os) { *os << c.name; }
-
 // Uniform-looking numbers in [0, 1) from a formula both runs share.
 const char* const kNoise = "k = 0:%1; u = mod(sin(k*12.9898 + 0.5)*43758.5453, 1); ";
 

@@ -34,8 +34,6 @@ struct LengthCase {
     long long n;         // the transform length, for the tolerance
 };
 
-void PrintTo(const LengthCase& c, std::ostream* os) { *os << c.typed << " of " << c.rows << "x" << c.cols; }
-
 std::vector<LengthCase> makeCases()
 {
     std::vector<LengthCase> cases;

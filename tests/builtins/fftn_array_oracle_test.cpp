@@ -29,8 +29,6 @@ struct ArrayCase {
     enum Kind { Complex, Real, Either } kind;  // Real: exactly, by definition
 };
 
-void PrintTo(const ArrayCase& c, std::ostream* os) { *os << c.typed; }
-
 std::vector<ArrayCase> makeCases()
 {
     const std::vector<std::vector<int>> shapes = {{2, 3, 4}, {1, 1, 5}, {4, 1, 3}, {3, 3, 3, 2}, {5, 6, 7}, {2, 1, 2, 3}};

@@ -41,8 +41,6 @@ struct ReductionCase {
     QJsonObject oracle;
 };
 
-void PrintTo(const ReductionCase& c, std::ostream* os) { *os << c.call << " of " << c.rows << "x" << c.cols; }
-
 const char* dataName(Data d)
 {
     switch (d) {
