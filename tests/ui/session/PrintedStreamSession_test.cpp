@@ -5,7 +5,7 @@
 // is what the script prints.
 #include "SessionRoutes.h"
 
-#include "commands/session/TypedBlock.h"
+#include "core/TypedBlock.h"
 
 namespace {
 
