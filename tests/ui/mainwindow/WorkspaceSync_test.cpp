@@ -622,6 +622,8 @@ TEST_F(PythonRouteTest, ClearedNamesStayClearedInPython)
     EXPECT_EQ(store->getVariable(QStringLiteral("seen")).data.toBool(), false);
 }
 
+namespace {
+
 // A shadowing sin made in Python and deleted there leaves the workspace:
 // sin(0) is the built-in again.
 TEST_F(PythonRouteTest, ShadowingNameDeletedInPythonFreesTheBuiltin)
@@ -654,6 +656,8 @@ TEST_F(PythonRouteTest, ChildKilledWhileIdleIsReplacedBeforeTheNextRun)
     EXPECT_FALSE(mainOutput().contains(QStringLiteral("Python进程崩溃"))) << mainOutput().toStdString();
     EXPECT_FALSE(window->isExecuting());
 }
+
+} // namespace
 
 TEST_F(PythonRouteTest, OutputReturnsToTheAskingWindow)
 {
