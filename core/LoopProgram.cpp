@@ -46,14 +46,11 @@ inline double arithmetic(LoopProgram::Op op, double x, double y, bool& failed)
         return x - y;
     case LoopProgram::Op::Multiply:
         return x * y;
+    // Division follows IEEE, as the general way does: 1/0 is Inf, 0/0 NaN.
     case LoopProgram::Op::Divide:
-        if (y == 0.0)
-            failed = true;
-        return y == 0.0 ? 0.0 : x / y;
+        return x / y;
     case LoopProgram::Op::LeftDivide:
-        if (x == 0.0)
-            failed = true;
-        return x == 0.0 ? 0.0 : y / x;
+        return y / x;
     case LoopProgram::Op::Power:
         if (x < 0.0 && std::isfinite(y) && y != std::round(y)) {
             failed = true;

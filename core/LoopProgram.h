@@ -19,7 +19,7 @@ class CompiledHandleBody;
 // real scalars (LoopFunctions), statements giving a name the value of a
 // built-in that is no real scalar, questions about names, and solvers of an
 // anonymous function written in place (its body compiled too). A pass runs
-// whole or, when a value leaves the real-scalar world (division by zero, a
+// whole or, when a value leaves the real-scalar world (a
 // complex power, an index outside the matrix), it is undone and reported, so
 // the caller can run that pass again the general way and get the general
 // way's result or error.

@@ -93,7 +93,7 @@ void GuiStartupTest::startsShowsMainWindowAndShutsDownCleanly()
         env.insert(name, dir);
     }
     env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("QT_LOGGING_RULES", "default.debug=true");
+    env.insert("QT_LOGGING_RULES", "default.debug=true;nuvrel.*.debug=true");
     env.insert(kChildVariable, "1");
 
     QProcess child;

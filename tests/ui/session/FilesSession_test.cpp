@@ -25,7 +25,11 @@ protected:
         ASSERT_TRUE(folder.isValid());
         previous = QDir::currentPath();
         ASSERT_TRUE(QDir::setCurrent(folder.path()));
-        // What is no file to read: FIFOs no writer opens, a folder, a device.
+    }
+    // What is no file to read, in the current folder: FIFOs no writer
+    // opens, a folder, a device.
+    static void makeNonFiles()
+    {
         ASSERT_EQ(::mkfifo("pipe.csv", 0600), 0);
         ASSERT_EQ(::mkfifo("pipe.mtx", 0600), 0);
         ASSERT_EQ(::mkdir("dir.csv", 0700), 0);
@@ -47,6 +51,7 @@ TEST_P(FilesSession, TypedOnEachRoute)
         QTemporaryDir own;
         ASSERT_TRUE(own.isValid());
         ASSERT_TRUE(QDir::setCurrent(own.path()));
+        makeNonFiles();
         sessiontest::runOn(GetParam(), route);
         QDir::setCurrent(folder.path());
     }
