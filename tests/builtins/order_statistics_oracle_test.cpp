@@ -38,7 +38,6 @@ struct OrderCase {
     QJsonObject oracle;
 };
 
-[[maybe_unused]] void PrintTo(const OrderCase& c, std::ostream* os) { *os << c.call << " of " << c.rows << "x" << c.cols; }
 
 const char* dataName(Data d)
 {

@@ -31,7 +31,6 @@ struct TrigCase {
     QJsonObject oracle;  // n, dim or s for the oracle
 };
 
-[[maybe_unused]] void PrintTo(const TrigCase& c, std::ostream* os) { *os << c.name << "(x" << c.length << ")"; }
 
 // Deterministic data with no symmetry: every element its own value.
 double element(long long r, long long c, int part)
