@@ -80,7 +80,7 @@ const std::vector<ColumnCase>& columnCases()
         {"ScalarColumnOfOne", {}, "@(t, y) [-2*y]", 0.0, {1.5}, Route::Compiled},
         {"TimeOnly", {}, "@(t) [cos(t); sin(t)]", 0.6, {0.0, 0.0}, Route::Compiled},
         {"ComparisonInsideArithmetic", {}, "@(t, y) [(y(1) > 0)*y(2); y(1)]", 0.0, {1.0, 2.0}, Route::Compiled},
-        {"DivisionByZero", {}, "@(t, y) [1/y(1); y(2)]", 0.0, {0.0, 2.0}, Route::Declined},
+        {"DivisionByZero", {}, "@(t, y) [1/y(1); y(2)]", 0.0, {0.0, 2.0}, Route::Compiled},
         {"ComplexRoot", {}, "@(t, y) [sqrt(y(1)); y(2)]", 0.0, {-1.0, 2.0}, Route::Declined},
         {"IndexOutside", {}, "@(t, y) [y(3); y(1)]", 0.0, {1.0, 2.0}, Route::Declined},
         {"TimeIndexed", {}, "@(t, y) [t(1); y(1)]", 0.0, {1.0, 2.0}, Route::Declined},
