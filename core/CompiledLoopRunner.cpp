@@ -231,12 +231,12 @@ void CompiledLoopRunner::bindGenerals(const LoopProgram& program, const Body& bo
     if (program.generals().empty() || !body.general)
         return;
     const int loopSlot = variable.isEmpty() ? -1 : program.scalarSlot(variable);
-    state->runGeneral = [this, &program, &body, state, variable, value, loopSlot](int k) {
+    state->runGeneral = [this, &program, &body, variable, value, loopSlot](int k, const double* noted) {
         const LoopProgram::General& g = program.generals()[static_cast<size_t>(k)];
         if (!variable.isEmpty() && loopSlot < 0)
             m_ev.workspace()->addVariable(variable, DoubleType, NvrValue(*value), QString());
-        for (int slot : g.scalars)
-            storeScalar(program.scalarNames()[static_cast<size_t>(slot)], state->scalars[static_cast<size_t>(slot)]);
+        for (size_t j = 0; j < g.scalars.size(); ++j)
+            storeScalar(program.scalarNames()[static_cast<size_t>(g.scalars[j])], noted[j]);
         return body.general(g.statement);
     };
 }
@@ -322,16 +322,15 @@ int CompiledLoopRunner::runCompiledPasses(const QString& variable, const Body& b
             state.scalars[static_cast<size_t>(loopSlot)] = current;
         if (!program->runPass(state)) {
             interrupted = state.interrupted && m_ev.checkInterrupt(stop);
-            // A pass whose general statements ran is counted: it goes on
-            // the general way from where they left it, or ends the loop.
+            // A pass whose general statement failed is counted: it ends the loop.
             end->failed = state.stopped;
-            end->resumeAt = state.stopped ? -1 : state.resumeAt;
-            if (state.stopped || state.resumeAt >= 0)
+            if (state.stopped)
                 ++p;
             break;
         }
         if (state.broke) {
             end->broke = true;
+            end->returned = state.returned;
             ++p;
             break;
         }
@@ -349,14 +348,12 @@ int CompiledLoopRunner::runCompiledPasses(const QString& variable, const Body& b
 CompiledLoopRunner::WhileEnd CompiledLoopRunner::runWhilePasses(const QString& condition, const QString& body,
                                                                 EvaluationResult* stop)
 {
-    int resumeAt = -1;
-    return runWhilePasses(condition, bodyOf(body), stop, &resumeAt);
+    return runWhilePasses(condition, bodyOf(body), stop);
 }
 
 CompiledLoopRunner::WhileEnd CompiledLoopRunner::runWhilePasses(const QString& condition, const Body& body,
-                                                                EvaluationResult* stop, int* resumeAt)
+                                                                EvaluationResult* stop)
 {
-    *resumeAt = -1;
     const QString& held = heldName();
     const std::shared_ptr<const LoopProgram> program = programFor(body, condition);
     LoopProgram::State state;
@@ -384,9 +381,8 @@ CompiledLoopRunner::WhileEnd CompiledLoopRunner::runWhilePasses(const QString& c
             if (state.interrupted && m_ev.checkInterrupt(stop)) {
                 end = WhileEnd::Interrupted;
             } else if (state.stopped) {
+                ++p;
                 end = WhileEnd::Failed;
-            } else if (state.resumeAt >= 0) {
-                *resumeAt = state.resumeAt;
             } else if (p == 0) {
                 return WhileEnd::NotCompiled;
             }
@@ -394,7 +390,7 @@ CompiledLoopRunner::WhileEnd CompiledLoopRunner::runWhilePasses(const QString& c
         }
         if (state.broke) {
             ++p;
-            end = WhileEnd::ConditionFailed;
+            end = state.returned ? WhileEnd::Returned : WhileEnd::ConditionFailed;
             break;
         }
         const double truth = state.scalars[static_cast<size_t>(slot)];

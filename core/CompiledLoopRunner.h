@@ -21,9 +21,9 @@ public:
 
     // A loop's body: its blocks, and a text that stands for them (the
     // compiled body is kept by it).
-    // `general` runs a statement of the body's top level the compiled
-    // code cannot take, as if typed alone; false when it failed, its error
-    // shown. Without it such a body runs the general way.
+    // `general` runs a statement of the body the compiled code cannot
+    // take, at any depth, as if typed alone; false when it failed, its
+    // error shown. Without it such a body runs the general way.
     struct Body {
         QString key;
         QList<TypedBlock> blocks;
@@ -32,12 +32,9 @@ public:
 
     // How the compiled passes ended besides their count.
     struct PassEnd {
-        bool broke = false;   // the last pass ran a break of the loop
+        bool broke = false;   // the last pass ran a break of the loop (or a return)
+        bool returned = false; // the last pass ran a return
         bool failed = false;  // a general statement failed: the loop ends
-        // The last pass counted ran its general statements and then left
-        // the compiled world: the general way runs its top-level blocks
-        // from this one.
-        int resumeAt = -1;
     };
 
     // Runs up to `count` passes compiled; returns how many ran (0 when the
@@ -50,16 +47,15 @@ public:
     int runCompiledPasses(const QString& variable, const QString& body, const NVRMatrixDouble& values,
                           int count, EvaluationResult* stop);
 
-    enum class WhileEnd { NotCompiled, ConditionFailed, Handed, Interrupted, Failed };
+    enum class WhileEnd { NotCompiled, ConditionFailed, Handed, Interrupted, Failed, Returned };
     // Runs `while condition, body, end` compiled once the condition has held:
     // passes of the body, each followed by the condition, until it fails or
     // a break ends the loop (ConditionFailed). NotCompiled: nothing ran.
     // Handed: some passes ran and were stored, and the loop goes on from a
     // check of the condition in the general evaluator (a pass left the real
-    // scalars, or the condition was NaN), after the top-level blocks from
-    // *resumeAt when that is not -1. Interrupted: *stop is set. Failed: a
-    // general statement failed.
-    WhileEnd runWhilePasses(const QString& condition, const Body& body, EvaluationResult* stop, int* resumeAt);
+    // scalars, or the condition was NaN). Interrupted: *stop is set.
+    // Failed: a general statement failed. Returned: a pass ran a return.
+    WhileEnd runWhilePasses(const QString& condition, const Body& body, EvaluationResult* stop);
     WhileEnd runWhilePasses(const QString& condition, const QString& body, EvaluationResult* stop);
 
     // Why the last loop this thread offered did not run compiled: the

@@ -52,10 +52,8 @@ int LoopBlockCompiler::jump()
 
 bool LoopBlockCompiler::list(const QList<TypedBlock>& blocks)
 {
-    for (int k = 0; k < blocks.size(); ++k) {
-        if (m_nesting == 0)
-            m_topIndex = k;
-        if (!block(blocks.at(k)))
+    for (const TypedBlock& b : blocks) {
+        if (!block(b))
             return false;
     }
     return true;
@@ -68,9 +66,11 @@ bool LoopBlockCompiler::statement(const TypedStatement& s)
     const bool compiles = s.suppressed && LoopCompiler::compile(QStringList{s.text}) != nullptr;
     if (compiles)
         return m_statements.statement(s.text) || refuse(s.text);
-    if (m_nesting > 0)
+    // The general way keeps an error inside a try for the catch part.
+    if (m_tries > 0)
         return refuse(s.text);
-    m_program.addGeneral(s, m_topIndex + 1);
+    m_program.addGeneral(s);
+    m_generalDefined.push_back(m_statements.m_defined);
     return true;
 }
 
@@ -132,7 +132,11 @@ bool LoopBlockCompiler::checkGenerals()
             return n.name == name && !n.hidden && (n.assigned || !assignedOnly);
         });
     };
-    for (LoopProgram::General& g : m_program.generals()) {
+    // A general statement may create a name a question asks about.
+    if (!m_program.generals().empty() && m_program.hasQueries())
+        return refuse(m_program.generals().front().statement.text);
+    for (size_t k = 0; k < m_program.generals().size(); ++k) {
+        LoopProgram::General& g = m_program.generals()[k];
         const Shape shape = shapeOf(g.statement.text);
         const QString& text = g.statement.text;
         const bool ours = !shape.names.isEmpty() && m_program.scalarSlot(shape.names.first()) >= 0;
@@ -150,9 +154,13 @@ bool LoopBlockCompiler::checkGenerals()
                 || has(m_program.valueNames(), name, false))
                 return refuse(text);
             const int slot = m_program.scalarSlot(name);
-            if (slot >= 0 && !m_program.isHidden(slot)
-                && std::find(g.scalars.begin(), g.scalars.end(), slot) == g.scalars.end())
-                g.scalars.push_back(slot);
+            if (slot < 0 || m_program.isHidden(slot)
+                || std::find(g.scalars.begin(), g.scalars.end(), slot) != g.scalars.end())
+                continue;
+            g.scalars.push_back(slot);
+            // Not assigned on every way to the statement: the workspace's value is read.
+            if (m_generalDefined[k].count(slot) == 0)
+                m_program.markRead(slot, false);
         }
     }
     return true;
@@ -175,10 +183,26 @@ bool LoopBlockCompiler::block(const TypedBlock& b)
     case TypedBlock::Kind::Continue:
         return loopWord(b);
     case TypedBlock::Kind::Try:
+        return tryBlock(b);
     case TypedBlock::Kind::Return:
-        break;
+        m_program.markLeavesPass();
+        m_program.addControl(LoopProgram::Kind::Return);
+        return true;
     }
     return refuse(b.statement.text);
+}
+
+// The try part runs compiled. Where the general way could raise an error
+// the compiled code leaves the pass, which is undone and run the general
+// way, catch part and all: a compiled pass never reaches the catch part.
+bool LoopBlockCompiler::tryBlock(const TypedBlock& b)
+{
+    ++m_tries;
+    ++m_nesting;
+    const bool ok = list(b.bodies.value(0));
+    --m_nesting;
+    --m_tries;
+    return ok;
 }
 
 // Each branch tests its condition and jumps past the others after its body.

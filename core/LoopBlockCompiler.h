@@ -12,12 +12,12 @@ class LoopProgram;
 
 // Lays the blocks of a loop body out as a LoopProgram's statements and
 // jumps: if/elseif/else, while and for loops over a plain range
-// (start:stop, start:step:stop), switch on a number with numeric cases, and
-// break/continue at any depth. Plain statements and every condition go to
-// the LoopCompiler. A statement of the top level it cannot take (one that
-// shows something, a call of a built-in of matrices) runs the general way
-// between the compiled ones; anywhere else, and a try, a return or any
-// other construct, it refuses the whole body and is named.
+// (start:stop, start:step:stop), switch on a number with numeric cases,
+// the try part of a try, and break/continue/return at any depth. Plain
+// statements and every condition go to the LoopCompiler. A statement it
+// cannot take (one that shows something, a call of a built-in of
+// matrices), at any depth outside a try, runs the general way for that
+// statement alone; any other construct refuses the whole body and is named.
 class LoopBlockCompiler {
 public:
     LoopBlockCompiler(LoopCompiler& statements, LoopProgram& program);
@@ -42,6 +42,7 @@ private:
     bool forBlock(const TypedBlock& b);
     bool switchBlock(const TypedBlock& b);
     bool loopWord(const TypedBlock& b);
+    bool tryBlock(const TypedBlock& b);
     // A loop's body with its break and continue jumps; the names it
     // assigns are not known assigned after it (it may run no pass).
     bool loopBody(const QList<TypedBlock>& blocks, int continueTo);
@@ -60,8 +61,10 @@ private:
     // Continues of the loop being compiled: to its condition or its end.
     std::vector<int> m_outerContinues;
     QString m_refused;
-    // Blocks and loops open around the statement being compiled, and the
-    // top-level block it belongs to.
+    // Blocks and loops open around the statement being compiled.
     int m_nesting = 0;
-    int m_topIndex = 0;
+    // Try parts open around the statement being compiled.
+    int m_tries = 0;
+    // The scalars assigned on every way to each general statement.
+    std::vector<std::set<int>> m_generalDefined;
 };

@@ -125,11 +125,10 @@ int LoopProgram::addForNext(int forStart, int slot)
     return at;
 }
 
-int LoopProgram::addGeneral(const TypedStatement& statement, int resumeAt)
+int LoopProgram::addGeneral(const TypedStatement& statement)
 {
     General general;
     general.statement = statement;
-    general.resumeAt = resumeAt;
     m_generals.push_back(general);
     const int at = addControl(Kind::General);
     m_statements.back().call = static_cast<int>(m_generals.size()) - 1;
@@ -312,6 +311,8 @@ int LoopProgram::flatten(int index)
     step.op = n.op;
     step.slot = n.slot;
     step.dimension = n.dimension;
+    if (n.op == Op::Call && n.b >= 0 && m_called.value(n.slot) == QLatin1String("mod"))
+        step.op = Op::Mod;
     if (n.op == Op::CallMany || n.op == Op::Solve) {
         const bool solver = n.op == Op::Solve;
         const int first = solver ? m_solves[static_cast<size_t>(n.slot)].first : n.a;
@@ -407,9 +408,10 @@ void LoopProgram::emitStatement(size_t index, std::vector<size_t>* jumps)
             return;
         }
     } else if (s.kind == Kind::Test) {
-        code.value = flatten(s.expression);
-        own.op = Op::BranchFalse;
-        own.a = code.value;
+        emitBranchFalse(s.expression, s.jump, jumps);
+        code.end = static_cast<int>(m_steps.size());
+        m_code.push_back(code);
+        return;
     } else if (s.kind == Kind::Jump) {
         own.op = Op::Goto;
     } else if (s.kind == Kind::General) {
@@ -421,6 +423,7 @@ void LoopProgram::emitStatement(size_t index, std::vector<size_t>* jumps)
         own.b = s.call;
     } else {
         own.op = Op::Halt;
+        own.b = s.kind == Kind::Return ? 1 : 0;
     }
     if (s.kind == Kind::Test || s.kind == Kind::Jump || s.kind == Kind::ForNext) {
         own.dimension = s.jump;
@@ -429,6 +432,48 @@ void LoopProgram::emitStatement(size_t index, std::vector<size_t>* jumps)
     m_steps.push_back(own);
     code.end = static_cast<int>(m_steps.size());
     m_code.push_back(code);
+}
+
+namespace {
+
+LoopProgram::Op branchOf(LoopProgram::Op comparison)
+{
+    using Op = LoopProgram::Op;
+    switch (comparison) {
+    case Op::Less: return Op::BranchLess;
+    case Op::LessEqual: return Op::BranchLessEqual;
+    case Op::Greater: return Op::BranchGreater;
+    case Op::GreaterEqual: return Op::BranchGreaterEqual;
+    case Op::Equal: return Op::BranchEqual;
+    case Op::NotEqual: return Op::BranchNotEqual;
+    default: return Op::BranchFalse;
+    }
+}
+
+} // namespace
+
+// `a && b` is false when either side is, and the right side is not
+// evaluated after a false left one: two tests. A comparison tests and
+// branches in one step; a comparison gives no NaN.
+void LoopProgram::emitBranchFalse(int node, int to, std::vector<size_t>* jumps)
+{
+    const Node n = m_nodes[static_cast<size_t>(node)];
+    if (n.op == Op::AndThen) {
+        emitBranchFalse(n.a, to, jumps);
+        emitBranchFalse(n.b, to, jumps);
+        return;
+    }
+    Step branch;
+    branch.op = branchOf(n.op);
+    if (branch.op == Op::BranchFalse) {
+        branch.a = flatten(node);
+    } else {
+        branch.a = flatten(n.a);
+        branch.b = flatten(n.b);
+    }
+    branch.dimension = to;
+    jumps->push_back(m_steps.size());
+    m_steps.push_back(branch);
 }
 
 void LoopProgram::widen(State& state) const
@@ -455,9 +500,11 @@ bool LoopProgram::runPass(State& state) const
     state.valueUndo.clear();
     state.failed = false;
     state.broke = false;
+    state.returned = false;
     state.interrupted = false;
-    state.resumeAt = -1;
     state.stopped = false;
+    state.deferred.clear();
+    state.deferredValues.clear();
     double* const r = state.scalars.data();
     // A few names: a plain loop beats a call of memmove.
     const size_t named = m_scalars.size();
@@ -468,6 +515,45 @@ bool LoopProgram::runPass(State& state) const
         saved[k] = r[k];
     if (!runSteps(r, state) || state.failed) {
         rollback(state);
+        return false;
+    }
+    return state.deferred.empty() || runDeferred(state);
+}
+
+bool LoopProgram::deferGeneral(int general, const double* r, State& state) const
+{
+    // A pass that would hold back more output than this (a long loop
+    // inside the body printing) runs the general way, which shows it as it
+    // comes; its own loops run compiled there, pass by pass.
+    constexpr size_t kMostDeferred = 1024;
+    if (state.replayUntil >= 0 && static_cast<int>(state.deferred.size()) == state.replayUntil)
+        return true;
+    if (state.deferred.size() >= kMostDeferred) {
+        state.failed = true;
+        return false;
+    }
+    const General& g = m_generals[static_cast<size_t>(general)];
+    state.deferred.push_back({general, state.deferredValues.size()});
+    for (int slot : g.scalars)
+        state.deferredValues.push_back(r[slot]);
+    return false;
+}
+
+bool LoopProgram::runDeferred(State& state) const
+{
+    for (size_t k = 0; k < state.deferred.size(); ++k) {
+        const State::Deferred& d = state.deferred[k];
+        if (state.runGeneral(d.general, state.deferredValues.data() + d.first))
+            continue;
+        // The compiled part is deterministic: run again, it stops where the
+        // general way stopped.
+        rollback(state);
+        state.deferred.clear();
+        state.deferredValues.clear();
+        state.replayUntil = static_cast<int>(k);
+        runSteps(state.scalars.data(), state);
+        state.replayUntil = -1;
+        state.stopped = true;
         return false;
     }
     return true;
@@ -841,6 +927,22 @@ double LoopProgram::call(const Step& step, double x, double y, State& state) con
     return f.two(x, y);
 }
 
+// Whole numbers below 2^53 are divided exactly as integers, as fmod
+// divides them; the sign follows the divisor, as the built-in's does.
+double LoopProgram::mod(const Step& step, double x, double y, State& state) const
+{
+    constexpr double kExact = 9007199254740992.0;
+    if (y != 0.0 && std::fabs(x) < kExact && std::fabs(y) < kExact && x == std::trunc(x) && y == std::trunc(y)) {
+        const long long a = static_cast<long long>(x);
+        const long long b = static_cast<long long>(y);
+        long long m = a % b;
+        if (m != 0 && (m < 0) != (b < 0))
+            m += b;
+        return static_cast<double>(m);
+    }
+    return call(step, x, y, state);
+}
+
 double LoopProgram::callMany(const Step& step, const double* r, State& state) const
 {
     double args[LoopFunctions::kMostArguments];
@@ -918,6 +1020,37 @@ bool LoopProgram::runSteps(double* r, State& state) const
             v = static_cast<double>(n.dimension < 0 ? rows * cols : n.dimension == 0 ? rows : cols);
             break;
         }
+        // The plain operators are dispatched here, one jump per step.
+        case Op::Add:
+            r[n.out] = r[n.a] + r[n.b];
+            continue;
+        case Op::Subtract:
+            r[n.out] = r[n.a] - r[n.b];
+            continue;
+        case Op::Multiply:
+            r[n.out] = r[n.a] * r[n.b];
+            continue;
+        case Op::Divide:
+            r[n.out] = r[n.a] / r[n.b];
+            continue;
+        case Op::Less:
+            r[n.out] = r[n.a] < r[n.b] ? 1.0 : 0.0;
+            continue;
+        case Op::LessEqual:
+            r[n.out] = r[n.a] <= r[n.b] ? 1.0 : 0.0;
+            continue;
+        case Op::Greater:
+            r[n.out] = r[n.a] > r[n.b] ? 1.0 : 0.0;
+            continue;
+        case Op::GreaterEqual:
+            r[n.out] = r[n.a] >= r[n.b] ? 1.0 : 0.0;
+            continue;
+        case Op::Equal:
+            r[n.out] = r[n.a] == r[n.b] ? 1.0 : 0.0;
+            continue;
+        case Op::NotEqual:
+            r[n.out] = r[n.a] != r[n.b] ? 1.0 : 0.0;
+            continue;
         case Op::Negate:
             v = -r[n.a];
             break;
@@ -966,6 +1099,45 @@ bool LoopProgram::runSteps(double* r, State& state) const
             if (r[n.a] == 0.0)
                 k = n.dimension - 1;
             continue;
+        case Op::BranchLess:
+            if (state.failed)
+                return false;
+            if (!(r[n.a] < r[n.b]))
+                k = n.dimension - 1;
+            continue;
+        case Op::BranchLessEqual:
+            if (state.failed)
+                return false;
+            if (!(r[n.a] <= r[n.b]))
+                k = n.dimension - 1;
+            continue;
+        case Op::BranchGreater:
+            if (state.failed)
+                return false;
+            if (!(r[n.a] > r[n.b]))
+                k = n.dimension - 1;
+            continue;
+        case Op::BranchGreaterEqual:
+            if (state.failed)
+                return false;
+            if (!(r[n.a] >= r[n.b]))
+                k = n.dimension - 1;
+            continue;
+        case Op::BranchEqual:
+            if (state.failed)
+                return false;
+            if (!(r[n.a] == r[n.b]))
+                k = n.dimension - 1;
+            continue;
+        case Op::BranchNotEqual:
+            if (state.failed)
+                return false;
+            if (!(r[n.a] != r[n.b]))
+                k = n.dimension - 1;
+            continue;
+        case Op::Mod:
+            r[n.out] = mod(n, r[n.a], r[n.b], state);
+            continue;
         case Op::Goto:
             if (state.failed)
                 return false;
@@ -995,19 +1167,14 @@ bool LoopProgram::runSteps(double* r, State& state) const
         case Op::RunGeneral:
             if (state.failed || !state.runGeneral)
                 return false;
-            // What ran before the statement stands: it is no longer undone.
-            state.undo.clear();
-            state.sizeUndo.clear();
-            state.valueUndo.clear();
-            state.saved.assign(r, r + m_scalars.size());
-            state.resumeAt = m_generals[static_cast<size_t>(n.b)].resumeAt;
-            if (!state.runGeneral(n.b)) {
-                state.stopped = true;
+            if (deferGeneral(n.b, r, state))
+                return true;
+            if (state.failed)
                 return false;
-            }
             continue;
         case Op::Halt:
             state.broke = true;
+            state.returned = n.b == 1;
             return !state.failed;
         default:
             v = arithmetic(n.op, r[n.a], r[n.b], state.failed);

@@ -62,7 +62,16 @@ public:
         LoopStart,
         LoopNext,   // into scalar `out`, or past the loop's last: go to `dimension`
         Halt,
-        RunGeneral  // general statement `b` of statement `slot`
+        RunGeneral, // general statement `b` of statement `slot`
+        // A test's comparison and its branch in one step: go to step
+        // `dimension` when the comparison of a and b is false.
+        BranchLess,
+        BranchLessEqual,
+        BranchGreater,
+        BranchGreaterEqual,
+        BranchEqual,
+        BranchNotEqual,
+        Mod         // mod(a, b): whole numbers in the step, others by function `slot`
     };
 
     // What a statement does. Control flow jumps between statements: a loop
@@ -76,17 +85,19 @@ public:
         ForNext,    // next value of the loop begun at statement `call` into
                     // scalar `target`, or past its last: go to `jump`
         Stop,       // the loop the body belongs to ends after this pass (break)
+        Return,     // the loop ends and so does the script running it
         General     // statement `call` of generals() runs the general way
     };
 
-    // A statement of the body's top level the compiled code cannot take,
-    // run by the caller's general way between compiled statements; the
-    // names it reads are stored before it. A later statement of the pass
-    // that leaves the compiled world cannot undo it: the pass goes on the
-    // general way from the top-level block `resumeAt`.
+    // A statement the compiled code cannot take, at any depth of the body,
+    // run by the caller's general way. It changes no name of the body, so
+    // the pass defers it: the values of the scalars it reads are noted where
+    // it stands, and once the compiled part of the pass has run whole the
+    // deferred statements run in order, each after its noted values are
+    // stored. A pass that leaves the compiled world is undone before any of
+    // them ran; one whose general statement fails is run again up to it.
     struct General {
         TypedStatement statement;
-        int resumeAt = -1;
         std::vector<int> scalars;
     };
 
@@ -171,15 +182,26 @@ public:
         // Back jumps taken: the interrupt is polled every few thousand.
         long long backJumps = 0;
         bool failed = false;
-        // The pass ran a break of the loop itself.
+        // The pass ran a break of the loop itself, or a return.
         bool broke = false;
+        bool returned = false;
         // The pass was undone because the user interrupted.
         bool interrupted = false;
-        // Runs general statement k; false when it failed (its error shown).
-        std::function<bool(int)> runGeneral;
-        // After a general statement ran: where the general way goes on if
-        // the pass cannot, and whether the statement failed.
-        int resumeAt = -1;
+        // Runs general statement k after storing the values of its scalars;
+        // false when it failed (its error shown).
+        std::function<bool(int, const double*)> runGeneral;
+        // The general statements the pass reached, with the values of their
+        // scalars in `deferredValues` from `first`.
+        struct Deferred {
+            int general;
+            size_t first;
+        };
+        std::vector<Deferred> deferred;
+        std::vector<double> deferredValues;
+        // A pass run again after its general statement `replayUntil` (in
+        // the order reached) failed stops there, keeping what ran before it.
+        int replayUntil = -1;
+        // A general statement failed: the pass ran up to it and the loop ends.
         bool stopped = false;
     };
 
@@ -191,7 +213,7 @@ public:
     int addForStart(int start, int step, int stop);
     int addForNext(int forStart, int slot);
     void setJump(int statement, int to);
-    int addGeneral(const TypedStatement& statement, int resumeAt);
+    int addGeneral(const TypedStatement& statement);
     std::vector<General>& generals() { return m_generals; }
     const std::vector<General>& generals() const { return m_generals; }
     int statementCount() const { return static_cast<int>(m_statements.size()); }
@@ -297,6 +319,11 @@ private:
     int newRegister(double initial);
     // Runs the steps from the first; false when the pass must be undone.
     bool runSteps(double* r, State& state) const;
+    // Notes a general statement the pass reached; true when a replayed pass stops at it.
+    bool deferGeneral(int general, const double* r, State& state) const;
+    // Runs the general statements the pass deferred; false (the pass run
+    // again up to the failed one) when one failed.
+    bool runDeferred(State& state) const;
     // A statement's steps: its expressions', then its own.
     void emitStatement(size_t index, std::vector<size_t>* jumps);
     // Gives a state bound for the named scalars room for the constants and
@@ -304,6 +331,7 @@ private:
     void widen(State& state) const;
     double element(const Step& step, double row, double column, State& state) const;
     double call(const Step& step, double x, double y, State& state) const;
+    double mod(const Step& step, double x, double y, State& state) const;
     double callMany(const Step& step, const double* r, State& state) const;
     double query(const Step& step, State& state) const;
     double solve(const Step& step, const double* r, State& state) const;
@@ -312,6 +340,9 @@ private:
     bool startLoop(const Code& code, State& state) const;
     double callable(const Step& step, double x, double y, State& state) const;
     void flattenShortCircuit(const Node& n, int out);
+    // Steps that go to statement `to` when `node` is false; the branch
+    // steps are noted in `jumps`.
+    void emitBranchFalse(int node, int to, std::vector<size_t>* jumps);
     double* elementAddress(const Statement& s, const Code& code, State& state) const;
     static bool offset(const State& state, int slot, double row, double column, bool linear, long long* out);
     static bool grow(State& state, int slot, double index, long long* out);

@@ -52,7 +52,10 @@ Result StatementRunner::evaluateMultipleStatements(const QString& text)
     const int n = statements.size();
     for (int i = 0; i < n; ++i) {
         Result r;
-        if (m_ev.checkInterrupt(&r))
+        // Before the first statement a loop has polled already, before it
+        // took the pass's value: a stop here would leave that value for a
+        // pass that never ran.
+        if (i > 0 && m_ev.checkInterrupt(&r))
             return r;
         QString s = statements.at(i);
         bool f = flags.value(i);

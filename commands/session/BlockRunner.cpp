@@ -82,10 +82,13 @@ BlockRunner::~BlockRunner() = default;
 
 BlockRunner::Flow BlockRunner::runList(const QList<TypedBlock>& blocks)
 {
-    for (const TypedBlock& block : blocks) {
-        if (interrupted())
+    for (int k = 0; k < blocks.size(); ++k) {
+        // A loop polls before it takes a pass's value, so the first block
+        // of its body runs: an interrupt never leaves a value for a pass
+        // that did not run.
+        if (k > 0 && interrupted())
             return Flow::Failed;
-        const Flow flow = run(block);
+        const Flow flow = run(blocks.at(k));
         if (flow != Flow::Next)
             return flow;
     }
@@ -115,17 +118,11 @@ CompiledLoopRunner::Body BlockRunner::compiledBodyOf(const TypedBlock& loop)
     return body;
 }
 
-// What compiled passes leave for the loop: a failure or a break ends it,
-// and a pass they left midway goes on here from the block they name.
-BlockRunner::Flow BlockRunner::afterCompiled(const QList<TypedBlock>& body, const CompiledLoopRunner::PassEnd& end,
-                                             bool* stop)
+// What compiled passes leave for the loop: a failure or a break ends it.
+BlockRunner::Flow BlockRunner::afterCompiled(const CompiledLoopRunner::PassEnd& end, bool* stop)
 {
     *stop = end.failed || end.broke;
-    if (end.failed)
-        return Flow::Failed;
-    if (end.broke || end.resumeAt < 0)
-        return Flow::Next;
-    return afterPass(runList(body.mid(end.resumeAt)), stop);
+    return end.failed ? Flow::Failed : end.returned ? Flow::Return : Flow::Next;
 }
 
 BlockRunner::Flow BlockRunner::run(const TypedBlock& block)
@@ -243,22 +240,16 @@ BlockRunner::Flow BlockRunner::runWhile(const TypedBlock& block)
         // A quiet body of scalar arithmetic runs compiled from here; what
         // it cannot take goes on below, and it is not tried again.
         if (!quiet.key.isEmpty()) {
-            int resumeAt = -1;
-            const CompiledLoopRunner::WhileEnd end = compiledWhile(head, quiet, &resumeAt);
+            const CompiledLoopRunner::WhileEnd end = compiledWhile(head, quiet);
             quiet.key.clear();
             if (end == CompiledLoopRunner::WhileEnd::Interrupted || end == CompiledLoopRunner::WhileEnd::Failed)
                 return Flow::Failed;
             if (end == CompiledLoopRunner::WhileEnd::ConditionFailed)
                 return Flow::Next;
-            if (end == CompiledLoopRunner::WhileEnd::Handed) {
-                CompiledLoopRunner::PassEnd rest;
-                rest.resumeAt = resumeAt;
-                bool stop = false;
-                const Flow flow = afterCompiled(body, rest, &stop);
-                if (stop)
-                    return flow;
+            if (end == CompiledLoopRunner::WhileEnd::Returned)
+                return Flow::Return;
+            if (end == CompiledLoopRunner::WhileEnd::Handed)
                 continue;
-            }
         }
         bool stop = false;
         const Flow flow = afterPass(runList(body), &stop);
@@ -268,15 +259,14 @@ BlockRunner::Flow BlockRunner::runWhile(const TypedBlock& block)
 }
 
 CompiledLoopRunner::WhileEnd BlockRunner::compiledWhile(const QString& condition,
-                                                       const CompiledLoopRunner::Body& body, int* resumeAt)
+                                                       const CompiledLoopRunner::Body& body)
 {
-    *resumeAt = -1;
     if (!m_session.evaluator() || !m_session.store())
         return CompiledLoopRunner::WhileEnd::NotCompiled;
     if (!m_compiled)
         m_compiled = std::make_unique<CompiledLoopRunner>(*m_session.evaluator());
     EvaluationResult stop;
-    const CompiledLoopRunner::WhileEnd end = m_compiled->runWhilePasses(condition, body, &stop, resumeAt);
+    const CompiledLoopRunner::WhileEnd end = m_compiled->runWhilePasses(condition, body, &stop);
     if (end == CompiledLoopRunner::WhileEnd::Interrupted)
         m_session.appendError(stop.errorMessage);
     return end;
@@ -338,7 +328,7 @@ BlockRunner::Flow BlockRunner::runFor(const TypedBlock& block)
             if (done < 0)
                 return Flow::Failed;
             bool stop = false;
-            const Flow flow = afterCompiled(body, end, &stop);
+            const Flow flow = afterCompiled(end, &stop);
             if (stop)
                 return flow;
             k += done;
@@ -375,7 +365,7 @@ BlockRunner::Flow BlockRunner::runPasses(const TypedBlock& block, const NVRMatri
     if (first < 0)
         return Flow::Failed;
     bool stop = false;
-    const Flow flow = afterCompiled(body, end, &stop);
+    const Flow flow = afterCompiled(end, &stop);
     if (stop)
         return flow;
     for (int p = first; p < values.cols() && values.rows() > 0; ++p) {

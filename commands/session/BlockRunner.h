@@ -46,10 +46,9 @@ private:
     bool plainRange(const QString& head, double* start, double* step, double* count);
     int compiledPasses(const QString& variable, const CompiledLoopRunner::Body& body, const NVRMatrixDouble& values,
                        CompiledLoopRunner::PassEnd* end);
-    CompiledLoopRunner::WhileEnd compiledWhile(const QString& condition, const CompiledLoopRunner::Body& body,
-                                               int* resumeAt);
+    CompiledLoopRunner::WhileEnd compiledWhile(const QString& condition, const CompiledLoopRunner::Body& body);
     CompiledLoopRunner::Body compiledBodyOf(const TypedBlock& loop);
-    Flow afterCompiled(const QList<TypedBlock>& body, const CompiledLoopRunner::PassEnd& end, bool* stop);
+    static Flow afterCompiled(const CompiledLoopRunner::PassEnd& end, bool* stop);
     // A statement as if typed alone; false (its line noted) when it failed.
     bool runStatement(const TypedStatement& s);
     Flow runSwitch(const TypedBlock& block);

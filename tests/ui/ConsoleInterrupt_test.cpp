@@ -124,6 +124,11 @@ INSTANTIATE_TEST_SUITE_P(
                       LongLine{"x = rand(1, 3000000); for k = 1:100000, z = movmean(x, 1000000); end"},
                       LongLine{"s = 0; for i = 1:1e8, s = s + i; end"},
                       LongLine{"s = 0; while s < 1e12, s = s + 1; end"},
+                      // Compiled bodies with blocks and a statement run the
+                      // general way deep inside them.
+                      LongLine{"s = 0; for i = 1:1e12, if mod(i, 1e9) == 0, fprintf('%d\\n', i); end, s = s + i; end"},
+                      LongLine{"c = 0; for i = 1:1e6, for j = 1:1e6, if j < 0, disp(j); end, c = c + 1; end, end"},
+                      LongLine{"k = 0; while true, k = k + 1; try, x = k; catch, end, end"},
                       LongLine{"A = rand(2000); B = rand(2000); for k = 1:100000, C = A*B; end"},
                       LongLine{"A = rand(4000); C = A*A;", "C"},
                       // A row paired with a column: 10^8 elements.

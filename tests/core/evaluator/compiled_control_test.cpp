@@ -110,18 +110,25 @@ INSTANTIATE_TEST_SUITE_P(Rows, CompiledControl, ::testing::ValuesIn(std::vector<
 TEST(CompiledControl, NamesTheStatementItRefuses)
 {
     EXPECT_EQ(refusalOf(QStringLiteral("s = s + k; if s > 3, break; end")), QString());
-    // Statements of the top level it cannot take run the general way between
-    // compiled ones, unless they assign the body's names or reach its workspace.
+    // Statements it cannot take run the general way, at any depth, unless
+    // they assign the body's names or reach its workspace.
     EXPECT_EQ(refusalOf(QStringLiteral("s = s + k; disp(s)")), QString());
     EXPECT_EQ(refusalOf(QStringLiteral("s = s + k; fprintf('%d\\n', s); t = s, s")), QString());
     EXPECT_EQ(refusalOf(QStringLiteral("s = s + k; s = 2*s")), QStringLiteral("s = 2*s"));
     EXPECT_EQ(refusalOf(QStringLiteral("s = s + k; clear s")), QStringLiteral("clear s"));
     EXPECT_EQ(refusalOf(QStringLiteral("s = s + k; eval('s = 1')")), QStringLiteral("eval('s = 1')"));
     EXPECT_EQ(refusalOf(QStringLiteral("v(k) = k; disp(v)")), QStringLiteral("disp(v)"));
-    EXPECT_EQ(refusalOf(QStringLiteral("if k > 1, disp(k), end")), QStringLiteral("disp(k)"));
-    EXPECT_EQ(refusalOf(QStringLiteral("if k > 1, y = [1 2]; end")), QStringLiteral("y = [1 2]"));
-    EXPECT_EQ(refusalOf(QStringLiteral("try, s = 1; catch, end")), QStringLiteral("try"));
-    EXPECT_EQ(refusalOf(QStringLiteral("s = 1; return")), QStringLiteral("return"));
+    EXPECT_EQ(refusalOf(QStringLiteral("if k > 1, disp(k), end")), QString());
+    EXPECT_EQ(refusalOf(QStringLiteral("if k > 1, y = [1 2]; end")), QString());
+    EXPECT_EQ(refusalOf(QStringLiteral("for j = 1:3, switch j, case 2, disp(max([j k])); end, end")), QString());
+    EXPECT_EQ(refusalOf(QStringLiteral("s = s + k; if k > 1, for j = 1:2, s = 2*s, end, end")),
+              QStringLiteral("s = 2*s"));
+    EXPECT_EQ(refusalOf(QStringLiteral("try, s = 1; catch, end")), QString());
+    EXPECT_EQ(refusalOf(QStringLiteral("s = 1; return")), QString());
+    EXPECT_EQ(refusalOf(QStringLiteral("if s > 1, return; end, s = s + k;")), QString());
+    // An error inside a try is the catch part's: a statement there that
+    // only the general way runs keeps the body out.
+    EXPECT_EQ(refusalOf(QStringLiteral("try, disp(s); catch, end")), QStringLiteral("disp(s)"));
     EXPECT_EQ(refusalOf(QStringLiteral("for j = v, s = s + j; end")), QStringLiteral("for j = v"));
     EXPECT_EQ(refusalOf(QStringLiteral("switch k, case 'a', s = 1; end")), QStringLiteral("case 'a'"));
 }
@@ -144,6 +151,89 @@ TEST(CompiledControl, APassFallingBackMidwayIsUndone)
     EXPECT_EQ(done, 3);
     EXPECT_EQ(store.getVariable(QStringLiteral("s")).value.toDouble(-1.0), 36.0);
     EXPECT_EQ(store.getVariable(QStringLiteral("k")).value.toDouble(-1.0), 3.0);
+}
+
+// A statement the compiled way cannot take, deep inside the body, runs the
+// general way in the order of the pass, with the body's scalars as they
+// stand where it is; one that fails ends the loop with what ran before it.
+TEST(CompiledControl, StatementsInsideBlocksRunTheGeneralWayInOrder)
+{
+    WorkspaceStore store;
+    NVRExpressionEvaluator ev(&store);
+    ev.evaluate(QStringLiteral("s = 0"));
+    CompiledLoopRunner runner(ev);
+    EvaluationResult stop;
+    CompiledLoopRunner::PassEnd end;
+    QStringList seen;
+    int failAt = -1;
+    CompiledLoopRunner::Body body =
+        bodyOf(QStringLiteral("for j = 1:2, s = s + j; if j == 2, show(s, j); end, end, s = s * 10;"));
+    body.general = [&](const TypedStatement& statement) {
+        seen << QStringLiteral("%1 s=%2 j=%3 k=%4")
+                    .arg(statement.text)
+                    .arg(store.getVariable(QStringLiteral("s")).value.toDouble(-1.0))
+                    .arg(store.getVariable(QStringLiteral("j")).value.toDouble(-1.0))
+                    .arg(store.getVariable(QStringLiteral("k")).value.toDouble(-1.0));
+        return seen.size() != failAt;
+    };
+    EXPECT_EQ(runner.runCompiledPasses(QStringLiteral("k"), body, NVRMatrixDouble({{1, 2}}), 2, &stop, &end), 2);
+    EXPECT_EQ(seen, QStringList({QStringLiteral("show(s, j) s=3 j=2 k=1"), QStringLiteral("show(s, j) s=33 j=2 k=2")}));
+    EXPECT_EQ(store.getVariable(QStringLiteral("s")).value.toDouble(-1.0), 330.0);
+    EXPECT_FALSE(end.failed);
+
+    // The second pass's statement fails: s holds what ran before it.
+    ev.evaluate(QStringLiteral("s = 0"));
+    seen.clear();
+    failAt = 2;
+    EXPECT_EQ(runner.runCompiledPasses(QStringLiteral("k"), body, NVRMatrixDouble({{1, 2, 3}}), 3, &stop, &end), 2);
+    EXPECT_TRUE(end.failed);
+    EXPECT_EQ(seen.size(), 2);
+    EXPECT_EQ(store.getVariable(QStringLiteral("s")).value.toDouble(-1.0), 33.0);
+    EXPECT_EQ(store.getVariable(QStringLiteral("k")).value.toDouble(-1.0), 2.0);
+
+    // A pass leaving the compiled way after the statement's place is undone
+    // before the statement ran: the general way runs the pass whole.
+    ev.evaluate(QStringLiteral("s = 0; v = [1 2]"));
+    seen.clear();
+    failAt = -1;
+    CompiledLoopRunner::Body reads = bodyOf(QStringLiteral("if k > 0, show(k); s = s + v(k); end"));
+    reads.general = body.general;
+    EXPECT_EQ(runner.runCompiledPasses(QStringLiteral("k"), reads, NVRMatrixDouble({{1, 2, 3}}), 3, &stop, &end), 2);
+    EXPECT_EQ(seen.size(), 2);
+    EXPECT_EQ(store.getVariable(QStringLiteral("s")).value.toDouble(-1.0), 3.0);
+}
+
+// return ends the loop (and what runs it); the passes up to it are stored.
+TEST(CompiledControl, ReturnEndsTheLoop)
+{
+    WorkspaceStore store;
+    NVRExpressionEvaluator ev(&store);
+    ev.evaluate(QStringLiteral("s = 0"));
+    CompiledLoopRunner runner(ev);
+    EvaluationResult stop;
+    CompiledLoopRunner::PassEnd end;
+    EXPECT_EQ(runner.runCompiledPasses(QStringLiteral("k"), bodyOf(QStringLiteral("s = s + k; if s > 5, return; end")),
+                                       NVRMatrixDouble({{1, 2, 3, 4, 5}}), 5, &stop, &end), 3);
+    EXPECT_TRUE(end.broke);
+    EXPECT_TRUE(end.returned);
+    EXPECT_EQ(store.getVariable(QStringLiteral("s")).value.toDouble(-1.0), 6.0);
+}
+
+// The try part runs compiled; a pass where it would raise is undone and
+// left to the general way, whose catch part runs with its error.
+TEST(CompiledControl, TryPartsRunCompiled)
+{
+    WorkspaceStore store;
+    NVRExpressionEvaluator ev(&store);
+    ev.evaluate(QStringLiteral("s = 0; v = [1 2]"));
+    CompiledLoopRunner runner(ev);
+    EvaluationResult stop;
+    CompiledLoopRunner::PassEnd end;
+    EXPECT_EQ(runner.runCompiledPasses(QStringLiteral("k"),
+                                       bodyOf(QStringLiteral("try, s = s + v(k); catch e, s = -1; end")),
+                                       NVRMatrixDouble({{1, 2, 3}}), 3, &stop, &end), 2);
+    EXPECT_FALSE(end.failed);
+    EXPECT_EQ(store.getVariable(QStringLiteral("s")).value.toDouble(-1.0), 3.0);
 }
 
 // A NaN condition has no truth: the pass is left to the general way, which

@@ -272,13 +272,12 @@ TEST(CompiledLoop, InterruptLeavesThePassesDoneSoFar)
     const double s = store.getVariable("s").value.toDouble(0.0);
     const double i = store.getVariable("i").value.toDouble(0.0);
     const double j = store.getVariable("j").value.toDouble(0.0);
-    // Stopped inside an inner loop (after a pass, or with j taken for the
-    // next pass whose body has not run), or between two of them (on a busy
+    // Stopped inside an inner loop, or between two of them (on a busy
     // machine even before the first pass).
     if (i == 0.0)
         EXPECT_EQ(s, 0.0);
     else if (j < 100000)
-        EXPECT_TRUE(s == (i - 1) * 100000 + j || s == (i - 1) * 100000 + j - 1) << s << " " << i << " " << j;
+        EXPECT_EQ(s, (i - 1) * 100000 + j) << s << " " << i << " " << j;
     else
         EXPECT_TRUE(s == (i - 1) * 100000 || s == i * 100000) << s << " " << i;
 }

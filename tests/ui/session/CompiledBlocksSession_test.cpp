@@ -52,6 +52,19 @@ NVR_SESSION_TABLE(CompiledBlocks,
     // it runs the general way and stops with its error
     Case{"for k = 1:4, s = s + 1; disp(s); s = s + v(k); end", {"s = 0;", "v = [10 20];"},
          {"1", "12", "33"}, {{"s", {33}}, {"k", {3}}}},
+    // printing at any depth keeps its lines and their order
+    Case{"for k = 1:3, for j = 1:2, fprintf('%d%d\\n', k, j); end, end", {}, {"11", "12", "21", "22", "31", "32"},
+         {{"k", {3}}, {"j", {2}}}},
+    Case{"for k = 1:4, switch k, case 3, disp(sum([k k])); otherwise, s = s + k; end, end", {"s = 0;"}, {"6"},
+         {{"s", {7}}}},
+    // a general statement failing deep inside ends the loop after what ran before it
+    Case{"for k = 1:4, s = s + 1; if k == 2, disp(no_such_name); end, s = s + 10; end", {"s = 0;"},
+         {"Undefined function or variable 'no_such_name'"}, {{"s", {12}}, {"k", {2}}}},
+    // return ends the loop and the line
+    Case{"for k = 1:10, s = s + k; if s > 5, return; end, end, s = -1;", {"s = 0;"}, {}, {{"s", {6}}, {"k", {3}}}},
+    // an error inside try: the catch part runs with the general way's error
+    Case{"for k = 1:4, try, s = s + v(k); catch err, n = n + 1; end, end", {"s = 0;", "n = 0;", "v = [1 2];"}, {},
+         {{"s", {3}}, {"n", {2}}}},
     // a character row runs one pass per character
     Case{"n = 0; for ch = 'abc', n = n + double(ch); end", {}, {}, {{"n", {294}}}},
     Case{"for ch = 'hi', disp(ch), end", {}, {"h", "i"}},
@@ -95,6 +108,29 @@ const Body kBodies[] = {
     {"s = 0;", "for k = 1:3, s = s + k; disp(q); end"},
     {"k = 0;", "while k < 3, k = k + 1; disp(k); if k > 5, break; end, end"},
     {"s = 0;", "for k = 1:6, if k > 4, break; end, s = s + k; k, end"},
+    // statements the compiled code cannot take, deep inside blocks
+    {"s = 0;", "for k = 1:3, for j = 1:2, fprintf('%d %d\\n', k, j); s = s + j; end, end"},
+    {"s = 0;", "for k = 1:4, switch mod(k, 2), case 0, disp(sum([k k])); otherwise, s = s + k; end, end"},
+    {"k = 0;", "while k < 6, k = k + 1; if mod(k, 2) == 0, fprintf('even %d\\n', k); end, end"},
+    {"", "for k = 1:3, fprintf('a%d ', k); if k == 2, fprintf('b '); end, fprintf('c\\n'); end"},
+    {"s = 0; v = [1 2];", "for k = 1:4, if k > 0, fprintf('%d\\n', k); s = s + v(k); end, end"},
+    {"s = 0;", "for k = 1:4, s = s + k; if k == 3, disp(undefined_name_here); end, s = s + 1; end"},
+    {"s = 0;", "for i = 1:3, for j = 1:3, if i == j, fprintf('%d\\n', s); end, s = s + i*j; end, end"},
+    {"t = 7;", "for k = 1:3, if k < 3, disp(t); end, t = k * 2; end"},
+    {"", "for k = 1:3, if k > 1, disp(t); end, t = k; end"},
+    {"c = 0;", "for k = 1:3, if k == 2, x = k, end, c = c + k; end"},
+    // return and try
+    {"s = 0;", "for k = 1:10, s = s + k; if s > 10, return; end, end"},
+    {"k = 0;", "while true, k = k + 1; if k == 4, return; end, end"},
+    {"s = 0; v = [1 2 3];", "for k = 1:5, try, s = s + v(k); catch e, s = s - 100; end, end"},
+    {"s = 0; v = [1 2 3];", "for k = 1:5, try, s = s + v(k); catch, disp(k); end, end"},
+    {"s = 0;", "for k = 1:4, try, s = s + sqrt(k - 3); catch, s = 0; end, end"},
+    // ends, struct fields and indexed writes
+    {"v = [1 2 3]; c = 0;", "for k = 1:3, c = c + v(end) * k; v(end) = k; end"},
+    {"A = magic(3);", "for i = 1:3, A(i, end) = A(end, i) + i; end"},
+    {"A = zeros(2, 3); c = 0;", "for j = 1:3, A(end, j) = j; c = c + A(1, end); end"},
+    {"p.a = 0; c = 0;", "for k = 1:3, p.a = p.a + k; c = c + k; end"},
+    {"p.x = [0 0 0]; c = 0;", "for k = 1:3, p.x(k) = k^2; c = c + k; end"},
 };
 
 // Same variables with the same types and the same bits (any NaN equal).
@@ -176,6 +212,37 @@ TEST_P(CompiledBlocksEquivalence, CompiledAndGeneralWaysAgree)
         EXPECT_EQ(compiled.output().toStdString(), general.output().toStdString()) << where;
     }
 }
+
+// Bodies of the compiled subset, each with a statement it runs the general
+// way at some depth: typed in the window they run compiled, nothing refused.
+const Body kCompiledBodies[] = {
+    {"c = 0;", "for k = 1:20, if mod(k, 5) == 0, fprintf('%d\\n', k); end, c = c + k; end"},
+    {"s = 0;", "for i = 1:3, for j = 1:3, disp(i*j); s = s + j; end, end"},
+    {"c = 0;", "for k = 1:6, switch mod(k, 3), case 0, disp(max([k 1])); otherwise, c = c + 1; end, end"},
+    {"k = 0;", "while k < 9, k = k + 1; if k > 7, fprintf('%d\\n', k); end, end"},
+    {"s = 0;", "for k = 1:10, s = s + k; if s > 10, return; end, end"},
+    {"s = 0; v = [1 2 3];", "for k = 1:3, try, s = s + v(k); catch, s = 0; end, end"},
+    {"v = [1 2 3]; c = 0;", "for k = 1:3, c = c + v(end) * k; v(end) = k; end"},
+    {"p.a = 0; c = 0;", "for k = 1:3, p.a = p.a + k; c = c + k; end"},
+};
+
+class CompiledBlocksTaken : public ::testing::TestWithParam<size_t> {};
+
+TEST_P(CompiledBlocksTaken, RunsCompiledWithNothingRefused)
+{
+    const Body& b = kCompiledBodies[GetParam()];
+    uitest::Session s;
+    s.type(QString::fromUtf8(b.setup));
+    const long long before = CompiledLoopRunner::compiledPassCount();
+    s.type(QString::fromUtf8(b.loop));
+    EXPECT_GT(CompiledLoopRunner::compiledPassCount(), before) << b.loop;
+    EXPECT_EQ(CompiledLoopRunner::lastRefusal().toStdString(), "") << b.loop;
+}
+
+INSTANTIATE_TEST_SUITE_P(Bodies, CompiledBlocksTaken, ::testing::Range<size_t>(0, std::size(kCompiledBodies)),
+                         [](const ::testing::TestParamInfo<size_t>& info) {
+                             return nvrtest::caseName(info.param, kCompiledBodies[info.param].loop);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Bodies, CompiledBlocksEquivalence, ::testing::Range<size_t>(0, std::size(kBodies)),
                          [](const ::testing::TestParamInfo<size_t>& info) {
