@@ -307,9 +307,10 @@ int CompiledLoopRunner::runCompiledPasses(const QString& variable, const Body& b
     int p = 0;
     bool interrupted = false;
     for (; p < count; ++p) {
-        // The flag is cheap; the clock behind the event turns is read less often.
+        // The flag is read every few passes, the clock behind the event
+        // turns less often; a long pass polls inside (LoopProgram).
         const bool due = (p & 1023) == 0;
-        if ((due || NVRExpressionEvaluator::isInterruptRequested()) && m_ev.checkInterrupt(stop)) {
+        if ((p & 63) == 0 && (due || NVRExpressionEvaluator::isInterruptRequested()) && m_ev.checkInterrupt(stop)) {
             interrupted = true;
             break;
         }
@@ -371,7 +372,7 @@ CompiledLoopRunner::WhileEnd CompiledLoopRunner::runWhilePasses(const QString& c
     long long p = 0;
     for (;; ++p) {
         const bool due = (p & 1023) == 0;
-        if ((due || NVRExpressionEvaluator::isInterruptRequested()) && m_ev.checkInterrupt(stop)) {
+        if ((p & 63) == 0 && (due || NVRExpressionEvaluator::isInterruptRequested()) && m_ev.checkInterrupt(stop)) {
             end = WhileEnd::Interrupted;
             break;
         }

@@ -932,6 +932,16 @@ double LoopProgram::call(const Step& step, double x, double y, State& state) con
 double LoopProgram::mod(const Step& step, double x, double y, State& state) const
 {
     constexpr double kExact = 9007199254740992.0;
+    constexpr double kNarrow = 2147483647.0;
+    if (y != 0.0 && x == std::trunc(x) && y == std::trunc(y) && std::fabs(x) <= kNarrow && std::fabs(y) <= kNarrow) {
+        // The narrow division takes a third of the wide one's time.
+        const int a = static_cast<int>(x);
+        const int b = static_cast<int>(y);
+        int m = a % b;
+        if (m != 0 && (m < 0) != (b < 0))
+            m += b;
+        return static_cast<double>(m);
+    }
     if (y != 0.0 && std::fabs(x) < kExact && std::fabs(y) < kExact && x == std::trunc(x) && y == std::trunc(y)) {
         const long long a = static_cast<long long>(x);
         const long long b = static_cast<long long>(y);

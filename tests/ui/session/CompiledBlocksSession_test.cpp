@@ -59,7 +59,7 @@ NVR_SESSION_TABLE(CompiledBlocks,
          {{"s", {7}}}},
     // a general statement failing deep inside ends the loop after what ran before it
     Case{"for k = 1:4, s = s + 1; if k == 2, disp(no_such_name); end, s = s + 10; end", {"s = 0;"},
-         {"Undefined function or variable 'no_such_name'"}, {{"s", {12}}, {"k", {2}}}},
+         {"未定义的变量: no_such_name"}, {{"s", {12}}, {"k", {2}}}},
     // return ends the loop and the line
     Case{"for k = 1:10, s = s + k; if s > 5, return; end, end, s = -1;", {"s = 0;"}, {}, {{"s", {6}}, {"k", {3}}}},
     // an error inside try: the catch part runs with the general way's error
@@ -124,7 +124,7 @@ const Body kBodies[] = {
     {"k = 0;", "while true, k = k + 1; if k == 4, return; end, end"},
     {"s = 0; v = [1 2 3];", "for k = 1:5, try, s = s + v(k); catch e, s = s - 100; end, end"},
     {"s = 0; v = [1 2 3];", "for k = 1:5, try, s = s + v(k); catch, disp(k); end, end"},
-    {"s = 0;", "for k = 1:4, try, s = s + sqrt(k - 3); catch, s = 0; end, end"},
+    {"s = 0;", "for k = 1:5, try, s = s + realsqrt(k - 3); catch, s = s - 1; end, end"},
     // ends, struct fields and indexed writes
     {"v = [1 2 3]; c = 0;", "for k = 1:3, c = c + v(end) * k; v(end) = k; end"},
     {"A = magic(3);", "for i = 1:3, A(i, end) = A(end, i) + i; end"},
