@@ -1,9 +1,12 @@
 #include "builtins/linalg/SparseSolverBuiltins.h"
 
 #include "builtins/linalg/LinalgArguments.h"
+#include "builtins/statistics/StatisticsData.h"
+#include "builtins/strings/BuiltinConsole.h"
 #include "core/AbandonableCall.h"
 #include "core/EvaluatorResults.h"
 #include "core/InterruptPoll.h"
+#include "core/OutputCount.h"
 #include "core/ParallelElements.h"
 #include "core/NVRExpressionEvaluator.h"
 
@@ -26,6 +29,7 @@ namespace {
 using Sparse = Eigen::SparseMatrix<double>;
 
 struct SolverTexts {
+    const char* name;
     const char* count;
     const char* failed;
     const char* caught;  // a text of the LinalgArguments context
@@ -83,8 +87,39 @@ bool readIterationLimits(NVRExpressionEvaluator& ev, const Args& args, double* t
     return true;
 }
 
-// Solves every column of b with one iterative solver; a column that does
-// not reach tol within maxit iterations ends the call with the counts.
+// The largest relative residual norm(b - A*x) / norm(b) over the columns
+// (0 for a zero column, whose solution is zero).
+double relativeResidual(const Sparse& a, const Eigen::MatrixXd& b, const Eigen::MatrixXd& x)
+{
+    double worst = 0.0;
+    for (Eigen::Index j = 0; j < b.cols(); ++j) {
+        const double scale = b.col(j).norm();
+        if (scale > 0.0)
+            worst = std::max(worst, (b.col(j) - a * x.col(j)).norm() / scale);
+    }
+    return worst;
+}
+
+// Reaching maxit is no failure: the last iterate is the answer, flagged 1
+// and warned of unless the flag is asked for.
+Result iterativeAnswer(const char* name, SparseSolverBuiltins::IterativeSolve r, double relres, double tol)
+{
+    const double flag = r.converged ? 0.0 : 1.0;
+    const int iterations = r.iterations;
+    Result out = StatisticsData::multiResult({NVRMatrixDouble(std::move(r.x)), NVRMatrixDouble(1, 1, flag),
+                                              NVRMatrixDouble(1, 1, relres), NVRMatrixDouble(1, 1, double(iterations))});
+    if (r.converged || OutputCount::current() >= 2)
+        return out;
+    const QString warning = QCoreApplication::translate("SparseSolverBuiltins", "警告: %1在%2次迭代内未收敛到容差%3（相对残差%4），返回最后一次迭代的结果")
+                                .arg(QString::fromLatin1(name))
+                                .arg(iterations)
+                                .arg(tol, 0, 'g', 6)
+                                .arg(relres, 0, 'g', 6);
+    return BuiltinConsole::warn(warning) ? out : LinalgArguments::withWarning(std::move(out), warning);
+}
+
+// Solves every column of b with one iterative solver; [x, flag, relres,
+// iter] as the outputs.
 Result solveIteratively(NVRExpressionEvaluator& ev, const Args& args, const SolverTexts& texts,
                         SparseSolverBuiltins::Iterative method)
 {
@@ -95,17 +130,13 @@ Result solveIteratively(NVRExpressionEvaluator& ev, const Args& args, const Solv
     if (!readSystem(ev, args, texts, &s, &failure) || !readIterationLimits(ev, args, &tol, &maxit, &failure))
         return failure;
     try {
-        SparseSolverBuiltins::IterativeSolve r = SparseSolverBuiltins::solveIterative(
-            method, SparseSolverBuiltins::toSparseMatrix(s.a), std::as_const(s.b).eigen(), tol, maxit);
+        const Sparse a = SparseSolverBuiltins::toSparseMatrix(s.a);
+        const Eigen::MatrixXd& b = std::as_const(s.b).eigen();
+        SparseSolverBuiltins::IterativeSolve r = SparseSolverBuiltins::solveIterative(method, a, b, tol, maxit);
         if (r.brokeDown)
             return makeResult(ComputationError, QCoreApplication::translate("SparseSolverBuiltins", texts.failed));
-        if (!r.converged)
-            return makeResult(ComputationError, QCoreApplication::translate("SparseSolverBuiltins", "%1：%2次迭代内未收敛到容差%3（相对残差%4）")
-                                                    .arg(QCoreApplication::translate("SparseSolverBuiltins", texts.failed))
-                                                    .arg(r.iterations)
-                                                    .arg(tol, 0, 'g', 6)
-                                                    .arg(r.error, 0, 'g', 6));
-        return matrixResult(NVRMatrixDouble(std::move(r.x)));
+        const double relres = relativeResidual(a, b, r.x);
+        return iterativeAnswer(texts.name, std::move(r), relres, tol);
     } catch (const std::exception& e) {
         return LinalgArguments::caught(texts.caught, e);
     }
@@ -154,8 +185,8 @@ SparseSolverBuiltins::IterativeSolve runSolver(const Sparse& a, const Eigen::Mat
             out.converged = false;
         else if (solver.info() != Eigen::Success || !out.x.col(j).allFinite())
             out.brokeDown = true;
-        // One failed column fails the call: the rest need not run.
-        if (!out.converged || out.brokeDown)
+        // A column without a finite solution fails the call: the rest need not run.
+        if (out.brokeDown)
             break;
         InterruptPoll::stopAfter(&work, (solver.iterations() + 1) * (a.nonZeros() + a.rows()));
     }
@@ -262,26 +293,26 @@ bool SparseSolverBuiltins::solveDirect(Direct method, Sparse a, const Eigen::Mat
 
 Result SparseSolverBuiltins::evaluateSpbicg(NVRExpressionEvaluator& ev, const Args& args)
 {
-    static const SolverTexts texts{QT_TRANSLATE_NOOP("SparseSolverBuiltins", "spbicg函数需要至少2个参数"), QT_TRANSLATE_NOOP("SparseSolverBuiltins", "BiCGSTAB求解失败"), QT_TRANSLATE_NOOP("LinalgArguments", "BiCGSTAB求解错误: %1")};
+    static const SolverTexts texts{"spbicg", QT_TRANSLATE_NOOP("SparseSolverBuiltins", "spbicg函数需要至少2个参数"), QT_TRANSLATE_NOOP("SparseSolverBuiltins", "BiCGSTAB求解失败"), QT_TRANSLATE_NOOP("LinalgArguments", "BiCGSTAB求解错误: %1")};
     return solveIteratively(ev, args, texts, Iterative::BiCgStab);
 }
 
 Result SparseSolverBuiltins::evaluateSpcg(NVRExpressionEvaluator& ev, const Args& args)
 {
-    static const SolverTexts texts{QT_TRANSLATE_NOOP("SparseSolverBuiltins", "spcg函数需要至少2个参数"), QT_TRANSLATE_NOOP("SparseSolverBuiltins", "CG求解失败"), QT_TRANSLATE_NOOP("LinalgArguments", "CG求解错误: %1")};
+    static const SolverTexts texts{"spcg", QT_TRANSLATE_NOOP("SparseSolverBuiltins", "spcg函数需要至少2个参数"), QT_TRANSLATE_NOOP("SparseSolverBuiltins", "CG求解失败"), QT_TRANSLATE_NOOP("LinalgArguments", "CG求解错误: %1")};
     return solveIteratively(ev, args, texts, Iterative::ConjugateGradient);
 }
 
 Result SparseSolverBuiltins::evaluateSpchol(NVRExpressionEvaluator& ev, const Args& args)
 {
-    static const SolverTexts texts{QT_TRANSLATE_NOOP("SparseSolverBuiltins", "spchol函数需要2个参数: spchol(A, b)"), QT_TRANSLATE_NOOP("SparseSolverBuiltins", "Cholesky分解失败（矩阵可能不是对称正定）"),
+    static const SolverTexts texts{"spchol", QT_TRANSLATE_NOOP("SparseSolverBuiltins", "spchol函数需要2个参数: spchol(A, b)"), QT_TRANSLATE_NOOP("SparseSolverBuiltins", "Cholesky分解失败（矩阵可能不是对称正定）"),
                                    QT_TRANSLATE_NOOP("LinalgArguments", "Cholesky求解错误: %1")};
     return solveDirectly(ev, args, texts, Direct::Cholesky);
 }
 
 Result SparseSolverBuiltins::evaluateSpsolve(NVRExpressionEvaluator& ev, const Args& args)
 {
-    static const SolverTexts texts{QT_TRANSLATE_NOOP("SparseSolverBuiltins", "spsolve函数需要2个参数: spsolve(A, b)"), QT_TRANSLATE_NOOP("SparseSolverBuiltins", "SparseLU分解失败"),
+    static const SolverTexts texts{"spsolve", QT_TRANSLATE_NOOP("SparseSolverBuiltins", "spsolve函数需要2个参数: spsolve(A, b)"), QT_TRANSLATE_NOOP("SparseSolverBuiltins", "SparseLU分解失败"),
                                    QT_TRANSLATE_NOOP("LinalgArguments", "SparseLU求解错误: %1")};
     return solveDirectly(ev, args, texts, Direct::Lu);
 }

@@ -176,8 +176,12 @@ SpectrumEstimate ArModels::arSpectrum(const ArModel& model, int nfft, double fs)
     if (p < 1)
         return s;
     s.frequencies = SpectralMath::frequencyGrid(nfft, fs);
+    const double rate = fs > 0 ? fs : 1.0;
     long long work = 0;
     for (int k = 0; k <= nfft / 2; ++k) {
+        // One-sided: the bins strictly between DC and Nyquist hold the
+        // power of their negative twins too.
+        const double sides = SpectralMath::isInteriorBin(k, nfft) ? 2.0 : 1.0;
         // Two sines an order: some forty operations.
         InterruptPoll::stopAfter(&work, 40LL * p + 8);
         const double w = 2 * kPi * k / nfft;
@@ -187,7 +191,7 @@ SpectrumEstimate ArModels::arSpectrum(const ArModel& model, int nfft, double fs)
             re += model.coefficients[std::size_t(j)] * std::cos(j * w);
             im -= model.coefficients[std::size_t(j)] * std::sin(j * w);
         }
-        s.power.push_back(std::max(model.error, kFloor) / std::max(re * re + im * im, kFloor));
+        s.power.push_back(sides * std::max(model.error, kFloor) / (rate * std::max(re * re + im * im, kFloor)));
     }
     return s;
 }
@@ -273,8 +277,8 @@ SpectrumEstimate ArModels::multitaperSpectrum(const Vec& x, int tapers, int nfft
             y[std::size_t(i)] = x[std::size_t(i)] * w[std::size_t(i)] * scale;
         const SpectralMath::Spectrum c = SpectralMath::dft(y, nfft);
         for (int b = 0; b <= nfft / 2; ++b) {
-            const bool interior = b > 0 && b < nfft / 2;
-            s.power[std::size_t(b)] += std::norm(c[std::size_t(b)]) / (nfft * rate) * (interior ? 2.0 : 1.0);
+            const double sides = SpectralMath::isInteriorBin(b, nfft) ? 2.0 : 1.0;
+            s.power[std::size_t(b)] += std::norm(c[std::size_t(b)]) / (nfft * rate) * sides;
         }
     }
     for (double& v : s.power)

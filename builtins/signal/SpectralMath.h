@@ -28,6 +28,9 @@ public:
     // `minimum` when the request is not positive; 0 when none fits an int.
     static int nextPowerOfTwo(double requested, int minimum);
     static std::vector<double> frequencyGrid(int nfft, double fs);
+    // Whether bin k of a one-sided nfft-point spectrum lies strictly between
+    // DC and Nyquist (an odd nfft has no Nyquist bin).
+    static bool isInteriorBin(int k, int nfft) { return k > 0 && !(nfft % 2 == 0 && k == nfft / 2); }
     // The N-point DFT of x, zero-padded (or cut) to N.
     static Spectrum dft(const std::vector<double>& x, int n);
     static Spectrum dft(const Spectrum& x, int n, bool inverse);

@@ -126,8 +126,8 @@ SpectralMath::Spectrum WelchEstimator::crossSpectrum(const std::vector<double>& 
             throw InterruptPoll::Stopped();
     }
     for (int k = 0; k < bins; ++k) {
-        const bool interior = k > 0 && !(m_nfft % 2 == 0 && k == m_nfft / 2);
-        p[std::size_t(k)] *= m_scale * (interior ? 2.0 : 1.0) / double(std::max(count, 1));
+        const double sides = SpectralMath::isInteriorBin(k, m_nfft) ? 2.0 : 1.0;
+        p[std::size_t(k)] *= m_scale * sides / double(std::max(count, 1));
     }
     return p;
 }

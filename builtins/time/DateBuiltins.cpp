@@ -3,6 +3,7 @@
 #include "builtins/strings/TextValues.h"
 #include "builtins/time/ClockBuiltins.h"
 #include "builtins/time/DateRoutines.h"
+#include "builtins/time/DateTextReader.h"
 #include "core/CompactText.h"
 #include "core/EvaluatorResults.h"
 #include "core/LoopFunctions.h"
@@ -47,6 +48,53 @@ bool serialFromArguments(NVRExpressionEvaluator& ev, const Args& args, const Par
         *failure = makeResult(ArgumentError, TextValues::tr("提供的日期或时间无效"));
         return false;
     }
+    return true;
+}
+
+// (text, format[, pivot year]): the text read in the format's letters.
+// Answers false when the first argument is no text or no format follows,
+// so the other forms are tried.
+bool serialOfFormattedText(NVRExpressionEvaluator& ev, const Args& args, double* out, Result* failure, bool* taken)
+{
+    *taken = false;
+    if (args.size() < 2 || args.size() > 3)
+        return false;
+    Result text;
+    Result format;
+    QString date;
+    QString pattern;
+    if (!TextValues::evaluateArgument(ev, args.at(0), &text, failure)) {
+        *taken = true;
+        return false;
+    }
+    if (!CompactText::isText(text.value) || !TextValues::read(text, &date))
+        return false;
+    *taken = true;
+    if (!TextValues::evaluateArgument(ev, args.at(1), &format, failure))
+        return false;
+    if (!TextValues::read(format, &pattern) || pattern.trimmed().isEmpty()) {
+        *failure = makeResult(ArgumentError, QCoreApplication::translate("DateBuiltins", "日期格式必须是非空文本"));
+        return false;
+    }
+    std::optional<int> pivot;
+    if (args.size() == 3) {
+        Result p;
+        if (!TextValues::evaluateArgument(ev, args.at(2), &p, failure))
+            return false;
+        const std::optional<double> year = CompactText::isText(p.value) ? std::nullopt : toOptionalDouble(p.value);
+        int whole = 0;
+        if (!year || !isNearInteger(*year, &whole, 0.0)) {
+            *failure = makeResult(ArgumentError, QCoreApplication::translate("DateBuiltins", "基准年份必须是整数"));
+            return false;
+        }
+        pivot = whole;
+    }
+    const std::optional<double> serial = DateTextReader::read(date, pattern, pivot);
+    if (!serial || !std::isfinite(*serial)) {
+        *failure = makeResult(ArgumentError, QCoreApplication::translate("DateBuiltins", "日期文本“%1”不符合格式“%2”").arg(date, pattern));
+        return false;
+    }
+    *out = *serial;
     return true;
 }
 
@@ -150,6 +198,10 @@ Result DateBuiltins::evaluateDatenum(NVRExpressionEvaluator& ev, const Args& arg
     try {
         Result failure;
         double serial = 0.0;
+        bool formatted = false;
+        const bool readIn = serialOfFormattedText(ev, args, &serial, &failure, &formatted);
+        if (formatted)
+            return readIn ? doubleResult(serial) : failure;
         if (args.size() >= 2) {
             if (!serialFromArguments(ev, args, {QT_TRANSLATE_NOOP("TextValues", "datenum函数的参数必须是数值"), QT_TRANSLATE_NOOP("TextValues", "datenum函数至少需要年、月、日三个参数")},
                                      &serial, &failure))
@@ -206,7 +258,10 @@ Result DateBuiltins::evaluateDatevec(NVRExpressionEvaluator& ev, const Args& arg
         return makeResult(ArgumentError, TextValues::tr("datevec函数需要至少1个参数"));
     double serial = 0.0;
     Result failure;
-    if (!dateArgument(ev, args.at(0), QT_TRANSLATE_NOOP("TextValues", "datevec函数无法解析提供的时间"), &serial, &failure))
+    bool formatted = false;
+    if (!serialOfFormattedText(ev, args, &serial, &failure, &formatted) && formatted)
+        return failure;
+    if (!formatted && !dateArgument(ev, args.at(0), QT_TRANSLATE_NOOP("TextValues", "datevec函数无法解析提供的时间"), &serial, &failure))
         return failure;
     return datevecOfSerial(&serial, 1);
 }

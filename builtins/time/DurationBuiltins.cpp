@@ -6,6 +6,7 @@
 #include "core/NVRExpressionEvaluator.h"
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
 using Result = DurationBuiltins::Result;
@@ -40,26 +41,45 @@ bool readNumbers(NVRExpressionEvaluator& ev, const Args& args, const char* messa
     return true;
 }
 
+// The length in seconds of a duration value; nothing for any other value.
+std::optional<double> durationSeconds(const QVariant& value)
+{
+    if (value.metaType().id() != QMetaType::QVariantMap)
+        return std::nullopt;
+    const QVariantMap map = value.toMap();
+    if (map.value(QStringLiteral("kind")).toString() != QLatin1String("duration"))
+        return std::nullopt;
+    return toOptionalDouble(map.value(QStringLiteral("total_seconds")));
+}
+
+// A year of durations is the mean Gregorian year.
+constexpr double kSecondsPerYear = 365.2425 * 86400.0;
+
 struct Unit {
     const char* name;
     const char* arity;
     const char* number;
-    double seconds;  // 0: a calendar unit
-    bool months;
+    double seconds;  // 0: months, a calendar unit
 };
 
+// A duration argument answers how many units it holds; a number makes a
+// duration of that many units.
 Result unitValue(NVRExpressionEvaluator& ev, const Args& args, const Unit& u)
 {
     if (args.size() != 1)
         return makeResult(ArgumentError, TextValues::tr(u.arity));
-    std::vector<double> n;
+    Result r;
     Result failure;
-    if (!readNumbers(ev, args, u.number, &n, &failure))
+    if (!TextValues::evaluateArgument(ev, args.at(0), &r, &failure))
         return failure;
+    if (const std::optional<double> seconds = durationSeconds(r.value); seconds && u.seconds > 0)
+        return doubleResult(*seconds / u.seconds);
+    const std::optional<double> n = toOptionalDouble(r.value);
+    if (!n)
+        return makeResult(ArgumentError, TextValues::tr(u.number));
     if (u.seconds > 0)
-        return structResult(DateRoutines::DurationValue(n[0] * u.seconds));
-    return structResult(u.months ? DateRoutines::CalendarDurationValue(0, n[0], 0, 0, 0, 0)
-                                 : DateRoutines::CalendarDurationValue(n[0], 0, 0, 0, 0, 0));
+        return structResult(DateRoutines::DurationValue(*n * u.seconds));
+    return structResult(DateRoutines::CalendarDurationValue(0, *n, 0, 0, 0, 0));
 }
 
 }  // namespace
@@ -106,12 +126,12 @@ void DurationBuiltins::registerAll()
     NVRExpressionEvaluator::registerBuiltin(QStringLiteral("duration"), &evaluateDuration);
     NVRExpressionEvaluator::registerBuiltin(QStringLiteral("calendarduration"), &evaluateCalendarDuration);
     static const Unit units[] = {
-        {"days", QT_TRANSLATE_NOOP("TextValues", "days函数需要恰好1个参数"), QT_TRANSLATE_NOOP("TextValues", "days函数的参数必须是数值"), 86400.0, false},
-        {"hours", QT_TRANSLATE_NOOP("TextValues", "hours函数需要恰好1个参数"), QT_TRANSLATE_NOOP("TextValues", "hours函数的参数必须是数值"), 3600.0, false},
-        {"minutes", QT_TRANSLATE_NOOP("TextValues", "minutes函数需要恰好1个参数"), QT_TRANSLATE_NOOP("TextValues", "minutes函数的参数必须是数值"), 60.0, false},
-        {"seconds", QT_TRANSLATE_NOOP("TextValues", "seconds函数需要恰好1个参数"), QT_TRANSLATE_NOOP("TextValues", "seconds函数的参数必须是数值"), 1.0, false},
-        {"months", QT_TRANSLATE_NOOP("TextValues", "months函数需要恰好1个参数"), QT_TRANSLATE_NOOP("TextValues", "months函数的参数必须是数值"), 0.0, true},
-        {"years", QT_TRANSLATE_NOOP("TextValues", "years函数需要恰好1个参数"), QT_TRANSLATE_NOOP("TextValues", "years函数的参数必须是数值"), 0.0, false},
+        {"days", QT_TRANSLATE_NOOP("TextValues", "days函数需要恰好1个参数"), QT_TRANSLATE_NOOP("TextValues", "days函数的参数必须是数值"), 86400.0},
+        {"hours", QT_TRANSLATE_NOOP("TextValues", "hours函数需要恰好1个参数"), QT_TRANSLATE_NOOP("TextValues", "hours函数的参数必须是数值"), 3600.0},
+        {"minutes", QT_TRANSLATE_NOOP("TextValues", "minutes函数需要恰好1个参数"), QT_TRANSLATE_NOOP("TextValues", "minutes函数的参数必须是数值"), 60.0},
+        {"seconds", QT_TRANSLATE_NOOP("TextValues", "seconds函数需要恰好1个参数"), QT_TRANSLATE_NOOP("TextValues", "seconds函数的参数必须是数值"), 1.0},
+        {"months", QT_TRANSLATE_NOOP("TextValues", "months函数需要恰好1个参数"), QT_TRANSLATE_NOOP("TextValues", "months函数的参数必须是数值"), 0.0},
+        {"years", QT_TRANSLATE_NOOP("TextValues", "years函数需要恰好1个参数"), QT_TRANSLATE_NOOP("TextValues", "years函数的参数必须是数值"), kSecondsPerYear},
     };
     for (const Unit& u : units)
         NVRExpressionEvaluator::registerBuiltin(QString::fromLatin1(u.name), [u](NVRExpressionEvaluator& ev, const Args& a) {

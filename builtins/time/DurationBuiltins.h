@@ -7,9 +7,10 @@
 
 class NVRExpressionEvaluator;
 
-// Lengths of time: duration, days, hours, minutes, seconds (exact) and
-// calendarDuration, months, years (calendar units), as the struct values of
-// DateRoutines.
+// Lengths of time: duration, years (of 365.2425 days), days, hours,
+// minutes, seconds (exact) and calendarDuration, months (calendar units), as
+// the struct values of DateRoutines. A unit given a duration answers the
+// number of those units it holds.
 class DurationBuiltins {
 public:
     using Result = EvaluationResult;

@@ -4,7 +4,6 @@
 #include "commands/files/SparseCreationCommand.h"
 #include "core/ExceptionText.h"
 #include "core/NVRMatrixDouble.h"
-#include "core/WorkspaceStore.h"
 
 #include <QLocale>
 
@@ -66,13 +65,6 @@ double SparseMatrixGenCommand::computeSparsity(const NVRMatrixDouble& m)
     return 1.0 - double(kept) / total;
 }
 
-void SparseMatrixGenCommand::storeA(const NVRMatrixDouble& m, ConsoleOutput* console) const
-{
-    if (WorkspaceStore* ws = ConsoleAccess::workspace(console))
-        updateWorkspaceVariable(ws, QStringLiteral("A"), MatrixType, QVariant::fromValue(m),
-                                QStringLiteral("%1×%2").arg(m.rows()).arg(m.cols()));
-}
-
 bool SparseMatrixGenCommand::laplacian(const QStringList& words, ConsoleOutput* console) const
 {
     bool ok = false;
@@ -89,7 +81,6 @@ bool SparseMatrixGenCommand::laplacian(const QStringList& words, ConsoleOutput* 
     const double sparsity = 1.0 - double(sparse.nonZeros()) / (double(size) * double(size));
     outputText(QCoreApplication::translate("SparseMatrixGenCommand", "生成 %1×%1 2D拉普拉斯矩阵").arg(size), console);
     outputText(QCoreApplication::translate("SparseMatrixGenCommand", "稀疏度: %1%").arg(sparsity * 100.0, 0, 'f', 2), console);
-    storeA(m, console);
     outputMatrix(m, console);
     return true;
 }
@@ -119,7 +110,7 @@ bool SparseMatrixGenCommand::random(const QStringList& words, ConsoleOutput* con
     outputText(QCoreApplication::translate("SparseMatrixGenCommand", "生成 %1×%2 随机稀疏矩阵 (密度=%3)").arg(m).arg(n).arg(QString::number(density, 'g', QLocale::FloatingPointShortest)),
                console);
     outputText(QCoreApplication::translate("SparseMatrixGenCommand", "实际稀疏度: %1%").arg(computeSparsity(r) * 100.0, 0, 'f', 2), console);
-    storeA(r, console);
+    outputMatrix(r, console);
     return true;
 }
 

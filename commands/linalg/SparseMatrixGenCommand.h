@@ -6,9 +6,9 @@
 class NVRMatrixDouble;
 
 // sparse_gen laplacian n: the 5-point 2-D Laplacian of an n x n grid
-// (n^2 x n^2, -4 on the diagonal), assembled from its entries; stored as
-// "A" and "ans". sparse_gen rand m n density: uniform values in [-1, 1)
-// each kept with probability density; stored as "A" only.
+// (n^2 x n^2, -4 on the diagonal), assembled from its entries. sparse_gen
+// rand m n density: uniform values in [-1, 1) each kept with probability
+// density. Either is the command's "ans" and writes no other variable.
 class SparseMatrixGenCommand : public AbstractCommand
 {
 public:
@@ -26,5 +26,4 @@ protected:
 private:
     bool laplacian(const QStringList& words, ConsoleOutput* console) const;
     bool random(const QStringList& words, ConsoleOutput* console) const;
-    void storeA(const NVRMatrixDouble& m, ConsoleOutput* console) const;
 };

@@ -1883,6 +1883,18 @@ Example: cumtrapz([0,1,4,9,16])</translation>
     <context>
         <name>DateBuiltins</name>
         <message>
+            <source>日期文本“%1”不符合格式“%2”</source>
+            <translation>The date text &quot;%1&quot; does not match the format &quot;%2&quot;</translation>
+        </message>
+        <message>
+            <source>基准年份必须是整数</source>
+            <translation>The pivot year must be a whole number</translation>
+        </message>
+        <message>
+            <source>日期格式必须是非空文本</source>
+            <translation>The date format must be a non-empty text</translation>
+        </message>
+        <message>
             <source>datestr不支持的日期格式编号</source>
             <translation>Date format number not supported by datestr</translation>
         </message>
@@ -16583,6 +16595,10 @@ Supported formats: 'mtx' (Matrix Market, default), 'coo' (Coordinate), 'nqm' (Bi
     </context>
     <context>
         <name>SparseSolverBuiltins</name>
+        <message>
+            <source>警告: %1在%2次迭代内未收敛到容差%3（相对残差%4），返回最后一次迭代的结果</source>
+            <translation>Warning: %1 did not converge to the tolerance %3 within %2 iterations (relative residual %4); the last iterate is returned</translation>
+        </message>
         <message>
             <source>A必须是矩阵</source>
             <translation>A must be a matrix</translation>

@@ -1915,6 +1915,18 @@ Use 'help [command]' for detailed information about any command.</source>
     <context>
         <name>DateBuiltins</name>
         <message>
+            <source>日期文本“%1”不符合格式“%2”</source>
+            <translation>日期文本“%1”不符合格式“%2”</translation>
+        </message>
+        <message>
+            <source>基准年份必须是整数</source>
+            <translation>基准年份必须是整数</translation>
+        </message>
+        <message>
+            <source>日期格式必须是非空文本</source>
+            <translation>日期格式必须是非空文本</translation>
+        </message>
+        <message>
             <source>datestr不支持的日期格式编号</source>
             <translation>datestr不支持的日期格式编号</translation>
         </message>
@@ -16765,6 +16777,10 @@ Supported formats: 'mtx' (Matrix Market, default), 'coo' (Coordinate), 'nqm' (Bi
     </context>
     <context>
         <name>SparseSolverBuiltins</name>
+        <message>
+            <source>警告: %1在%2次迭代内未收敛到容差%3（相对残差%4），返回最后一次迭代的结果</source>
+            <translation>警告: %1在%2次迭代内未收敛到容差%3（相对残差%4），返回最后一次迭代的结果</translation>
+        </message>
         <message>
             <source>A必须是矩阵</source>
             <translation>A必须是矩阵</translation>

@@ -271,12 +271,14 @@ TEST_F(Decompositions, SolversWarnAndSayWhenTheyStop)
     EXPECT_TRUE(bad.errorMessage.startsWith(QStringLiteral("警告: 矩阵接近奇异"))) << bad.errorMessage.toStdString();
     EXPECT_TRUE(run(QStringLiteral("mldivide(1e-20*eye(2), [1; 1])")).errorMessage.isEmpty());
 
+    // Reaching the cap answers the last iterate with a warning.
     const EvaluationResult capped = run(QStringLiteral("spbicg(A, [1; 2; 3; 4], 1e-14, 1)"));
-    EXPECT_EQ(capped.status, ComputationError);
-    EXPECT_TRUE(capped.errorMessage.startsWith(QStringLiteral("BiCGSTAB求解失败：1次迭代内未收敛")))
+    EXPECT_EQ(capped.status, Success);
+    EXPECT_TRUE(capped.errorMessage.startsWith(QStringLiteral("警告: spbicg在1次迭代内未收敛")))
         << capped.errorMessage.toStdString();
     const EvaluationResult cg = run(QStringLiteral("spcg(A' * A, [1; 2; 3; 4], 1e-14, 2)"));
-    EXPECT_TRUE(cg.errorMessage.startsWith(QStringLiteral("CG求解失败：2次迭代内未收敛"))) << cg.errorMessage.toStdString();
+    EXPECT_EQ(cg.status, Success);
+    EXPECT_TRUE(cg.errorMessage.startsWith(QStringLiteral("警告: spcg在2次迭代内未收敛"))) << cg.errorMessage.toStdString();
     EXPECT_NE(run(QStringLiteral("spbicg(A, [1; 2; 3; 4], tol_undefined)")).status, Success);
 }
 

@@ -137,10 +137,10 @@ TEST(SparseMatrixGenCommand, BuildsTheFivePointLaplacian)
     ASSERT_TRUE(run(QStringLiteral("sparse_gen laplacian 3"), &c));
     EXPECT_TRUE(c.printed(QStringLiteral("生成 9×9 2D拉普拉斯矩阵")));
     EXPECT_TRUE(c.printed(QStringLiteral("稀疏度: 59.26%")));
-    const NVRMatrixDouble a = c.matrix("A");
+    // The answer is "ans" alone: no other variable is written.
+    EXPECT_FALSE(c.workspace.hasVariable(QStringLiteral("A")));
+    const NVRMatrixDouble a = c.matrix("ans");
     ASSERT_EQ(a.rows(), 9);
-    EXPECT_EQ(c.displayText("A"), QStringLiteral("9×9"));
-    EXPECT_TRUE(near(c.matrix("ans"), a, 0));
     EXPECT_EQ(a(4, 4), -4);
     for (int j : {1, 3, 5, 7})
         EXPECT_EQ(a(4, j), 1) << j;
@@ -171,14 +171,15 @@ TEST(SparseMatrixGenCommand, RandomKeepsEachElementWithTheDensity)
     ASSERT_TRUE(run(QStringLiteral("sparse_gen rand 10 10 1"), &c));
     EXPECT_TRUE(c.printed(QStringLiteral("生成 10×10 随机稀疏矩阵 (密度=1)")));
     EXPECT_TRUE(c.printed(QStringLiteral("实际稀疏度: 0.00%")));
-    EXPECT_EQ(c.displayText("A"), QStringLiteral("10×10"));
-    EXPECT_TRUE(near(c.matrix("ans"), rows({{5}}), 0));
-    const NVRMatrixDouble a = c.matrix("A");
+    EXPECT_FALSE(c.workspace.hasVariable(QStringLiteral("A")));
+    const NVRMatrixDouble a = c.matrix("ans");
+    ASSERT_EQ(a.rows(), 10);
+    ASSERT_EQ(a.cols(), 10);
     EXPECT_LE(a.eigen().cwiseAbs().maxCoeff(), 1.0);
 
     RecordingConsole sparse;
     ASSERT_TRUE(run(QStringLiteral("sparse_gen rand 200 200 0.1"), &sparse));
-    const double kept = (sparse.matrix("A").eigen().array() != 0.0).count() / 40000.0;
+    const double kept = (sparse.matrix("ans").eigen().array() != 0.0).count() / 40000.0;
     EXPECT_NEAR(kept, 0.1, 0.02); // 4000 expected of 40000, sd 60
 }
 

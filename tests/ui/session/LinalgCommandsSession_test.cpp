@@ -62,8 +62,9 @@ NVR_SESSION_TABLE(LinalgCommandsTyped,
     // np.linalg.solve([[4.,1,0],[2,5,1],[0,1,3]], [1,2,3])
     Case{"spsolve([4 1 0; 2 5 1; 0 1 3], [1; 2; 3])", {}, {"ans ="},
          {{"ans", {0.22, 0.12, 0.96}, 3, 1}}},
-    Case{"spcg(A, b, 1e-14, 1)", {"A = [4 -1 0; -1 4 -1; 0 -1 4]", "b = [1; 2; 3]"}, {"CG求解失败：1次迭代内未收敛到容差1e-14（相对残差0.223607）"}},
-    Case{"sparse_gen laplacian 3", {}, {"生成 9×9 2D拉普拉斯矩阵", "稀疏度: 59.26%"}},
+    Case{"spcg(A, b, 1e-14, 1)", {"A = [4 -1 0; -1 4 -1; 0 -1 4]", "b = [1; 2; 3]"}, {"警告: spcg在1次迭代内未收敛到容差1e-14（相对残差0.223607），返回最后一次迭代的结果"},
+         {{"ans", {0.35, 0.7, 1.05}, 3, 1}}},
+    Case{"sparse_gen laplacian 3", {}, {"生成 9×9 2D拉普拉斯矩阵", "稀疏度: 59.26%"}, {}, {}, {"A"}},
     Case{"\\ A b", {"A = [2 0; 0 4]", "b = [2; 4]"}, {"ans ="}, {{"ans", {1, 1}, 2, 1}}},
     Case{"transpose_assign A B", {"A = [1 2 3]"}, {"B ="}, {{"B", {1, 2, 3}, 3, 1}}},
     // A keyword is no variable name: refused, nothing stored.

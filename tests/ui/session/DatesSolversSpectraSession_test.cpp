@@ -1,0 +1,99 @@
+// Dates read in a format, lengths of time in their units, an iterative
+// solver stopped at its cap, the one-sided AR spectra and a command that
+// writes only "ans", typed into the command window on every route (alone,
+// in a list, in a block) and run as a script; bare, assigned and inside an
+// expression. Serial days from Python's datetime (toordinal() + 366), the
+// solver's step and the spectra from numpy.
+#include "SessionRoutes.h"
+
+using sessiontest::Case;
+
+namespace {
+
+const char* const kA = "A = [4 -1 0; -1 4 -1; 0 -1 4];";
+const char* const kB = "b = [1; 2; 3];";
+const char* const kS = "s = [1 3 2 5 4 6 3 2];";
+const char* const kCapped = "警告: spcg在1次迭代内未收敛到容差1e-14（相对残差0.223607），返回最后一次迭代的结果";
+
+// The row as a script run from the editor: its set-up lines, then its
+// statement; what it shows follows in order and its variables are stored.
+void runAsScript(const Case& c)
+{
+    uitest::Session s;
+    QString script;
+    for (const char* line : c.setup)
+        script += QString::fromUtf8(line) + QLatin1Char('\n');
+    script += QString::fromUtf8(c.line) + QLatin1Char('\n');
+    s.console->executeScriptLines(script, QStringLiteral("forms.m"));
+    const std::string where = "script «" + script.toStdString() + "»";
+    QStringList out;
+    for (const uitest::Session::Line& l : s.lines())
+        out << l.text;
+    int at = 0;
+    for (const char* want : c.shows) {
+        while (at < out.size() && out[at] != QString::fromUtf8(want))
+            ++at;
+        EXPECT_LT(at, out.size()) << where << ": missing «" << want << "» in\n" << out.join('\n').toStdString();
+        if (at < out.size())
+            ++at;
+    }
+    for (const char* hidden : c.hides)
+        EXPECT_FALSE(out.contains(QString::fromUtf8(hidden))) << where << ": unexpected «" << hidden << "»";
+    for (const sessiontest::Var& v : c.vars)
+        sessiontest::checkVar(s.workspace->store(), v, c.tol, where);
+    for (const char* name : c.absent)
+        EXPECT_FALSE(s.workspace->hasVariable(QString::fromUtf8(name))) << where << ": " << name << " exists";
+}
+
+class DatesSolversSpectra : public ::testing::TestWithParam<Case> {};
+
+TEST_P(DatesSolversSpectra, TypedOnEachRouteAndInAScript)
+{
+    sessiontest::runAllRoutes(GetParam());
+    runAsScript(GetParam());
+}
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, DatesSolversSpectra,
+    ::testing::ValuesIn(std::vector<Case>{
+        // datetime.date(2024, 3, 10).toordinal() + 366
+        Case{"datenum('2024-03-10', 'yyyy-mm-dd')", {}, {"ans = 739321"}, {{"ans", {739321}}}},
+        Case{"d = datenum('2024-03-10', 'yyyy-mm-dd');", {}, {}, {{"d", {739321}}}},
+        Case{"n = datenum('2024-03-10', 'yyyy-mm-dd') - datenum(2024, 1, 1);", {}, {}, {{"n", {69}}}},
+        Case{"t = datenum('Mar 10 2024 02:15 PM', 'mmm dd yyyy HH:MM PM');", {}, {}, {{"t", {739321.59375}}}},
+        Case{"v = datevec('2024-03-10 07:05:09', 'yyyy-mm-dd HH:MM:SS');", {}, {},
+             {{"v", {2024, 3, 10, 7, 5, 9}, 1, 6}}},
+        // A unit given a duration: the number of those units.
+        Case{"hours(days(1.5))", {}, {"ans = 36"}, {{"ans", {36}}}},
+        Case{"m = minutes(duration(1, 30, 0))", {}, {"m = 90"}, {{"m", {90}}}},
+        Case{"y = days(years(1));", {}, {}, {{"y", {365.2425}}}},
+        Case{"y = years(days(365.2425));", {}, {}, {{"y", {1}}}},
+        Case{"s = 2 * seconds(minutes(2)) + 1;", {}, {}, {{"s", {241}}}},
+        // The first conjugate gradient step from zero: (b'b / b'Ab) b.
+        Case{"[x, flag, relres, iter] = spcg(A, b, 1e-14, 1);", {kA, kB}, {},
+             {{"x", {0.35, 0.7, 1.05}, 3, 1}, {"flag", {1}}, {"relres", {0.22360679774997885}}, {"iter", {1}}},
+             {kCapped}, {}, sessiontest::AllRoutes, 1e-12},
+        Case{"x = spcg(A, b, 1e-14, 1);", {kA, kB}, {kCapped}, {{"x", {0.35, 0.7, 1.05}, 3, 1}}, {}, {},
+             sessiontest::AllRoutes, 1e-12},
+        Case{"n = norm(spcg(A, b, 1e-14, 1));", {kA, kB}, {kCapped}, {{"n", {1.3095800853708794}}}, {}, {},
+             sessiontest::AllRoutes, 1e-12},
+        // E / |A|^2 with the bins between DC and Nyquist doubled (Burg's
+        // recursion and Yule-Walker written out in numpy).
+        Case{"P = pburg(s, 2, 8, 1);", {kS}, {},
+             {{"P", {0, 0.125, 0.25, 0.375, 0.5, 427.0347694633415, 5.421537863043701, 2.448177261275735,
+                     3.0907968836610977, 2.526832955404385}, 5, 2}},
+             {}, {}, sessiontest::AllRoutes, 1e-10},
+        Case{"P = pyulear(s, 2, 8, 1);", {kS}, {},
+             {{"P", {0, 0.125, 0.25, 0.375, 0.5, 218.75117647058806, 10.269687560470928, 3.9722737833545736,
+                     3.3358010884465363, 1.732931937172774}, 5, 2}},
+             {}, {}, sessiontest::AllRoutes, 1e-10},
+        Case{"m = max(pburg(s, 2, 8, 1)) / 2;", {kS}, {}, {{"m", {0.25, 213.51738473167075}, 1, 2}}, {}, {},
+             sessiontest::AllRoutes, 1e-10},
+        // A command writes nothing but its answer.
+        Case{"sparse_gen laplacian 3", {}, {"生成 9×9 2D拉普拉斯矩阵", "稀疏度: 59.26%"}, {}, {}, {"A"}},
+        Case{"sparse_gen laplacian 2;", {}, {}, {{"ans", {-4, 1, 1, 0, 1, -4, 0, 1, 1, 0, -4, 1, 0, 1, 1, -4}, 4, 4}},
+             {}, {"A"}},
+    }),
+    nvrtest::namedBy(&Case::line));
