@@ -3,7 +3,7 @@
 #include "FuzzDriver.h"
 
 #include "core/WorkspaceStore.h"
-#include "ui/WorkspaceFile.h"
+#include "commands/files/WorkspaceFile.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

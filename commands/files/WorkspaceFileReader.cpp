@@ -1,4 +1,4 @@
-#include "ui/WorkspaceFileReader.h"
+#include "commands/files/WorkspaceFileReader.h"
 
 #include "core/FunctionHandle.h"
 #include "core/NVRComplex.h"

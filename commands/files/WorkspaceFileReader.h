@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/WorkspaceFile.h"
+#include "commands/files/WorkspaceFile.h"
 
 #include <QCoreApplication>
 #include <QJsonObject>

@@ -1,4 +1,4 @@
-#include "ui/WorkspaceFileParser.h"
+#include "commands/files/WorkspaceFileParser.h"
 
 #include "core/FunctionHandle.h"
 #include "core/NVRComplex.h"

@@ -1,4 +1,4 @@
-#include "ui/WorkspaceFile.h"
+#include "commands/files/WorkspaceFile.h"
 
 #include "base/AtomicFileWriter.h"
 #include "base/SafeFileReader.h"
@@ -12,9 +12,9 @@
 #include "core/NVRMatrixDouble.h"
 #include "core/VariantValues.h"
 #include "core/WorkspaceStore.h"
-#include "ui/WorkspaceFileParser.h"
-#include "ui/WorkspaceFileReader.h"
-#include "ui/WorkspaceFileWriter.h"
+#include "commands/files/WorkspaceFileParser.h"
+#include "commands/files/WorkspaceFileReader.h"
+#include "commands/files/WorkspaceFileWriter.h"
 
 #include <QCoreApplication>
 #include <QFile>
