@@ -2,7 +2,7 @@
 #include "app/NVRHooks.h"
 #include "core/NVRMatrixDouble.h"
 #include "core/WorkspaceStore.h"
-#include "ui/WorkspaceFile.h"
+#include "commands/files/WorkspaceFile.h"
 
 #include <benchmark/benchmark.h>
 

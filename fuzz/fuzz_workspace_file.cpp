@@ -3,7 +3,7 @@
 #include "FuzzDriver.h"
 
 #include "core/WorkspaceStore.h"
-#include "ui/WorkspaceFile.h"
+#include "commands/files/WorkspaceFile.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -41,6 +41,8 @@ int main(int argc, char** argv)
         QStringLiteral("\"s\": {\"type\": \"str\", \"data\": \"a\"}"),
         QStringLiteral("\"k\": {\"type\": \"int\", \"data\": 9007199254740993}"),
         QStringLiteral("\"b\": {\"type\": \"bool\", \"data\": true}"),
+        QStringLiteral("\"f\": {\"type\": \"function_handle\", \"data\": \"@(x) a*x\", \"code\": \"@(x) (2)*x\"}"),
+        QStringLiteral("\"captured\": {\"a\": {\"type\": \"float\", \"data\": 2}}"),
         QStringLiteral("\"NaN\""), QStringLiteral("\"-Inf\""), QStringLiteral("1e309"), QStringLiteral("-0"),
         QStringLiteral("}}"), QStringLiteral(","), QStringLiteral("["), QStringLiteral("]"), QStringLiteral("null"),
         QStringLiteral("\"rows\": 100000000"), QStringLiteral("\"for\""), QStringLiteral("\"é\"")};

@@ -12,7 +12,7 @@
 #include "ui/NVRConsoleWidget.h"
 #include "ui/NVRWorkspaceViewer.h"
 #include "ui/RunInterruptShortcut.h"
-#include "ui/WorkspaceSync.h"
+#include "python/WorkspaceSync.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/MatFileWriter.h"
+#include "commands/files/MatFileWriter.h"
 
 #include <QObject>
 #include <QPointer>

@@ -2,7 +2,7 @@
 
 #include "core/WorkspaceStore.h"
 #include "ui/NVRWorkspaceViewer.h"
-#include "ui/WorkspaceFile.h"
+#include "commands/files/WorkspaceFile.h"
 
 #include <QApplication>
 #include <QClipboard>

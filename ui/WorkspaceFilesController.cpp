@@ -7,7 +7,7 @@
 #include "ui/MainWindowOptional.h"
 #include "ui/NVRConsoleWidget.h"
 #include "ui/NVRWorkspaceViewer.h"
-#include "ui/WorkspaceFile.h"
+#include "commands/files/WorkspaceFile.h"
 #include "ui/dialogs/NVRImportMatrixDialog.h"
 #include "ui/WorkProgress.h"
 #include "ui/MatExportJob.h"

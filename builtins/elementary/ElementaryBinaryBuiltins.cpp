@@ -119,10 +119,8 @@ Result binaryFamily(NVRExpressionEvaluator& ev, const Args& args, const BinaryTe
         return failure;
     try {
         return combine(a, b, texts, f);
-    } catch (const InterruptPoll::Stopped&) {
-        return makeResult(GeneralError, NVRExpressionEvaluator::interruptedMessage());
     } catch (const std::exception& e) {
-        return makeResult(ComputationError, text(texts.catchText).arg(ExceptionText::of(e)));
+        return ExceptionText::failure(text(texts.catchText), e);
     }
 }
 
@@ -275,10 +273,8 @@ Result ElementaryBinaryBuiltins::evaluatePower(NVRExpressionEvaluator& ev, const
                                        isSingleValue(ra.value) && isSingleValue(rb.value), &value, &error))
             return makeResult(ArgumentError, real ? error : text(texts.type));
         return valueResult(value);
-    } catch (const InterruptPoll::Stopped&) {
-        return makeResult(GeneralError, NVRExpressionEvaluator::interruptedMessage());
     } catch (const std::exception& e) {
-        return makeResult(ComputationError, text(texts.catchText).arg(ExceptionText::of(e)));
+        return ExceptionText::failure(text(texts.catchText), e);
     }
 }
 

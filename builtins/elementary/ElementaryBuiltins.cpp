@@ -130,13 +130,9 @@ Result constantFill(const NVRMatrixDouble& m, double value)
 {
     Eigen::MatrixXd filled(m.rows(), m.cols());
     double* data = filled.data();
-    try {
-        ParallelElements::run(filled.size(), 1 << 16, [data, value](long long first, long long last) {
-            std::fill(data + first, data + last, value);
-        });
-    } catch (const InterruptPoll::Stopped&) {
-        return makeResult(GeneralError, NVRExpressionEvaluator::interruptedMessage());
-    }
+    ParallelElements::run(filled.size(), 1 << 16, [data, value](long long first, long long last) {
+        std::fill(data + first, data + last, value);
+    });
     NVRMatrixDouble out(std::move(filled));
     if (m.isNDArray())
         out.setShape(m.shape());
@@ -183,10 +179,8 @@ Result ElementaryBuiltins::evaluateElementwise(NVRExpressionEvaluator& ev, const
         if (!NumericOperand::read(r, &x))
             return makeResult(ArgumentError, ElementaryBuiltins::worded(row.typeText));
         return computeElementwise(row, shared, x);
-    } catch (const InterruptPoll::Stopped&) {
-        return makeResult(GeneralError, NVRExpressionEvaluator::interruptedMessage());
     } catch (const std::exception& e) {
-        return makeResult(ComputationError, ElementaryBuiltins::worded(row.catchText).arg(ExceptionText::of(e)));
+        return ExceptionText::failure(ElementaryBuiltins::worded(row.catchText), e);
     }
 }
 
@@ -218,14 +212,10 @@ Result ElementaryBuiltins::evaluateRoundDigits(NVRExpressionEvaluator& ev, const
     // the operand is never copied first.
     const Eigen::MatrixXd& in = x.values().eigen();
     Eigen::MatrixXd out(in.rows(), in.cols());
-    try {
-        ParallelElements::run(in.size(), ParallelElements::kExpensiveFrom, [&](long long first, long long last) {
-            for (long long k = first; k < last; ++k)
-                out.data()[k] = rounded(in.data()[k]);
-        });
-    } catch (const InterruptPoll::Stopped&) {
-        return makeResult(GeneralError, NVRExpressionEvaluator::interruptedMessage());
-    }
+    ParallelElements::run(in.size(), ParallelElements::kExpensiveFrom, [&](long long first, long long last) {
+        for (long long k = first; k < last; ++k)
+            out.data()[k] = rounded(in.data()[k]);
+    });
     NVRMatrixDouble m(std::move(out));
     if (x.values().isNDArray())
         m.setShape(x.values().shape());

@@ -379,14 +379,10 @@ Result MatrixBuiltins::evaluateLinspace(NVRExpressionEvaluator& ev, const Args& 
         // the same formula whichever thread takes it.
         const double start = v[0];
         const double d = (v[1] - v[0]) / (n - 1);
-        try {
-            ParallelElements::run(n, 1 << 18, [&](long long begin, long long end) {
-                for (long long i = begin; i < end; ++i)
-                    to[i] = start + double(i) * d;
-            });
-        } catch (const InterruptPoll::Stopped&) {
-            return makeResult(GeneralError, NVRExpressionEvaluator::interruptedMessage());
-        }
+        ParallelElements::run(n, 1 << 18, [&](long long begin, long long end) {
+            for (long long i = begin; i < end; ++i)
+                to[i] = start + double(i) * d;
+        });
     }
     return matrixResult(NVRMatrixDouble(std::move(m)));
 }

@@ -293,8 +293,6 @@ Result RangeBuiltins::evaluateKron(NVRExpressionEvaluator& ev, const Args& args)
             }
         });
         return matrixResult(NVRMatrixDouble(std::move(k)));
-    } catch (const InterruptPoll::Stopped&) {
-        return makeResult(GeneralError, NVRExpressionEvaluator::interruptedMessage());
     } catch (const std::exception& e) {
         return caught(QT_TRANSLATE_NOOP("RangeBuiltins", "kron计算错误: %1"), e);
     }

@@ -202,12 +202,7 @@ Result ProgrammingBuiltins::evaluateQuadprog(NVRExpressionEvaluator& ev, const A
         return failure;
     // Only the symmetric part of H takes part in x'Hx.
     const Eigen::MatrixXd Hs = 0.5 * (H + H.transpose());
-    bool convex = false;
-    try {
-        convex = isConvex(Hs);
-    } catch (const InterruptPoll::Stopped&) {
-        return makeResult(GeneralError, NVRExpressionEvaluator::interruptedMessage());
-    }
+    const bool convex = isConvex(Hs);
     if (!convex) {
         OptimReport report(QStringLiteral("quadprog"));
         addSolution(report, OptimExit::NonConvex, x0, 0);

@@ -120,8 +120,6 @@ Result PolynomialBuiltins::evaluatePolyval(NVRExpressionEvaluator& ev, const Arg
         if (!xr.toDouble(&t))
             return makeResult(ArgumentError, QCoreApplication::translate("PolynomialBuiltins", "x必须是数值"));
         return doubleResult(PolynomialRoutines::evaluate(p, t));
-    } catch (const InterruptPoll::Stopped&) {
-        return makeResult(GeneralError, NVRExpressionEvaluator::interruptedMessage());
     } catch (const std::exception& e) {
         return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "polyval计算错误: %1"), e);
     }

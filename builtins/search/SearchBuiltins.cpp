@@ -314,8 +314,6 @@ Result SearchBuiltins::evaluateFind(NVRExpressionEvaluator& ev, const Args& args
         if (!readFindLimit(ev, args, &limit, &failure))
             return failure;
         return findIn(a.values(), limit);
-    } catch (const InterruptPoll::Stopped&) {
-        return makeResult(GeneralError, NVRExpressionEvaluator::interruptedMessage());
     } catch (const std::exception& e) {
         return TextValues::caught(QT_TRANSLATE_NOOP("TextValues", "find函数计算错误: %1"), e);
     }

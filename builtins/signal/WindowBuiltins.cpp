@@ -66,8 +66,6 @@ Result window(NVRExpressionEvaluator& ev, const Args& args, const char* rawName,
         NVRMatrixDouble column(n, 1);
         std::copy(w.begin(), w.end(), column.eigen().data());
         return StatisticsData::valueResult(std::move(column));
-    } catch (const InterruptPoll::Stopped&) {
-        return makeResult(GeneralError, NVRExpressionEvaluator::interruptedMessage());
     } catch (const std::exception& e) {
         return StatisticsData::caught(QCoreApplication::translate("WindowBuiltins", "%1计算错误: %2").arg(name), e);
     }

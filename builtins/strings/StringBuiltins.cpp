@@ -100,13 +100,9 @@ Result mapText(NVRExpressionEvaluator& ev, const Args& args, const char* name, c
             return r;
         return makeResult(ArgumentError, textMessage(name));
     }
-    try {
-        if (const CompactText* c = CompactText::of(r.value))
-            return TextValues::heldResult(bytes(r.value, *c));
-        return TextValues::textResult(map(r.value.toString()));
-    } catch (const InterruptPoll::Stopped&) {
-        return makeResult(GeneralError, NVRExpressionEvaluator::interruptedMessage());
-    }
+    if (const CompactText* c = CompactText::of(r.value))
+        return TextValues::heldResult(bytes(r.value, *c));
+    return TextValues::textResult(map(r.value.toString()));
 }
 
 QString trimBoth(const QString& s)
@@ -374,25 +370,20 @@ Result StringBuiltins::evaluateStrfind(NVRExpressionEvaluator& ev, const Args& a
     };
     const CompactText* c = CompactText::of(t[0].value);
     QByteArray narrow;
-    try {
-        if (c) {
-            // An ASCII text holds no other character: a pattern with one is nowhere.
-            if (asciiBytes(t[1].value, &narrow) && !narrow.isEmpty()) {
-                const QLatin1StringView s = c->view(), pattern(narrow);
-                for (qsizetype p = PolledSearch::indexOf(s, pattern, 0); p >= 0;
-                     p = PolledSearch::indexOf(s, pattern, p + 1))
-                    if (!found1(p))
-                        return failure;
-            }
-        } else {
-            const QString s = t[0].value.toString();
-            const QString pattern = t[1].value.toString();
+    if (c) {
+        // An ASCII text holds no other character: a pattern with one is nowhere.
+        if (asciiBytes(t[1].value, &narrow) && !narrow.isEmpty()) {
+            const QLatin1StringView s = c->view(), pattern(narrow);
             for (qsizetype p = PolledSearch::indexOf(s, pattern, 0); p >= 0; p = PolledSearch::indexOf(s, pattern, p + 1))
                 if (!found1(p))
                     return failure;
         }
-    } catch (const InterruptPoll::Stopped&) {
-        return makeResult(GeneralError, NVRExpressionEvaluator::interruptedMessage());
+    } else {
+        const QString s = t[0].value.toString();
+        const QString pattern = t[1].value.toString();
+        for (qsizetype p = PolledSearch::indexOf(s, pattern, 0); p >= 0; p = PolledSearch::indexOf(s, pattern, p + 1))
+            if (!found1(p))
+                return failure;
     }
     if (found.empty())
         return matrixResult(NVRMatrixDouble(CompactText::length(t[0].value) == 0 ? 0 : 1, 0));

@@ -216,11 +216,7 @@ Result OrderTestBuiltins::evaluateIssorted(NVRExpressionEvaluator& ev, const Arg
         return TextValues::boolResult(true);
     if (dim != 0 && dim != 1 && dim != 2)
         return makeResult(ArgumentError, QCoreApplication::translate("OrderTestBuiltins", "当前仅支持沿维度1或2检查排序"));
-    try {
-        return TextValues::boolResult(sortedAlong(*m, defaultDimension(*m, dim != 0, dim), descending));
-    } catch (const InterruptPoll::Stopped&) {
-        return makeResult(GeneralError, NVRExpressionEvaluator::interruptedMessage());
-    }
+    return TextValues::boolResult(sortedAlong(*m, defaultDimension(*m, dim != 0, dim), descending));
 }
 
 Result OrderTestBuiltins::evaluateIssortedrows(NVRExpressionEvaluator& ev, const Args& args)

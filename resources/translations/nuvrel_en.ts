@@ -18580,6 +18580,10 @@ Name	Type	Size
             <source>not enough memory to hold its values</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>the value it captured as %1 cannot be saved (%2)</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>WorkspaceFileReader</name>
@@ -18645,6 +18649,18 @@ Name	Type	Size
         </message>
         <message>
             <source>a row of "%1" does not hold %2 numbers</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>"code" is not the code of this handle</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>"captured" is not an object</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>a captured value: %1</source>
             <translation type="unfinished" />
         </message>
     </context>

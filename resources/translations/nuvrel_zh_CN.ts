@@ -18792,6 +18792,10 @@ The interface will continue using English.</source>
             <source>not enough memory to hold its values</source>
             <translation>内存不足，无法存放其中的值</translation>
         </message>
+        <message>
+            <source>the value it captured as %1 cannot be saved (%2)</source>
+            <translation>它捕获的值 %1 无法保存 (%2)</translation>
+        </message>
     </context>
     <context>
         <name>WorkspaceFileReader</name>
@@ -18858,6 +18862,18 @@ The interface will continue using English.</source>
         <message>
             <source>a row of "%1" does not hold %2 numbers</source>
             <translation>"%1" 的某一行不是 %2 个数字</translation>
+        </message>
+        <message>
+            <source>"code" is not the code of this handle</source>
+            <translation>"code" 不是此句柄的代码</translation>
+        </message>
+        <message>
+            <source>"captured" is not an object</source>
+            <translation>"captured" 不是对象</translation>
+        </message>
+        <message>
+            <source>a captured value: %1</source>
+            <translation>捕获的值: %1</translation>
         </message>
     </context>
     <context>

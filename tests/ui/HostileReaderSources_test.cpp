@@ -4,7 +4,7 @@
 // the history stay as they were, and the 3 GB are never held.
 #include "core/WorkspaceStore.h"
 #include "ui/NVRCommandHistoryWidget.h"
-#include "ui/WorkspaceFile.h"
+#include "commands/files/WorkspaceFile.h"
 
 #include <gtest/gtest.h>
 

@@ -13,7 +13,7 @@
 #include "ui/NVRVariableViewer.h"
 #include "ui/NVRVariableViewerModel.h"
 #include "ui/NVRWorkspaceViewer.h"
-#include "ui/WorkspaceFile.h"
+#include "commands/files/WorkspaceFile.h"
 
 #include <gtest/gtest.h>
 

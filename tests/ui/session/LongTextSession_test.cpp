@@ -5,7 +5,7 @@
 #include "SessionRoutes.h"
 
 #include "core/CompactText.h"
-#include "ui/WorkspaceFile.h"
+#include "commands/files/WorkspaceFile.h"
 
 #include <QFile>
 #include <QJsonDocument>

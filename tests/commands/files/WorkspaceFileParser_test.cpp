@@ -2,8 +2,8 @@
 // reads, and gives up (leaving the file to the JSON reader) on the rest.
 #include "core/NVRComplex.h"
 #include "core/NVRMatrixDouble.h"
-#include "ui/WorkspaceFileParser.h"
-#include "ui/WorkspaceFileReader.h"
+#include "commands/files/WorkspaceFileParser.h"
+#include "commands/files/WorkspaceFileReader.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ui/MatFileWriter.h"
+#include "commands/files/MatFileWriter.h"
 
 #include "base/AtomicFileWriter.h"
 #include "core/NVRComplexMatrix.h"

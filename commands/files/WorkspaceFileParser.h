@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/WorkspaceFile.h"
+#include "commands/files/WorkspaceFile.h"
 
 #include <QString>
 
@@ -32,6 +32,8 @@ private:
     struct Fields {
         QString type;
         Data data;
+        bool hasCode = false;
+        QString code; // a handle's code, when it took values
         bool hasRows = false;
         bool hasCols = false;
         Data rows;

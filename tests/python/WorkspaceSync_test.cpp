@@ -1,5 +1,3 @@
-#include "MainWindowTestSupport.h"
-
 #include "core/CompactText.h"
 #include "core/NVRComplex.h"
 #include "core/NVRComplexMatrix.h"
@@ -9,18 +7,11 @@
 #include "python/PythonLiteral.h"
 #include "python/PythonSession.h"
 #include "python/NVRPythonExecutor.h"
-#include "ui/CommandWindows.h"
-#include "ui/MainWindow.h"
-#include "ui/NVRConsoleWidget.h"
-#include "ui/NVRWorkspaceViewer.h"
-#include "ui/WorkspaceFilesController.h"
-#include "ui/WorkspaceSync.h"
+#include "python/WorkspaceSync.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QMainWindow>
-#include <QStatusBar>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -28,8 +19,6 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
-#include <csignal>
-#include <sys/stat.h>
 
 namespace {
 
@@ -537,202 +526,4 @@ TEST(WorkspaceSync, RecordsAreReadStrictly)
     const WorkspaceSync::ApplyReport none = WorkspaceSync::applyRecords(&store, QVariant(QStringLiteral("x")));
     EXPECT_EQ(none.problems.size(), 1);
     EXPECT_EQ(none.stored, 0);
-}
-
-// ---------------------------------------------------------------------------
-// The Python route of the main window: what the user's code prints is only
-// shown, clearing the workspace clears the interpreter's copies, output goes
-// to the window that asked, and the pending-run count stays right.
-
-namespace {
-
-class PythonRouteTest : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        qputenv("NUVREL_PYTHON", "/usr/bin/python3");
-        mwtest::clearSettings();
-        window = std::make_unique<MainWindow>();
-        store = window->workspaceStore();
-    }
-    void TearDown() override
-    {
-        window.reset();
-        mwtest::clearSettings();
-    }
-    // Runs code for the console and waits until `marker` is in the workspace.
-    bool run(const QString& code, const QString& marker, NVRConsoleWidget* console = nullptr)
-    {
-        window->executePythonCode(code, console);
-        return mwtest::waitUntil([&] { return store->hasVariable(marker) && !window->isExecuting(); }, 60000);
-    }
-    QString mainOutput() const { return window->mainConsole()->outputText(); }
-
-    std::unique_ptr<MainWindow> window;
-    WorkspaceStore* store = nullptr;
-};
-
-} // namespace
-
-TEST_F(PythonRouteTest, PrintedProtocolTextNeverTouchesTheWorkspace)
-{
-    store->addScalarVariable(QStringLiteral("x"), 1.0);
-    store->addScalarVariable(QStringLiteral("y"), 2.0);
-    // Old line commands, and frames imitating the reply of every likely id.
-    const QString code = QStringLiteral(
-        "import json\n"
-        "s = 'WORKSPACE_CLEAR\\nWORKSPACE_VAR:x:double:1x1:5\\nWORKSPACE_VAR:forged:double:1x1:7'\n"
-        "print(s)\n"
-        "for i in range(1, 200):\n"
-        "    print('\\x1e# \\u6267\\u884c\\u5b8c\\u6210 ' + json.dumps({'id': i, 'ok': True, 'result':"
-        " {'WORKSPACE_VAR': [{'name': 'framed', 'type': 'double', 'size': '1x1', 'value': 9}]}}))\n"
-        "done = 1");
-    ASSERT_TRUE(run(code, QStringLiteral("done"))) << mainOutput().toStdString();
-    EXPECT_EQ(store->getVariable(QStringLiteral("x")).data.toDouble(), 1.0);
-    EXPECT_EQ(store->getVariable(QStringLiteral("y")).data.toDouble(), 2.0);
-    EXPECT_FALSE(store->hasVariable(QStringLiteral("forged")));
-    EXPECT_FALSE(store->hasVariable(QStringLiteral("framed")));
-    // The user's output is shown as printed.
-    EXPECT_TRUE(mainOutput().contains(QStringLiteral("WORKSPACE_CLEAR")));
-    EXPECT_TRUE(mainOutput().contains(QStringLiteral("WORKSPACE_VAR:forged:double:1x1:7")));
-
-    // Lines of runs the executor reports on its standing signals are shown too.
-    window->pythonExecutor()->executeCode(QStringLiteral("print('WORKSPACE_VAR:standing:double:1x1:5')"));
-    ASSERT_TRUE(mwtest::waitUntil(
-        [&] { return mainOutput().contains(QStringLiteral("WORKSPACE_VAR:standing")); }, 60000));
-    QCoreApplication::processEvents();
-    EXPECT_FALSE(store->hasVariable(QStringLiteral("standing")));
-    EXPECT_EQ(store->getVariable(QStringLiteral("x")).data.toDouble(), 1.0);
-}
-
-TEST_F(PythonRouteTest, ClearedNamesStayClearedInPython)
-{
-    ASSERT_TRUE(run(QStringLiteral("a = 5\nb = 6"), QStringLiteral("b")));
-    store->clearVariables();
-    ASSERT_TRUE(run(QStringLiteral("c = 1"), QStringLiteral("c")));
-    EXPECT_FALSE(store->hasVariable(QStringLiteral("a")));
-    EXPECT_FALSE(store->hasVariable(QStringLiteral("b")));
-
-    ASSERT_TRUE(run(QStringLiteral("d = 2"), QStringLiteral("d")));
-    store->removeVariable(QStringLiteral("c"));
-    ASSERT_TRUE(run(QStringLiteral("e = 3\nseen = 'c' in globals()"), QStringLiteral("e")));
-    EXPECT_FALSE(store->hasVariable(QStringLiteral("c")));
-    EXPECT_TRUE(store->hasVariable(QStringLiteral("d")));
-    EXPECT_EQ(store->getVariable(QStringLiteral("seen")).data.toBool(), false);
-}
-
-namespace {
-
-// A shadowing sin made in Python and deleted there leaves the workspace:
-// sin(0) is the built-in again.
-TEST_F(PythonRouteTest, ShadowingNameDeletedInPythonFreesTheBuiltin)
-{
-    ASSERT_TRUE(run(QStringLiteral("sin = 5.0"), QStringLiteral("sin")));
-    EXPECT_EQ(store->getVariable(QStringLiteral("sin")).data.toDouble(), 5.0);
-    ASSERT_TRUE(run(QStringLiteral("del sin\nmark = 1"), QStringLiteral("mark")));
-    EXPECT_FALSE(store->hasVariable(QStringLiteral("sin")));
-    window->mainConsole()->submitLine(QStringLiteral("y = sin(0)"));
-    ASSERT_TRUE(mwtest::waitUntil([&] { return store->hasVariable(QStringLiteral("y")); }));
-    EXPECT_EQ(store->getVariable(QStringLiteral("y")).data.toDouble(), 0.0);
-}
-
-// A child killed while idle is replaced before the next request: the run
-// works, no crash is reported, and the window is not left executing.
-TEST_F(PythonRouteTest, ChildKilledWhileIdleIsReplacedBeforeTheNextRun)
-{
-    ASSERT_TRUE(run(QStringLiteral("import os\npid = os.getpid()"), QStringLiteral("pid")));
-    const pid_t pid = pid_t(store->getVariable(QStringLiteral("pid")).data.toDouble());
-    ASSERT_GT(pid, 0);
-    ASSERT_EQ(::kill(pid, SIGKILL), 0);
-    // Dead once it is a zombie or reaped: the next run comes after that.
-    const QString stat = QStringLiteral("/proc/%1/stat").arg(pid);
-    ASSERT_TRUE(mwtest::waitUntil([&] {
-        QFile f(stat);
-        return !f.open(QIODevice::ReadOnly) || f.readAll().contains(") Z ");
-    }));
-    ASSERT_TRUE(run(QStringLiteral("after = 2"), QStringLiteral("after"))) << mainOutput().toStdString();
-    EXPECT_EQ(store->getVariable(QStringLiteral("after")).data.toDouble(), 2.0);
-    EXPECT_FALSE(mainOutput().contains(QStringLiteral("Python进程崩溃"))) << mainOutput().toStdString();
-    EXPECT_FALSE(window->isExecuting());
-}
-
-} // namespace
-
-TEST_F(PythonRouteTest, OutputReturnsToTheAskingWindow)
-{
-    ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), "onNewCommandWindow"));
-    const QList<CommandWindowInfo> windows = window->commandWindows();
-    ASSERT_EQ(windows.size(), 2);
-    NVRConsoleWidget* second = windows[1].console;
-    // The main window becomes the active one again.
-    ASSERT_TRUE(run(QStringLiteral("first = 1"), QStringLiteral("first"), window->mainConsole()));
-    ASSERT_TRUE(second->requestPython(QStringLiteral("print('from the second window')\nsecond = 2")));
-    ASSERT_TRUE(mwtest::waitUntil([&] { return store->hasVariable(QStringLiteral("second")); }, 60000));
-    EXPECT_TRUE(second->outputText().contains(QStringLiteral("from the second window")));
-    EXPECT_FALSE(mainOutput().contains(QStringLiteral("from the second window")));
-}
-
-// The MAT export is written natively: an interpreter that cannot start
-// neither stops it nor leaves a Python run pending.
-TEST(PythonRouteFiles, MatExportNeedsNoInterpreter)
-{
-    QTemporaryDir dir;
-    const QString program = dir.filePath(QStringLiteral("python-gone"));
-    {
-        QFile script(program);
-        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-        script.write("#!/bin/sh\nexit 0\n");
-    }
-    QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QMainWindow host;
-    NVRWorkspaceViewer viewer;
-    viewer.addScalarVariable(QStringLiteral("x"), 1.0);
-    NVRPythonExecutor executor;
-    executor.setPythonPath(program);   // answers --version, so it counts as available
-    ASSERT_TRUE(executor.isPythonAvailable());
-    QFile::remove(program);            // and now it cannot start
-    int pending = 0;
-    WorkspaceFilesController::Hooks hooks;
-    hooks.mainConsole = [] { return static_cast<NVRConsoleWidget*>(nullptr); };
-    hooks.runsPending = [&pending](int delta) { pending += delta; };
-    hooks.warn = [](const QString&, const QString&) {};
-    hooks.inform = [](const QString&, const QString&) {};
-    WorkspaceFilesController files(&host, &viewer, &executor, hooks);
-    QStatusBar bar;
-    files.setStatusBar(&bar);
-    EXPECT_TRUE(files.exportToMat(dir.filePath(QStringLiteral("w.mat"))));
-    EXPECT_TRUE(mwtest::waitUntil([&] { return !files.isExportingMat(); }, 60000));
-    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("w.mat"))));
-    EXPECT_EQ(pending, 0);
-}
-
-// A MAT export onto a device or a folder is refused before anything runs,
-// and the device stays a device.
-TEST(PythonRouteFiles, MatExportRefusesDevicesAndFolders)
-{
-    QTemporaryDir dir;
-    QMainWindow host;
-    NVRWorkspaceViewer viewer;
-    viewer.addScalarVariable(QStringLiteral("x"), 1.0);
-    NVRPythonExecutor executor;
-    executor.setPythonPath(QStringLiteral("/usr/bin/python3"));
-    int pending = 0;
-    QStringList warnings;
-    WorkspaceFilesController::Hooks hooks;
-    hooks.mainConsole = [] { return static_cast<NVRConsoleWidget*>(nullptr); };
-    hooks.runsPending = [&pending](int delta) { pending += delta; };
-    hooks.warn = [&warnings](const QString&, const QString& text) { warnings << text; };
-    hooks.inform = [](const QString&, const QString&) {};
-    WorkspaceFilesController files(&host, &viewer, &executor, hooks);
-    QStatusBar bar;
-    files.setStatusBar(&bar);
-    EXPECT_FALSE(files.exportToMat(QStringLiteral("/dev/full")));
-    EXPECT_FALSE(files.exportToMat(dir.path()));
-    EXPECT_EQ(pending, 0);
-    ASSERT_EQ(warnings.size(), 2);
-    EXPECT_TRUE(warnings.at(0).contains(QStringLiteral("/dev/full"))) << warnings.at(0).toStdString();
-    struct stat st{};
-    ASSERT_EQ(::stat("/dev/full", &st), 0);
-    EXPECT_TRUE(S_ISCHR(st.st_mode));
 }

@@ -22,6 +22,9 @@ class WorkspaceStore;
 // "cols", "data": real rows, "imag": imaginary rows}, a function
 // handle as {"type": "function_handle", "data": "@(x) x.^2"}; a value that
 // has no form in the file is left out and named, the others are saved.
+// Version 1.1 adds to a handle that took values when it was made "code"
+// (the text it runs, those values written in) and "captured" (the values it
+// keeps beside the code, name to variable object); 1.0 readers skip both.
 class WorkspaceFile
 {
     Q_DECLARE_TR_FUNCTIONS(WorkspaceFile)

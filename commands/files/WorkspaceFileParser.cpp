@@ -1,4 +1,4 @@
-#include "ui/WorkspaceFileParser.h"
+#include "commands/files/WorkspaceFileParser.h"
 
 #include "core/FunctionHandle.h"
 #include "core/NVRComplex.h"
@@ -149,6 +149,12 @@ bool WorkspaceFileParser::readFields(Fields* fields)
         } else if (key == QLatin1String("data")) {
             ok = !seenData && readData(&fields->data);
             seenData = true;
+        } else if (key == QLatin1String("code")) {
+            ok = !fields->hasCode && readString(&fields->code);
+            fields->hasCode = true;
+        } else if (key == QLatin1String("captured")) {
+            // Values kept beside a handle's code: the JSON reader reads them.
+            ok = false;
         } else if (key == QLatin1String("rows")) {
             ok = !fields->hasRows && readNumber(&fields->rows);
             fields->hasRows = true;
@@ -398,8 +404,12 @@ bool WorkspaceFileParser::finish(const QString& name, Fields& f, WorkspaceFile::
     } else if (f.type == QLatin1String("function_handle")) {
         if (d.kind != Data::Text || !WorkspaceFile::isHandleText(d.text))
             return false;
+        if (f.hasCode
+            && (!WorkspaceFile::isHandleText(f.code)
+                || parseFunctionHandle(f.code).parameters != parseFunctionHandle(d.text).parameters))
+            return false;
         out->type = StructType;
-        out->value = makeFunctionHandleValue(d.text);
+        out->value = makeFunctionHandleValue(d.text, f.hasCode ? f.code : d.text, {});
     } else if (f.type == QLatin1String("bool")) {
         if (d.kind != Data::Bool)
             return false;

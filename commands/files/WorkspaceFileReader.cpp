@@ -1,9 +1,10 @@
-#include "ui/WorkspaceFileReader.h"
+#include "commands/files/WorkspaceFileReader.h"
 
 #include "core/FunctionHandle.h"
 #include "core/NVRComplex.h"
 #include "core/NVRComplexMatrix.h"
 #include "core/NVRMatrixDouble.h"
+#include "core/WorkspaceStore.h"
 
 #include <QJsonArray>
 
@@ -116,12 +117,8 @@ bool WorkspaceFileReader::readOne(const QString& name, const QJsonValue& value, 
         out->type = StringType;
         out->value = data.toString();
     } else if (type == QLatin1String("function_handle")) {
-        if (!data.isString() || !WorkspaceFile::isHandleText(data.toString())) {
-            *problem = tr("\"data\" is not a function handle");
-            return false;
-        }
         out->type = StructType;
-        out->value = makeFunctionHandleValue(data.toString());
+        return readHandle(o, &out->value, problem);
     } else if (type == QLatin1String("bool")) {
         if (!data.isBool()) {
             *problem = tr("\"data\" is not true or false");
@@ -153,6 +150,51 @@ bool WorkspaceFileReader::readOne(const QString& name, const QJsonValue& value, 
         *problem = type.isEmpty() ? tr("no \"type\"") : tr("unknown type \"%1\"").arg(type.left(32));
         return false;
     }
+    return true;
+}
+
+bool WorkspaceFileReader::readHandle(const QJsonObject& o, QVariant* out, QString* problem)
+{
+    const QJsonValue data = o.value(QStringLiteral("data"));
+    if (!data.isString() || !WorkspaceFile::isHandleText(data.toString())) {
+        *problem = tr("\"data\" is not a function handle");
+        return false;
+    }
+    const QString text = data.toString();
+    const QJsonValue code = o.value(QStringLiteral("code"));
+    // The code runs in place of the text: it must take the same parameters.
+    if (!code.isUndefined()
+        && (!code.isString() || !WorkspaceFile::isHandleText(code.toString())
+            || parseFunctionHandle(code.toString()).parameters != parseFunctionHandle(text).parameters)) {
+        *problem = tr("\"code\" is not the code of this handle");
+        return false;
+    }
+    QList<WorkspaceVariable> captured;
+    const QJsonValue kept = o.value(QStringLiteral("captured"));
+    if (!kept.isUndefined() && !readCaptured(kept, &captured, problem))
+        return false;
+    *out = makeFunctionHandleValue(text, code.isUndefined() ? text : code.toString(), captured);
+    return true;
+}
+
+// Read as the variables of a file are, then stored in a workspace of their
+// own, which gives each the form a variable of the workspace has.
+bool WorkspaceFileReader::readCaptured(const QJsonValue& value, QList<WorkspaceVariable>* out, QString* problem)
+{
+    if (!value.isObject()) {
+        *problem = tr("\"captured\" is not an object");
+        return false;
+    }
+    WorkspaceFile::Contents contents;
+    QString error;
+    if (!WorkspaceFileReader(value.toObject(), {}).read(&contents.variables, &error)) {
+        *problem = tr("a captured value: %1").arg(error);
+        return false;
+    }
+    WorkspaceStore holder;
+    WorkspaceFile::store(&holder, contents, false);
+    for (const WorkspaceFile::Variable& v : contents.variables)
+        out->append(holder.getVariable(v.name));
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-#include "ui/WorkspaceFile.h"
+#include "commands/files/WorkspaceFile.h"
+#include "core/WorkspaceVariable.h"
 
 #include <QCoreApplication>
 #include <QJsonObject>
@@ -19,6 +20,9 @@ public:
 private:
     bool readOne(const QString& name, const QJsonValue& value, WorkspaceFile::Variable* out,
                  QString* problem);
+    // "data", with "code" and "captured" when the handle took values.
+    bool readHandle(const QJsonObject& o, QVariant* out, QString* problem);
+    bool readCaptured(const QJsonValue& value, QList<WorkspaceVariable>* out, QString* problem);
     // The rows of o[key] in the shape o["rows"] x o["cols"].
     bool readMatrix(const QJsonObject& o, QVariant* out, QString* problem,
                     const QString& key = QStringLiteral("data"));

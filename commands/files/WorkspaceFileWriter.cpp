@@ -1,4 +1,4 @@
-#include "ui/WorkspaceFileWriter.h"
+#include "commands/files/WorkspaceFileWriter.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "ui/WorkspaceFile.h"
+#include "commands/files/WorkspaceFile.h"
 
 #include "base/AtomicFileWriter.h"
 #include "base/SafeFileReader.h"
@@ -12,9 +12,9 @@
 #include "core/NVRMatrixDouble.h"
 #include "core/VariantValues.h"
 #include "core/WorkspaceStore.h"
-#include "ui/WorkspaceFileParser.h"
-#include "ui/WorkspaceFileReader.h"
-#include "ui/WorkspaceFileWriter.h"
+#include "commands/files/WorkspaceFileParser.h"
+#include "commands/files/WorkspaceFileReader.h"
+#include "commands/files/WorkspaceFileWriter.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -22,6 +22,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <new>
@@ -76,6 +77,63 @@ void writeComplexMatrix(WorkspaceFileWriter& w, const NVRComplexMatrix& m, const
     w.integer(m.rows());
     w.raw(",\"type\":\"complex_ndarray\"}");
     done(m.numel());
+}
+
+const FunctionHandleValue* handleOf(const QVariant& data)
+{
+    if (data.metaType() != QMetaType::fromType<FunctionHandleValue>())
+        return nullptr;
+    return static_cast<const FunctionHandleValue*>(data.constData());
+}
+
+// A handle that took values when it was made: its code differs from its
+// text, or it keeps values beside the code.
+bool carriesCaptures(const FunctionHandleValue& h)
+{
+    return !h.captured.isEmpty() || (!h.code.isEmpty() && h.code != h.text);
+}
+
+bool writeVariable(WorkspaceFileWriter& w, const WorkspaceVariable& v, const std::function<void(qint64)>& done,
+                   QString* problem);
+
+// The values a handle keeps beside its code, each written as a variable,
+// names in ascending order.
+bool writeCaptured(WorkspaceFileWriter& w, QList<WorkspaceVariable> captured, QString* problem)
+{
+    std::sort(captured.begin(), captured.end(),
+              [](const WorkspaceVariable& a, const WorkspaceVariable& b) { return a.name < b.name; });
+    w.raw("\"captured\":{");
+    for (qsizetype i = 0; i < captured.size(); ++i) {
+        if (i > 0)
+            w.raw(",");
+        w.string(captured[i].name);
+        w.raw(":");
+        QString inner;
+        if (!writeVariable(w, captured[i], [](qint64) {}, &inner)) {
+            *problem = WorkspaceFile::tr("the value it captured as %1 cannot be saved (%2)").arg(captured[i].name, inner);
+            return false;
+        }
+    }
+    w.raw("},");
+    return true;
+}
+
+// {"captured", "code", "data", "type": "function_handle"}: "captured" and
+// "code" only for a handle that took values when it was made.
+bool writeHandle(WorkspaceFileWriter& w, const FunctionHandleValue& h, QString* problem)
+{
+    w.raw("{");
+    if (!h.captured.isEmpty() && !writeCaptured(w, h.captured, problem))
+        return false;
+    if (carriesCaptures(h)) {
+        w.raw("\"code\":");
+        w.string(h.code);
+        w.raw(",");
+    }
+    w.raw("\"data\":");
+    w.string(h.text);
+    w.raw(",\"type\":\"function_handle\"}");
+    return true;
 }
 
 // One variable object, keys in ascending order; false (with the reason) for
@@ -136,10 +194,9 @@ bool writeVariable(WorkspaceFileWriter& w, const WorkspaceVariable& v, const std
         w.raw(",\"rows\":");
         w.integer(m.rows());
         w.raw(",\"type\":\"ndarray\"}");
-    } else if (const QString handle = functionHandleText(v.data); !handle.isEmpty()) {
-        w.raw("{\"data\":");
-        w.string(handle);
-        w.raw(",\"type\":\"function_handle\"}");
+    } else if (const FunctionHandleValue* handle = handleOf(v.data); handle && !handle->text.isEmpty()) {
+        if (!writeHandle(w, *handle, problem))
+            return false;
     } else {
         *problem = WorkspaceFile::tr("values of this type cannot be saved in a workspace file");
         return false;
@@ -206,6 +263,7 @@ QByteArray WorkspaceFile::encode(const WorkspaceStore* store, const QDateTime& c
             progress(lastPercent = percent);
     };
     bool first = true;
+    bool capturesWritten = false;
     if (store) {
         for (const WorkspaceVariable& v : store->variables()) {
             // A value the file has no form for is left out and named; the
@@ -223,9 +281,13 @@ QByteArray WorkspaceFile::encode(const WorkspaceStore* store, const QDateTime& c
                 continue;
             }
             first = false;
+            if (const FunctionHandleValue* handle = handleOf(v.data))
+                capturesWritten = capturesWritten || carriesCaptures(*handle);
         }
     }
-    w.raw("},\"version\":\"1.0\"}");
+    // Handles with what they captured make a 1.1 file; a 1.0 reader skips
+    // the added keys and keeps the handle's text.
+    w.raw(capturesWritten ? "},\"version\":\"1.1\"}" : "},\"version\":\"1.0\"}");
     return w.take();
 }
 

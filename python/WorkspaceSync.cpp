@@ -1,4 +1,4 @@
-#include "ui/WorkspaceSync.h"
+#include "python/WorkspaceSync.h"
 
 #include "core/CompactText.h"
 #include "core/EvaluatorScan.h"

@@ -3,8 +3,8 @@
 #include "core/NVRComplexMatrix.h"
 #include "core/NVRMatrixDouble.h"
 #include "core/WorkspaceStore.h"
-#include "ui/WorkspaceFile.h"
-#include "ui/WorkspaceFileWriter.h"
+#include "commands/files/WorkspaceFile.h"
+#include "commands/files/WorkspaceFileWriter.h"
 
 #include <gtest/gtest.h>
 
