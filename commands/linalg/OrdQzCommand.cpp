@@ -1,6 +1,6 @@
 #include "commands/linalg/OrdQzCommand.h"
 
-#include "commands/linalg/CanonicalForms.h"
+#include "builtins/linalg/CanonicalForms.h"
 #include "core/NVRMatrixDouble.h"
 
 #include <algorithm>

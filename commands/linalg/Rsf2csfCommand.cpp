@@ -1,7 +1,7 @@
 #include "commands/linalg/Rsf2csfCommand.h"
 
 #include "builtins/linalg/SpectralKernels.h"
-#include "commands/linalg/CanonicalForms.h"
+#include "builtins/linalg/CanonicalForms.h"
 #include "core/NVRMatrixDouble.h"
 
 #include <algorithm>

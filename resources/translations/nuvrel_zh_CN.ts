@@ -50,6 +50,18 @@
     <context>
         <name>AccumulationBuiltins</name>
         <message>
+            <source>accumarray函数需要2~5个参数: accumarray(subs, vals, size, fun, fillval)</source>
+            <translation>accumarray函数需要2~5个参数: accumarray(subs, vals, size, fun, fillval)</translation>
+        </message>
+        <message>
+            <source>fillval参数必须是数值标量</source>
+            <translation>fillval参数必须是数值标量</translation>
+        </message>
+        <message>
+            <source>fun参数必须是函数句柄</source>
+            <translation>fun参数必须是函数句柄</translation>
+        </message>
+        <message>
             <source>当前实现仅支持1维或2维索引</source>
             <translation>当前实现仅支持1维或2维索引</translation>
         </message>
@@ -590,6 +602,12 @@
     <context>
         <name>BalanceCommand</name>
         <message>
+            <source>用法: balance(A)
+  返回: 平衡化后的矩阵 B；[T, B] = balance(A) 同时给出缩放矩阵 T</source>
+            <translation>用法: balance(A)
+  返回: 平衡化后的矩阵 B；[T, B] = balance(A) 同时给出缩放矩阵 T</translation>
+        </message>
+        <message>
             <source>矩阵平衡化</source>
             <translation>矩阵平衡化</translation>
         </message>
@@ -721,6 +739,49 @@ Hits: %3</source>
         <message>
             <source>%1 did not return a numeric result</source>
             <translation>%1 没有返回数值结果</translation>
+        </message>
+    </context>
+    <context>
+        <name>CanonicalFormBuiltins</name>
+        <message>
+            <source>重排失败: 特征值过于接近，交换不稳定</source>
+            <translation>重排失败: 特征值过于接近，交换不稳定</translation>
+        </message>
+        <message>
+            <source>select 的长度必须与矩阵阶数一致</source>
+            <translation>select 的长度必须与矩阵阶数一致</translation>
+        </message>
+        <message>
+            <source>T 必须是实 Schur 形式（上三角或带 2×2 块的准上三角）</source>
+            <translation>T 必须是实 Schur 形式（上三角或带 2×2 块的准上三角）</translation>
+        </message>
+        <message>
+            <source>参数必须是同阶方阵</source>
+            <translation>参数必须是同阶方阵</translation>
+        </message>
+        <message>
+            <source>参数必须是数值矩阵</source>
+            <translation>参数必须是数值矩阵</translation>
+        </message>
+        <message>
+            <source>ordschur函数需要3个参数: ordschur(U, T, select)</source>
+            <translation>ordschur函数需要3个参数: ordschur(U, T, select)</translation>
+        </message>
+        <message>
+            <source>balance函数需要1个参数</source>
+            <translation>balance函数需要1个参数</translation>
+        </message>
+        <message>
+            <source>QZ 分解未收敛</source>
+            <translation>QZ 分解未收敛</translation>
+        </message>
+        <message>
+            <source>qz的第三个参数应为 'real'</source>
+            <translation>qz的第三个参数应为 'real'</translation>
+        </message>
+        <message>
+            <source>qz函数需要2个参数: qz(A, B)</source>
+            <translation>qz函数需要2个参数: qz(A, B)</translation>
         </message>
     </context>
     <context>
@@ -2091,6 +2152,14 @@ Use 'help [command]' for detailed information about any command.</source>
     </context>
     <context>
         <name>DecompositionBuiltins</name>
+        <message>
+            <source>svd的第二个参数应为 0 或 'econ'</source>
+            <translation>svd的第二个参数应为 0 或 'econ'</translation>
+        </message>
+        <message>
+            <source>chol的第二个参数应为 'lower' 或 'upper'</source>
+            <translation>chol的第二个参数应为 'lower' 或 'upper'</translation>
+        </message>
         <message>
             <source>Cholesky分解需要方阵</source>
             <translation>Cholesky分解需要方阵</translation>
@@ -5574,6 +5643,18 @@ For more information, type 'help [category]' or 'help [command]'</source>
     </context>
     <context>
         <name>LinalgArguments</name>
+        <message>
+            <source>ordschur 失败: %1</source>
+            <translation>ordschur 失败: %1</translation>
+        </message>
+        <message>
+            <source>balance 失败: %1</source>
+            <translation>balance 失败: %1</translation>
+        </message>
+        <message>
+            <source>qz 计算失败: %1</source>
+            <translation>qz 计算失败: %1</translation>
+        </message>
         <message>
             <source>Cholesky分解计算错误: %1</source>
             <translation>Cholesky分解计算错误: %1</translation>
@@ -11211,6 +11292,16 @@ Raw Data Preview:
     <context>
         <name>OrdSchurCommand</name>
         <message>
+            <source>提示: select 未引起重排，返回原 U</source>
+            <translation>提示: select 未引起重排，返回原 U</translation>
+        </message>
+        <message>
+            <source>用法: ordschur(U,T,select)
+  select 选中的特征值移到 T 的左上角（支持 2×2 复特征值块）；[US, TS] = ordschur(U, T, select) 给出两个输出</source>
+            <translation>用法: ordschur(U,T,select)
+  select 选中的特征值移到 T 的左上角（支持 2×2 复特征值块）；[US, TS] = ordschur(U, T, select) 给出两个输出</translation>
+        </message>
+        <message>
             <source>Schur重排</source>
             <translation>Schur重排</translation>
         </message>
@@ -12152,6 +12243,14 @@ Raw Data Preview:
     </context>
     <context>
         <name>PolynomialBuiltins</name>
+        <message>
+            <source>维度参数必须是正整数</source>
+            <translation>维度参数必须是正整数</translation>
+        </message>
+        <message>
+            <source>trapz函数需要1-3个参数</source>
+            <translation>trapz函数需要1-3个参数</translation>
+        </message>
         <message>
             <source>polyvalm函数需要2个参数</source>
             <translation>polyvalm函数需要2个参数</translation>
@@ -14043,6 +14142,12 @@ Qt运行时信息:
     </context>
     <context>
         <name>QzCommand</name>
+        <message>
+            <source>用法: qz(A,B)
+  返回: AA = Q * A * Z；[AA, BB, Q, Z] = qz(A, B) 给出全部输出</source>
+            <translation>用法: qz(A,B)
+  返回: AA = Q * A * Z；[AA, BB, Q, Z] = qz(A, B) 给出全部输出</translation>
+        </message>
         <message>
             <source>广义Schur(QZ)分解</source>
             <translation>广义Schur(QZ)分解</translation>

@@ -117,7 +117,8 @@ NVR_VALUE_TABLE(LinalgValues, Decompositions,
     // np.linalg.svd(A, compute_uv=False)
     ValueCase{"svd([1 2; 3 4; 5 6])", {{9.525518091565107}, {0.5143005806586443}}, 1e-12},
     ValueCase{"svd([3 0; 0 4])", {{4}, {3}}},
-    ValueCase{"lu([1 2; 3 4])", {{1, 0}, {1.0 / 3, 1}}},
+    // scipy.linalg.lu_factor([[1, 2], [3, 4]])[0]: both factors in one matrix
+    ValueCase{"lu([1 2; 3 4])", {{3, 4}, {1.0 / 3, 2.0 / 3}}},
     ValueCase{"bandwidth([1 2 0; 3 4 5; 0 6 7])", {{1, 1}}},
     ValueCase{"bandwidth(eye(3))", {{0, 0}}},
     ValueCase{"bandwidth([1 0; 2 3; 4 5], 'lower')", {{2}}},

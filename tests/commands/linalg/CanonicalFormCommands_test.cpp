@@ -60,17 +60,13 @@ TEST(HessCommand, GivesTheHessenbergFormAndItsSimilarity)
     EXPECT_TRUE(c.printed(QStringLiteral("提示: 相似变换矩阵已保存为 hess_Q")));
 }
 
-TEST(QzCommand, MatchesScipyQz)
+TEST(QzCommand, MatchesScipyQzAndWritesOnlyAns)
 {
     RecordingConsole c;
     ASSERT_TRUE(run(QStringLiteral("qz([1 2; 3 4], [1 0; 0 1])"), &c)) << c.errors.join('\n').toStdString();
     // AA, BB, Q, Z = scipy.linalg.qz([[1.,2],[3,4]], np.eye(2))
     EXPECT_TRUE(near(c.matrix("ans"), rows({{-0.37228132326901431, -1}, {0, 5.3722813232690143}}), 1e-10));
-    EXPECT_TRUE(near(c.matrix("qz_T"), rows({{1, 0}, {0, 1}}), 1e-12));
-    const NVRMatrixDouble q = rows({{0.82456484013239384, 0.56576746496899233}, {-0.56576746496899233, 0.82456484013239384}});
-    EXPECT_TRUE(near(c.matrix("qz_Q"), q, 1e-10));
-    EXPECT_TRUE(near(c.matrix("qz_Z"), q, 1e-10));
-    EXPECT_TRUE(c.printed(QStringLiteral("提示: T/Q/Z 分别保存为 qz_T、qz_Q、qz_Z")));
+    EXPECT_EQ(c.workspace.getVariableNames(), QStringList{QStringLiteral("ans")});
 
     RecordingConsole general;
     const NVRMatrixDouble a = rows({{1, 2, 0}, {3, -1, 4}, {2, 2, 2}});
@@ -78,21 +74,22 @@ TEST(QzCommand, MatchesScipyQz)
     general.setMatrix("A", a);
     general.setMatrix("B", b);
     ASSERT_TRUE(run(QStringLiteral("qz A B"), &general));
-    const Eigen::MatrixXd qq = e(general.matrix("qz_Q")), zz = e(general.matrix("qz_Z"));
-    EXPECT_LT((qq * e(general.matrix("ans")) * zz.transpose() - e(a)).norm(), 1e-12);
-    EXPECT_LT((qq * e(general.matrix("qz_T")) * zz.transpose() - e(b)).norm(), 1e-12);
-    EXPECT_EQ(strictlyLowerMax(e(general.matrix("qz_T")), 0), 0.0);
+    // AA of scipy.linalg.qz(A, B) up to the signs of its rows and columns:
+    // its entries below the first subdiagonal are zero.
+    EXPECT_LT(strictlyLowerMax(e(general.matrix("ans")), 1), 1e-12);
+    EXPECT_FALSE(general.workspace.hasVariable(QStringLiteral("qz_Q")));
 }
 
+// The command shows the first output of [US, TS] = ordschur(U, T, select):
+// TS is US' * T0 * US for the T0 it was given.
 TEST(OrdSchurCommand, SwapsEigenvaluesByOrthogonalRotations)
 {
     RecordingConsole c;
     ASSERT_TRUE(run(QStringLiteral("ordschur([1 0; 0 1], [1 0; 0 2], [0 1])"), &c)) << c.errors.join('\n').toStdString();
-    EXPECT_TRUE(near(c.matrix("ans"), rows({{2, 0}, {0, 1}}), 1e-14));
-    const Eigen::MatrixXd u = e(c.matrix("ordschur_U"));
-    EXPECT_LT((u * e(c.matrix("ans")) * u.transpose() - e(rows({{1, 0}, {0, 2}}))).norm(), 1e-14);
+    const Eigen::MatrixXd u = e(c.matrix("ans"));
+    EXPECT_TRUE(near(NVRMatrixDouble(Eigen::MatrixXd(u.transpose() * e(rows({{1, 0}, {0, 2}})) * u)), rows({{2, 0}, {0, 1}}), 1e-14));
     EXPECT_TRUE(near(NVRMatrixDouble(Eigen::MatrixXd(u.cwiseAbs())), rows({{0, 1}, {1, 0}}), 1e-14));
-    EXPECT_TRUE(c.printed(QStringLiteral("提示: 重排后的 U 已存为 ordschur_U")));
+    EXPECT_EQ(c.workspace.getVariableNames(), QStringList{QStringLiteral("ans")});
 }
 
 TEST(OrdSchurCommand, KeepsUpperTriangularFormWhenTheOffDiagonalIsFull)
@@ -102,11 +99,11 @@ TEST(OrdSchurCommand, KeepsUpperTriangularFormWhenTheOffDiagonalIsFull)
     c.setMatrix("T", t);
     c.setMatrix("U", NVRMatrixDouble::identity(3));
     ASSERT_TRUE(run(QStringLiteral("ordschur U T [0 0 1]"), &c));
-    const Eigen::MatrixXd nt = e(c.matrix("ans"));
-    const Eigen::MatrixXd u = e(c.matrix("ordschur_U"));
+    const Eigen::MatrixXd u = e(c.matrix("ans"));
+    const Eigen::MatrixXd nt = u.transpose() * e(t) * u;
     EXPECT_NEAR(nt(0, 0), 3.0, 1e-12);
     EXPECT_LT(strictlyLowerMax(nt, 0), 1e-12);
-    EXPECT_LT((u * nt * u.transpose() - e(t)).norm(), 1e-12);
+    EXPECT_LT((u.transpose() * u - Eigen::MatrixXd::Identity(3, 3)).norm(), 1e-12);
 }
 
 TEST(OrdSchurCommand, MovesAComplexPairAsOneBlock)
@@ -118,12 +115,11 @@ TEST(OrdSchurCommand, MovesAComplexPairAsOneBlock)
     c.setMatrix("T", t);
     c.setMatrix("U", NVRMatrixDouble::identity(3));
     ASSERT_TRUE(run(QStringLiteral("ordschur U T [0; 0; 1]"), &c)) << c.errors.join('\n').toStdString();
-    const Eigen::MatrixXd nt = e(c.matrix("ans"));
-    const Eigen::MatrixXd u = e(c.matrix("ordschur_U"));
+    const Eigen::MatrixXd u = e(c.matrix("ans"));
+    const Eigen::MatrixXd nt = u.transpose() * e(t) * u;
     EXPECT_NEAR(nt(0, 0), 3.0, 1e-12);
     EXPECT_LT(std::abs(nt(1, 0)), 1e-12);
     EXPECT_NEAR(nt(1, 1) + nt(2, 2), 4.0, 1e-12); // the pair's real parts
-    EXPECT_LT((u * nt * u.transpose() - e(t)).norm(), 1e-12);
 }
 
 TEST(OrdSchurCommand, RefusesATThatIsNotASchurForm)
@@ -144,9 +140,9 @@ TEST(OrdSchurCommand, LeavesTUnchangedWhenNothingMoves)
     for (const char* line : {"ordschur([1 0; 0 1], [1 0; 0 2], [1 1])", "ordschur([1 0; 0 1], [1 0; 0 2], [0 0])"}) {
         RecordingConsole c;
         ASSERT_TRUE(run(QString::fromUtf8(line), &c));
-        EXPECT_TRUE(near(c.matrix("ans"), rows({{1, 0}, {0, 2}}), 0));
+        EXPECT_TRUE(near(c.matrix("ans"), rows({{1, 0}, {0, 1}}), 0));
         EXPECT_FALSE(c.workspace.hasVariable(QStringLiteral("ordschur_U")));
-        EXPECT_TRUE(c.printed(QStringLiteral("提示: select 未引起重排，返回原 T")));
+        EXPECT_TRUE(c.printed(QStringLiteral("提示: select 未引起重排，返回原 U")));
     }
 }
 
@@ -192,8 +188,7 @@ TEST_P(BalanceTest, MatchesScipyMatrixBalance)
     RecordingConsole c;
     ASSERT_TRUE(run(QString::fromUtf8(GetParam().line), &c)) << c.errors.join('\n').toStdString();
     EXPECT_TRUE(near(c.matrix("ans"), GetParam().b, 1e-12));
-    EXPECT_TRUE(near(c.matrix("balance_D"), GetParam().d, 0));
-    EXPECT_TRUE(c.printed(QStringLiteral("提示: 缩放矩阵已存为 balance_D")));
+    EXPECT_EQ(c.workspace.getVariableNames(), QStringList{QStringLiteral("ans")});
 }
 
 INSTANTIATE_TEST_SUITE_P(
