@@ -7,6 +7,8 @@
 #include "core/OutputCount.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 #include <QCoreApplication>
 
 using Result = CanonicalFormBuiltins::Result;

@@ -198,8 +198,12 @@ bool readReductionArguments(NVRExpressionEvaluator& ev, const Args& args, Reduct
         const QString t = args.at(3).trimmed();
         NumericOperand number;
         if (!t.startsWith(u'@') && TextValues::evaluateArgument(ev, t, &fourth, failure)
-            && !CompactText::isText(fourth.value) && NumericOperand::read(fourth, &number)) {
-            if (number.values().rows() * number.values().cols() > 0)
+            && !CompactText::isText(fourth.value) && (isEmptyValue(fourth) || NumericOperand::read(fourth, &number))) {
+            if (!isEmptyValue(fourth) && number.values().rows() * number.values().cols() != 1) {
+                *failure = makeResult(ArgumentError, QCoreApplication::translate("AccumulationBuiltins", "fun参数必须是函数句柄"));
+                return false;
+            }
+            if (!isEmptyValue(fourth))
                 out->fill = number.values()(0, 0);
         } else if (!readReduction(ev, t, out, failure)) {
             return false;

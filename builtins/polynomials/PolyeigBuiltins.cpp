@@ -7,10 +7,11 @@
 #include <Eigen/Eigenvalues>
 #include <Eigen/LU>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numeric>
-#include <algorithm>
+#include <utility>
 #include <vector>
 #include <QCoreApplication>
 

@@ -4806,6 +4806,12 @@ Example: fzero(@(x) cos(x)-x, 0.5)</translation>
     <context>
         <name>HessCommand</name>
         <message>
+            <source>用法: hess(A)
+  返回: 上Hessenberg矩阵 H；[P, H] = hess(A) 同时给出相似矩阵 P</source>
+            <translation>Usage: hess(A)
+  Returns: the upper Hessenberg matrix H; [P, H] = hess(A) also gives the similarity matrix P</translation>
+        </message>
+        <message>
             <source>Hessenberg分解</source>
             <translation>Hessenberg decomposition</translation>
         </message>
@@ -5942,6 +5948,10 @@ Example: \ A b  is the same as A \ b</translation>
     </context>
     <context>
         <name>LuCommand</name>
+        <message>
+            <source>Usage: lu [matrix] - Compute LU decomposition (returns L and U packed in one matrix; [L, U, P] = lu(A) gives each factor)</source>
+            <translation>Usage: lu [matrix] - Compute LU decomposition (returns L and U packed in one matrix; [L, U, P] = lu(A) gives each factor)</translation>
+        </message>
         <message>
             <source>LU分解的单位下三角矩阵 L</source>
             <translation>unit lower triangular matrix L of the LU decomposition</translation>
@@ -11085,6 +11095,10 @@ Raw Data Preview:
     <context>
         <name>OrdQzCommand</name>
         <message>
+            <source>提示: select 未引起重排，返回原 S</source>
+            <translation>Note: select moves nothing; S is returned unchanged</translation>
+        </message>
+        <message>
             <source>广义Schur重排</source>
             <translation>Reorder a generalised Schur form</translation>
         </message>
@@ -14633,6 +14647,16 @@ Example: / A B  is the same as A / B</translation>
     <context>
         <name>Rsf2csfCommand</name>
         <message>
+            <source>复Schur形式</source>
+            <translation>Complex Schur form</translation>
+        </message>
+        <message>
+            <source>用法: rsf2csf(T)
+  返回复Schur形式</source>
+            <translation>Usage: rsf2csf(T)
+  Returns the complex Schur form</translation>
+        </message>
+        <message>
             <source>实Schur到复Schur</source>
             <translation>Real Schur to complex Schur</translation>
         </message>
@@ -14785,6 +14809,12 @@ Example: / A B  is the same as A / B</translation>
     </context>
     <context>
         <name>SchurCommand</name>
+        <message>
+            <source>用法: schur(A)
+  返回: 上三角(准三角)矩阵 T；[U, T] = schur(A) 同时给出正交矩阵 U</source>
+            <translation>Usage: schur(A)
+  Returns: the upper (quasi-)triangular matrix T; [U, T] = schur(A) also gives the orthogonal matrix U</translation>
+        </message>
         <message>
             <source>Schur分解</source>
             <translation>Schur decomposition</translation>

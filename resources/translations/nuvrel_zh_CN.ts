@@ -4886,6 +4886,12 @@ For more information, type 'help [category]' or 'help [command]'</source>
     <context>
         <name>HessCommand</name>
         <message>
+            <source>用法: hess(A)
+  返回: 上Hessenberg矩阵 H；[P, H] = hess(A) 同时给出相似矩阵 P</source>
+            <translation>用法: hess(A)
+  返回: 上Hessenberg矩阵 H；[P, H] = hess(A) 同时给出相似矩阵 P</translation>
+        </message>
+        <message>
             <source>Hessenberg分解</source>
             <translation>Hessenberg分解</translation>
         </message>
@@ -6022,6 +6028,10 @@ For more information, type 'help [category]' or 'help [command]'</source>
     </context>
     <context>
         <name>LuCommand</name>
+        <message>
+            <source>Usage: lu [matrix] - Compute LU decomposition (returns L and U packed in one matrix; [L, U, P] = lu(A) gives each factor)</source>
+            <translation>用法: lu [矩阵] - 计算 LU 分解（返回 L 与 U 合在一个矩阵中；[L, U, P] = lu(A) 给出各个因子）</translation>
+        </message>
         <message>
             <source>LU分解的单位下三角矩阵 L</source>
             <translation>LU分解的单位下三角矩阵 L</translation>
@@ -11243,6 +11253,10 @@ Raw Data Preview:
     <context>
         <name>OrdQzCommand</name>
         <message>
+            <source>提示: select 未引起重排，返回原 S</source>
+            <translation>提示: select 未引起重排，返回原 S</translation>
+        </message>
+        <message>
             <source>广义Schur重排</source>
             <translation>广义Schur重排</translation>
         </message>
@@ -14815,6 +14829,16 @@ Qt运行时信息:
     <context>
         <name>Rsf2csfCommand</name>
         <message>
+            <source>复Schur形式</source>
+            <translation>复Schur形式</translation>
+        </message>
+        <message>
+            <source>用法: rsf2csf(T)
+  返回复Schur形式</source>
+            <translation>用法: rsf2csf(T)
+  返回复Schur形式</translation>
+        </message>
+        <message>
             <source>实Schur到复Schur</source>
             <translation>实Schur到复Schur</translation>
         </message>
@@ -14967,6 +14991,12 @@ Qt运行时信息:
     </context>
     <context>
         <name>SchurCommand</name>
+        <message>
+            <source>用法: schur(A)
+  返回: 上三角(准三角)矩阵 T；[U, T] = schur(A) 同时给出正交矩阵 U</source>
+            <translation>用法: schur(A)
+  返回: 上三角(准三角)矩阵 T；[U, T] = schur(A) 同时给出正交矩阵 U</translation>
+        </message>
         <message>
             <source>Schur分解</source>
             <translation>Schur分解</translation>

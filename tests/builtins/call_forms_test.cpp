@@ -115,7 +115,8 @@ INSTANTIATE_TEST_SUITE_P(Options, CallFormErrors,
         ErrorCase{"trapz([1 2; 3 4], 0)", 4, "维度参数必须是正整数"},
         ErrorCase{"trapz([1 2 3], [1 2; 3 4; 5 6], 2)", 4, "x和y的长度必须相同"},
         ErrorCase{"trapz(1, 2, 3, 4)", 4, "trapz函数需要1-3个参数"},
-        ErrorCase{"accumarray([1; 2], [1; 2], [], 'nosuch(')", 4, "fun参数必须是函数句柄"},
+        ErrorCase{"accumarray([1; 2], [1; 2], [], [1 2])", 4, "fun参数必须是函数句柄"},
+        ErrorCase{"accumarray([1; 2], [1; 2], [], {1})", 4, "fun参数必须是函数句柄"},
         ErrorCase{"accumarray([1; 2], [1; 2], [], @max, [1 2])", 4, "fillval参数必须是数值标量"},
         ErrorCase{"qz([1 2; 3 4], [1 2 3])", 4, "参数必须是同阶方阵"},
         ErrorCase{"qz([1 2; 3 4], eye(2), 'complex')", 4, "qz的第三个参数应为 'real'"},
@@ -159,8 +160,13 @@ TEST_F(CallFormOutputs, QzGivesEveryOutputAsScipy)
     EXPECT_LT((var("Q") * var("A") * var("Z") - var("AA")).norm(), 1e-12);
     EXPECT_LT((var("Q") * var("B") * var("Z") - var("BB")).norm(), 1e-12);
     EXPECT_TRUE(onlyVariables({"A", "B", "AA", "BB", "Q", "Z"}));
-    given({"clear AA BB Q Z", "S = qz(A, B);"});
-    EXPECT_TRUE(onlyVariables({"A", "B", "S"}));
+}
+
+TEST_F(CallFormOutputs, OneOutputFormsWriteOnlyTheirOutput)
+{
+    given({"A = [1 2; 3 4];", "S = qz(A, eye(2));", "Bal = balance(A);", "U = ordschur(eye(2), [1 0; 0 2], [0 1]);"});
+    EXPECT_TRUE(onlyVariables({"A", "S", "Bal", "U"}));
+    EXPECT_TRUE(valuesNear(valueOf(run(QStringLiteral("S"))), {{-0.37228132326901431, -1}, {0, 5.3722813232690143}}, 1e-10));
 }
 
 // scipy.linalg.matrix_balance(A, permute=False): B and T = diag(d)
@@ -172,7 +178,7 @@ TEST_F(CallFormOutputs, BalanceGivesTheScalingAndThePermutation)
     EXPECT_TRUE(valuesNear(valueOf(run(QStringLiteral("T"))), {{65536, 0, 0}, {0, 8, 0}, {0, 0, 0.0009765625}}, 0));
     EXPECT_TRUE(valuesNear(valueOf(run(QStringLiteral("s"))), {{65536}, {8}, {0.0009765625}}, 0));
     EXPECT_TRUE(valuesNear(valueOf(run(QStringLiteral("p"))), {{1}, {2}, {3}}, 0));
-    EXPECT_LT((var("B2") - var("B")).norm(), 0.0 + 1e-300);
+    EXPECT_TRUE((var("B2") - var("B")).isZero(0.0));
     EXPECT_LT((var("T") * var("B") * var("T").inverse() - var("A")).norm(), 1e-12);
     EXPECT_TRUE(onlyVariables({"A", "T", "B", "s", "p", "B2"}));
 }

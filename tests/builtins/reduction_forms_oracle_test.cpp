@@ -9,6 +9,7 @@
 // unless 'includenan'), np.std / np.var with ddof 0 or 1 (a single value
 // gives 0), np.cumsum / np.cumprod (NaN as 0 or 1 with 'omitnan'), any of
 // the nonzero non-NaN elements, all of the nonzero ones, np.diff.
+#include "../core/evaluator/EvaluatorTestSupport.h"
 #include "tests/support/TestSupport.h"
 #include "OracleRunner.h"
 

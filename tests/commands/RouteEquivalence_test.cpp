@@ -353,6 +353,11 @@ TEST_P(BuiltinRoutes, EveryShapeGivesTheSameValue)
 TEST_P(BuiltinRoutes, WritesNoVariableButItsOutput)
 {
     const Call& c = GetParam();
+    // Names whose work is to write the variables a text or file names.
+    static const QSet<QString> writers{QStringLiteral("eval"), QStringLiteral("evalin"), QStringLiteral("assignin"),
+                                       QStringLiteral("load"), QStringLiteral("run")};
+    if (writers.contains(c.name))
+        return;
     for (const QStringList& names : {namesAfter({c.typed()}), namesAfter({c.spaced()})})
         EXPECT_TRUE(names.isEmpty() || names == QStringList{QStringLiteral("ans")})
             << c.typed().toStdString() << " leaves " << names.join(u' ').toStdString();

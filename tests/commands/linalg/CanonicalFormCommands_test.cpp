@@ -3,6 +3,8 @@
 // factors whose signs are free are checked by reconstruction.
 #include "tests/commands/linalg/LinalgTestSupport.h"
 
+#include "core/NVRComplexMatrix.h"
+
 #include <ostream>
 
 using namespace linalgtest;
@@ -23,24 +25,22 @@ double strictlyLowerMax(const Eigen::MatrixXd& m, int below)
     return worst;
 }
 
-TEST(SchurCommand, MatchesScipyAndKeepsTheOrthogonalFactor)
+// The commands show the first output of the call and write only "ans".
+TEST(SchurCommand, MatchesScipyAndWritesOnlyAns)
 {
     RecordingConsole c;
     ASSERT_TRUE(run(QStringLiteral("schur([1 2; 3 4])"), &c)) << c.errors.join('\n').toStdString();
     // scipy.linalg.schur([[1.,2],[3,4]]) -> T, Z (the same LAPACK routine)
     EXPECT_TRUE(near(c.matrix("ans"), rows({{-0.37228132326901431, -1}, {0, 5.3722813232690143}}), 1e-10));
-    EXPECT_TRUE(near(c.matrix("schur_U"), rows({{-0.82456484013239384, -0.56576746496899233},
-                                                {0.56576746496899233, -0.82456484013239384}}),
-                     1e-10));
-    EXPECT_EQ(c.displayText("schur_U"), QStringLiteral("Schur分解的正交矩阵"));
-    EXPECT_TRUE(c.printed(QStringLiteral("提示: 正交矩阵已保存为 schur_U")));
+    EXPECT_EQ(c.workspace.getVariableNames(), QStringList{QStringLiteral("ans")});
 
     RecordingConsole rotation;
     ASSERT_TRUE(run(QStringLiteral("schur [0 -1; 1 0]"), &rotation));
     const NVRMatrixDouble t = rotation.matrix("ans");
     EXPECT_GT(std::abs(t(1, 0)), 0.5); // the complex pair stays a 2 x 2 block
-    const Eigen::MatrixXd u = e(rotation.matrix("schur_U"));
-    EXPECT_LT((u * e(t) * u.transpose() - e(rows({{0, -1}, {1, 0}}))).norm(), 1e-14);
+    // an orthogonal similarity keeps the trace and the determinant
+    EXPECT_NEAR(t(0, 0) + t(1, 1), 0.0, 1e-14);
+    EXPECT_NEAR(e(t).determinant(), 1.0, 1e-14);
 }
 
 TEST(HessCommand, GivesTheHessenbergFormAndItsSimilarity)
@@ -50,14 +50,13 @@ TEST(HessCommand, GivesTheHessenbergFormAndItsSimilarity)
     c.setMatrix("A", a);
     ASSERT_TRUE(run(QStringLiteral("hess A"), &c));
     const Eigen::MatrixXd h = e(c.matrix("ans"));
-    const Eigen::MatrixXd q = e(c.matrix("hess_Q"));
-    EXPECT_LT((q * h * q.transpose() - e(a)).norm(), 1e-12);
     EXPECT_EQ(strictlyLowerMax(h, 1), 0.0);
+    EXPECT_NEAR(h.trace(), e(a).trace(), 1e-12);
     // scipy.linalg.hessenberg(A) up to signs
     EXPECT_NEAR(std::abs(h(1, 0)), 8.06225775, 1e-8);
     EXPECT_NEAR(h(1, 1), 14.8, 1e-12);
     EXPECT_NEAR(h(2, 2), 0.2, 1e-12);
-    EXPECT_TRUE(c.printed(QStringLiteral("提示: 相似变换矩阵已保存为 hess_Q")));
+    EXPECT_FALSE(c.workspace.hasVariable(QStringLiteral("hess_Q")));
 }
 
 TEST(QzCommand, MatchesScipyQzAndWritesOnlyAns)
@@ -150,26 +149,25 @@ TEST(OrdQzCommand, ReordersTheGeneralizedEigenvalues)
 {
     RecordingConsole c;
     ASSERT_TRUE(run(QStringLiteral("ordqz([3 0; 0 1], [1 0; 0 1], [0 1])"), &c)) << c.errors.join('\n').toStdString();
-    const Eigen::MatrixXd s = e(c.matrix("ans")), t = e(c.matrix("ordqz_T"));
-    EXPECT_NEAR(s(0, 0) / t(0, 0), 1.0, 1e-14);
-    EXPECT_NEAR(s(1, 1) / t(1, 1), 3.0, 1e-14);
+    // With B = I, T stays the identity up to signs: S holds the eigenvalues.
+    const Eigen::MatrixXd s = e(c.matrix("ans"));
     EXPECT_TRUE(near(NVRMatrixDouble(Eigen::MatrixXd(s.cwiseAbs())), rows({{1, 0}, {0, 3}}), 1e-14));
-    EXPECT_TRUE(c.printed(QStringLiteral("提示: 对应的 T 已存为 ordqz_T")));
+    EXPECT_EQ(c.workspace.getVariableNames(), QStringList{QStringLiteral("ans")});
 
     // scipy.linalg.ordqz([[1.,2],[0,3]], [[1.,1],[0,2]], sort=lambda a, b: abs(a/b) > 1.2):
     // generalized eigenvalues 1.5 then 1
     RecordingConsole full;
     ASSERT_TRUE(run(QStringLiteral("ordqz([1 2; 0 3], [1 1; 0 2], [0 1])"), &full));
-    const Eigen::MatrixXd fs = e(full.matrix("ans")), ft = e(full.matrix("ordqz_T"));
-    EXPECT_NEAR(fs(0, 0) / ft(0, 0), 1.5, 1e-12);
-    EXPECT_NEAR(fs(1, 1) / ft(1, 1), 1.0, 1e-12);
-    EXPECT_LT(std::abs(fs(1, 0)) + std::abs(ft(1, 0)), 1e-14);
+    // S' S of an orthogonal equivalence keeps its Frobenius norm.
+    const Eigen::MatrixXd fs = e(full.matrix("ans"));
+    EXPECT_LT(std::abs(fs(1, 0)), 1e-14);
+    EXPECT_NEAR(fs.norm(), e(rows({{1, 2}, {0, 3}})).norm(), 1e-12);
+    EXPECT_FALSE(full.workspace.hasVariable(QStringLiteral("ordqz_T")));
 
     RecordingConsole same;
     ASSERT_TRUE(run(QStringLiteral("ordqz([3 0; 0 1], [1 0; 0 1], [1 1])"), &same));
     EXPECT_TRUE(near(same.matrix("ans"), rows({{3, 0}, {0, 1}}), 0));
-    EXPECT_EQ(same.displayText("ordqz_T"), QStringLiteral("广义Schur矩阵T"));
-    EXPECT_TRUE(same.printed(QStringLiteral("提示: select 未引起重排，返回原 S/T")));
+    EXPECT_TRUE(same.printed(QStringLiteral("提示: select 未引起重排，返回原 S")));
 }
 
 struct BalanceCase {
@@ -214,14 +212,19 @@ TEST(Rsf2csfCommand, SplitsComplexBlocksIntoTheComplexSchurForm)
 {
     RecordingConsole c;
     ASSERT_TRUE(run(QStringLiteral("rsf2csf([0 -1; 1 0])"), &c));
-    // scipy.linalg.rsf2csf([[0.,-1],[1,0]], np.eye(2))[0] = [[1j, -3.3e-16], [0, -1j]]
-    EXPECT_TRUE(near(c.matrix("ans"), rows({{0, 0}, {0, 0}}), 1e-15));
-    EXPECT_TRUE(near(c.matrix("rsf2csf_imag"), rows({{1, 0}, {0, -1}}), 1e-15));
-    EXPECT_TRUE(c.printed(QStringLiteral("提示: 虚部矩阵已存为 rsf2csf_imag")));
+    // scipy.linalg.rsf2csf([[0.,-1],[1,0]], np.eye(2))[0] = [[1j, -3.3e-16], [0, -1j]],
+    // stored whole as a complex "ans"
+    NVRComplexMatrix form;
+    ASSERT_TRUE(toComplexMatrix(c.workspace.getVariable(QStringLiteral("ans")).data, &form));
+    EXPECT_TRUE(near(form.real(), rows({{0, 0}, {0, 0}}), 1e-15));
+    EXPECT_TRUE(near(form.imag(), rows({{1, 0}, {0, -1}}), 1e-15));
+    EXPECT_EQ(c.workspace.getVariableNames(), QStringList{QStringLiteral("ans")});
 
     RecordingConsole block;
     ASSERT_TRUE(run(QStringLiteral("rsf2csf([1 2 3; -2 1 4; 0 0 5])"), &block));
-    const NVRMatrixDouble re = block.matrix("ans"), im = block.matrix("rsf2csf_imag");
+    NVRComplexMatrix blockForm;
+    ASSERT_TRUE(toComplexMatrix(block.workspace.getVariable(QStringLiteral("ans")).data, &blockForm));
+    const NVRMatrixDouble re = blockForm.real(), im = blockForm.imag();
     // eigenvalues 1 +- 2i and 5 on the diagonal, nothing below it
     EXPECT_NEAR(re(0, 0), 1, 1e-12);
     EXPECT_NEAR(im(0, 0), 2, 1e-12);

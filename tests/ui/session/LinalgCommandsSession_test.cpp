@@ -21,9 +21,8 @@ NVR_SESSION_TABLE(LinalgCommandsTyped,
     Case{"norm [1 2; 3 4] inf", {}, {"ans = 7"}, {{"ans", {7}}}},
     // np.linalg.cholesky([[4.,2],[2,3]]).T
     Case{"chol([4 2; 2 3])", {}, {"ans ="}, {{"ans", {2, 0, 1, 1.4142135623730951}, 2, 2}}},
-    // scipy.linalg.lu([[4.,3],[6,3]])
-    Case{"lu A", {"A = [4 3; 6 3]"}, {"提示: P*A = L*U，L 与 P 分别保存为 lu_L、lu_P"},
-         {{"ans", {6, 0, 3, 1}, 2, 2}, {"lu_L", {1, 2.0 / 3, 0, 1}, 2, 2}, {"lu_P", {0, 1, 1, 0}, 2, 2}}},
+    // scipy.linalg.lu_factor([[4.,3],[6,3]])[0]: what lu(A) gives, no variable besides
+    Case{"lu A", {"A = [4 3; 6 3]"}, {"ans ="}, {{"ans", {6, 2.0 / 3, 3, 1}, 2, 2}}, {}, {"lu_L", "lu_P"}},
     // np.linalg.lstsq([[1,1],[1,2],[1,3]], [1,2,2])
     // A singular system is refused as A\b refuses it; nothing is stored.
     Case{"mldivide([1 2; 2 4], [1; 2])", {"ans = 42;"}, {}, {{"ans", {42}}}, {"奇异矩阵 - 使用伪逆解:"}},
