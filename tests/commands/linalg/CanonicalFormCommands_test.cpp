@@ -273,7 +273,7 @@ TEST(CanonicalForms, WrongCountShowsTheUsage)
 {
     RecordingConsole c;
     EXPECT_FALSE(run(QStringLiteral("schur([1 2; 3 4], 1)"), &c));
-    EXPECT_TRUE(c.printed(QStringLiteral("用法: schur(A)\n  返回: 上三角(准三角)矩阵 T，正交矩阵保存为 schur_U")));
+    EXPECT_TRUE(c.printed(QStringLiteral("用法: schur(A)\n  返回: 上三角(准三角)矩阵 T；[U, T] = schur(A) 同时给出正交矩阵 U")));
 }
 
 TEST(Cdf2rdfCommand, BuildsRealBlocks)
