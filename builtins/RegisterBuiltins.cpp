@@ -6,6 +6,7 @@
 #include "builtins/elementary/ConversionBuiltins.h"
 #include "builtins/elementary/ElementaryBinaryBuiltins.h"
 #include "builtins/elementary/ElementaryBuiltins.h"
+#include "builtins/linalg/CanonicalFormBuiltins.h"
 #include "builtins/linalg/DecompositionBuiltins.h"
 #include "builtins/ode/OdeBuiltins.h"
 #include "builtins/linalg/MatrixEquationBuiltins.h"
@@ -70,6 +71,7 @@ void registerBuiltins()
     AccumulationBuiltins::registerAll();
     DateBuiltins::registerAll();
     DecompositionBuiltins::registerAll();
+    CanonicalFormBuiltins::registerAll();
     StructureBuiltins::registerAll();
     SolverBuiltins::registerAll();
     NormBuiltins::registerAll();

@@ -20,7 +20,7 @@ const char* const kBuiltinNames =
     "normalize horzcat vertcat cat squeeze permute ipermute circshift isnan isinf isfinite isempty "
     "isequal any all blkdiag double logical islogical true false int32 char string strcat strcmp tic toc pi e inf nan "
     "logspace magic pascal hilb invhilb hankel toeplitz vander hadamard wilkinson gallery rosser "
-    "compan expm logm sqrtm funm schur ldl eigs svds normest condest issymmetric isposdef "
+    "compan expm logm sqrtm funm schur qz balance ordschur ldl eigs svds normest condest issymmetric isposdef "
     "ishermitian disp sprintf num2str colon clear who whos exist class isa randi randperm "
     "accumarray findgroups splitapply flip isscalar isvector ismatrix isreal isnumeric isrow "
     "iscolumn issorted issortedrows meshgrid shiftdim repelem xor power complex realsqrt nthroot pow2 "

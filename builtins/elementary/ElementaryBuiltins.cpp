@@ -9,6 +9,7 @@
 #include "core/NVRComplex.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/ParallelElements.h"
+#include "core/TextOperators.h"
 
 #include <QCoreApplication>
 
@@ -222,6 +223,22 @@ Result ElementaryBuiltins::evaluateRoundDigits(NVRExpressionEvaluator& ev, const
     return matrixResult(std::move(m));
 }
 
+// pow2(F, E) is F .* 2 .^ E: the operators give it their sizes, scalar
+// expansion and messages.
+Result ElementaryBuiltins::evaluateScaledPow2(NVRExpressionEvaluator& ev, const Args& args)
+{
+    const Result f = ev.evaluate(args.at(0));
+    if (f.status != Success)
+        return f;
+    const Result e = ev.evaluate(args.at(1));
+    if (e.status != Success)
+        return e;
+    const Result scale = TextOperators::applyBinary(QStringLiteral(".^"), doubleResult(2.0), e);
+    if (scale.status != Success)
+        return scale;
+    return TextOperators::applyBinary(QStringLiteral(".*"), f, scale);
+}
+
 // The functions the kernel alone computes (asinh, sec, acoth …): every
 // value, real or complex and of any size, goes through it.
 Result ElementaryBuiltins::evaluateKernelOnly(NVRExpressionEvaluator& ev, const QString& name, const Args& args)
@@ -268,10 +285,13 @@ void ElementaryBuiltins::registerAll()
         enterLoopFunction(row);
         const Row* r = &row;
         const bool round = QLatin1String(row.name) == QLatin1String("round");
+        const bool pow2 = QLatin1String(row.name) == QLatin1String("pow2");
         NVRExpressionEvaluator::registerBuiltin(QString::fromLatin1(row.name),
-                                                [r, round](NVRExpressionEvaluator& ev, const Args& args) {
+                                                [r, round, pow2](NVRExpressionEvaluator& ev, const Args& args) {
                                                     if (round && args.size() == 2)
                                                         return evaluateRoundDigits(ev, args);
+                                                    if (pow2 && args.size() == 2)
+                                                        return evaluateScaledPow2(ev, args);
                                                     return evaluateElementwise(ev, *r, args);
                                                 });
     }

@@ -40,6 +40,7 @@ public:
     static Result evaluateConstant(const char* name, double value, const Args& args);
     // round(x, n): to n decimal digits.
     static Result evaluateRoundDigits(NVRExpressionEvaluator& ev, const Args& args);
+    static Result evaluateScaledPow2(NVRExpressionEvaluator& ev, const Args& args);
 
     static const QList<Row>& rows();
     // A text of a row in the current language.

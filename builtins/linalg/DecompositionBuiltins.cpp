@@ -63,14 +63,32 @@ bool upperFactor(const NVRMatrixDouble& a, Eigen::MatrixXd* r)
     }
 }
 
+// The strict lower part of the unit lower factor over the upper factor.
+Eigen::MatrixXd packedFactors(const Eigen::MatrixXd& l, const Eigen::MatrixXd& u)
+{
+    Eigen::MatrixXd y = u.triangularView<Eigen::Upper>();
+    y.triangularView<Eigen::StrictlyLower>() = l.triangularView<Eigen::StrictlyLower>();
+    return y;
+}
+
 }  // namespace
 
-// R upper triangular with R' * R = A, read from the upper triangle of A.
+// R upper triangular with R' * R = A, read from the upper triangle of A;
+// chol(A, 'lower') gives L = R' with L * L' = A.
 Result DecompositionBuiltins::evaluateChol(NVRExpressionEvaluator& ev, const Args& args)
 {
+    if (args.size() != 1 && args.size() != 2)
+        return makeResult(ArgumentError, tr("chol函数需要1个参数"));
+    bool lower = false;
+    if (args.size() == 2) {
+        const QString option = LinalgArguments::optionWord(args.at(1));
+        if (option != QLatin1String("lower") && option != QLatin1String("upper"))
+            return makeResult(ArgumentError, tr("chol的第二个参数应为 'lower' 或 'upper'"));
+        lower = option == QLatin1String("lower");
+    }
     NVRMatrixDouble a;
     Result failure;
-    if (!readOne(ev, args, QT_TRANSLATE_NOOP("DecompositionBuiltins", "chol函数需要1个参数"), QT_TRANSLATE_NOOP("DecompositionBuiltins", "chol函数需要矩阵参数"), &a, &failure))
+    if (!LinalgArguments::readMatrix(ev, args.at(0), tr("chol函数需要矩阵参数"), &a, &failure))
         return failure;
     try {
         if (!a.isSquare())
@@ -78,6 +96,8 @@ Result DecompositionBuiltins::evaluateChol(NVRExpressionEvaluator& ev, const Arg
         Eigen::MatrixXd r;
         if (!upperFactor(a, &r))
             return makeResult(ComputationError, tr("Cholesky分解失败，矩阵不是正定的"));
+        if (lower)
+            r.transposeInPlace();
         return matrixResult(NVRMatrixDouble(std::move(r)));
     } catch (const std::exception& e) {
         return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "Cholesky分解计算错误: %1"), e);
@@ -85,7 +105,9 @@ Result DecompositionBuiltins::evaluateChol(NVRExpressionEvaluator& ev, const Arg
 }
 
 // [L, U, P] with P * A = L * U; [L, U] with A = L * U (L row-permuted);
-// lu(A, 'vector') gives P as a row of indices.
+// lu(A, 'vector') gives P as a row of indices. One output is both factors
+// packed in one matrix, L - I + U, as the row-exchanging factorisation
+// leaves them.
 Result DecompositionBuiltins::evaluateLU(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.size() != 1 && args.size() != 2)
@@ -112,8 +134,8 @@ Result DecompositionBuiltins::evaluateLU(NVRExpressionEvaluator& ev, const Args&
             ? NVRMatrixDouble(Eigen::MatrixXd(std::as_const(f.third).eigen().transpose() * std::as_const(f.first).eigen()))
             : f.first;
         NVRMatrixDouble p = vectorForm ? permutationVector(f.third) : std::move(f.third);
-        NVRMatrixDouble l = f.first;
-        return LinalgArguments::multiOutput(std::move(l), {std::move(first), std::move(f.second), std::move(p)});
+        NVRMatrixDouble packed(packedFactors(std::as_const(f.first).eigen(), std::as_const(f.second).eigen()));
+        return LinalgArguments::multiOutput(std::move(packed), {std::move(first), std::move(f.second), std::move(p)});
     } catch (const std::exception& e) {
         return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "LU分解计算错误: %1"), e);
     }
@@ -163,11 +185,21 @@ Result DecompositionBuiltins::evaluateQr(NVRExpressionEvaluator& ev, const Args&
 }
 
 // One output: the singular values as a column; three: [U, S, V].
+// svd(A, 'econ') keeps min(m, n) columns of U and V; svd(A, 0) does so
+// only for a tall A, where it drops U's columns.
 Result DecompositionBuiltins::evaluateSvd(NVRExpressionEvaluator& ev, const Args& args)
 {
+    if (args.size() != 1 && args.size() != 2)
+        return makeResult(ArgumentError, tr("svd函数需要1个参数"));
+    QString option;
+    if (args.size() == 2) {
+        option = LinalgArguments::optionWord(args.at(1));
+        if (option != QLatin1String("0") && option != QLatin1String("econ"))
+            return makeResult(ArgumentError, tr("svd的第二个参数应为 0 或 'econ'"));
+    }
     NVRMatrixDouble a;
     Result failure;
-    if (!readOne(ev, args, QT_TRANSLATE_NOOP("DecompositionBuiltins", "svd函数需要1个参数"), QT_TRANSLATE_NOOP("DecompositionBuiltins", "svd函数需要矩阵参数"), &a, &failure))
+    if (!LinalgArguments::readMatrix(ev, args.at(0), tr("svd函数需要矩阵参数"), &a, &failure))
         return failure;
     try {
         // The values alone skip forming U and V, most of the work.
@@ -182,6 +214,12 @@ Result DecompositionBuiltins::evaluateSvd(NVRExpressionEvaluator& ev, const Args
         NVRMatrixDouble sigma(k, 1);
         for (int i = 0; i < k; ++i)
             sigma(i, 0) = f.second(i, i);
+        const bool economy = option == QLatin1String("econ") || (option == QLatin1String("0") && a.rows() > a.cols());
+        if (economy) {
+            f.first = NVRMatrixDouble(Eigen::MatrixXd(std::as_const(f.first).eigen().leftCols(k)));
+            f.second = NVRMatrixDouble(Eigen::MatrixXd(std::as_const(f.second).eigen().topLeftCorner(k, k)));
+            f.third = NVRMatrixDouble(Eigen::MatrixXd(std::as_const(f.third).eigen().leftCols(k)));
+        }
         return LinalgArguments::multiOutput(std::move(sigma),
                                             {std::move(f.first), std::move(f.second), std::move(f.third)});
     } catch (const std::exception& e) {

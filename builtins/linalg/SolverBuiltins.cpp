@@ -156,16 +156,29 @@ Result SolverBuiltins::evaluatePinv(NVRExpressionEvaluator& ev, const Args& args
     }
 }
 
+// rank(A) counts singular values above max(m, n) * s1 * eps; rank(A, tol)
+// those above tol.
 Result SolverBuiltins::evaluateRank(NVRExpressionEvaluator& ev, const Args& args)
 {
-    if (args.size() != 1)
+    if (args.size() != 1 && args.size() != 2)
         return makeResult(ArgumentError, tr("rank函数需要1个参数"));
     NVRMatrixDouble a;
     Result failure;
     if (!LinalgArguments::readMatrix(ev, args.at(0), tr("rank函数需要矩阵参数"), &a, &failure))
         return failure;
+    double tol = -1.0;
+    if (args.size() == 2
+        && (!LinalgArguments::readScalar(ev, args.at(1), tr("容忍度必须是非负数"), &tol, &failure) || !(tol >= 0.0)))
+        return makeResult(ArgumentError, tr("容忍度必须是非负数"));
     try {
-        return doubleResult(a.isEmpty() ? 0.0 : a.rank());
+        if (a.isEmpty())
+            return doubleResult(0.0);
+        if (tol < 0.0)
+            return doubleResult(a.rank());
+        if (!std::as_const(a).eigen().allFinite())
+            throw std::runtime_error(QT_TRANSLATE_NOOP("ExceptionText", "SVD computation failed: matrix has NaN or Inf elements"));
+        const Eigen::VectorXd s = MatrixNorms::singularValues(std::as_const(a).eigen());
+        return doubleResult(double((s.array() > tol).count()));
     } catch (const std::exception& e) {
         return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "Rank计算错误: %1"), e);
     }

@@ -1,17 +1,21 @@
 #include "builtins/matrices/AccumulationBuiltins.h"
 
 #include "builtins/elementary/NumericOperand.h"
+#include "builtins/linalg/HandleArgument.h"
 #include "builtins/matrices/MatrixArguments.h"
 #include "builtins/strings/TextValues.h"
 #include "core/CompactText.h"
 #include "core/EvaluatorResults.h"
+#include "core/FunctionHandle.h"
 #include "core/InterruptPoll.h"
 #include "core/NVRExpressionEvaluator.h"
 
 #include <climits>
 #include <cmath>
+#include <limits>
 #include <vector>
 #include <QCoreApplication>
+#include <QPair>
 
 using Result = AccumulationBuiltins::Result;
 using Args = AccumulationBuiltins::Args;
@@ -151,19 +155,130 @@ bool outputSize(const Layout& layout, const Result* sizeArg, long long* rows, lo
     return true;
 }
 
+bool isEmptyValue(const Result& r)
+{
+    const NVRMatrixDouble* m = heldMatrix(r);
+    return m && m->rows() * m->cols() == 0;
+}
+
+// What each cell of the output gets from the values its subscripts reach:
+// their sum unless a function is named; cells no subscript reaches hold fill.
+struct Reduction {
+    enum Kind { Sum, Product, Largest, Smallest, Mean, Handle };
+    Kind kind = Sum;
+    QString handle;  // the handle text a Handle reduction calls
+    double fill = 0.0;
+};
+
+bool readReduction(NVRExpressionEvaluator& ev, const QString& text, Reduction* out, Result* failure)
+{
+    const HandleArgument::Reading fun = HandleArgument::read(ev, text);
+    if (fun.kind == HandleArgument::Invalid) {
+        *failure = makeResult(ArgumentError, QCoreApplication::translate("AccumulationBuiltins", "fun参数必须是函数句柄"));
+        return false;
+    }
+    static const QList<QPair<QString, Reduction::Kind>> named = {
+        {QStringLiteral("sum"), Reduction::Sum},       {QStringLiteral("prod"), Reduction::Product},
+        {QStringLiteral("max"), Reduction::Largest},   {QStringLiteral("min"), Reduction::Smallest},
+        {QStringLiteral("mean"), Reduction::Mean}};
+    out->kind = Reduction::Handle;
+    for (const auto& n : named)
+        if (fun.kind == HandleArgument::Name && fun.text == n.first)
+            out->kind = n.second;
+    out->handle = HandleArgument::asHandle(fun);
+    return true;
+}
+
+// The fourth and fifth arguments: the function (empty means a sum) and the
+// fill value. A number in fourth place is read as the fill value.
+bool readReductionArguments(NVRExpressionEvaluator& ev, const Args& args, Reduction* out, Result* failure)
+{
+    Result fourth, fifth;
+    if (args.size() >= 4) {
+        const QString t = args.at(3).trimmed();
+        NumericOperand number;
+        if (!t.startsWith(u'@') && TextValues::evaluateArgument(ev, t, &fourth, failure)
+            && !CompactText::isText(fourth.value) && (isEmptyValue(fourth) || NumericOperand::read(fourth, &number))) {
+            if (!isEmptyValue(fourth) && number.values().rows() * number.values().cols() != 1) {
+                *failure = makeResult(ArgumentError, QCoreApplication::translate("AccumulationBuiltins", "fun参数必须是函数句柄"));
+                return false;
+            }
+            if (!isEmptyValue(fourth))
+                out->fill = number.values()(0, 0);
+        } else if (!readReduction(ev, t, out, failure)) {
+            return false;
+        }
+    }
+    if (args.size() == 5) {
+        if (!TextValues::evaluateArgument(ev, args.at(4), &fifth, failure))
+            return false;
+        NumericOperand f;
+        if (!isEmptyValue(fifth) && (!NumericOperand::read(fifth, &f) || f.values().rows() * f.values().cols() != 1)) {
+            *failure = makeResult(ArgumentError, QCoreApplication::translate("AccumulationBuiltins", "fillval参数必须是数值标量"));
+            return false;
+        }
+        out->fill = isEmptyValue(fifth) ? 0.0 : f.values()(0, 0);
+    }
+    return true;
+}
+
+// One cell's values reduced by a named function, computed here.
+double reduceNamed(Reduction::Kind kind, const std::vector<double>& group)
+{
+    double r = kind == Reduction::Product ? 1.0 : 0.0;
+    if (kind == Reduction::Largest || kind == Reduction::Smallest)
+        r = std::numeric_limits<double>::quiet_NaN();
+    for (double v : group) {
+        switch (kind) {
+        case Reduction::Product: r *= v; break;
+        case Reduction::Largest: r = std::isnan(r) || v > r ? v : r; break;
+        case Reduction::Smallest: r = std::isnan(r) || v < r ? v : r; break;
+        default: r += v; break;
+        }
+    }
+    return kind == Reduction::Mean ? r / double(group.size()) : r;
+}
+
+// Each cell's values in the order their subscripts come, then reduced.
+bool reduceGroups(NVRExpressionEvaluator& ev, const Reduction& reduction, const std::vector<long long>& cellOf,
+                  const std::vector<double>& values, NVRMatrixDouble* out, Result* failure)
+{
+    std::vector<std::vector<double>> groups(static_cast<std::size_t>(out->rows()) * std::size_t(out->cols()));
+    for (std::size_t k = 0; k < cellOf.size(); ++k)
+        groups[std::size_t(cellOf[k])].push_back(values[k]);
+    const FunctionHandle fn(&ev, reduction.handle);
+    for (std::size_t c = 0; c < groups.size(); ++c) {
+        if (stoppedAccumulating(static_cast<long long>(c), failure))
+            return false;
+        const std::vector<double>& group = groups[c];
+        double v = reduction.fill;
+        QString error;
+        if (!group.empty() && reduction.kind != Reduction::Handle)
+            v = reduceNamed(reduction.kind, group);
+        else if (!group.empty()
+                 && !fn.evaluateScalar(QList<double>(group.begin(), group.end()), &v, &error)) {
+            *failure = makeResult(ComputationError, error);
+            return false;
+        }
+        out->eigen()(Eigen::Index(c)) = v;
+    }
+    return true;
+}
+
 }  // namespace
 
 Result AccumulationBuiltins::evaluateAccumarray(NVRExpressionEvaluator& ev, const Args& args)
 {
-    if (args.size() < 2 || args.size() > 4)
-        return makeResult(ArgumentError, QCoreApplication::translate("AccumulationBuiltins", "accumarray函数需要2~4个参数: accumarray(subs, vals, size, fill)"));
-    Result subs, vals, size, fillArg, failure;
+    if (args.size() < 2 || args.size() > 5)
+        return makeResult(ArgumentError, QCoreApplication::translate("AccumulationBuiltins", "accumarray函数需要2~5个参数: accumarray(subs, vals, size, fun, fillval)"));
+    Result subs, vals, size, failure;
     if (!TextValues::evaluateArgument(ev, args.at(0), &subs, &failure)
         || !TextValues::evaluateArgument(ev, args.at(1), &vals, &failure)
-        || (args.size() >= 3 && !TextValues::evaluateArgument(ev, args.at(2), &size, &failure))
-        || (args.size() == 4 && !TextValues::evaluateArgument(ev, args.at(3), &fillArg, &failure)))
+        || (args.size() >= 3 && !TextValues::evaluateArgument(ev, args.at(2), &size, &failure)))
         return failure;
-    const double fill = args.size() == 4 ? heldNumber(fillArg) : 0.0;
+    Reduction reduction;
+    if (!readReductionArguments(ev, args, &reduction, &failure))
+        return failure;
     Layout layout;
     if (!readSubscripts(subs, &layout, &failure))
         return failure;
@@ -173,13 +288,15 @@ Result AccumulationBuiltins::evaluateAccumarray(NVRExpressionEvaluator& ev, cons
     std::vector<double> values;
     if (!readValues(vals, n, &values, &failure))
         return failure;
+    // An empty size is the size the subscripts reach.
+    const bool sized = args.size() >= 3 && !isEmptyValue(size);
     long long rows = 0, cols = 0;
-    if (!outputSize(layout, args.size() >= 3 ? &size : nullptr, &rows, &cols, &failure))
+    if (!outputSize(layout, sized ? &size : nullptr, &rows, &cols, &failure))
         return failure;
     if (!MatrixArguments::checkSize(double(rows), double(cols), &failure))
         return failure;
     NVRMatrixDouble out(static_cast<int>(rows), static_cast<int>(cols));
-    std::vector<bool> reached(static_cast<std::size_t>(rows * cols), false);
+    std::vector<long long> cellOf(n);
     for (std::size_t k = 0; k < n; ++k) {
         if (stoppedAccumulating(static_cast<long long>(k), &failure))
             return failure;
@@ -188,15 +305,24 @@ Result AccumulationBuiltins::evaluateAccumarray(NVRExpressionEvaluator& ev, cons
         if (r < 1 || r > rows || c < 1 || c > cols)
             return makeResult(ArgumentError, layout.twoD ? QCoreApplication::translate("AccumulationBuiltins", "索引超出累积数组尺寸")
                                                          : QCoreApplication::translate("AccumulationBuiltins", "索引超出累积数组长度"));
-        out(static_cast<int>(r - 1), static_cast<int>(c - 1)) += values[k];
-        reached[static_cast<std::size_t>((c - 1) * rows + (r - 1))] = true;
+        cellOf[k] = (c - 1) * rows + (r - 1);
     }
-    if (fill != 0.0)
+    if (reduction.kind != Reduction::Sum) {
+        if (!reduceGroups(ev, reduction, cellOf, values, &out, &failure))
+            return failure;
+        return matrixResult(std::move(out));
+    }
+    std::vector<bool> reached(static_cast<std::size_t>(rows * cols), false);
+    for (std::size_t k = 0; k < n; ++k) {
+        out.eigen()(Eigen::Index(cellOf[k])) += values[k];
+        reached[static_cast<std::size_t>(cellOf[k])] = true;
+    }
+    if (reduction.fill != 0.0)
         for (long long k = 0; k < rows * cols; ++k) {
             if (stoppedAccumulating(k, &failure))
                 return failure;
             if (!reached[static_cast<std::size_t>(k)])
-                out.eigen()(k) = fill;
+                out.eigen()(k) = reduction.fill;
         }
     return matrixResult(std::move(out));
 }

@@ -7,9 +7,10 @@
 
 class NVRExpressionEvaluator;
 
-// accumarray(subs, vals[, size[, fill]]): sums of values by subscript into
-// a column (one subscript per row of subs) or a matrix (a row and a column
-// subscript per row); cells no subscript reaches hold fill (default 0).
+// accumarray(subs, vals[, size[, fun[, fill]]]): the values by subscript
+// into a column (one subscript per row of subs) or a matrix (a row and a
+// column subscript per row), each cell's values summed or given to fun;
+// cells no subscript reaches hold fill (default 0).
 class AccumulationBuiltins {
 public:
     using Result = EvaluationResult;

@@ -1,5 +1,6 @@
 #include "builtins/optimisation/LinearLeastSquaresBuiltins.h"
 
+#include "builtins/linalg/LinalgArguments.h"
 #include "builtins/optimisation/ActiveSetQp.h"
 #include "builtins/optimisation/LeastSquaresSolvers.h"
 #include "builtins/optimisation/OptimArguments.h"
@@ -104,7 +105,16 @@ Result LinearLeastSquaresBuiltins::evaluateLsqnonneg(NVRExpressionEvaluator& ev,
             if (NVRExpressionEvaluator::isInterruptRequested())
                 return makeResult(GeneralError, NVRExpressionEvaluator::interruptedMessage());
         }
-        return matrixResult(NVRMatrixDouble(x));
+        // [x, resnorm, residual, exitflag]: the squared 2-norm of the
+        // residual d - C x, the residual itself, 1 for a solution reached.
+        const Eigen::MatrixXd residual = d - C * x;
+        NVRMatrixDouble resnorm(1, 1);
+        resnorm(0, 0) = residual.squaredNorm();
+        NVRMatrixDouble exitflag(1, 1);
+        exitflag(0, 0) = 1.0;
+        NVRMatrixDouble shown(x);
+        return LinalgArguments::multiOutput(std::move(shown), {NVRMatrixDouble(std::move(x)), std::move(resnorm),
+                                                               NVRMatrixDouble(residual), std::move(exitflag)});
     } catch (const std::exception& e) {
         return ExceptionText::failure(QCoreApplication::translate("LinearLeastSquaresBuiltins", "lsqnonneg求解失败: %1"), e);
     }

@@ -7,8 +7,11 @@
 #include <Eigen/Eigenvalues>
 #include <Eigen/LU>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numeric>
+#include <utility>
 #include <vector>
 #include <QCoreApplication>
 
@@ -36,6 +39,21 @@ void linearise(const std::vector<NVRMatrixDouble>& coefficients, Eigen::MatrixXd
     for (Eigen::Index j = 0; j < p; ++j)
         c->block((p - 1) * n, j * n, n, n) = -coefficients[static_cast<std::size_t>(j)].eigen();
     b->block((p - 1) * n, (p - 1) * n, n, n) = coefficients.back().eigen();
+}
+
+// Eigenvalues ascending (infinite ones last), each vector kept with its value.
+void sortByValue(NVRMatrixDouble* e, Eigen::MatrixXd* x)
+{
+    const Eigen::Index size = e->rows();
+    std::vector<Eigen::Index> order(static_cast<std::size_t>(size));
+    std::iota(order.begin(), order.end(), Eigen::Index(0));
+    const Eigen::MatrixXd values = std::as_const(*e).eigen();
+    std::stable_sort(order.begin(), order.end(), [&values](Eigen::Index i, Eigen::Index j) { return values(i, 0) < values(j, 0); });
+    const Eigen::MatrixXd vectors = *x;
+    for (Eigen::Index k = 0; k < size; ++k) {
+        (*e)(static_cast<int>(k), 0) = values(order[static_cast<std::size_t>(k)], 0);
+        x->col(k) = vectors.col(order[static_cast<std::size_t>(k)]);
+    }
 }
 
 }  // namespace
@@ -89,9 +107,9 @@ Result PolyeigBuiltins::evaluatePolyeig(NVRExpressionEvaluator& ev, const Args& 
             if (length > 0.0)
                 x.col(k) /= length;
         }
-        NVRMatrixDouble d(Eigen::MatrixXd(e.eigen().col(0).asDiagonal()));
+        sortByValue(&e, &x);
         NVRMatrixDouble shown = e;
-        return LinalgArguments::multiOutput(std::move(shown), {NVRMatrixDouble(std::move(x)), std::move(d)});
+        return LinalgArguments::multiOutput(std::move(shown), {NVRMatrixDouble(std::move(x)), std::move(e)});
     } catch (const std::exception& ex) {
         return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "polyeig计算错误: %1"), ex);
     }

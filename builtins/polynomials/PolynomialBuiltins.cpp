@@ -5,6 +5,7 @@
 #include "builtins/linalg/MatrixFunctionKernels.h"
 #include "builtins/polynomials/PolynomialFit.h"
 #include "builtins/polynomials/PolynomialRoutines.h"
+#include "builtins/polynomials/TrapezoidRule.h"
 #include "builtins/strings/TextValues.h"
 #include "core/EvaluatorResults.h"
 #include "core/InterruptPoll.h"
@@ -160,53 +161,77 @@ Result PolynomialBuiltins::evaluatePolyvalm(NVRExpressionEvaluator& ev, const Ar
     }
 }
 
+// trapz(Y), trapz(X, Y), trapz(Y, dim) and trapz(X, Y, dim): of two
+// arguments, a scalar after a non-scalar is the dimension. A vector goes
+// the fast way below; a matrix is integrated along dim (by default its
+// first dimension longer than one).
 Result PolynomialBuiltins::evaluateTrapz(NVRExpressionEvaluator& ev, const Args& args)
 {
-    if (args.size() != 1 && args.size() != 2)
-        return makeResult(ArgumentError, QCoreApplication::translate("PolynomialBuiltins", "trapz函数需要1-2个参数"));
+    if (args.size() < 1 || args.size() > 3)
+        return makeResult(ArgumentError, QCoreApplication::translate("PolynomialBuiltins", "trapz函数需要1-3个参数"));
     try {
-        // Read where they are, not copied.
-        NVRMatrixDouble x;
-        NVRMatrixDouble y;
+        std::vector<NVRMatrixDouble> m(args.size());
         Result failure;
-        if (args.size() == 2) {
-            if (!readVector(ev, args.at(0), QCoreApplication::translate("PolynomialBuiltins", "x必须是向量"), &x, &failure)
-                || !readVector(ev, args.at(1), QCoreApplication::translate("PolynomialBuiltins", "y必须是向量"), &y, &failure))
+        const QString notNumbers = QCoreApplication::translate("PolynomialBuiltins", "y必须是向量");
+        for (int i = 0; i < args.size(); ++i)
+            if (!LinalgArguments::readMatrix(ev, args.at(i), notNumbers, &m[std::size_t(i)], &failure))
                 return failure;
-            if (std::as_const(x).eigen().size() != std::as_const(y).eigen().size())
-                return makeResult(ArgumentError, QCoreApplication::translate("PolynomialBuiltins", "x和y的长度必须相同"));
-        } else {
-            if (!readVector(ev, args.at(0), QCoreApplication::translate("PolynomialBuiltins", "y必须是向量"), &y, &failure))
-                return failure;
+        const auto isScalar = [](const NVRMatrixDouble& v) { return v.rows() == 1 && v.cols() == 1; };
+        const bool dimGiven = args.size() == 3 || (args.size() == 2 && isScalar(m[1]) && !isScalar(m[0]));
+        const bool xGiven = args.size() == 3 || (args.size() == 2 && !dimGiven);
+        const NVRMatrixDouble& y = m[xGiven ? 1 : 0];
+        const NVRMatrixDouble x = xGiven ? m[0] : NVRMatrixDouble();
+        const bool isVector = y.rows() == 1 || y.cols() == 1;
+        if (!dimGiven && isVector && (!xGiven || x.rows() == 1 || x.cols() == 1) && !(xGiven && isScalar(x)))
+            return vectorTrapz(xGiven ? &x : nullptr, y);
+        int dim = TrapezoidRule::firstLongDimension(y);
+        if (dimGiven) {
+            int d = 0;
+            if (!isScalar(m.back()) || !isNearInteger(m.back()(0, 0), &d, 0.0) || d < 1)
+                return makeResult(ArgumentError, QCoreApplication::translate("PolynomialBuiltins", "维度参数必须是正整数"));
+            dim = std::min(d, 3);
         }
-        const long long count = static_cast<long long>(std::as_const(y).eigen().size()) - 1;
-        if (count < 1)
-            return makeResult(ArgumentError, QCoreApplication::translate("PolynomialBuiltins", "至少需要2个数据点"));
-        // The trapezoids added pairwise, as numpy adds them. Without x the
-        // spacing is exactly 1: no points are built for it.
-        const double* yp = std::as_const(y).eigen().data();
-        const double* xp = std::as_const(x).eigen().data();
-        const auto unitStep = [yp](long long i) { return (yp[i] + yp[i + 1]) * 0.5; };
-        const auto step = [yp, xp](long long i) { return (yp[i] + yp[i + 1]) * 0.5 * (xp[i + 1] - xp[i]); };
-#if defined(__SSE2__)
-        // Two trapezoids at a time, each computed as above.
-        const __m128d half = _mm_set1_pd(0.5);
-        const auto sides = [yp, half](long long i) {
-            return _mm_mul_pd(_mm_add_pd(_mm_loadu_pd(yp + i), _mm_loadu_pd(yp + i + 1)), half);
-        };
-        if (args.size() == 1)
-            return doubleResult(PairwiseSum::ofPairs(count, unitStep, sides));
-        return doubleResult(PairwiseSum::ofPairs(count, step, [xp, sides](long long i) {
-            return _mm_mul_pd(sides(i), _mm_sub_pd(_mm_loadu_pd(xp + i + 1), _mm_loadu_pd(xp + i)));
-        }));
-#else
-        if (args.size() == 1)
-            return doubleResult(PairwiseSum::of(count, unitStep));
-        return doubleResult(PairwiseSum::of(count, step));
-#endif
+        if (y.isNDArray())
+            return makeResult(ArgumentError, notNumbers);
+        if (!TrapezoidRule::spacingFits(x, y, dim))
+            return makeResult(ArgumentError, QCoreApplication::translate("PolynomialBuiltins", "x和y的长度必须相同"));
+        NVRMatrixDouble q = TrapezoidRule::integrate(y, x, dim);
+        return isScalar(q) ? doubleResult(q(0, 0)) : matrixResult(std::move(q));
     } catch (const std::exception& e) {
         return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "trapz计算错误: %1"), e);
     }
+}
+
+// The integral of a row or column of points, spaced by x (by one when x
+// is null), the trapezoids added pairwise as numpy adds them.
+Result PolynomialBuiltins::vectorTrapz(const NVRMatrixDouble* xm, const NVRMatrixDouble& y)
+{
+    if (xm && std::as_const(*xm).eigen().size() != std::as_const(y).eigen().size())
+        return makeResult(ArgumentError, QCoreApplication::translate("PolynomialBuiltins", "x和y的长度必须相同"));
+    const long long count = static_cast<long long>(std::as_const(y).eigen().size()) - 1;
+    if (count < 1)
+        return makeResult(ArgumentError, QCoreApplication::translate("PolynomialBuiltins", "至少需要2个数据点"));
+    // Without x the spacing is exactly 1: no points are built for it.
+    const double* yp = std::as_const(y).eigen().data();
+    const double* xp = xm ? std::as_const(*xm).eigen().data() : nullptr;
+    const auto unitStep = [yp](long long i) { return (yp[i] + yp[i + 1]) * 0.5; };
+    const auto step = [yp, xp](long long i) { return (yp[i] + yp[i + 1]) * 0.5 * (xp[i + 1] - xp[i]); };
+#if defined(__SSE2__)
+    // Two trapezoids at a time, each computed as above.
+    const __m128d half = _mm_set1_pd(0.5);
+    const auto sides = [yp, half](long long i) {
+        return _mm_mul_pd(_mm_add_pd(_mm_loadu_pd(yp + i), _mm_loadu_pd(yp + i + 1)), half);
+    };
+    if (!xm)
+        return doubleResult(PairwiseSum::ofPairs(count, unitStep, sides));
+    return doubleResult(PairwiseSum::ofPairs(count, step, [xp, sides](long long i) {
+        return _mm_mul_pd(sides(i), _mm_sub_pd(_mm_loadu_pd(xp + i + 1), _mm_loadu_pd(xp + i)));
+    }));
+#else
+    if (!xm)
+        return doubleResult(PairwiseSum::of(count, unitStep));
+    return doubleResult(PairwiseSum::of(count, step));
+#endif
 }
 
 // [q, r] = deconv(b, a): b = conv(a, q) + r, r as long as b. The leading

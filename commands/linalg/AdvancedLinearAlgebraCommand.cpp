@@ -1,5 +1,6 @@
 #include "commands/linalg/AdvancedLinearAlgebraCommand.h"
 
+#include "builtins/linalg/CanonicalForms.h"
 #include "commands/ConsoleAccess.h"
 #include "core/ExceptionText.h"
 #include "core/NVRMatrixDouble.h"
@@ -53,11 +54,7 @@ bool AdvancedLinearAlgebraCommand::check(bool condition, const QString& message,
 
 std::vector<bool> AdvancedLinearAlgebraCommand::selection(const NVRMatrixDouble& select)
 {
-    std::vector<bool> picked;
-    for (int i = 0; i < select.rows(); ++i)
-        for (int j = 0; j < select.cols(); ++j)
-            picked.push_back(std::abs(select(i, j)) > 0.5);
-    return picked;
+    return CanonicalForms::selection(select.eigen());
 }
 
 bool AdvancedLinearAlgebraCommand::readCount(const QStringList& args, int limit, int* k,

@@ -1,6 +1,6 @@
 #include "commands/linalg/BalanceCommand.h"
 
-#include "commands/linalg/CanonicalForms.h"
+#include "builtins/linalg/CanonicalForms.h"
 #include "core/NVRMatrixDouble.h"
 #include <QCoreApplication>
 
@@ -16,7 +16,7 @@ bool BalanceCommand::validateArgs(const QStringList& args) const
 
 QString BalanceCommand::getUsage() const
 {
-    return QCoreApplication::translate("BalanceCommand", "用法: balance(A)\n  返回: 平衡化后的矩阵 B，缩放矩阵保存为 balance_D");
+    return QCoreApplication::translate("BalanceCommand", "用法: balance(A)\n  返回: 平衡化后的矩阵 B；[T, B] = balance(A) 同时给出缩放矩阵 T");
 }
 
 bool BalanceCommand::run(const QString& line, ConsoleOutput* console)
@@ -28,9 +28,7 @@ bool BalanceCommand::run(const QString& line, ConsoleOutput* console)
         Eigen::MatrixXd b;
         Eigen::VectorXd d;
         CanonicalForms::balance(a.eigen(), &b, &d);
-        finish(NVRMatrixDouble(b), {{QStringLiteral("balance_D"), NVRMatrixDouble(Eigen::MatrixXd(d.asDiagonal())),
-                                     QCoreApplication::translate("BalanceCommand", "平衡化缩放对角矩阵")}},
-               QCoreApplication::translate("BalanceCommand", "提示: 缩放矩阵已存为 balance_D"), console);
+        finish(NVRMatrixDouble(b), {}, QString(), console);
         return true;
     });
 }

@@ -1,7 +1,7 @@
 #pragma once
 #include "commands/linalg/AdvancedLinearAlgebraCommand.h"
 
-// balance A: B = D^-1 * A * D with a diagonal D of powers of two as "ans", D as balance_D.
+// balance A: B = D^-1 * A * D with a diagonal D of powers of two as "ans"; [D, B] = balance(A) gives D too.
 class BalanceCommand : public AdvancedLinearAlgebraCommand
 {
 public:

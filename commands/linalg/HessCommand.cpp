@@ -17,7 +17,7 @@ bool HessCommand::validateArgs(const QStringList& args) const
 
 QString HessCommand::getUsage() const
 {
-    return QCoreApplication::translate("HessCommand", "用法: hess(A)\n  返回: 上Hessenberg矩阵 H，相似矩阵保存为 hess_Q");
+    return QCoreApplication::translate("HessCommand", "用法: hess(A)\n  返回: 上Hessenberg矩阵 H；[P, H] = hess(A) 同时给出相似矩阵 P");
 }
 
 bool HessCommand::run(const QString& line, ConsoleOutput* console)
@@ -27,9 +27,7 @@ bool HessCommand::run(const QString& line, ConsoleOutput* console)
         if (!check(a.isSquare(), QCoreApplication::translate("HessCommand", "输入必须是方阵"), console))
             return false;
         const EvaluationResult r = MatrixBuiltinCall::run(&DecompositionBuiltins::evaluateHess, {a});
-        finish(MatrixBuiltinCall::output(r, 1), {{QStringLiteral("hess_Q"), MatrixBuiltinCall::output(r, 0),
-                                            QCoreApplication::translate("HessCommand", "Hessenberg分解的正交矩阵")}},
-               QCoreApplication::translate("HessCommand", "提示: 相似变换矩阵已保存为 hess_Q"), console);
+        finish(MatrixBuiltinCall::output(r, 1), {}, QString(), console);
         return true;
     });
 }

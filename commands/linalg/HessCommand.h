@@ -1,7 +1,7 @@
 #pragma once
 #include "commands/linalg/AdvancedLinearAlgebraCommand.h"
 
-// hess A: the upper Hessenberg form H as "ans" (A = Q * H * Q'), Q as hess_Q.
+// hess A: the upper Hessenberg form H as "ans" (A = P * H * P'); [P, H] = hess(A) gives P too.
 class HessCommand : public AdvancedLinearAlgebraCommand
 {
 public:

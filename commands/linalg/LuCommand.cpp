@@ -1,10 +1,8 @@
 #include "commands/linalg/LuCommand.h"
 
 #include "builtins/linalg/DecompositionBuiltins.h"
-#include "commands/ConsoleAccess.h"
 #include "commands/linalg/MatrixBuiltinCall.h"
 #include "core/NVRMatrixDouble.h"
-#include "core/WorkspaceStore.h"
 #include <QCoreApplication>
 
 LuCommand::LuCommand()
@@ -19,7 +17,7 @@ bool LuCommand::validateArgs(const QStringList& args) const
 
 QString LuCommand::getUsage() const
 {
-    return QCoreApplication::translate("LuCommand", "Usage: lu [matrix] - Compute LU decomposition (returns L matrix)");
+    return QCoreApplication::translate("LuCommand", "Usage: lu [matrix] - Compute LU decomposition (returns L and U packed in one matrix; [L, U, P] = lu(A) gives each factor)");
 }
 
 bool LuCommand::run(const QString& line, ConsoleOutput* console)
@@ -28,18 +26,8 @@ bool LuCommand::run(const QString& line, ConsoleOutput* console)
                        [&](const QStringList&, const NVRMatrixDouble& a) {
         if (!requireSquare(a, QCoreApplication::translate("LuCommand", "Matrix must be square for LU decomposition"), console))
             return false;
-        const EvaluationResult r = MatrixBuiltinCall::run(&DecompositionBuiltins::evaluateLU, {a});
-        const NVRMatrixDouble l = MatrixBuiltinCall::output(r, 0);
-        const NVRMatrixDouble u = MatrixBuiltinCall::output(r, 1);
-        const NVRMatrixDouble p = MatrixBuiltinCall::output(r, 2);
-        outputMatrix(u, console);
-        if (WorkspaceStore* ws = ConsoleAccess::workspace(console)) {
-            updateWorkspaceVariable(ws, QStringLiteral("lu_L"), MatrixType, QVariant::fromValue(l),
-                                    QCoreApplication::translate("LuCommand", "LU分解的单位下三角矩阵 L"));
-            updateWorkspaceVariable(ws, QStringLiteral("lu_P"), MatrixType, QVariant::fromValue(p),
-                                    QCoreApplication::translate("LuCommand", "LU分解的置换矩阵 P"));
-        }
-        outputText(QCoreApplication::translate("LuCommand", "提示: P*A = L*U，L 与 P 分别保存为 lu_L、lu_P"), console);
+        // What lu(A) gives, and no variable besides.
+        outputMatrix(MatrixBuiltinCall::value(MatrixBuiltinCall::run(&DecompositionBuiltins::evaluateLU, {a})), console);
         return true;
     });
 }

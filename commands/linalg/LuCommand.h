@@ -1,7 +1,7 @@
 #pragma once
 #include "commands/linalg/LinearAlgebraCommand.h"
 
-// lu A: P * A = L * U with partial pivoting; U as "ans", L and P beside it.
+// lu A: P * A = L * U with partial pivoting; L - I + U packed as "ans", as lu(A) gives them.
 class LuCommand : public LinearAlgebraCommand
 {
 public:

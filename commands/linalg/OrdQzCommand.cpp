@@ -1,6 +1,6 @@
 #include "commands/linalg/OrdQzCommand.h"
 
-#include "commands/linalg/CanonicalForms.h"
+#include "builtins/linalg/CanonicalForms.h"
 #include "core/NVRMatrixDouble.h"
 
 #include <algorithm>
@@ -58,8 +58,7 @@ bool OrdQzCommand::run(const QString& line, ConsoleOutput* console)
             return false;
         const auto count = std::count(picked.begin(), picked.end(), true);
         if (count == 0 || count == long(picked.size())) {
-            finish(s, {{QStringLiteral("ordqz_T"), t, QCoreApplication::translate("OrdQzCommand", "广义Schur矩阵T")}},
-                   QCoreApplication::translate("OrdQzCommand", "提示: select 未引起重排，返回原 S/T"), console);
+            finish(s, {}, QCoreApplication::translate("OrdQzCommand", "提示: select 未引起重排，返回原 S"), console);
             return true;
         }
         Eigen::MatrixXd newS = cleaned(s.eigen(), tol, true);
@@ -69,9 +68,7 @@ bool OrdQzCommand::run(const QString& line, ConsoleOutput* console)
         if (!check(CanonicalForms::reorderQz(picked, &newS, &newT, &q, &z),
                    QCoreApplication::translate("OrdQzCommand", "重排失败: 广义特征值过于接近，交换不稳定"), console))
             return false;
-        finish(NVRMatrixDouble(newS), {{QStringLiteral("ordqz_T"), NVRMatrixDouble(newT),
-                                        QCoreApplication::translate("OrdQzCommand", "重排后的广义Schur矩阵T")}},
-               QCoreApplication::translate("OrdQzCommand", "提示: 对应的 T 已存为 ordqz_T"), console);
+        finish(NVRMatrixDouble(newS), {}, QString(), console);
         return true;
     });
 }

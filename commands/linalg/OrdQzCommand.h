@@ -1,7 +1,7 @@
 #pragma once
 #include "commands/linalg/AdvancedLinearAlgebraCommand.h"
 
-// ordqz S T select: reorders a generalized Schur pair so the selected eigenvalues come first; the new S as "ans", the new T as ordqz_T.
+// ordqz S T select: reorders a generalized Schur pair so the selected eigenvalues come first; the new S as "ans".
 class OrdQzCommand : public AdvancedLinearAlgebraCommand
 {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 #include "commands/linalg/AdvancedLinearAlgebraCommand.h"
 
-// ordschur U T select: reorders a real Schur form so the selected eigenvalues come first; the new T as "ans", the new U as ordschur_U.
+// ordschur U T select: reorders a real Schur form so the selected eigenvalues come first; the new U as "ans", as ordschur(U, T, select) gives it.
 class OrdSchurCommand : public AdvancedLinearAlgebraCommand
 {
 public:

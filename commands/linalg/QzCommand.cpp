@@ -1,6 +1,6 @@
 #include "commands/linalg/QzCommand.h"
 
-#include "commands/linalg/CanonicalForms.h"
+#include "builtins/linalg/CanonicalForms.h"
 #include "core/NVRMatrixDouble.h"
 #include <QCoreApplication>
 
@@ -13,7 +13,7 @@ bool QzCommand::validateArgs(const QStringList& args) const
 
 QString QzCommand::getUsage() const
 {
-    return QCoreApplication::translate("QzCommand", "用法: qz(A,B)\n  返回: S = Q^T * A * Z，T/Q/Z 保存到工作区");
+    return QCoreApplication::translate("QzCommand", "用法: qz(A,B)\n  返回: AA = Q * A * Z；[AA, BB, Q, Z] = qz(A, B) 给出全部输出");
 }
 
 bool QzCommand::run(const QString& line, ConsoleOutput* console)
@@ -27,11 +27,7 @@ bool QzCommand::run(const QString& line, ConsoleOutput* console)
         CanonicalForms::Qz f;
         if (!check(CanonicalForms::qz(a.eigen(), b.eigen(), &f), QCoreApplication::translate("QzCommand", "QZ 分解未收敛"), console))
             return false;
-        finish(NVRMatrixDouble(f.s),
-               {{QStringLiteral("qz_T"), NVRMatrixDouble(f.t), QCoreApplication::translate("QzCommand", "QZ分解矩阵 T")},
-                {QStringLiteral("qz_Q"), NVRMatrixDouble(f.q), QCoreApplication::translate("QzCommand", "QZ分解矩阵 Q")},
-                {QStringLiteral("qz_Z"), NVRMatrixDouble(f.z), QCoreApplication::translate("QzCommand", "QZ分解矩阵 Z")}},
-               QCoreApplication::translate("QzCommand", "提示: T/Q/Z 分别保存为 qz_T、qz_Q、qz_Z"), console);
+        finish(NVRMatrixDouble(f.s), {}, QString(), console);
         return true;
     });
 }

@@ -1,7 +1,7 @@
 #pragma once
 #include "commands/linalg/AdvancedLinearAlgebraCommand.h"
 
-// qz A B: the generalized Schur form, S = Q' * A * Z as "ans", T = Q' * B * Z, Q and Z as qz_T, qz_Q, qz_Z.
+// qz A B: the generalized Schur form AA = Q * A * Z as "ans"; [AA, BB, Q, Z] = qz(A, B) gives every output.
 class QzCommand : public AdvancedLinearAlgebraCommand
 {
 public:

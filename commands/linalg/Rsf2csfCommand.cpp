@@ -1,8 +1,13 @@
 #include "commands/linalg/Rsf2csfCommand.h"
 
 #include "builtins/linalg/SpectralKernels.h"
-#include "commands/linalg/CanonicalForms.h"
+#include "builtins/linalg/CanonicalForms.h"
+#include "commands/ConsoleAccess.h"
+#include "commands/ConsoleOutput.h"
+#include "core/EvaluationResult.h"
+#include "core/NVRComplexMatrix.h"
 #include "core/NVRMatrixDouble.h"
+#include "core/WorkspaceStore.h"
 
 #include <algorithm>
 #include <QCoreApplication>
@@ -19,7 +24,7 @@ bool Rsf2csfCommand::validateArgs(const QStringList& args) const
 
 QString Rsf2csfCommand::getUsage() const
 {
-    return QCoreApplication::translate("Rsf2csfCommand", "用法: rsf2csf(T)\n  返回复Schur形式的实部，虚部存为 rsf2csf_imag");
+    return QCoreApplication::translate("Rsf2csfCommand", "用法: rsf2csf(T)\n  返回复Schur形式");
 }
 
 bool Rsf2csfCommand::run(const QString& line, ConsoleOutput* console)
@@ -38,10 +43,15 @@ bool Rsf2csfCommand::run(const QString& line, ConsoleOutput* console)
                 return false;
         }
         const Eigen::MatrixXcd c = CanonicalForms::complexSchur(t);
-        finish(NVRMatrixDouble(Eigen::MatrixXd(c.real())),
-               {{QStringLiteral("rsf2csf_imag"), NVRMatrixDouble(Eigen::MatrixXd(c.imag())),
-                 QCoreApplication::translate("Rsf2csfCommand", "复Schur形式虚部")}},
-               QCoreApplication::translate("Rsf2csfCommand", "提示: 虚部矩阵已存为 rsf2csf_imag"), console);
+        // The complex form whole as "ans", and no variable besides.
+        const NVRComplexMatrix form(c);
+        if (WorkspaceStore* ws = ConsoleAccess::workspace(console))
+            updateWorkspaceVariable(ws, QStringLiteral("ans"), valueTypeOf(QVariant::fromValue(form)), QVariant::fromValue(form),
+                                    QCoreApplication::translate("Rsf2csfCommand", "复Schur形式"));
+        if (console) {
+            outputText(QStringLiteral("ans ="), console);
+            console->printValue(form);
+        }
         return true;
     });
 }

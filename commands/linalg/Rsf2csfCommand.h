@@ -1,7 +1,7 @@
 #pragma once
 #include "commands/linalg/AdvancedLinearAlgebraCommand.h"
 
-// rsf2csf T: the complex Schur form of a real one, its real part as "ans" and its imaginary part as rsf2csf_imag.
+// rsf2csf T: the complex Schur form of a real one as "ans".
 class Rsf2csfCommand : public AdvancedLinearAlgebraCommand
 {
 public:

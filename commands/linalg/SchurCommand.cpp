@@ -14,7 +14,7 @@ bool SchurCommand::validateArgs(const QStringList& args) const
 
 QString SchurCommand::getUsage() const
 {
-    return QCoreApplication::translate("SchurCommand", "用法: schur(A)\n  返回: 上三角(准三角)矩阵 T，正交矩阵保存为 schur_U");
+    return QCoreApplication::translate("SchurCommand", "用法: schur(A)\n  返回: 上三角(准三角)矩阵 T；[U, T] = schur(A) 同时给出正交矩阵 U");
 }
 
 bool SchurCommand::run(const QString& line, ConsoleOutput* console)
@@ -24,9 +24,7 @@ bool SchurCommand::run(const QString& line, ConsoleOutput* console)
         if (!check(a.isSquare(), QCoreApplication::translate("SchurCommand", "输入必须是方阵"), console))
             return false;
         const EvaluationResult r = MatrixBuiltinCall::run(&DecompositionBuiltins::evaluateSchur, {a});
-        finish(MatrixBuiltinCall::output(r, 1), {{QStringLiteral("schur_U"), MatrixBuiltinCall::output(r, 0),
-                                            QCoreApplication::translate("SchurCommand", "Schur分解的正交矩阵")}},
-               QCoreApplication::translate("SchurCommand", "提示: 正交矩阵已保存为 schur_U"), console);
+        finish(MatrixBuiltinCall::output(r, 1), {}, QString(), console);
         return true;
     });
 }

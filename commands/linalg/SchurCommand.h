@@ -1,7 +1,7 @@
 #pragma once
 #include "commands/linalg/AdvancedLinearAlgebraCommand.h"
 
-// schur A: the real Schur form T as "ans" (A = U * T * U'), U as schur_U.
+// schur A: the real Schur form T as "ans" (A = U * T * U'); [U, T] = schur(A) gives U too.
 class SchurCommand : public AdvancedLinearAlgebraCommand
 {
 public:

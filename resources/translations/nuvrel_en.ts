@@ -50,6 +50,18 @@
     <context>
         <name>AccumulationBuiltins</name>
         <message>
+            <source>accumarray函数需要2~5个参数: accumarray(subs, vals, size, fun, fillval)</source>
+            <translation>accumarray needs 2 to 5 arguments: accumarray(subs, vals, size, fun, fillval)</translation>
+        </message>
+        <message>
+            <source>fillval参数必须是数值标量</source>
+            <translation>fillval must be a numeric scalar</translation>
+        </message>
+        <message>
+            <source>fun参数必须是函数句柄</source>
+            <translation>fun must be a function handle</translation>
+        </message>
+        <message>
             <source>当前实现仅支持1维或2维索引</source>
             <translation>Only 1-D or 2-D indices are supported</translation>
         </message>
@@ -590,6 +602,12 @@
     <context>
         <name>BalanceCommand</name>
         <message>
+            <source>用法: balance(A)
+  返回: 平衡化后的矩阵 B；[T, B] = balance(A) 同时给出缩放矩阵 T</source>
+            <translation>Usage: balance(A)
+  Returns: the balanced matrix B; [T, B] = balance(A) also gives the scaling matrix T</translation>
+        </message>
+        <message>
             <source>矩阵平衡化</source>
             <translation>Matrix balancing</translation>
         </message>
@@ -719,6 +737,49 @@ Hits: %3</source>
         <message>
             <source>%1 did not return a numeric result</source>
             <translation>%1 did not return a numeric result</translation>
+        </message>
+    </context>
+    <context>
+        <name>CanonicalFormBuiltins</name>
+        <message>
+            <source>重排失败: 特征值过于接近，交换不稳定</source>
+            <translation>Reordering failed: the eigenvalues are too close for a stable swap</translation>
+        </message>
+        <message>
+            <source>select 的长度必须与矩阵阶数一致</source>
+            <translation>select must have as many elements as the matrix order</translation>
+        </message>
+        <message>
+            <source>T 必须是实 Schur 形式（上三角或带 2×2 块的准上三角）</source>
+            <translation>T must be a real Schur form (upper triangular, or quasi-triangular with 2x2 blocks)</translation>
+        </message>
+        <message>
+            <source>参数必须是同阶方阵</source>
+            <translation>Arguments must be square matrices of the same order</translation>
+        </message>
+        <message>
+            <source>参数必须是数值矩阵</source>
+            <translation>Arguments must be numeric matrices</translation>
+        </message>
+        <message>
+            <source>ordschur函数需要3个参数: ordschur(U, T, select)</source>
+            <translation>ordschur needs 3 arguments: ordschur(U, T, select)</translation>
+        </message>
+        <message>
+            <source>balance函数需要1个参数</source>
+            <translation>balance needs 1 argument</translation>
+        </message>
+        <message>
+            <source>QZ 分解未收敛</source>
+            <translation>The QZ decomposition did not converge</translation>
+        </message>
+        <message>
+            <source>qz的第三个参数应为 'real'</source>
+            <translation>the third argument of qz must be 'real'</translation>
+        </message>
+        <message>
+            <source>qz函数需要2个参数: qz(A, B)</source>
+            <translation>qz needs 2 arguments: qz(A, B)</translation>
         </message>
     </context>
     <context>
@@ -2071,6 +2132,14 @@ Example: cumtrapz([0,1,4,9,16])</translation>
     </context>
     <context>
         <name>DecompositionBuiltins</name>
+        <message>
+            <source>svd的第二个参数应为 0 或 'econ'</source>
+            <translation>the second argument of svd must be 0 or 'econ'</translation>
+        </message>
+        <message>
+            <source>chol的第二个参数应为 'lower' 或 'upper'</source>
+            <translation>the second argument of chol must be 'lower' or 'upper'</translation>
+        </message>
         <message>
             <source>Cholesky分解需要方阵</source>
             <translation>Cholesky decomposition needs a square matrix</translation>
@@ -4749,6 +4818,12 @@ Example: fzero(@(x) cos(x)-x, 0.5)</translation>
     <context>
         <name>HessCommand</name>
         <message>
+            <source>用法: hess(A)
+  返回: 上Hessenberg矩阵 H；[P, H] = hess(A) 同时给出相似矩阵 P</source>
+            <translation>Usage: hess(A)
+  Returns: the upper Hessenberg matrix H; [P, H] = hess(A) also gives the similarity matrix P</translation>
+        </message>
+        <message>
             <source>Hessenberg分解</source>
             <translation>Hessenberg decomposition</translation>
         </message>
@@ -5507,6 +5582,18 @@ Example: \ A b  is the same as A \ b</translation>
     <context>
         <name>LinalgArguments</name>
         <message>
+            <source>ordschur 失败: %1</source>
+            <translation>ordschur failed: %1</translation>
+        </message>
+        <message>
+            <source>balance 失败: %1</source>
+            <translation>balance failed: %1</translation>
+        </message>
+        <message>
+            <source>qz 计算失败: %1</source>
+            <translation>qz failed: %1</translation>
+        </message>
+        <message>
             <source>Cholesky分解计算错误: %1</source>
             <translation>Cholesky decomposition error: %1</translation>
         </message>
@@ -5873,6 +5960,10 @@ Example: \ A b  is the same as A \ b</translation>
     </context>
     <context>
         <name>LuCommand</name>
+        <message>
+            <source>Usage: lu [matrix] - Compute LU decomposition (returns L and U packed in one matrix; [L, U, P] = lu(A) gives each factor)</source>
+            <translation>Usage: lu [matrix] - Compute LU decomposition (returns L and U packed in one matrix; [L, U, P] = lu(A) gives each factor)</translation>
+        </message>
         <message>
             <source>LU分解的单位下三角矩阵 L</source>
             <translation>unit lower triangular matrix L of the LU decomposition</translation>
@@ -11016,6 +11107,10 @@ Raw Data Preview:
     <context>
         <name>OrdQzCommand</name>
         <message>
+            <source>提示: select 未引起重排，返回原 S</source>
+            <translation>Note: select moves nothing; S is returned unchanged</translation>
+        </message>
+        <message>
             <source>广义Schur重排</source>
             <translation>Reorder a generalised Schur form</translation>
         </message>
@@ -11064,6 +11159,16 @@ Raw Data Preview:
     </context>
     <context>
         <name>OrdSchurCommand</name>
+        <message>
+            <source>提示: select 未引起重排，返回原 U</source>
+            <translation>Note: select moves nothing; U is returned unchanged</translation>
+        </message>
+        <message>
+            <source>用法: ordschur(U,T,select)
+  select 选中的特征值移到 T 的左上角（支持 2×2 复特征值块）；[US, TS] = ordschur(U, T, select) 给出两个输出</source>
+            <translation>Usage: ordschur(U,T,select)
+  Moves the eigenvalues select picks to the top left of T (2x2 complex blocks included); [US, TS] = ordschur(U, T, select) gives both outputs</translation>
+        </message>
         <message>
             <source>Schur重排</source>
             <translation>Reorder a Schur form</translation>
@@ -12006,6 +12111,14 @@ Raw Data Preview:
     </context>
     <context>
         <name>PolynomialBuiltins</name>
+        <message>
+            <source>维度参数必须是正整数</source>
+            <translation>The dimension must be a positive integer</translation>
+        </message>
+        <message>
+            <source>trapz函数需要1-3个参数</source>
+            <translation>trapz needs 1 to 3 arguments</translation>
+        </message>
         <message>
             <source>polyvalm函数需要2个参数</source>
             <translation>polyvalm needs 2 arguments</translation>
@@ -13874,6 +13987,12 @@ Remedies:
     <context>
         <name>QzCommand</name>
         <message>
+            <source>用法: qz(A,B)
+  返回: AA = Q * A * Z；[AA, BB, Q, Z] = qz(A, B) 给出全部输出</source>
+            <translation>Usage: qz(A,B)
+  Returns: AA = Q * A * Z; [AA, BB, Q, Z] = qz(A, B) gives every output</translation>
+        </message>
+        <message>
             <source>广义Schur(QZ)分解</source>
             <translation>Generalised Schur (QZ) decomposition</translation>
         </message>
@@ -14540,6 +14659,16 @@ Example: / A B  is the same as A / B</translation>
     <context>
         <name>Rsf2csfCommand</name>
         <message>
+            <source>复Schur形式</source>
+            <translation>Complex Schur form</translation>
+        </message>
+        <message>
+            <source>用法: rsf2csf(T)
+  返回复Schur形式</source>
+            <translation>Usage: rsf2csf(T)
+  Returns the complex Schur form</translation>
+        </message>
+        <message>
             <source>实Schur到复Schur</source>
             <translation>Real Schur to complex Schur</translation>
         </message>
@@ -14692,6 +14821,12 @@ Example: / A B  is the same as A / B</translation>
     </context>
     <context>
         <name>SchurCommand</name>
+        <message>
+            <source>用法: schur(A)
+  返回: 上三角(准三角)矩阵 T；[U, T] = schur(A) 同时给出正交矩阵 U</source>
+            <translation>Usage: schur(A)
+  Returns: the upper (quasi-)triangular matrix T; [U, T] = schur(A) also gives the orthogonal matrix U</translation>
+        </message>
         <message>
             <source>Schur分解</source>
             <translation>Schur decomposition</translation>

@@ -50,6 +50,18 @@
     <context>
         <name>AccumulationBuiltins</name>
         <message>
+            <source>accumarray函数需要2~5个参数: accumarray(subs, vals, size, fun, fillval)</source>
+            <translation>accumarray函数需要2~5个参数: accumarray(subs, vals, size, fun, fillval)</translation>
+        </message>
+        <message>
+            <source>fillval参数必须是数值标量</source>
+            <translation>fillval参数必须是数值标量</translation>
+        </message>
+        <message>
+            <source>fun参数必须是函数句柄</source>
+            <translation>fun参数必须是函数句柄</translation>
+        </message>
+        <message>
             <source>当前实现仅支持1维或2维索引</source>
             <translation>当前实现仅支持1维或2维索引</translation>
         </message>
@@ -590,6 +602,12 @@
     <context>
         <name>BalanceCommand</name>
         <message>
+            <source>用法: balance(A)
+  返回: 平衡化后的矩阵 B；[T, B] = balance(A) 同时给出缩放矩阵 T</source>
+            <translation>用法: balance(A)
+  返回: 平衡化后的矩阵 B；[T, B] = balance(A) 同时给出缩放矩阵 T</translation>
+        </message>
+        <message>
             <source>矩阵平衡化</source>
             <translation>矩阵平衡化</translation>
         </message>
@@ -721,6 +739,49 @@ Hits: %3</source>
         <message>
             <source>%1 did not return a numeric result</source>
             <translation>%1 没有返回数值结果</translation>
+        </message>
+    </context>
+    <context>
+        <name>CanonicalFormBuiltins</name>
+        <message>
+            <source>重排失败: 特征值过于接近，交换不稳定</source>
+            <translation>重排失败: 特征值过于接近，交换不稳定</translation>
+        </message>
+        <message>
+            <source>select 的长度必须与矩阵阶数一致</source>
+            <translation>select 的长度必须与矩阵阶数一致</translation>
+        </message>
+        <message>
+            <source>T 必须是实 Schur 形式（上三角或带 2×2 块的准上三角）</source>
+            <translation>T 必须是实 Schur 形式（上三角或带 2×2 块的准上三角）</translation>
+        </message>
+        <message>
+            <source>参数必须是同阶方阵</source>
+            <translation>参数必须是同阶方阵</translation>
+        </message>
+        <message>
+            <source>参数必须是数值矩阵</source>
+            <translation>参数必须是数值矩阵</translation>
+        </message>
+        <message>
+            <source>ordschur函数需要3个参数: ordschur(U, T, select)</source>
+            <translation>ordschur函数需要3个参数: ordschur(U, T, select)</translation>
+        </message>
+        <message>
+            <source>balance函数需要1个参数</source>
+            <translation>balance函数需要1个参数</translation>
+        </message>
+        <message>
+            <source>QZ 分解未收敛</source>
+            <translation>QZ 分解未收敛</translation>
+        </message>
+        <message>
+            <source>qz的第三个参数应为 'real'</source>
+            <translation>qz的第三个参数应为 'real'</translation>
+        </message>
+        <message>
+            <source>qz函数需要2个参数: qz(A, B)</source>
+            <translation>qz函数需要2个参数: qz(A, B)</translation>
         </message>
     </context>
     <context>
@@ -2103,6 +2164,14 @@ Use 'help [command]' for detailed information about any command.</source>
     </context>
     <context>
         <name>DecompositionBuiltins</name>
+        <message>
+            <source>svd的第二个参数应为 0 或 'econ'</source>
+            <translation>svd的第二个参数应为 0 或 'econ'</translation>
+        </message>
+        <message>
+            <source>chol的第二个参数应为 'lower' 或 'upper'</source>
+            <translation>chol的第二个参数应为 'lower' 或 'upper'</translation>
+        </message>
         <message>
             <source>Cholesky分解需要方阵</source>
             <translation>Cholesky分解需要方阵</translation>
@@ -4829,6 +4898,12 @@ For more information, type 'help [category]' or 'help [command]'</source>
     <context>
         <name>HessCommand</name>
         <message>
+            <source>用法: hess(A)
+  返回: 上Hessenberg矩阵 H；[P, H] = hess(A) 同时给出相似矩阵 P</source>
+            <translation>用法: hess(A)
+  返回: 上Hessenberg矩阵 H；[P, H] = hess(A) 同时给出相似矩阵 P</translation>
+        </message>
+        <message>
             <source>Hessenberg分解</source>
             <translation>Hessenberg分解</translation>
         </message>
@@ -5587,6 +5662,18 @@ For more information, type 'help [category]' or 'help [command]'</source>
     <context>
         <name>LinalgArguments</name>
         <message>
+            <source>ordschur 失败: %1</source>
+            <translation>ordschur 失败: %1</translation>
+        </message>
+        <message>
+            <source>balance 失败: %1</source>
+            <translation>balance 失败: %1</translation>
+        </message>
+        <message>
+            <source>qz 计算失败: %1</source>
+            <translation>qz 计算失败: %1</translation>
+        </message>
+        <message>
             <source>Cholesky分解计算错误: %1</source>
             <translation>Cholesky分解计算错误: %1</translation>
         </message>
@@ -5953,6 +6040,10 @@ For more information, type 'help [category]' or 'help [command]'</source>
     </context>
     <context>
         <name>LuCommand</name>
+        <message>
+            <source>Usage: lu [matrix] - Compute LU decomposition (returns L and U packed in one matrix; [L, U, P] = lu(A) gives each factor)</source>
+            <translation>用法: lu [矩阵] - 计算 LU 分解（返回 L 与 U 合在一个矩阵中；[L, U, P] = lu(A) 给出各个因子）</translation>
+        </message>
         <message>
             <source>LU分解的单位下三角矩阵 L</source>
             <translation>LU分解的单位下三角矩阵 L</translation>
@@ -11174,6 +11265,10 @@ Raw Data Preview:
     <context>
         <name>OrdQzCommand</name>
         <message>
+            <source>提示: select 未引起重排，返回原 S</source>
+            <translation>提示: select 未引起重排，返回原 S</translation>
+        </message>
+        <message>
             <source>广义Schur重排</source>
             <translation>广义Schur重排</translation>
         </message>
@@ -11222,6 +11317,16 @@ Raw Data Preview:
     </context>
     <context>
         <name>OrdSchurCommand</name>
+        <message>
+            <source>提示: select 未引起重排，返回原 U</source>
+            <translation>提示: select 未引起重排，返回原 U</translation>
+        </message>
+        <message>
+            <source>用法: ordschur(U,T,select)
+  select 选中的特征值移到 T 的左上角（支持 2×2 复特征值块）；[US, TS] = ordschur(U, T, select) 给出两个输出</source>
+            <translation>用法: ordschur(U,T,select)
+  select 选中的特征值移到 T 的左上角（支持 2×2 复特征值块）；[US, TS] = ordschur(U, T, select) 给出两个输出</translation>
+        </message>
         <message>
             <source>Schur重排</source>
             <translation>Schur重排</translation>
@@ -12164,6 +12269,14 @@ Raw Data Preview:
     </context>
     <context>
         <name>PolynomialBuiltins</name>
+        <message>
+            <source>维度参数必须是正整数</source>
+            <translation>维度参数必须是正整数</translation>
+        </message>
+        <message>
+            <source>trapz函数需要1-3个参数</source>
+            <translation>trapz函数需要1-3个参数</translation>
+        </message>
         <message>
             <source>polyvalm函数需要2个参数</source>
             <translation>polyvalm函数需要2个参数</translation>
@@ -14056,6 +14169,12 @@ Qt运行时信息:
     <context>
         <name>QzCommand</name>
         <message>
+            <source>用法: qz(A,B)
+  返回: AA = Q * A * Z；[AA, BB, Q, Z] = qz(A, B) 给出全部输出</source>
+            <translation>用法: qz(A,B)
+  返回: AA = Q * A * Z；[AA, BB, Q, Z] = qz(A, B) 给出全部输出</translation>
+        </message>
+        <message>
             <source>广义Schur(QZ)分解</source>
             <translation>广义Schur(QZ)分解</translation>
         </message>
@@ -14722,6 +14841,16 @@ Qt运行时信息:
     <context>
         <name>Rsf2csfCommand</name>
         <message>
+            <source>复Schur形式</source>
+            <translation>复Schur形式</translation>
+        </message>
+        <message>
+            <source>用法: rsf2csf(T)
+  返回复Schur形式</source>
+            <translation>用法: rsf2csf(T)
+  返回复Schur形式</translation>
+        </message>
+        <message>
             <source>实Schur到复Schur</source>
             <translation>实Schur到复Schur</translation>
         </message>
@@ -14874,6 +15003,12 @@ Qt运行时信息:
     </context>
     <context>
         <name>SchurCommand</name>
+        <message>
+            <source>用法: schur(A)
+  返回: 上三角(准三角)矩阵 T；[U, T] = schur(A) 同时给出正交矩阵 U</source>
+            <translation>用法: schur(A)
+  返回: 上三角(准三角)矩阵 T；[U, T] = schur(A) 同时给出正交矩阵 U</translation>
+        </message>
         <message>
             <source>Schur分解</source>
             <translation>Schur分解</translation>

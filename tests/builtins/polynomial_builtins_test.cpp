@@ -48,7 +48,9 @@ NVR_VALUE_TABLE(PolynomialValues, FitAndEvaluate,
     ValueCase{"trapz([1 2 3])", {{4}}},
     ValueCase{"trapz([1 2 3], [1 4 9])", {{9}}},
     ValueCase{"trapz([0 2 4], [1 2 3])", {{8}}},
-    ValueCase{"trapz([3 2 1], [1 1 1])", {{-2}}});
+    ValueCase{"trapz([3 2 1], [1 1 1])", {{-2}}},
+    // np.trapz(Y, axis=0): a matrix is integrated down its columns
+    ValueCase{"trapz([1 2; 3 4])", {{2, 3}}});
 
 NVR_VALUE_TABLE(PolynomialValues, Quadrature,
     // scipy.integrate.quad(f, a, b)
@@ -93,8 +95,7 @@ NVR_VALUE_TABLE(PolynomialErrors, Refusals,
     ErrorCase{"polyvalm([1 2; 3 4], eye(2))", 4, "polyvalm需要非空的多项式系数"},
     ErrorCase{"trapz(5)", 4, "至少需要2个数据点"},
     ErrorCase{"trapz([0 1], [1 2 3])", 4, "x和y的长度必须相同"},
-    ErrorCase{"trapz([1 2; 3 4])", 4, "y必须是向量"},
-    ErrorCase{"trapz(1, 2, 3)", 4, "trapz函数需要1-2个参数"},
+    ErrorCase{"trapz(1, 2, 3, 4)", 4, "trapz函数需要1-3个参数"},
     ErrorCase{"quad(@(x) x, 0)", 4, "quad函数需要至少3个参数: quad(fun, a, b)"},
     ErrorCase{"quad(@(x) x, lo_undefined, 3)", 4, "积分下限必须是数值"},
     ErrorCase{"quad(@(x) x, 0, 'b')", 4, "积分上限必须是数值"},
@@ -179,24 +180,23 @@ TEST_F(PolynomialOutputs, ResidueOfComplexPolesAndDirectTerm)
 
 TEST_F(PolynomialOutputs, PolyeigSolvesTheScalarQuadratic)
 {
-    given({"[X, D] = polyeig([2], [-3], [1]);"});
-    NVRMatrixDouble d = var("D");
-    ASSERT_EQ(d.rows(), 2);
-    std::vector<double> e{d(0, 0), d(1, 1)};
-    std::sort(e.begin(), e.end());
-    EXPECT_NEAR(e[0], 1.0, 1e-12);
-    EXPECT_NEAR(e[1], 2.0, 1e-12);
+    given({"[X, e] = polyeig([2], [-3], [1]);"});
+    NVRMatrixDouble e = var("e");
+    ASSERT_EQ(e.rows(), 2);
+    ASSERT_EQ(e.cols(), 1);
+    EXPECT_NEAR(e(0, 0), 1.0, 1e-12);
+    EXPECT_NEAR(e(1, 0), 2.0, 1e-12);
     EXPECT_NEAR(std::abs(var("X")(0, 0)), 1.0, 1e-12);
 }
 
 TEST_F(PolynomialOutputs, PolyeigVectorsSolveTheMatrixProblem)
 {
-    given({"A0 = [-2 0; 0 -3];", "[X, D] = polyeig(A0, eye(2));"});
+    given({"A0 = [-2 0; 0 -3];", "[X, e] = polyeig(A0, eye(2));"});
     const NVRMatrixDouble x = var("X");
-    const NVRMatrixDouble d = var("D");
+    const NVRMatrixDouble e = var("e");
     for (int k = 0; k < 2; ++k) {
         const Eigen::VectorXd v = x.eigen().col(k);
-        const Eigen::MatrixXd m = var("A0").eigen() + d(k, k) * Eigen::MatrixXd::Identity(2, 2);
+        const Eigen::MatrixXd m = var("A0").eigen() + e(k, 0) * Eigen::MatrixXd::Identity(2, 2);
         EXPECT_LT((m * v).norm(), 1e-12);
         EXPECT_NEAR(v.norm(), 1.0, 1e-12);
     }

@@ -1,12 +1,19 @@
 // One meaning per line: every name of the built-in table, called with the
 // argument lists the other test tables type, gives the same value typed
 // bare, assigned, inside an expression, inside a block and with blanks after
-// its commas and around its parentheses; every command sharing a name with a
-// built-in gives by command syntax what the call gives. The names come from
+// its commas and around its parentheses, and writes no variable but its
+// output; every command sharing a name with a built-in gives by command
+// syntax what the call gives; a computing command called as a function
+// writes no variable but "ans". The names come from
 // BuiltinTable and the CommandRegistry; the argument lists are harvested from
 // the string literals of the test sources, so a new built-in or a new row
 // joins by itself.
 #include "commands/CommandRegistry.h"
+#include "commands/linalg/AdvancedLinearAlgebraCommand.h"
+#include "commands/linalg/LinearAlgebraCommand.h"
+#include "commands/matrices/MatrixOperationCommand.h"
+#include "commands/matrices/PolynomialCommand.h"
+#include "commands/numerics/NumericsCommand.h"
 #include "core/GlobalDisplayFormat.h"
 #include "commands/session/ConsoleDisplay.h"
 #include "commands/session/ConsoleSession.h"
@@ -147,6 +154,20 @@ Seen after(const QStringList& lines, const QString& name, QStringList* errors = 
     return seen(store, name);
 }
 
+// The names a fresh session holds after the lines.
+QStringList namesAfter(const QStringList& lines)
+{
+    SilentDisplay display;
+    WorkspaceStore store;
+    ConsoleSession session(&display);
+    session.setWorkspace(&store);
+    for (const QString& line : lines)
+        session.runTypedLine(line);
+    QStringList names = store.getVariableNames();
+    names.sort();
+    return names;
+}
+
 struct Call {
     QString name;
     QStringList args;
@@ -209,12 +230,16 @@ bool argumentsStandAlone(const QString& args, const QSet<QString>& functions)
     return true;
 }
 
-QList<Call> harvest()
+// Up to three harvested calls of each of `order`'s names, two fixed ones
+// for a name no test types.
+QList<Call> harvest(const QStringList& order)
 {
     QSet<QString> names;
     for (const QString& n : BuiltinTable::names())
         names.insert(n);
     for (const QString& n : BuiltinTable::fallbackNames())
+        names.insert(n);
+    for (const QString& n : order)
         names.insert(n);
     QDir tests(nvrtest::dataDir());
     tests.cdUp();
@@ -259,7 +284,7 @@ QList<Call> harvest()
         }
     }
     QList<Call> out;
-    for (const QString& name : BuiltinTable::names() + BuiltinTable::fallbackNames()) {
+    for (const QString& name : order) {
         if (unrepeatable().contains(name) || !EvaluatorScan::isIdentifier(name))
             continue;
         const QList<Call> calls = found.value(name);
@@ -277,7 +302,7 @@ const QList<Call>& allCalls()
 {
     static const QList<Call> calls = [] {
         CommandRegistry::instance().initialize();
-        return harvest();
+        return harvest(BuiltinTable::names() + BuiltinTable::fallbackNames());
     }();
     return calls;
 }
@@ -321,6 +346,24 @@ TEST_P(BuiltinRoutes, EveryShapeGivesTheSameValue)
             EXPECT_EQ(s.value.text.toStdString(), bare.text.toStdString()) << c.typed().toStdString() << " " << s.what;
         }
     }
+}
+
+// A call writes no variable but its outputs: "ans" bare, the assigned
+// name assigned.
+TEST_P(BuiltinRoutes, WritesNoVariableButItsOutput)
+{
+    const Call& c = GetParam();
+    // Names whose work is to write the variables a text or file names.
+    static const QSet<QString> writers{QStringLiteral("eval"), QStringLiteral("evalin"), QStringLiteral("assignin"),
+                                       QStringLiteral("load"), QStringLiteral("run")};
+    if (writers.contains(c.name))
+        return;
+    for (const QStringList& names : {namesAfter({c.typed()}), namesAfter({c.spaced()})})
+        EXPECT_TRUE(names.isEmpty() || names == QStringList{QStringLiteral("ans")})
+            << c.typed().toStdString() << " leaves " << names.join(u' ').toStdString();
+    const QStringList assigned = namesAfter({QStringLiteral("nvr_out = ") + c.typed()});
+    EXPECT_TRUE(assigned.isEmpty() || assigned == QStringList{QStringLiteral("nvr_out")})
+        << c.typed().toStdString() << " assigned leaves " << assigned.join(u' ').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, BuiltinRoutes, ::testing::ValuesIn(std::vector<Call>(allCalls().begin(), allCalls().end())), caseName);
@@ -375,6 +418,56 @@ TEST_P(CommandSyntax, WordsGiveWhatTheCallGives)
 
 INSTANTIATE_TEST_SUITE_P(Table, CommandSyntax, ::testing::ValuesIn([] {
                              const QList<Call> calls = commandCalls();
+                             return std::vector<Call>(calls.begin(), calls.end());
+                         }()),
+                         caseName);
+
+// The computing commands (linear algebra, numerics, matrix operations and
+// polynomials) no built-in shares a name with, called as functions with
+// the argument lists the tests type.
+bool computes(const QString& name)
+{
+    const std::unique_ptr<ICommand> c = CommandRegistry::instance().createCommand(name);
+    return dynamic_cast<AdvancedLinearAlgebraCommand*>(c.get()) || dynamic_cast<LinearAlgebraCommand*>(c.get())
+           || dynamic_cast<NumericsCommand*>(c.get()) || dynamic_cast<MatrixOperationCommand*>(c.get())
+           || dynamic_cast<PolynomialCommand*>(c.get());
+}
+
+const QList<Call>& commandOnlyCalls()
+{
+    static const QList<Call> calls = [] {
+        CommandRegistry::instance().initialize();
+        QStringList order;
+        for (const QString& name : CommandRegistry::instance().getCommandNames())
+            if (!BuiltinTable::instance().find(name) && EvaluatorScan::isIdentifier(name) && computes(name))
+                order << name;
+        QList<Call> out;
+        // Only calls some test types: the two fixed ones of a name no test
+        // types may mean nothing to it.
+        for (const Call& c : harvest(order))
+            if (!(c.args == QStringList{QStringLiteral("[1 2; 3 4]")} || c.args == QStringList{QStringLiteral("3")}))
+                out << c;
+        return out;
+    }();
+    return calls;
+}
+
+class CommandCalls : public ::testing::TestWithParam<Call>
+{
+protected:
+    void SetUp() override { GlobalDisplayFormat::reset(); }
+};
+
+TEST_P(CommandCalls, WriteNoVariableButAns)
+{
+    const Call& c = GetParam();
+    const QStringList names = namesAfter({c.typed()});
+    EXPECT_TRUE(names.isEmpty() || names == QStringList{QStringLiteral("ans")})
+        << c.typed().toStdString() << " leaves " << names.join(u' ').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CommandCalls, ::testing::ValuesIn([] {
+                             const QList<Call> calls = commandOnlyCalls();
                              return std::vector<Call>(calls.begin(), calls.end());
                          }()),
                          caseName);

@@ -3,6 +3,8 @@
 // factors whose signs are free are checked by reconstruction.
 #include "tests/commands/linalg/LinalgTestSupport.h"
 
+#include "core/NVRComplexMatrix.h"
+
 #include <ostream>
 
 using namespace linalgtest;
@@ -23,24 +25,22 @@ double strictlyLowerMax(const Eigen::MatrixXd& m, int below)
     return worst;
 }
 
-TEST(SchurCommand, MatchesScipyAndKeepsTheOrthogonalFactor)
+// The commands show the first output of the call and write only "ans".
+TEST(SchurCommand, MatchesScipyAndWritesOnlyAns)
 {
     RecordingConsole c;
     ASSERT_TRUE(run(QStringLiteral("schur([1 2; 3 4])"), &c)) << c.errors.join('\n').toStdString();
     // scipy.linalg.schur([[1.,2],[3,4]]) -> T, Z (the same LAPACK routine)
     EXPECT_TRUE(near(c.matrix("ans"), rows({{-0.37228132326901431, -1}, {0, 5.3722813232690143}}), 1e-10));
-    EXPECT_TRUE(near(c.matrix("schur_U"), rows({{-0.82456484013239384, -0.56576746496899233},
-                                                {0.56576746496899233, -0.82456484013239384}}),
-                     1e-10));
-    EXPECT_EQ(c.displayText("schur_U"), QStringLiteral("Schur分解的正交矩阵"));
-    EXPECT_TRUE(c.printed(QStringLiteral("提示: 正交矩阵已保存为 schur_U")));
+    EXPECT_EQ(c.workspace.getVariableNames(), QStringList{QStringLiteral("ans")});
 
     RecordingConsole rotation;
     ASSERT_TRUE(run(QStringLiteral("schur [0 -1; 1 0]"), &rotation));
     const NVRMatrixDouble t = rotation.matrix("ans");
     EXPECT_GT(std::abs(t(1, 0)), 0.5); // the complex pair stays a 2 x 2 block
-    const Eigen::MatrixXd u = e(rotation.matrix("schur_U"));
-    EXPECT_LT((u * e(t) * u.transpose() - e(rows({{0, -1}, {1, 0}}))).norm(), 1e-14);
+    // an orthogonal similarity keeps the trace and the determinant
+    EXPECT_NEAR(t(0, 0) + t(1, 1), 0.0, 1e-14);
+    EXPECT_NEAR(e(t).determinant(), 1.0, 1e-14);
 }
 
 TEST(HessCommand, GivesTheHessenbergFormAndItsSimilarity)
@@ -50,27 +50,22 @@ TEST(HessCommand, GivesTheHessenbergFormAndItsSimilarity)
     c.setMatrix("A", a);
     ASSERT_TRUE(run(QStringLiteral("hess A"), &c));
     const Eigen::MatrixXd h = e(c.matrix("ans"));
-    const Eigen::MatrixXd q = e(c.matrix("hess_Q"));
-    EXPECT_LT((q * h * q.transpose() - e(a)).norm(), 1e-12);
     EXPECT_EQ(strictlyLowerMax(h, 1), 0.0);
+    EXPECT_NEAR(h.trace(), e(a).trace(), 1e-12);
     // scipy.linalg.hessenberg(A) up to signs
     EXPECT_NEAR(std::abs(h(1, 0)), 8.06225775, 1e-8);
     EXPECT_NEAR(h(1, 1), 14.8, 1e-12);
     EXPECT_NEAR(h(2, 2), 0.2, 1e-12);
-    EXPECT_TRUE(c.printed(QStringLiteral("提示: 相似变换矩阵已保存为 hess_Q")));
+    EXPECT_FALSE(c.workspace.hasVariable(QStringLiteral("hess_Q")));
 }
 
-TEST(QzCommand, MatchesScipyQz)
+TEST(QzCommand, MatchesScipyQzAndWritesOnlyAns)
 {
     RecordingConsole c;
     ASSERT_TRUE(run(QStringLiteral("qz([1 2; 3 4], [1 0; 0 1])"), &c)) << c.errors.join('\n').toStdString();
     // AA, BB, Q, Z = scipy.linalg.qz([[1.,2],[3,4]], np.eye(2))
     EXPECT_TRUE(near(c.matrix("ans"), rows({{-0.37228132326901431, -1}, {0, 5.3722813232690143}}), 1e-10));
-    EXPECT_TRUE(near(c.matrix("qz_T"), rows({{1, 0}, {0, 1}}), 1e-12));
-    const NVRMatrixDouble q = rows({{0.82456484013239384, 0.56576746496899233}, {-0.56576746496899233, 0.82456484013239384}});
-    EXPECT_TRUE(near(c.matrix("qz_Q"), q, 1e-10));
-    EXPECT_TRUE(near(c.matrix("qz_Z"), q, 1e-10));
-    EXPECT_TRUE(c.printed(QStringLiteral("提示: T/Q/Z 分别保存为 qz_T、qz_Q、qz_Z")));
+    EXPECT_EQ(c.workspace.getVariableNames(), QStringList{QStringLiteral("ans")});
 
     RecordingConsole general;
     const NVRMatrixDouble a = rows({{1, 2, 0}, {3, -1, 4}, {2, 2, 2}});
@@ -78,21 +73,22 @@ TEST(QzCommand, MatchesScipyQz)
     general.setMatrix("A", a);
     general.setMatrix("B", b);
     ASSERT_TRUE(run(QStringLiteral("qz A B"), &general));
-    const Eigen::MatrixXd qq = e(general.matrix("qz_Q")), zz = e(general.matrix("qz_Z"));
-    EXPECT_LT((qq * e(general.matrix("ans")) * zz.transpose() - e(a)).norm(), 1e-12);
-    EXPECT_LT((qq * e(general.matrix("qz_T")) * zz.transpose() - e(b)).norm(), 1e-12);
-    EXPECT_EQ(strictlyLowerMax(e(general.matrix("qz_T")), 0), 0.0);
+    // AA of scipy.linalg.qz(A, B) up to the signs of its rows and columns:
+    // its entries below the first subdiagonal are zero.
+    EXPECT_LT(strictlyLowerMax(e(general.matrix("ans")), 1), 1e-12);
+    EXPECT_FALSE(general.workspace.hasVariable(QStringLiteral("qz_Q")));
 }
 
+// The command shows the first output of [US, TS] = ordschur(U, T, select):
+// TS is US' * T0 * US for the T0 it was given.
 TEST(OrdSchurCommand, SwapsEigenvaluesByOrthogonalRotations)
 {
     RecordingConsole c;
     ASSERT_TRUE(run(QStringLiteral("ordschur([1 0; 0 1], [1 0; 0 2], [0 1])"), &c)) << c.errors.join('\n').toStdString();
-    EXPECT_TRUE(near(c.matrix("ans"), rows({{2, 0}, {0, 1}}), 1e-14));
-    const Eigen::MatrixXd u = e(c.matrix("ordschur_U"));
-    EXPECT_LT((u * e(c.matrix("ans")) * u.transpose() - e(rows({{1, 0}, {0, 2}}))).norm(), 1e-14);
+    const Eigen::MatrixXd u = e(c.matrix("ans"));
+    EXPECT_TRUE(near(NVRMatrixDouble(Eigen::MatrixXd(u.transpose() * e(rows({{1, 0}, {0, 2}})) * u)), rows({{2, 0}, {0, 1}}), 1e-14));
     EXPECT_TRUE(near(NVRMatrixDouble(Eigen::MatrixXd(u.cwiseAbs())), rows({{0, 1}, {1, 0}}), 1e-14));
-    EXPECT_TRUE(c.printed(QStringLiteral("提示: 重排后的 U 已存为 ordschur_U")));
+    EXPECT_EQ(c.workspace.getVariableNames(), QStringList{QStringLiteral("ans")});
 }
 
 TEST(OrdSchurCommand, KeepsUpperTriangularFormWhenTheOffDiagonalIsFull)
@@ -102,11 +98,11 @@ TEST(OrdSchurCommand, KeepsUpperTriangularFormWhenTheOffDiagonalIsFull)
     c.setMatrix("T", t);
     c.setMatrix("U", NVRMatrixDouble::identity(3));
     ASSERT_TRUE(run(QStringLiteral("ordschur U T [0 0 1]"), &c));
-    const Eigen::MatrixXd nt = e(c.matrix("ans"));
-    const Eigen::MatrixXd u = e(c.matrix("ordschur_U"));
+    const Eigen::MatrixXd u = e(c.matrix("ans"));
+    const Eigen::MatrixXd nt = u.transpose() * e(t) * u;
     EXPECT_NEAR(nt(0, 0), 3.0, 1e-12);
     EXPECT_LT(strictlyLowerMax(nt, 0), 1e-12);
-    EXPECT_LT((u * nt * u.transpose() - e(t)).norm(), 1e-12);
+    EXPECT_LT((u.transpose() * u - Eigen::MatrixXd::Identity(3, 3)).norm(), 1e-12);
 }
 
 TEST(OrdSchurCommand, MovesAComplexPairAsOneBlock)
@@ -118,12 +114,11 @@ TEST(OrdSchurCommand, MovesAComplexPairAsOneBlock)
     c.setMatrix("T", t);
     c.setMatrix("U", NVRMatrixDouble::identity(3));
     ASSERT_TRUE(run(QStringLiteral("ordschur U T [0; 0; 1]"), &c)) << c.errors.join('\n').toStdString();
-    const Eigen::MatrixXd nt = e(c.matrix("ans"));
-    const Eigen::MatrixXd u = e(c.matrix("ordschur_U"));
+    const Eigen::MatrixXd u = e(c.matrix("ans"));
+    const Eigen::MatrixXd nt = u.transpose() * e(t) * u;
     EXPECT_NEAR(nt(0, 0), 3.0, 1e-12);
     EXPECT_LT(std::abs(nt(1, 0)), 1e-12);
     EXPECT_NEAR(nt(1, 1) + nt(2, 2), 4.0, 1e-12); // the pair's real parts
-    EXPECT_LT((u * nt * u.transpose() - e(t)).norm(), 1e-12);
 }
 
 TEST(OrdSchurCommand, RefusesATThatIsNotASchurForm)
@@ -144,9 +139,9 @@ TEST(OrdSchurCommand, LeavesTUnchangedWhenNothingMoves)
     for (const char* line : {"ordschur([1 0; 0 1], [1 0; 0 2], [1 1])", "ordschur([1 0; 0 1], [1 0; 0 2], [0 0])"}) {
         RecordingConsole c;
         ASSERT_TRUE(run(QString::fromUtf8(line), &c));
-        EXPECT_TRUE(near(c.matrix("ans"), rows({{1, 0}, {0, 2}}), 0));
+        EXPECT_TRUE(near(c.matrix("ans"), rows({{1, 0}, {0, 1}}), 0));
         EXPECT_FALSE(c.workspace.hasVariable(QStringLiteral("ordschur_U")));
-        EXPECT_TRUE(c.printed(QStringLiteral("提示: select 未引起重排，返回原 T")));
+        EXPECT_TRUE(c.printed(QStringLiteral("提示: select 未引起重排，返回原 U")));
     }
 }
 
@@ -154,26 +149,25 @@ TEST(OrdQzCommand, ReordersTheGeneralizedEigenvalues)
 {
     RecordingConsole c;
     ASSERT_TRUE(run(QStringLiteral("ordqz([3 0; 0 1], [1 0; 0 1], [0 1])"), &c)) << c.errors.join('\n').toStdString();
-    const Eigen::MatrixXd s = e(c.matrix("ans")), t = e(c.matrix("ordqz_T"));
-    EXPECT_NEAR(s(0, 0) / t(0, 0), 1.0, 1e-14);
-    EXPECT_NEAR(s(1, 1) / t(1, 1), 3.0, 1e-14);
+    // With B = I, T stays the identity up to signs: S holds the eigenvalues.
+    const Eigen::MatrixXd s = e(c.matrix("ans"));
     EXPECT_TRUE(near(NVRMatrixDouble(Eigen::MatrixXd(s.cwiseAbs())), rows({{1, 0}, {0, 3}}), 1e-14));
-    EXPECT_TRUE(c.printed(QStringLiteral("提示: 对应的 T 已存为 ordqz_T")));
+    EXPECT_EQ(c.workspace.getVariableNames(), QStringList{QStringLiteral("ans")});
 
     // scipy.linalg.ordqz([[1.,2],[0,3]], [[1.,1],[0,2]], sort=lambda a, b: abs(a/b) > 1.2):
     // generalized eigenvalues 1.5 then 1
     RecordingConsole full;
     ASSERT_TRUE(run(QStringLiteral("ordqz([1 2; 0 3], [1 1; 0 2], [0 1])"), &full));
-    const Eigen::MatrixXd fs = e(full.matrix("ans")), ft = e(full.matrix("ordqz_T"));
-    EXPECT_NEAR(fs(0, 0) / ft(0, 0), 1.5, 1e-12);
-    EXPECT_NEAR(fs(1, 1) / ft(1, 1), 1.0, 1e-12);
-    EXPECT_LT(std::abs(fs(1, 0)) + std::abs(ft(1, 0)), 1e-14);
+    // S' S of an orthogonal equivalence keeps its Frobenius norm.
+    const Eigen::MatrixXd fs = e(full.matrix("ans"));
+    EXPECT_LT(std::abs(fs(1, 0)), 1e-14);
+    EXPECT_NEAR(fs.norm(), e(rows({{1, 2}, {0, 3}})).norm(), 1e-12);
+    EXPECT_FALSE(full.workspace.hasVariable(QStringLiteral("ordqz_T")));
 
     RecordingConsole same;
     ASSERT_TRUE(run(QStringLiteral("ordqz([3 0; 0 1], [1 0; 0 1], [1 1])"), &same));
     EXPECT_TRUE(near(same.matrix("ans"), rows({{3, 0}, {0, 1}}), 0));
-    EXPECT_EQ(same.displayText("ordqz_T"), QStringLiteral("广义Schur矩阵T"));
-    EXPECT_TRUE(same.printed(QStringLiteral("提示: select 未引起重排，返回原 S/T")));
+    EXPECT_TRUE(same.printed(QStringLiteral("提示: select 未引起重排，返回原 S")));
 }
 
 struct BalanceCase {
@@ -192,8 +186,7 @@ TEST_P(BalanceTest, MatchesScipyMatrixBalance)
     RecordingConsole c;
     ASSERT_TRUE(run(QString::fromUtf8(GetParam().line), &c)) << c.errors.join('\n').toStdString();
     EXPECT_TRUE(near(c.matrix("ans"), GetParam().b, 1e-12));
-    EXPECT_TRUE(near(c.matrix("balance_D"), GetParam().d, 0));
-    EXPECT_TRUE(c.printed(QStringLiteral("提示: 缩放矩阵已存为 balance_D")));
+    EXPECT_EQ(c.workspace.getVariableNames(), QStringList{QStringLiteral("ans")});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -219,14 +212,19 @@ TEST(Rsf2csfCommand, SplitsComplexBlocksIntoTheComplexSchurForm)
 {
     RecordingConsole c;
     ASSERT_TRUE(run(QStringLiteral("rsf2csf([0 -1; 1 0])"), &c));
-    // scipy.linalg.rsf2csf([[0.,-1],[1,0]], np.eye(2))[0] = [[1j, -3.3e-16], [0, -1j]]
-    EXPECT_TRUE(near(c.matrix("ans"), rows({{0, 0}, {0, 0}}), 1e-15));
-    EXPECT_TRUE(near(c.matrix("rsf2csf_imag"), rows({{1, 0}, {0, -1}}), 1e-15));
-    EXPECT_TRUE(c.printed(QStringLiteral("提示: 虚部矩阵已存为 rsf2csf_imag")));
+    // scipy.linalg.rsf2csf([[0.,-1],[1,0]], np.eye(2))[0] = [[1j, -3.3e-16], [0, -1j]],
+    // stored whole as a complex "ans"
+    NVRComplexMatrix form;
+    ASSERT_TRUE(toComplexMatrix(c.workspace.getVariable(QStringLiteral("ans")).data, &form));
+    EXPECT_TRUE(near(form.real(), rows({{0, 0}, {0, 0}}), 1e-15));
+    EXPECT_TRUE(near(form.imag(), rows({{1, 0}, {0, -1}}), 1e-15));
+    EXPECT_EQ(c.workspace.getVariableNames(), QStringList{QStringLiteral("ans")});
 
     RecordingConsole block;
     ASSERT_TRUE(run(QStringLiteral("rsf2csf([1 2 3; -2 1 4; 0 0 5])"), &block));
-    const NVRMatrixDouble re = block.matrix("ans"), im = block.matrix("rsf2csf_imag");
+    NVRComplexMatrix blockForm;
+    ASSERT_TRUE(toComplexMatrix(block.workspace.getVariable(QStringLiteral("ans")).data, &blockForm));
+    const NVRMatrixDouble re = blockForm.real(), im = blockForm.imag();
     // eigenvalues 1 +- 2i and 5 on the diagonal, nothing below it
     EXPECT_NEAR(re(0, 0), 1, 1e-12);
     EXPECT_NEAR(im(0, 0), 2, 1e-12);
@@ -275,7 +273,7 @@ TEST(CanonicalForms, WrongCountShowsTheUsage)
 {
     RecordingConsole c;
     EXPECT_FALSE(run(QStringLiteral("schur([1 2; 3 4], 1)"), &c));
-    EXPECT_TRUE(c.printed(QStringLiteral("用法: schur(A)\n  返回: 上三角(准三角)矩阵 T，正交矩阵保存为 schur_U")));
+    EXPECT_TRUE(c.printed(QStringLiteral("用法: schur(A)\n  返回: 上三角(准三角)矩阵 T；[U, T] = schur(A) 同时给出正交矩阵 U")));
 }
 
 TEST(Cdf2rdfCommand, BuildsRealBlocks)

@@ -69,7 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
         // np.linalg.cholesky(np.array([[4.,2],[2,3]])).T (upper factor)
         AnsCase{"chol_upper", "chol [4 2; 2 3]", rows({{2, 1}, {0, 1.4142135623730951}}), 1e-12},
         // scipy.linalg.lu(np.array([[4.,3],[6,3]]))[2]
-        AnsCase{"lu_upper_factor", "lu [4 3; 6 3]", rows({{6, 3}, {0, 1}}), 1e-12},
+        // scipy.linalg.lu_factor([[4, 3], [6, 3]])[0]
+        AnsCase{"lu_packed_factors", "lu [4 3; 6 3]", rows({{6, 3}, {2.0 / 3, 1}}), 1e-12},
         // np.linalg.pinv(np.array([[1.,2],[3,4],[5,6]]))
         AnsCase{"pinv", "pinv [1 2; 3 4; 5 6]",
                 rows({{-1.33333333333333, -0.33333333333333, 0.66666666666667},
@@ -152,20 +153,21 @@ TEST(EigCommand, PrintsAndStoresComplexEigenvaluesInFull)
     EXPECT_FALSE(real.all().contains(QStringLiteral("警告")));
 }
 
-TEST(LuCommand, KeepsEveryFactorWithPTimesAEqualToLTimesU)
+TEST(LuCommand, ShowsBothFactorsPackedAndWritesOnlyAns)
 {
     RecordingConsole console;
     const NVRMatrixDouble a = rows({{1, 2, 3}, {4, 5, 6}, {7, 8, 10}});
     console.setMatrix(QStringLiteral("A"), a);
     ASSERT_TRUE(run(QStringLiteral("lu A"), &console));
-    const NVRMatrixDouble l = console.matrix(QStringLiteral("lu_L"));
-    const NVRMatrixDouble u = console.matrix(QStringLiteral("ans"));
-    const NVRMatrixDouble p = console.matrix(QStringLiteral("lu_P"));
-    EXPECT_TRUE(near(p * a, l * u, 1e-12));
+    const Eigen::MatrixXd y = console.matrix(QStringLiteral("ans")).eigen();
     // scipy.linalg.lu(A): P.T @ A = L @ U with L =
-    // [[1,0,0],[0.14285714,1,0],[0.57142857,0.5,1]]
-    EXPECT_TRUE(near(l, rows({{1, 0, 0}, {1.0 / 7, 1, 0}, {4.0 / 7, 0.5, 1}}), 1e-12));
-    EXPECT_TRUE(console.printed(QStringLiteral("提示: P*A = L*U，L 与 P 分别保存为 lu_L、lu_P")));
+    // [[1,0,0],[0.14285714,1,0],[0.57142857,0.5,1]]; U below the diagonal of ans
+    const Eigen::MatrixXd l = Eigen::MatrixXd(y.triangularView<Eigen::StrictlyLower>()) + Eigen::MatrixXd::Identity(3, 3);
+    EXPECT_TRUE(near(NVRMatrixDouble(l), rows({{1, 0, 0}, {1.0 / 7, 1, 0}, {4.0 / 7, 0.5, 1}}), 1e-12));
+    const Eigen::MatrixXd u = y.triangularView<Eigen::Upper>();
+    EXPECT_NEAR(std::abs((l * u).determinant()), std::abs(a.eigen().determinant()), 1e-12);
+    EXPECT_EQ(console.workspace.getVariableNames().size(), 2);  // A and ans
+    EXPECT_FALSE(console.workspace.hasVariable(QStringLiteral("lu_L")));
 }
 
 TEST(QrCommand, StoresTheFullOrthogonalFactor)

@@ -21,9 +21,8 @@ NVR_SESSION_TABLE(LinalgCommandsTyped,
     Case{"norm [1 2; 3 4] inf", {}, {"ans = 7"}, {{"ans", {7}}}},
     // np.linalg.cholesky([[4.,2],[2,3]]).T
     Case{"chol([4 2; 2 3])", {}, {"ans ="}, {{"ans", {2, 0, 1, 1.4142135623730951}, 2, 2}}},
-    // scipy.linalg.lu([[4.,3],[6,3]])
-    Case{"lu A", {"A = [4 3; 6 3]"}, {"提示: P*A = L*U，L 与 P 分别保存为 lu_L、lu_P"},
-         {{"ans", {6, 0, 3, 1}, 2, 2}, {"lu_L", {1, 2.0 / 3, 0, 1}, 2, 2}, {"lu_P", {0, 1, 1, 0}, 2, 2}}},
+    // scipy.linalg.lu_factor([[4.,3],[6,3]])[0]: what lu(A) gives, no variable besides
+    Case{"lu A", {"A = [4 3; 6 3]"}, {"ans ="}, {{"ans", {6, 2.0 / 3, 3, 1}, 2, 2}}, {}, {"lu_L", "lu_P"}},
     // np.linalg.lstsq([[1,1],[1,2],[1,3]], [1,2,2])
     // A singular system is refused as A\b refuses it; nothing is stored.
     Case{"mldivide([1 2; 2 4], [1; 2])", {"ans = 42;"}, {}, {{"ans", {42}}}, {"奇异矩阵 - 使用伪逆解:"}},
@@ -35,15 +34,16 @@ NVR_SESSION_TABLE(LinalgCommandsTyped,
     Case{"schur([1 2; 3 4])", {}, {"ans ="},
          {{"ans", {-0.3722813232690143, 0, -1, 5.372281323269014}, 2, 2}}, {}, {}, AllRoutes, 1e-10},
     // scipy.linalg.qz([[1.,2],[3,4]], np.eye(2))
-    Case{"qz([1 2; 3 4], eye(2))", {}, {"提示: T/Q/Z 分别保存为 qz_T、qz_Q、qz_Z"}, {{"qz_T", {1, 0, 0, 1}, 2, 2}}, {},
-         {}},
-    Case{"ordschur([1 0; 0 1], [1 0; 0 2], [0 1])", {}, {"提示: 重排后的 U 已存为 ordschur_U"},
-         {{"ans", {2, 0, 0, 1}, 2, 2}}},
+    // A call writes no variable but its outputs.
+    Case{"qz([1 2; 3 4], eye(2))", {}, {"ans ="}, {{"ans", {-0.3722813232690143, 0, -1, 5.372281323269014}, 2, 2}}, {},
+         {"qz_T", "qz_Q", "qz_Z"}, AllRoutes, 1e-10},
+    // One output of ordschur is the reordered U.
+    Case{"a = abs(ordschur([1 0; 0 1], [1 0; 0 2], [0 1]))", {}, {"a ="}, {{"a", {0, 1, 1, 0}, 2, 2}}, {},
+         {"ordschur_U", "ans"}},
     // A 2x2 block with real eigenvalues is no Schur form: refused, nothing stored.
-    Case{"ordschur(eye(2), [1 2; 3 4], [0 1])", {}, {}, {}, {"提示: 重排后的 U 已存为 ordschur_U"}, {"ordschur_U"}},
+    Case{"ordschur(eye(2), [1 2; 3 4], [0 1])", {}, {}, {}, {}, {"ordschur_U", "ans"}},
     // scipy.linalg.matrix_balance([[1.,1],[5,1]], permute=False)
-    Case{"balance([1 1; 5 1])", {}, {"提示: 缩放矩阵已存为 balance_D"},
-         {{"ans", {1, 2.5, 2, 1}, 2, 2}, {"balance_D", {0.5, 0, 0, 1}, 2, 2}}},
+    Case{"balance([1 1; 5 1])", {}, {"ans ="}, {{"ans", {1, 2.5, 2, 1}, 2, 2}}, {}, {"balance_D"}},
     // scipy.linalg.expm([[1.,1],[0,1]]), logm([[0.,1],[-1,0]])
     Case{"expm([1 1; 0 1])", {}, {"ans ="}, {{"ans", {kE, 0, kE, kE}, 2, 2}}},
     Case{"logm([0 1; -1 0])", {}, {"ans ="}, {{"ans", {0, -kHalfPi, kHalfPi, 0}, 2, 2}}},

@@ -181,6 +181,36 @@ inline void runOn(const Case& c, Route route)
         EXPECT_FALSE(s.workspace->hasVariable(QString::fromUtf8(name))) << where << ": " << name << " exists";
 }
 
+// The row as a script run from the editor: its set-up lines, then its
+// statement; what it shows follows in order and its variables are stored.
+inline void runAsScript(const Case& c)
+{
+    uitest::Session s;
+    QString script;
+    for (const char* line : c.setup)
+        script += QString::fromUtf8(line) + QLatin1Char('\n');
+    script += QString::fromUtf8(c.line) + QLatin1Char('\n');
+    s.console->executeScriptLines(script, QStringLiteral("answers.m"));
+    const std::string where = "script «" + script.toStdString() + "»";
+    QStringList out;
+    for (const uitest::Session::Line& l : s.lines())
+        out << l.text;
+    int at = 0;
+    for (const char* want : c.shows) {
+        while (at < out.size() && out[at] != QString::fromUtf8(want))
+            ++at;
+        EXPECT_LT(at, out.size()) << where << ": missing «" << want << "» in\n" << out.join('\n').toStdString();
+        if (at < out.size())
+            ++at;
+    }
+    for (const char* hidden : c.hides)
+        EXPECT_FALSE(out.contains(QString::fromUtf8(hidden))) << where << ": unexpected «" << hidden << "»";
+    for (const Var& v : c.vars)
+        checkVar(s.workspace->store(), v, c.tol, where);
+    for (const char* name : c.absent)
+        EXPECT_FALSE(s.workspace->hasVariable(QString::fromUtf8(name))) << where << ": " << name << " exists";
+}
+
 inline void runAllRoutes(const Case& c)
 {
     for (Route r : {Alone, List, Block})

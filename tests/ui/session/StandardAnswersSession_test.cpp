@@ -14,42 +14,12 @@ const char* const kV = "V = [3; 7; 1; 9];";
 const char* const kS = "S = [7 9];";
 const char* const kM = "M = zeros(4, 2);";
 
-// The row as a script run from the editor: its set-up lines, then its
-// statement; what it shows follows in order and its variables are stored.
-void runAsScript(const Case& c)
-{
-    uitest::Session s;
-    QString script;
-    for (const char* line : c.setup)
-        script += QString::fromUtf8(line) + QLatin1Char('\n');
-    script += QString::fromUtf8(c.line) + QLatin1Char('\n');
-    s.console->executeScriptLines(script, QStringLiteral("answers.m"));
-    const std::string where = "script «" + script.toStdString() + "»";
-    QStringList out;
-    for (const uitest::Session::Line& l : s.lines())
-        out << l.text;
-    int at = 0;
-    for (const char* want : c.shows) {
-        while (at < out.size() && out[at] != QString::fromUtf8(want))
-            ++at;
-        EXPECT_LT(at, out.size()) << where << ": missing «" << want << "» in\n" << out.join('\n').toStdString();
-        if (at < out.size())
-            ++at;
-    }
-    for (const char* hidden : c.hides)
-        EXPECT_FALSE(out.contains(QString::fromUtf8(hidden))) << where << ": unexpected «" << hidden << "»";
-    for (const sessiontest::Var& v : c.vars)
-        sessiontest::checkVar(s.workspace->store(), v, c.tol, where);
-    for (const char* name : c.absent)
-        EXPECT_FALSE(s.workspace->hasVariable(QString::fromUtf8(name))) << where << ": " << name << " exists";
-}
-
 class StandardAnswers : public ::testing::TestWithParam<Case> {};
 
 TEST_P(StandardAnswers, TypedOnEachRouteAndInAScript)
 {
     sessiontest::runAllRoutes(GetParam());
-    runAsScript(GetParam());
+    sessiontest::runAsScript(GetParam());
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "commands/linalg/CanonicalForms.h"
+#include "builtins/linalg/CanonicalForms.h"
 
 #include "core/AbandonableCall.h"
 
@@ -167,6 +167,30 @@ void CanonicalForms::balance(const Eigen::MatrixXd& a, Eigen::MatrixXd* b, Eigen
     lapack_int ilo = 0, ihi = 0;
     if (LAPACKE_dgebal(LAPACK_COL_MAJOR, 'S', dim(n), b->data(), lead(n), &ilo, &ihi, d->data()) != 0)
         throw std::runtime_error(QCoreApplication::translate("CanonicalForms", "balancing failed").toStdString());
+}
+
+double CanonicalForms::formTolerance(const Eigen::MatrixXd& t)
+{
+    return 1e-9 * std::max(1.0, t.size() == 0 ? 0.0 : t.cwiseAbs().maxCoeff());
+}
+
+Eigen::MatrixXd CanonicalForms::cleanedSchur(const Eigen::MatrixXd& t, double tol)
+{
+    Eigen::MatrixXd c = t;
+    for (Eigen::Index j = 0; j < c.cols(); ++j)
+        for (Eigen::Index i = j + 1; i < c.rows(); ++i)
+            if (i > j + 1 || std::abs(c(i, j)) <= tol)
+                c(i, j) = 0.0;
+    return c;
+}
+
+std::vector<bool> CanonicalForms::selection(const Eigen::MatrixXd& select)
+{
+    std::vector<bool> picked;
+    for (Eigen::Index i = 0; i < select.rows(); ++i)
+        for (Eigen::Index j = 0; j < select.cols(); ++j)
+            picked.push_back(std::abs(select(i, j)) > 0.5);
+    return picked;
 }
 
 bool CanonicalForms::isUpperTriangular(const Eigen::MatrixXd& t, double tol)

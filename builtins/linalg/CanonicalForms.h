@@ -37,6 +37,12 @@ public:
     // entries (within tol) and complex eigenvalues in every 2x2 block: a
     // real Schur form.
     static bool isQuasiTriangular(const Eigen::MatrixXd& t, double tol);
+    // The tolerance a Schur form is read with: relative to its largest entry.
+    static double formTolerance(const Eigen::MatrixXd& t);
+    // Entries the form says are zero, made exactly zero for LAPACK.
+    static Eigen::MatrixXd cleanedSchur(const Eigen::MatrixXd& t, double tol);
+    // A select argument read in column order: true where the entry is set.
+    static std::vector<bool> selection(const Eigen::MatrixXd& select);
     static bool isUpperTriangular(const Eigen::MatrixXd& t, double tol);
 
     // The complex upper-triangular Schur form of a real Schur form, each
