@@ -51,21 +51,12 @@ const QMap<QString, const char*>& writers()
     return names;
 }
 
-// Factorisation commands that still keep their further factors under fixed
-// names; they go when each command gives them through its multiple-output
-// call. A command listed here may write these and nothing else.
+// Commands whose job is to keep their factors under fixed names: "ldl S"
+// stores L, D and P. A command listed here may write these and nothing else.
 const QMap<QString, QStringList>& stillWriting()
 {
     static const QMap<QString, QStringList> names{
-        {QStringLiteral("balance"), {QStringLiteral("balance_D")}},
-        {QStringLiteral("hess"), {QStringLiteral("hess_Q")}},
         {QStringLiteral("ldl"), {QStringLiteral("D"), QStringLiteral("L"), QStringLiteral("P")}},
-        {QStringLiteral("lu"), {QStringLiteral("lu_L"), QStringLiteral("lu_P")}},
-        {QStringLiteral("ordqz"), {QStringLiteral("ordqz_T")}},
-        {QStringLiteral("ordschur"), {QStringLiteral("ordschur_U")}},
-        {QStringLiteral("qz"), {QStringLiteral("qz_Q"), QStringLiteral("qz_T"), QStringLiteral("qz_Z")}},
-        {QStringLiteral("rsf2csf"), {QStringLiteral("rsf2csf_imag")}},
-        {QStringLiteral("schur"), {QStringLiteral("schur_U")}},
     };
     return names;
 }
