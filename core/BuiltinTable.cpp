@@ -80,15 +80,30 @@ bool BuiltinTable::add(const QString& name, Function function)
 
 void BuiltinTable::setSignalLibrary(SignalFunction library) { m_signal = std::move(library); }
 
-const BuiltinTable::Entry* BuiltinTable::find(const QString& lowerName) const
+namespace {
+
+// The table's key of a name as written: the name itself, save the two
+// constants whose usual spelling has capitals.
+QString keyOf(const QString& name)
 {
-    auto it = m_entries.constFind(lowerName);
+    if (name == QLatin1String("Inf"))
+        return QStringLiteral("inf");
+    if (name == QLatin1String("NaN"))
+        return QStringLiteral("nan");
+    return name;
+}
+
+}  // namespace
+
+const BuiltinTable::Entry* BuiltinTable::find(const QString& name) const
+{
+    auto it = m_entries.constFind(keyOf(name));
     return it == m_entries.constEnd() ? nullptr : &it.value();
 }
 
-const BuiltinTable::Function* BuiltinTable::findFallback(const QString& lowerName) const
+const BuiltinTable::Function* BuiltinTable::findFallback(const QString& name) const
 {
-    auto it = m_fallback.constFind(lowerName);
+    auto it = m_fallback.constFind(name);
     return it == m_fallback.constEnd() ? nullptr : &it.value();
 }
 
