@@ -1,6 +1,7 @@
 #include "core/BuiltinTable.h"
 #include "base/LogCategories.h"
 
+#include <QHash>
 #include <QLoggingCategory>
 
 namespace {
@@ -82,15 +83,19 @@ void BuiltinTable::setSignalLibrary(SignalFunction library) { m_signal = std::mo
 
 namespace {
 
-// The table's key of a name as written: the name itself, save the two
-// constants whose usual spelling has capitals.
+// The table's key of a name as written: the name itself, save the names
+// whose usual spelling has capitals.
 QString keyOf(const QString& name)
 {
-    if (name == QLatin1String("Inf"))
-        return QStringLiteral("inf");
-    if (name == QLatin1String("NaN"))
-        return QStringLiteral("nan");
-    return name;
+    static const QHash<QString, QString> spelled = {
+        {QStringLiteral("Inf"), QStringLiteral("inf")},
+        {QStringLiteral("NaN"), QStringLiteral("nan")},
+        {QStringLiteral("calendarDuration"), QStringLiteral("calendarduration")},
+        {QStringLiteral("startsWith"), QStringLiteral("startswith")},
+        {QStringLiteral("endsWith"), QStringLiteral("endswith")},
+    };
+    const auto it = spelled.constFind(name);
+    return it == spelled.constEnd() ? name : it.value();
 }
 
 }  // namespace
