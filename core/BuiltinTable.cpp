@@ -1,6 +1,7 @@
 #include "core/BuiltinTable.h"
 #include "base/LogCategories.h"
 
+#include <QHash>
 #include <QLoggingCategory>
 
 namespace {
@@ -80,15 +81,34 @@ bool BuiltinTable::add(const QString& name, Function function)
 
 void BuiltinTable::setSignalLibrary(SignalFunction library) { m_signal = std::move(library); }
 
-const BuiltinTable::Entry* BuiltinTable::find(const QString& lowerName) const
+namespace {
+
+// The table's key of a name as written: the name itself, save the names
+// whose usual spelling has capitals.
+QString keyOf(const QString& name)
 {
-    auto it = m_entries.constFind(lowerName);
+    static const QHash<QString, QString> spelled = {
+        {QStringLiteral("Inf"), QStringLiteral("inf")},
+        {QStringLiteral("NaN"), QStringLiteral("nan")},
+        {QStringLiteral("calendarDuration"), QStringLiteral("calendarduration")},
+        {QStringLiteral("startsWith"), QStringLiteral("startswith")},
+        {QStringLiteral("endsWith"), QStringLiteral("endswith")},
+    };
+    const auto it = spelled.constFind(name);
+    return it == spelled.constEnd() ? name : it.value();
+}
+
+}  // namespace
+
+const BuiltinTable::Entry* BuiltinTable::find(const QString& name) const
+{
+    auto it = m_entries.constFind(keyOf(name));
     return it == m_entries.constEnd() ? nullptr : &it.value();
 }
 
-const BuiltinTable::Function* BuiltinTable::findFallback(const QString& lowerName) const
+const BuiltinTable::Function* BuiltinTable::findFallback(const QString& name) const
 {
-    auto it = m_fallback.constFind(lowerName);
+    auto it = m_fallback.constFind(name);
     return it == m_fallback.constEnd() ? nullptr : &it.value();
 }
 

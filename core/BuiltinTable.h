@@ -38,10 +38,11 @@ public:
     bool add(const QString& name, Function function);
     void setSignalLibrary(SignalFunction library);
 
-    // The entry of a lower-case name of the table, or null.
-    const Entry* find(const QString& lowerName) const;
-    // The registered element-wise fallback function of a lower-case name, or null.
-    const Function* findFallback(const QString& lowerName) const;
+    // The entry of a name of the table as written, or null: names are
+    // case-sensitive, Inf and NaN being the other spellings of inf and nan.
+    const Entry* find(const QString& name) const;
+    // The registered element-wise fallback function of a name as written, or null.
+    const Function* findFallback(const QString& name) const;
     const SignalFunction& signalLibrary() const { return m_signal; }
 
     // Every name of the table in table order.

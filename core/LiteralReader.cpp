@@ -178,27 +178,29 @@ QVariant LiteralReader::parseLiteral(const QString& text)
             return QVariant::fromValue(NVRMatrixDouble(rows));
         }
     }
-    const QString lower = t.toLower();
-    if (lower == QLatin1String("pi"))
+    // Names are case-sensitive: only these spellings are the constants.
+    if (t == QLatin1String("pi"))
         return 3.141592653589793;
-    if (lower == QLatin1String("e"))
+    if (t == QLatin1String("e"))
         return 2.718281828459045;
-    if (lower == QLatin1String("inf"))
+    if (t == QLatin1String("inf") || t == QLatin1String("Inf"))
         return std::numeric_limits<double>::infinity();
-    if (lower == QLatin1String("nan"))
+    if (t == QLatin1String("nan") || t == QLatin1String("NaN"))
         return std::numeric_limits<double>::quiet_NaN();
-    if (lower == QLatin1String("eps"))
+    if (t == QLatin1String("eps"))
         return std::ldexp(1.0, -52);
     double v = 0.0;
+    const QString lower = t.toLower();
     const QChar lastChar = lower.at(lower.size() - 1);
     if (lower.size() > 1 && (lastChar == u'i' || lastChar == u'j') && lower.at(0) != u'i'
         && readNumber(t.left(t.size() - 1), &v) && !t.at(t.size() - 2).isSpace())
         return QVariant::fromValue(NVRComplex{0.0, v});
-    if (readNumber(t, &v))
+    // A name is no number, whatever the C reader makes of "INF" or "Nan".
+    if (!t.at(0).isLetter() && readNumber(t, &v))
         return v;
-    if (lower == QLatin1String("true"))
+    if (t == QLatin1String("true"))
         return true;
-    if (lower == QLatin1String("false"))
+    if (t == QLatin1String("false"))
         return false;
     const QChar q = t.at(0);
     if ((q == u'"' || q == u'\'') && t.endsWith(q)) {

@@ -466,8 +466,7 @@ QString NVRExpressionEvaluator::badCharacterMessage(const QString& character)
 // functions or the Python side.
 bool NVRExpressionEvaluator::isKnownFunction(const QString& name) const
 {
-    const QString lower = name.toLower();
-    if (BuiltinTable::instance().find(lower))
+    if (BuiltinTable::instance().find(name))
         return true;
     if (m_grammar && m_grammar->hasFunction(name))
         return true;
@@ -506,13 +505,12 @@ Result NVRExpressionEvaluator::runName(const EvaluatorPlan& plan)
         return r;
     if (name == QLatin1String("end") && m_indexing->insideIndex())
         return successWith(m_indexing->endValue(), DoubleType);
-    const QString lower = name.toLower();
     if (name == QLatin1String("i") || name == QLatin1String("j"))
         return successWith(QVariant::fromValue(NVRComplex{0.0, 1.0}), ComplexType);
     const QVariant literal = LiteralReader::parseLiteral(name);
     if (literal.isValid())
         return successWith(literal, DoubleType);
-    const BuiltinTable::Entry* entry = BuiltinTable::instance().find(lower);
+    const BuiltinTable::Entry* entry = BuiltinTable::instance().find(name);
     if (entry && entry->function)
         return callWithPythonFallback(name, {});
     return makeResult(GeneralError, undefinedMessage(name));

@@ -48,7 +48,7 @@ void NVRExpressionEvaluator::registerSignalLibrary(BuiltinTable::SignalFunction 
 
 Result NVRExpressionEvaluator::unsupportedFunction(const QString& name)
 {
-    return makeResult(Unsupported, tr("Unknown function: %1").arg(name.toLower()));
+    return makeResult(Unsupported, tr("Unknown function: %1").arg(name));
 }
 
 // A listed name without a function answers status 2, so the Python
@@ -56,10 +56,9 @@ Result NVRExpressionEvaluator::unsupportedFunction(const QString& name)
 Result NVRExpressionEvaluator::evaluateFunction(const QString& name, const QList<QString>& args)
 {
     try {
-        const QString lower = name.toLower();
-        const BuiltinTable::Entry* entry = BuiltinTable::instance().find(lower);
+        const BuiltinTable::Entry* entry = BuiltinTable::instance().find(name);
         if (!entry)
-            return evaluateMathFunction(lower, args);
+            return evaluateMathFunction(name, args);
         if (entry->signal)
             return routeToSignalLibrary(name, args);
         if (!entry->function)
@@ -80,13 +79,14 @@ Result NVRExpressionEvaluator::evaluateFunction(const QString& name, const QList
     }
 }
 
-Result NVRExpressionEvaluator::evaluateMathFunction(const QString& lowerName, const QList<QString>& args)
+Result NVRExpressionEvaluator::evaluateMathFunction(const QString& name, const QList<QString>& args)
 {
+    const BuiltinTable::Function* function = BuiltinTable::instance().findFallback(name);
+    if (!function)
+        return unsupportedFunction(name);
     if (args.isEmpty())
-        return makeResult(ArgumentError, tr("%1 function requires at least 1 parameter").arg(lowerName));
-    if (const BuiltinTable::Function* function = BuiltinTable::instance().findFallback(lowerName))
-        return (*function)(*this, args);
-    return unsupportedFunction(lowerName);
+        return makeResult(ArgumentError, tr("%1 function requires at least 1 parameter").arg(name));
+    return (*function)(*this, args);
 }
 
 Result NVRExpressionEvaluator::routeToSignalLibrary(const QString& name, const QList<QString>& args)

@@ -100,6 +100,18 @@ NumberColumns NumberColumns::of(const double* a, const double* b, long long coun
     Extent e;
     e.add(a, count);
     e.add(b, count);
+    // The parts of a complex value keep their decimals even when whole
+    // ("3.0000 - 4.0000i"), except in the compact general modes.
+    const int mode = GlobalDisplayFormat::mode;
+    if (mode == GlobalDisplayFormat::Short || mode == GlobalDisplayFormat::Long) {
+        e.allWhole = false;
+        if (e.maxAbs == 0.0) {
+            NumberColumns c;
+            c.kind = Fixed;
+            c.digits = longMode() ? 15 : 4;
+            return c;
+        }
+    }
     return columnsFor(e, scalar);
 }
 

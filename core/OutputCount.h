@@ -1,7 +1,8 @@
 #pragma once
 
 // How many outputs a statement asks of the function it calls: [L, D] = ldl(A)
-// asks two, every other call one. A multiple assignment requests its count
+// asks two, a statement that is one bare call (fprintf(...)) none, every
+// other call one. A multiple assignment requests its count
 // around the evaluation of its right side; the dispatcher hands it to the
 // first built-in it enters, so the calls made while that built-in evaluates
 // its arguments ask one again. Per thread; scopes nest and restore.
@@ -11,6 +12,7 @@ public:
     class Request
     {
     public:
+        // outputs 0: the statement keeps no value of its call.
         explicit Request(int outputs);
         ~Request();
         Request(const Request&) = delete;
@@ -31,8 +33,12 @@ public:
     private:
         int m_savedPending;
         int m_savedCurrent;
+        bool m_savedNone;
     };
 
     // The outputs asked of the built-in now running (1 outside an assignment).
     static int current();
+    // Whether the built-in now running was asked for no output at all: it
+    // then answers no value (fprintf's count goes only to an output).
+    static bool noneAsked();
 };

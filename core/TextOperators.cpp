@@ -137,14 +137,17 @@ Result TextOperators::applyBinary(const QString& op, const Result& left, const R
         return LogicalValues::scalar(op == QLatin1String("||") ? l || r : l && r);
     }
     if (isLogicalOp(op)) {
-        const bool lm = holdsMatrix(left);
-        const bool rm = holdsMatrix(right);
+        // A text takes part as its row of codes, each code its own truth.
+        const Result l = isText(left) ? textAsNumbers(left) : left;
+        const Result r = isText(right) ? textAsNumbers(right) : right;
+        const bool lm = holdsMatrix(l);
+        const bool rm = holdsMatrix(r);
         const QString kernelOp = op.size() == 1 ? op + op : op;
         if (lm && rm)
-            return LogicalKernels::logicalMatrixMatrix(left, kernelOp, right);
+            return LogicalKernels::logicalMatrixMatrix(l, kernelOp, r);
         if (lm || rm)
-            return LogicalKernels::logicalMatrixScalar(left, kernelOp, right);
-        return LogicalKernels::logicalScalarScalar(left, kernelOp, right);
+            return LogicalKernels::logicalMatrixScalar(l, kernelOp, r);
+        return LogicalKernels::logicalScalarScalar(l, kernelOp, r);
     }
     // Text and 1 x 1 matrices take part by their numbers.
     const Result l = scalarFromMatrix(isText(left) ? textAsNumbers(left) : left);
@@ -210,7 +213,7 @@ Result TextOperators::evaluateUnaryLogical(const QString& text)
     Result operand = m_ev.evaluate(t.mid(1).trimmed());
     if (operand.status != Success)
         return operand;
-    return LogicalKernels::unaryLogicalOperation(op, operand);
+    return LogicalKernels::unaryLogicalOperation(op, isText(operand) ? textAsNumbers(operand) : operand);
 }
 
 Result TextOperators::evaluateUnaryMinus(const QString& op, const QString& operandText)

@@ -109,19 +109,9 @@ QString ValueFormatter::scalar(double x)
 
 QString ValueFormatter::complexScalar(double re, double im)
 {
-    // Parts this small are noise of a computation, not a value of their own.
-    constexpr double tiny = 1e-10;
-    if (std::fabs(im) < tiny)
-        return scalar(re);
-    if (std::fabs(re) < tiny) {
-        if (std::fabs(im - 1.0) < tiny)
-            return QStringLiteral("i");
-        if (std::fabs(im + 1.0) < tiny)
-            return QStringLiteral("-i");
-        return scalar(im) + QLatin1Char('i');
-    }
-    const NumberColumns c = NumberColumns::of(&re, &im, 1, true);
-    return c.text(re) + (im < 0 ? QLatin1Char('-') : QLatin1Char('+')) + c.text(std::fabs(im)) + QLatin1Char('i');
+    // The one element of a complex matrix, in the same form.
+    const NVRComplexMatrix one(NVRMatrixDouble(1, 1, re), NVRMatrixDouble(1, 1, im));
+    return complexTexts(one, NumberColumns::of(&re, &im, 1, true)).first();
 }
 
 bool ValueFormatter::inlineRow(const NVRMatrixDouble& m, QString* text)

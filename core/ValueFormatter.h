@@ -28,8 +28,8 @@ public:
     // One number as a scalar shows: "3.1416", "730486", "1.0000e-03".
     static QString scalar(double x);
 
-    // A complex number as a scalar shows: "1.5000-2.0000i", "2i", "-i", a
-    // real number when the imaginary part is below 1e-10; both parts in one form.
+    // A complex number as a scalar shows: "3.0000 - 4.0000i", "0.0000 + 1.0000i",
+    // the one element of a complex matrix in the same form.
     static QString complexScalar(double re, double im);
 
     // A one-row matrix on one line, "[0  0.2500  0.5000]", when it has at

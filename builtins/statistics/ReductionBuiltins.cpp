@@ -255,6 +255,7 @@ Result truth(NVRExpressionEvaluator& ev, const Args& args, bool all)
 {
     const QString name = all ? QStringLiteral("all") : QStringLiteral("any");
     ReductionOptions o;
+    o.textAsCodes = true;
     Result failure;
     if (!o.read(ev, args, 2, tr(all ? QT_TRANSLATE_NOOP("ReductionBuiltins", "all函数需要1或2个参数") : QT_TRANSLATE_NOOP("ReductionBuiltins", "any函数需要1或2个参数")),
                 tr(all ? QT_TRANSLATE_NOOP("ReductionBuiltins", "all函数需要矩阵参数") : QT_TRANSLATE_NOOP("ReductionBuiltins", "any函数需要矩阵参数")), &failure, true)

@@ -1,6 +1,8 @@
 #include "builtins/statistics/ReductionOptions.h"
 
+#include "core/CompactText.h"
 #include "core/NVRExpressionEvaluator.h"
+#include "core/TextCodes.h"
 
 bool ReductionOptions::read(NVRExpressionEvaluator& ev, const QList<QString>& args, int maxPositional,
                             const QString& arity, const QString& dataMessage, EvaluationResult* failure,
@@ -25,7 +27,14 @@ bool ReductionOptions::read(NVRExpressionEvaluator& ev, const QList<QString>& ar
         *failure = makeResult(ArgumentError, arity);
         return false;
     }
-    if (!StatisticsData::readNumericData(ev, positional.front(), dataMessage, &data, &imag, &complex, failure))
+    EvaluationResult r = ev.evaluate(positional.front());
+    if (r.status != Success) {
+        *failure = std::move(r);
+        return false;
+    }
+    if (textAsCodes && CompactText::isText(r.value))
+        data = TextCodes::of(r.value.toString());
+    else if (!StatisticsData::numericDataOf(r, dataMessage, &data, &imag, &complex, failure))
         return false;
     if (complex && !complexAllowed) {
         *failure = makeResult(ArgumentError, dataMessage);

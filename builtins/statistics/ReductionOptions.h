@@ -19,6 +19,8 @@ struct ReductionOptions {
     bool dimGiven = false;
     bool all = false;
     bool omitNaN = false;
+    // A text is read as its row of character codes (all and any).
+    bool textAsCodes = false;
     // 'includenan' named: what max and min, which skip NaN by default, need.
     bool includeNaN = false;
     QList<QString> positional;  // argument texts other than the option words

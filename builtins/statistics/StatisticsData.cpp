@@ -115,6 +115,12 @@ bool StatisticsData::readNumericData(NVRExpressionEvaluator& ev, const QString& 
         *failure = std::move(r);
         return false;
     }
+    return numericDataOf(r, message, out, imag, complex, failure);
+}
+
+bool StatisticsData::numericDataOf(const Result& r, const QString& message, NVRMatrixDouble* out,
+                                   NVRMatrixDouble* imag, bool* complex, Result* failure)
+{
     NVRComplexMatrix z;
     *complex = (isComplexMatrix(r.value) || r.value.metaType().id() == nvrComplexTypeId())
         && toComplexMatrix(r.value, &z);

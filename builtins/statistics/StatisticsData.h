@@ -37,6 +37,9 @@ public:
     // *out, its imaginary part in *imag, and *complex set.
     static bool readNumericData(NVRExpressionEvaluator& ev, const QString& text, const QString& message,
                                 NVRMatrixDouble* out, NVRMatrixDouble* imag, bool* complex, Result* failure);
+    // The same of a value already evaluated.
+    static bool numericDataOf(const Result& r, const QString& message, NVRMatrixDouble* out, NVRMatrixDouble* imag,
+                              bool* complex, Result* failure);
     // A positive integer dimension; anything else gives `message`.
     static bool readDimension(NVRExpressionEvaluator& ev, const QString& text, const QString& message,
                               int* out, Result* failure);

@@ -9,6 +9,7 @@
 #include "core/NVRComplex.h"
 #include "core/NVRComplexMatrix.h"
 #include "core/NVRExpressionEvaluator.h"
+#include "core/OutputCount.h"
 #include "core/StructFormatter.h"
 #include "core/ValueFormatter.h"
 
@@ -237,7 +238,13 @@ Result OutputBuiltins::evaluateFprintf(NVRExpressionEvaluator& ev, const Args& a
     std::vector<Datum> data;
     if (!collectData(ev, args, dataFrom, "fprintf", &data, &failure))
         return failure;
-    return printed(ev, FormatSpec(format).apply(std::move(data)));
+    const QString text = FormatSpec(format).apply(std::move(data));
+    const bool keepsCount = !OutputCount::noneAsked();
+    const Result shown = printed(ev, text);
+    // Asked for an output, fprintf answers how many bytes it wrote.
+    if (keepsCount && shown.value.isNull())
+        return doubleResult(double(text.toUtf8().size()));
+    return shown;
 }
 
 Result OutputBuiltins::evaluateDisp(NVRExpressionEvaluator& ev, const Args& args)

@@ -18,6 +18,7 @@
 #include "core/EvaluatorScan.h"
 #include "core/ExceptionText.h"
 #include "core/NVRExpressionEvaluator.h"
+#include "core/OutputCount.h"
 #include "core/VectorRegisters.h"
 #include "core/WorkspaceStore.h"
 #include "core/BuiltinTable.h"
@@ -27,6 +28,7 @@
 
 #include <QCoreApplication>
 
+#include <optional>
 #include <utility>
 
 // The evaluator objects each session owns.
@@ -511,10 +513,9 @@ bool ConsoleSession::showElapsedTime(const QString& trimmed)
 
 bool ConsoleSession::isBuiltinName(const QString& name)
 {
-    const QString lower = name.toLower();
     const BuiltinTable& table = BuiltinTable::instance();
-    const BuiltinTable::Entry* entry = table.find(lower);
-    return (entry && (entry->function || entry->signal)) || table.findFallback(lower);
+    const BuiltinTable::Entry* entry = table.find(name);
+    return (entry && (entry->function || entry->signal)) || table.findFallback(name);
 }
 
 bool ConsoleSession::drawsWhenBare(const QString& name)
@@ -522,6 +523,26 @@ bool ConsoleSession::drawsWhenBare(const QString& name)
     const QString lower = name.toLower();
     return PlotSeries::isDrawingCommand(lower) && isBuiltinName(lower)
            && CommandRegistry::instance().hasCommand(lower);
+}
+
+// disp and fprintf in command syntax print their words as texts
+// (`disp hello` is disp('hello')), in the stream of the other printed text.
+bool ConsoleSession::printsItsWords(const QString& name)
+{
+    return name == QLatin1String("disp") || name == QLatin1String("fprintf");
+}
+
+// The call of the command's words as quoted texts; a quoted word stays as it is.
+QString ConsoleSession::textCall(const LineShape::Reading& shape)
+{
+    QStringList texts;
+    for (const QString& word : shape.words) {
+        if (word.size() >= 2 && word.startsWith(QLatin1Char('\'')) && word.endsWith(QLatin1Char('\'')))
+            texts << word;
+        else
+            texts << QLatin1Char('\'') + QString(word).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+    }
+    return shape.name + QLatin1Char('(') + texts.join(QStringLiteral(", ")) + QLatin1Char(')');
 }
 
 // Command syntax of a built-in's name whose words are all values is that
@@ -532,6 +553,8 @@ QString ConsoleSession::builtinCallOf(const LineShape::Reading& shape) const
     if (shape.kind != LineShape::Kind::Command || !isBuiltinName(shape.name) || drawsWhenBare(shape.name)
         || (m_store && m_store->hasVariable(shape.name)))
         return QString();
+    if (printsItsWords(shape.name))
+        return textCall(shape);
     const QString call = LineShape::valueCall(shape);
     if (!call.isEmpty())
         return call;
@@ -581,7 +604,16 @@ void ConsoleSession::runExpression(const QString& line, const LineShape::Reading
     // The line is put into the log's text only when a log is kept.
     if (DebugLog::isActive())
         DebugLog::write(QStringLiteral("[CONSOLE] text evaluator: %1").arg(line));
-    const EvaluationResult r = m_engines->evaluator.evaluate(line);
+    EvaluationResult r;
+    {
+        // A statement that is one bare call of a built-in keeps no value of it.
+        const bool bareCall = shape.kind == LineShape::Kind::Call && isBuiltinName(shape.name)
+                              && !(m_store && m_store->hasVariable(shape.name));
+        std::optional<OutputCount::Request> none;
+        if (bareCall)
+            none.emplace(0);
+        r = m_engines->evaluator.evaluate(line);
+    }
     if (r.status == Success) {
         // The evaluator stored an assignment in this session's store already.
         m_printer->handleExpressionResult(r, ResultPrinter::Stored::ByEvaluator);
@@ -631,7 +663,9 @@ bool ConsoleSession::runSessionWord(const QString& line)
         m_display->showHelp();
         return true;
     }
-    if (is("clear") || is("cls")) {
+    // clear is also a built-in's name, and names keep their letter case:
+    // CLEAR is no word of the session.
+    if (trimmed == QLatin1String("clear") || is("cls")) {
         clearOutput();
         return true;
     }

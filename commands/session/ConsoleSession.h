@@ -123,6 +123,8 @@ private:
     bool showElapsedTime(const QString& trimmed);
     bool runCommandShaped(const QString& trimmed, const LineShape::Reading& shape);
     QString builtinCallOf(const LineShape::Reading& shape) const;
+    static bool printsItsWords(const QString& name);
+    static QString textCall(const LineShape::Reading& shape);
     void runExpression(const QString& line, const LineShape::Reading& shape);
     bool runSessionWord(const QString& line);
     static bool isBuiltinName(const QString& name);

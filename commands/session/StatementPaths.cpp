@@ -27,8 +27,10 @@ bool StatementPaths::runOnPython(const QString& line, const EvaluationResult& fa
         call = assignment.rightSide.trimmed();
     }
     const LineShape::Reading shape = LineShape::read(call);
+    // The translator knows its functions by their lower-case names; a name
+    // written otherwise (Sum, FFT) is no function of it: names keep their case.
     if (shape.kind != LineShape::Kind::Call || failed.errorMessage != NVRExpressionEvaluator::undefinedMessage(shape.name)
-        || CommandRegistry::instance().hasCommand(shape.name))
+        || CommandRegistry::instance().hasCommand(shape.name) || shape.name != shape.name.toLower())
         return false;
     const int open = call.indexOf(QLatin1Char('('));
     const QStringList arguments = MatlabSyntaxParser::splitArguments(call.mid(open + 1, call.size() - open - 2));

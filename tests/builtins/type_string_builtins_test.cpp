@@ -4,6 +4,7 @@
 #include "builtins/strings/FormatSpec.h"
 #include "core/CompactText.h"
 #include "core/EvaluatorResults.h"
+#include "core/OutputCount.h"
 
 #include <QStringList>
 #include <ostream>
@@ -185,10 +186,17 @@ protected:
 
 TEST_F(ConsoleBuiltins, FprintfAndDispPrintAndLeaveNoValue)
 {
-    const EvaluationResult f = run("fprintf('x = %d\\n', 5)");
-    EXPECT_EQ(f.status, Success);
-    EXPECT_FALSE(f.value.isValid());
-    run("fprintf(1, '%s-%s\\n', 'a', 'b')");
+    {
+        // A statement that is the bare call asks no output of it.
+        const OutputCount::Request none(0);
+        const EvaluationResult f = run("fprintf('x = %d\\n', 5)");
+        EXPECT_EQ(f.status, Success);
+        EXPECT_FALSE(f.value.isValid());
+    }
+    // Asked for one, fprintf answers the bytes it wrote.
+    const EvaluationResult n = run("fprintf(1, '%s-%s\\n', 'a', 'b')");
+    ASSERT_EQ(n.status, Success);
+    EXPECT_EQ(n.value.toDouble(), 4.0);
     run("disp('hello')");
     run("disp([1 2; 3 4])");
     run("disp(2/3)");

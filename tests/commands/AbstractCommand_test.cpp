@@ -124,7 +124,7 @@ TEST(AbstractCommandOutput, OtherTypeCodes)
     EXPECT_TRUE(out.contains("ans = \"abc\"")) << out.toStdString();
     EXPECT_TRUE(out.contains("ans = 42"));
     // Both parts of a complex scalar in the display format.
-    EXPECT_TRUE(out.contains("ans = 1.5000-2.0000i")) << out.toStdString();
+    EXPECT_TRUE(out.contains("ans = 1.5000 - 2.0000i")) << out.toStdString();
 }
 
 TEST(AbstractCommandErrors, ErrorLineNamesTheCommandOnce)

@@ -240,8 +240,10 @@ TEST(ConsoleSession, CommandsRunWithTheSessionAsTheirConsole)
     h.type("q = 42");
     h.type("disp(q)");
     EXPECT_TRUE(h.display.find(QStringLiteral("42"))) << h.display.all().toStdString();
+    // Command syntax hands disp its word as a text.
     h.type("disp nosuchvar");
-    EXPECT_EQ(h.display.failures, 1) << h.display.all().toStdString();
+    EXPECT_EQ(h.display.failures, 0) << h.display.all().toStdString();
+    EXPECT_TRUE(h.display.find(QStringLiteral("nosuchvar"))) << h.display.all().toStdString();
 }
 
 TEST(ConsoleSession, WithoutWorkspaceABareResultWarnsAndPrints)

@@ -59,7 +59,8 @@ TEST_F(DispPrintTest, DispVariablesByType)
     EXPECT_TRUE(disp("disp s"));
     EXPECT_EQ(out(), "text value");
     EXPECT_TRUE(disp("disp z"));
-    EXPECT_EQ(out(), complexToString(NVRComplex{1, -2}));
+    // A complex value as the command window shows it.
+    EXPECT_EQ(out(), "1.0000 - 2.0000i");
     EXPECT_TRUE(disp("disp st"));
     EXPECT_EQ(out(), "struct with fields:\n  a: 'txt'\n  b: 1.5000\n  flag: logical 1\n  m: [2x3 double]");
     // Nothing stored as a side effect.

@@ -197,10 +197,10 @@ TEST(ConsoleWidget, ErrorIsRedAndMarksTheHistoryEntry)
 TEST(ConsoleWidget, AFailedCommandIsRunOnce)
 {
     Session s;
-    if (!CommandRegistry::instance().hasCommand(QStringLiteral("disp")))
-        GTEST_SKIP() << "disp is not registered in this build";
-    s.type(QStringLiteral("disp nosuchvar"));
-    EXPECT_EQ(s.count(QStringLiteral("未定义的变量: nosuchvar")), 1) << s.output().toStdString();
+    if (!CommandRegistry::instance().hasCommand(QStringLiteral("hold")))
+        GTEST_SKIP() << "hold is not registered in this build";
+    s.type(QStringLiteral("hold sideways"));
+    EXPECT_EQ(s.count(QStringLiteral("Error in hold: Unknown hold state: sideways")), 1) << s.output().toStdString();
     EXPECT_EQ(s.history->entries().last().status, 1);
 }
 

@@ -134,8 +134,8 @@ TEST(EigCommand, PrintsAndStoresComplexEigenvaluesInFull)
     ASSERT_TRUE(run(QStringLiteral("eig [0 -1; 1 0]"), &console));
     // np.linalg.eig(np.array([[0.,-1],[1,0]]))[0] = [1j, -1j]
     EXPECT_TRUE(console.printed(QStringLiteral("ans ="))) << console.all().toStdString();
-    EXPECT_TRUE(console.printed(QStringLiteral("    0 + 1i"))) << console.all().toStdString();
-    EXPECT_TRUE(console.printed(QStringLiteral("    0 - 1i"))) << console.all().toStdString();
+    EXPECT_TRUE(console.printed(QStringLiteral("    0.0000 + 1.0000i"))) << console.all().toStdString();
+    EXPECT_TRUE(console.printed(QStringLiteral("    0.0000 - 1.0000i"))) << console.all().toStdString();
     EXPECT_FALSE(console.all().contains(QStringLiteral("警告")));
     const WorkspaceVariable stored = console.workspace.getVariable(QStringLiteral("ans"));
     EXPECT_EQ(stored.type, ComplexType);

@@ -121,10 +121,10 @@ TEST(MathOutput, ScalarLinesUseTheDisplayFormat)
         {"mod 5 0", "ans = 5"}, {"nextpow2 5", "ans = 3"}, {"pi 3", "ans = 3.1416"},
         {"eps", "ans = 2.2204e-16"}, {"nan", "ans = NaN"}, {"inf", "ans = Inf"},
         {"isempty", "ans = 1"}, {"isvector [1;2;3]", "ans = 1"}, {"mean [1 2 3]", "ans = 2"},
-        {"real 3+4i", "ans = 3"}, {"angle 1+1i", "ans = 0.7854"}, {"conj 3+4i", "ans = 3-4i"},
-        {"complex 3 4", "ans = 3+4i"},
+        {"real 3+4i", "ans = 3"}, {"angle 1+1i", "ans = 0.7854"}, {"conj 3+4i", "ans = 3.0000 - 4.0000i"},
+        {"complex 3 4", "ans = 3.0000 + 4.0000i"},
         // numpy.arccos(2+0j), numpy.arccosh(0.5+0j), numpy.arctanh(2+0j): complex where the answer is
-        {"asec 0.5", "ans = -1.3170i"}, {"acosh 0.5", "ans = 1.0472i"}, {"atanh 2", "ans = 0.5493+1.5708i"},
+        {"asec 0.5", "ans = 0.0000 - 1.3170i"}, {"acosh 0.5", "ans = 0.0000 + 1.0472i"}, {"atanh 2", "ans = 0.5493 + 1.5708i"},
     };
     for (const auto& [line, shown] : cases) {
         SCOPED_TRACE(line);

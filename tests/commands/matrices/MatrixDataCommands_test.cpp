@@ -176,7 +176,7 @@ TEST(MatrixDataOutput, PrintedLayoutsOfTheFamilies)
         {"tril([1 2; 3 4])", {"ans =", "       1     0", "       3     4"}},
         {"fliplr(5)", {"ans = 5"}},
         {"nnz [1 0 2]", {"ans = ", "2"}},
-        {"roots [1 0 1]", {"ans =", "    0 + 1i", "    0 - 1i"}},
+        {"roots [1 0 1]", {"ans =", "    0.0000 + 1.0000i", "    0.0000 - 1.0000i"}},
         {"roots [5]", {"常数多项式没有有限根"}},
         {"deconv [1 5 6] [1 2]", {"ans = [1  3]"}},
         {"linspace 0 1 5", {"ans = [0  0.2500  0.5000  0.7500  1.0000]"}},

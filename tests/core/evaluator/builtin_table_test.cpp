@@ -28,14 +28,22 @@ TEST_P(BuiltinDispatch, AnswersByRegistration)
 INSTANTIATE_TEST_SUITE_P(
     NameTable, BuiltinDispatch,
     ::testing::Values(DispatchCase{"eye", {"2"}, Success, ""},
-                      DispatchCase{"Zeros", {"1", "2"}, Success, ""},
+                      // Names keep their letter case: only Inf and NaN are
+                      // other spellings of table names.
+                      DispatchCase{"Zeros", {"1", "2"}, Unsupported, "Unknown function: Zeros"},
+                      DispatchCase{"Inf", {"1", "2"}, Success, ""},
+                      DispatchCase{"NaN", {"2"}, Success, ""},
+                      DispatchCase{"NAN", {"2"}, Unsupported, "Unknown function: NAN"},
                       DispatchCase{"t", {"[1 2]"}, Success, ""},
                       DispatchCase{"fseminf", {"@(x) x"}, ArgumentError,
                                    "fseminf函数需要至少2个参数: fseminf(fun, x0, ...)"},
-                      DispatchCase{"FMINIMAX", {"3"}, ArgumentError,
+                      DispatchCase{"FMINIMAX", {"3"}, Unsupported, "Unknown function: FMINIMAX"},
+                      DispatchCase{"fminimax", {"3"}, ArgumentError,
                                    "fminimax函数需要至少2个参数: fminimax(fun, x0, ...)"},
+                      DispatchCase{"SIN", {"1"}, Unsupported, "Unknown function: SIN"},
                       DispatchCase{"nosuch", {"1"}, Unsupported, "Unknown function: nosuch"},
-                      DispatchCase{"nosuch", {}, ArgumentError, "nosuch function requires at least 1 parameter"}),
+                      DispatchCase{"nosuch", {}, Unsupported, "Unknown function: nosuch"},
+                      DispatchCase{"sin", {}, ArgumentError, "sin function requires at least 1 parameter"}),
     [](const ::testing::TestParamInfo<DispatchCase>& info) {
         return std::string(info.param.name) + "_" + std::to_string(info.param.args.size()) + "args";
     });

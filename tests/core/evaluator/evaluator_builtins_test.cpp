@@ -13,7 +13,7 @@ TEST_F(EvaluatorFixture, MatrixBuildingBuiltins)
     };
     const Case cases[] = {
         {"eye(3)", NVRMatrixDouble::identity(3)},
-        {"EYE(n)", NVRMatrixDouble::identity(3)},
+        {"eye(n)", NVRMatrixDouble::identity(3)},
         {"eye(2, 3)", rows({{1, 0, 0}, {0, 1, 0}})},
         {"eye(3, 2)", rows({{1, 0}, {0, 1}, {0, 0}})},
         {"zeros(2, n - 1)", rows({{0, 0}, {0, 0}})},
@@ -109,7 +109,8 @@ TEST_F(EvaluatorFixture, BuiltinErrors)
         {"eig(1, 2)", 4, "eig函数需要恰好1个参数"},
         {"foo(1)", 2, "Undefined function or variable 'foo'"},
         {"Foo(1)", 2, "Undefined function or variable 'Foo'"},
-        {"foo()", 4, "foo function requires at least 1 parameter"},
+        {"foo()", 2, "Undefined function or variable 'foo'"},
+        {"EYE(3)", 2, "Undefined function or variable 'EYE'"},
         {"sin()", 4, "sin function requires at least 1 parameter"},
         {"fseminf(4)", 4, "fseminf函数需要至少2个参数: fseminf(fun, x0, ...)"},
     };

@@ -37,3 +37,23 @@ TEST(OutputCount, TheFirstCallTakesTheRequestAndItsInnerCallsAskOne)
     const OutputCount::Call after;
     EXPECT_EQ(OutputCount::current(), 1);
 }
+
+// A statement that is one bare call asks none of it; the calls made while
+// its arguments are evaluated ask one, as everywhere else.
+TEST(OutputCount, ABareCallIsAskedNoneAndItsArgumentsOne)
+{
+    EXPECT_FALSE(OutputCount::noneAsked());
+    {
+        const OutputCount::Request none(0);
+        const OutputCount::Call outer;
+        EXPECT_TRUE(OutputCount::noneAsked());
+        EXPECT_EQ(OutputCount::current(), 1);
+        {
+            const OutputCount::Call argument;
+            EXPECT_FALSE(OutputCount::noneAsked());
+        }
+        EXPECT_TRUE(OutputCount::noneAsked());
+    }
+    const OutputCount::Call after;
+    EXPECT_FALSE(OutputCount::noneAsked());
+}

@@ -232,32 +232,48 @@ TEST_F(ValueFormatterTest, DispLinesEndWithoutBlankLines)
 
 TEST_F(ValueFormatterTest, ComplexScalarsInTheDisplayFormat)
 {
-    EXPECT_EQ(ValueFormatter::complexScalar(3, -1), "3-1i");
-    EXPECT_EQ(ValueFormatter::complexScalar(1.5, -2), "1.5000-2.0000i");
-    EXPECT_EQ(ValueFormatter::complexScalar(0, 2), "2i");
-    EXPECT_EQ(ValueFormatter::complexScalar(0, 1), "i");
-    EXPECT_EQ(ValueFormatter::complexScalar(0, -1), "-i");
-    EXPECT_EQ(ValueFormatter::complexScalar(2.5, 1e-12), "2.5000");
+    // Both parts with the format's decimals, whole or not, the sign set apart.
+    EXPECT_EQ(ValueFormatter::complexScalar(3, -4), "3.0000 - 4.0000i");
+    EXPECT_EQ(ValueFormatter::complexScalar(3, -1), "3.0000 - 1.0000i");
+    EXPECT_EQ(ValueFormatter::complexScalar(1.5, -2), "1.5000 - 2.0000i");
+    EXPECT_EQ(ValueFormatter::complexScalar(0, 2), "0.0000 + 2.0000i");
+    EXPECT_EQ(ValueFormatter::complexScalar(0, 1), "0.0000 + 1.0000i");
+    EXPECT_EQ(ValueFormatter::complexScalar(0, -1), "0.0000 - 1.0000i");
+    EXPECT_EQ(ValueFormatter::complexScalar(0, 0), "0.0000 + 0.0000i");
+    EXPECT_EQ(ValueFormatter::complexScalar(2.5, 1e-12), "2.5000 + 0.0000i");
     // numpy: np.log(-1+0j).imag = 3.141592653589793
-    EXPECT_EQ(ValueFormatter::complexScalar(0, kPi), "3.1416i");
+    EXPECT_EQ(ValueFormatter::complexScalar(0, kPi), "0.0000 + 3.1416i");
     setMode(GlobalDisplayFormat::Long);
-    EXPECT_EQ(ValueFormatter::complexScalar(0, std::sqrt(2.0)), "1.414213562373095i");
+    EXPECT_EQ(ValueFormatter::complexScalar(0, std::sqrt(2.0)), "0.000000000000000 + 1.414213562373095i");
+}
+
+// A scalar shows as the one element of a matrix does, without its indent.
+TEST_F(ValueFormatterTest, ComplexScalarIsTheOneElementOfAMatrix)
+{
+    for (const auto& [re, im] : std::vector<std::pair<double, double>>{{3, -4}, {0, 1}, {0.5, 1e-5}, {-2, 0}, {12.5, -100}})
+        EXPECT_EQ(QStringLiteral("    ") + ValueFormatter::complexScalar(re, im),
+                  ValueFormatter::complexMatrixLines(NVRComplexMatrix(NVRMatrixDouble(1, 1, re), NVRMatrixDouble(1, 1, im)))
+                      .first())
+            << re << " " << im;
 }
 
 TEST_F(ValueFormatterTest, ComplexMatricesShareOneFormAndWrap)
 {
     NVRComplexMatrix whole(row({10, -2, -2, -2}), row({0, 2, 0, -2}));
-    EXPECT_EQ(ValueFormatter::complexMatrixLines(whole), (QStringList{"    10 + 0i   -2 + 2i   -2 + 0i   -2 - 2i", ""}));
+    // Whole parts keep the decimals: four fields of 17 characters need 81.
+    EXPECT_EQ(ValueFormatter::complexMatrixLines(whole),
+              (QStringList{"  Columns 1 through 3", "", "    10.0000 + 0.0000i   -2.0000 + 2.0000i   -2.0000 + 0.0000i", "",
+                           "  Column 4", "", "    -2.0000 - 2.0000i", ""}));
     NVRComplexMatrix fractions(row({0.5, 2}), row({1, 0.25}));
     EXPECT_EQ(ValueFormatter::complexMatrixLines(fractions).first(), "    0.5000 + 1.0000i   2.0000 + 0.2500i");
-    // Twelve fields of 8 characters, three blanks apart: seven fit in 80.
+    // Twelve fields of 18 characters, three blanks apart: three fit in 80.
     NVRComplexMatrix wide(linspace(1, 12, 12), linspace(1, 12, 12));
     const QStringList lines = ValueFormatter::complexMatrixLines(wide, 80);
-    ASSERT_EQ(lines.size(), 8) << lines.join('\n').toStdString();
-    EXPECT_EQ(lines[0], "  Columns 1 through 7");
-    EXPECT_EQ(lines[2], "     1 +  1i    2 +  2i    3 +  3i    4 +  4i    5 +  5i    6 +  6i    7 +  7i");
-    EXPECT_EQ(lines[4], "  Columns 8 through 12");
-    EXPECT_EQ(lines[6], "     8 +  8i    9 +  9i   10 + 10i   11 + 11i   12 + 12i");
+    ASSERT_EQ(lines.size(), 16) << lines.join('\n').toStdString();
+    EXPECT_EQ(lines[0], "  Columns 1 through 3");
+    EXPECT_EQ(lines[2], "     1.0000 +  1.0000i    2.0000 +  2.0000i    3.0000 +  3.0000i");
+    EXPECT_EQ(lines[12], "  Columns 10 through 12");
+    EXPECT_EQ(lines[14], "    10.0000 + 10.0000i   11.0000 + 11.0000i   12.0000 + 12.0000i");
     for (const QString& line : lines)
         EXPECT_LE(line.size(), 80);
     // Each part lines up with the same part of the other elements, and a

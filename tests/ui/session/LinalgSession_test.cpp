@@ -21,7 +21,7 @@ NVR_SESSION_TABLE(LinalgTyped,
     Case{"x = mldivide([1 2i; 3 4; 5 6], [1; 2; 3]);", {}, {},
          {{"x", {0.7083333333333334, -0.07291666666666655}, 2, 1, {0.16666666666666666, -0.13541666666666666}}},
          {}, {}, AllRoutes, 1e-10},
-    Case{"x = mldivide(2i, 4)", {}, {"x = -2i"}},
+    Case{"x = mldivide(2i, 4)", {}, {"x = 0.0000 - 2.0000i"}},
     Case{"x = mldivide([1 2i], [1; 2])", {}, {"Matrix dimensions must agree for left division: [1x2] \\ [2x1]"}, {}, {}, {"x"}},
     // Tiny pivots with a finite solution solve.
     Case{"y = A \\ [1; 1];", {"A = 1e-20 * [1 0; 0 2];"}, {}, {{"y", {1e20, 5e19}, 2, 1}}},

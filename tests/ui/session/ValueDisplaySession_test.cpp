@@ -112,17 +112,18 @@ NVR_SESSION_TABLE(ValueDisplay,
     // Complex values go through the same formatter: both parts of every
     // element in one form, wide rows in column blocks (numpy: arange(1, 13) * (1+1j)).
     Case{"z = (1:12) * (1 + 1i)", {},
-         {"z =", "  Columns 1 through 7", "",
-          "     1 +  1i    2 +  2i    3 +  3i    4 +  4i    5 +  5i    6 +  6i    7 +  7i", "",
-          "  Columns 8 through 12", "", "     8 +  8i    9 +  9i   10 + 10i   11 + 11i   12 + 12i", ""},
+         {"z =", "  Columns 1 through 3", "", "     1.0000 +  1.0000i    2.0000 +  2.0000i    3.0000 +  3.0000i", "",
+          "  Columns 4 through 6", "", "     4.0000 +  4.0000i    5.0000 +  5.0000i    6.0000 +  6.0000i", "",
+          "  Columns 7 through 9", "", "     7.0000 +  7.0000i    8.0000 +  8.0000i    9.0000 +  9.0000i", "",
+          "  Columns 10 through 12", "", "    10.0000 + 10.0000i   11.0000 + 11.0000i   12.0000 + 12.0000i", ""},
          {{"z", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, 1, 12, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}}}},
     Case{"c = [0.5 + 1i, 2 + 0.25i]", {}, {"c =", "    0.5000 + 1.0000i   2.0000 + 0.2500i"}},
     // A column of mixed parts lines up part by part.
     Case{"c = [1.25; 0.25+1i; -3-2.5i; 3i]", {},
          {"c =", "     1.2500 + 0.0000i", "     0.2500 + 1.0000i", "    -3.0000 - 2.5000i", "     0.0000 + 3.0000i"},
          {{"c", {1.25, 0.25, -3, 0}, 4, 1, {0, 1, -2.5, 3}}}},
-    Case{"c = sqrt(-2)", {"format long"}, {"c = 1.414213562373095i"}},
-    Case{"c = 1.5 - 2i", {}, {"c = 1.5000-2.0000i"}},
+    Case{"c = sqrt(-2)", {"format long"}, {"c = 0.000000000000000 + 1.414213562373095i"}},
+    Case{"c = 1.5 - 2i", {}, {"c = 1.5000 - 2.0000i"}},
     // disp shows a text as it is, "=" and all.
     Case{"disp('a = 1')", {}, {"a = 1"}, {}, {"ans = \"a = 1\""}, {"ans", "a"}},
     Case{"disp('x=5, y=6')", {}, {"x=5, y=6"}, {}, {"ans = \"x=5, y=6\""}, {"ans", "x", "y"}},
@@ -250,6 +251,6 @@ INSTANTIATE_TEST_SUITE_P(Rows, ChineseValueDisplay, ::testing::ValuesIn(kChinese
 
 // disp shows a complex value as the console shows it, without its name.
 NVR_SESSION_TABLE(ComplexDisp,
-    Case{"disp(1+2i)", {}, {"1+2i"}, {}, {}, {"ans"}},
-    Case{"disp(z)", {"z = [1+2i 3; 4 5i];"}, {"    1 + 2i   3 + 0i", "    4 + 0i   0 + 5i"}, {}, {}, {"ans"}},
-    Case{"z(2) = []; disp(z)", {"z = [1+2i 3 4];"}, {"    1 + 2i   4 + 0i"}, {{"z", {1, 4}, 1, 2, {2, 0}}}});
+    Case{"disp(1+2i)", {}, {"1.0000 + 2.0000i"}, {}, {}, {"ans"}},
+    Case{"disp(z)", {"z = [1+2i 3; 4 5i];"}, {"    1.0000 + 2.0000i   3.0000 + 0.0000i", "    4.0000 + 0.0000i   0.0000 + 5.0000i"}, {}, {}, {"ans"}},
+    Case{"z(2) = []; disp(z)", {"z = [1+2i 3 4];"}, {"    1.0000 + 2.0000i   4.0000 + 0.0000i"}, {{"z", {1, 4}, 1, 2, {2, 0}}}});
