@@ -15,42 +15,12 @@ const char* const kB = "b = [1; 2; 3];";
 const char* const kS = "s = [1 3 2 5 4 6 3 2];";
 const char* const kCapped = "警告: spcg在1次迭代内未收敛到容差1e-14（相对残差0.223607），返回最后一次迭代的结果";
 
-// The row as a script run from the editor: its set-up lines, then its
-// statement; what it shows follows in order and its variables are stored.
-void runAsScript(const Case& c)
-{
-    uitest::Session s;
-    QString script;
-    for (const char* line : c.setup)
-        script += QString::fromUtf8(line) + QLatin1Char('\n');
-    script += QString::fromUtf8(c.line) + QLatin1Char('\n');
-    s.console->executeScriptLines(script, QStringLiteral("forms.m"));
-    const std::string where = "script «" + script.toStdString() + "»";
-    QStringList out;
-    for (const uitest::Session::Line& l : s.lines())
-        out << l.text;
-    int at = 0;
-    for (const char* want : c.shows) {
-        while (at < out.size() && out[at] != QString::fromUtf8(want))
-            ++at;
-        EXPECT_LT(at, out.size()) << where << ": missing «" << want << "» in\n" << out.join('\n').toStdString();
-        if (at < out.size())
-            ++at;
-    }
-    for (const char* hidden : c.hides)
-        EXPECT_FALSE(out.contains(QString::fromUtf8(hidden))) << where << ": unexpected «" << hidden << "»";
-    for (const sessiontest::Var& v : c.vars)
-        sessiontest::checkVar(s.workspace->store(), v, c.tol, where);
-    for (const char* name : c.absent)
-        EXPECT_FALSE(s.workspace->hasVariable(QString::fromUtf8(name))) << where << ": " << name << " exists";
-}
-
 class DatesSolversSpectra : public ::testing::TestWithParam<Case> {};
 
 TEST_P(DatesSolversSpectra, TypedOnEachRouteAndInAScript)
 {
     sessiontest::runAllRoutes(GetParam());
-    runAsScript(GetParam());
+    sessiontest::runAsScript(GetParam());
 }
 
 } // namespace
