@@ -166,15 +166,19 @@ TEST(Int32Rounding, MatchesNumpyOneAndManyAtATime)
     }
 }
 
-// A single value keeps its single form.
+// A single value keeps the 1 x 1 matrix form that carries the int32 class;
+// an integer has no negative zero.
 TEST_F(EvaluatorFixture, Int32OfOneValueGivesANumber)
 {
     for (const Int32Reference& ref : kInt32) {
         store.addScalarVariable(QStringLiteral("x"), ref.x);
         const EvaluationResult r = run(QStringLiteral("int32(x)"));
         ASSERT_EQ(r.status, Success);
-        EXPECT_EQ(r.valueType, DoubleType);
-        EXPECT_TRUE(sameBits(r.value.toDouble(), ref.int32)) << ref.x << " gave " << r.value.toDouble();
+        EXPECT_EQ(r.valueType, MatrixType);
+        const NVRMatrixDouble m = matrixOf(r);
+        ASSERT_EQ(m.numel(), 1);
+        EXPECT_TRUE(m.isInt32()) << ref.x;
+        EXPECT_TRUE(sameBits(m(0, 0), ref.int32 + 0.0)) << ref.x << " gave " << m(0, 0);
     }
 }
 
