@@ -69,7 +69,8 @@ struct Conversion {
 std::ostream& operator<<(std::ostream& os, const Conversion& c) { return os << c.name; }
 
 const Conversion kConversions[] = {
-    {"int32", [](double x) { return ConversionBuiltins::toInt32(x); }, false, false},
+    // An int32 value has no negative zero.
+    {"int32", [](double x) { return ConversionBuiltins::toInt32(x) + 0.0; }, false, false},
     {"logical", [](double x) { return x != 0.0 ? 1.0 : 0.0; }, true},
     {"isnan", [](double x) { return std::isnan(x) ? 1.0 : 0.0; }},
     {"isinf", [](double x) { return std::isinf(x) ? 1.0 : 0.0; }},
