@@ -7,6 +7,7 @@
 #include "core/EvaluatorText.h"
 #include "core/IndexedWrite.h"
 #include "core/InterruptPoll.h"
+#include "core/Int32Values.h"
 #include "core/LogicalValues.h"
 #include "core/NVRComplexMatrix.h"
 #include "core/NVRExpressionEvaluator.h"
@@ -159,7 +160,7 @@ Result fromIndexed(NVRMatrixDouble&& m, bool text)
         return TextTarget::fromCodes(m);
     if (m.rows() == 1 && m.cols() == 1 && m.isLogical())
         return LogicalValues::scalar(std::as_const(m)(0, 0) != 0.0);
-    if (m.rows() == 1 && m.cols() == 1) {
+    if (m.rows() == 1 && m.cols() == 1 && !m.isInt32()) {
         Result out;
         out.status = Success;
         out.setValue(m(0, 0));
@@ -355,6 +356,7 @@ Result IndexingEngine::indexValue(const NVRMatrixDouble& m, const QStringList& i
     }
     NVRMatrixDouble out(std::move(picked));
     out.setLogical(m.isLogical());
+    out.setInt32(m.isInt32());
     return fromIndexed(std::move(out), false);
 }
 
@@ -477,6 +479,8 @@ Result IndexingEngine::assignedValue(const Result* current, const QString& name,
     // numbers as their codes, never into a logical array.
     const bool fresh = !current || isPlainEmpty(target, text);
     const bool logical = target.isLogical();
+    // An int32 array stays int32, its new elements rounded into its range.
+    const bool int32 = !text && (fresh ? Int32Values::isInt32(rhs.value) : target.isInt32());
     if (textValues && logical && !fresh)
         return makeResult(ArgumentError, QCoreApplication::translate("IndexingEngine", "索引赋值的右侧必须是数值"));
     text = text || (textValues && fresh);
@@ -486,6 +490,8 @@ Result IndexingEngine::assignedValue(const Result* current, const QString& name,
     if (!assignElements(target, values, indexText, &failure, text ? std::function<void()>() : release))
         return failure;
     target.setLogical(logicalValues && (logical || fresh));
+    if (int32 && !text)
+        Int32Values::mark(&target);
     // The grown matrix is handed on, not copied: it may be most of the memory.
     return fromIndexed(std::move(target), text);
 }
@@ -563,6 +569,7 @@ Result IndexingEngine::deleteElements(const Result* current, const QString& name
         return interruptedResult();
     NVRMatrixDouble kept(std::move(out));
     kept.setLogical(target.isLogical());
+    kept.setInt32(target.isInt32());
     return fromIndexed(std::move(kept), text);
 }
 

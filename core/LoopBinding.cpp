@@ -26,7 +26,8 @@ bool LoopBinding::isRealMatrix(const WorkspaceVariable& variable)
     if (variable.type != MatrixType || !variable.value.isMatrix())
         return false;
     const NVRMatrixDouble& m = variable.value.toMatrix();
-    return !m.isNDArray() && m.numel() >= 2;
+    // int32 arithmetic rounds every result: the general way works it.
+    return !m.isNDArray() && !m.isInt32() && m.numel() >= 2;
 }
 
 bool LoopBinding::isEmptyMatrix(const WorkspaceVariable& variable)

@@ -4,6 +4,7 @@
 #include "core/CompactText.h"
 #include "core/EvaluatorResults.h"
 #include "core/EvaluatorScan.h"
+#include "core/Int32Values.h"
 #include "core/LogicalValues.h"
 #include "core/NVRComplexMatrix.h"
 #include "core/NVRExpressionEvaluator.h"
@@ -195,6 +196,8 @@ Result MatrixLiteral::build(const QString& text)
     bool anyComplex = false;
     // Logical elements joined with nothing else stay logical; any number makes the whole double.
     bool allLogical = true;
+    // One int32 element makes the whole int32, the other numbers rounded into its range.
+    bool anyInt32 = false;
     std::vector<QVariant> texts;
     for (const QStringList& row : rows) {
         std::vector<Piece> pieces;
@@ -203,6 +206,7 @@ Result MatrixLiteral::build(const QString& text)
             if (r.status != Success)
                 return r;
             allLogical = allLogical && LogicalValues::isLogical(r.value);
+            anyInt32 = anyInt32 || Int32Values::isInt32(r.value);
             if (CompactText::isText(r.value)) {
                 // Its codes are made (and refused when too large for the
                 // memory left) only if it joins numbers.
@@ -263,6 +267,10 @@ Result MatrixLiteral::build(const QString& text)
     if (!texts.empty())
         return TextTarget::textOrNumbers(std::move(joined));
     joined.setLogical(allLogical);
+    if (anyInt32) {
+        Int32Values::mark(&joined);
+        return matrixResult(std::move(joined));
+    }
     if (allLogical && joined.rows() == 1 && joined.cols() == 1)
         return LogicalValues::scalar(std::as_const(joined)(0, 0) != 0.0);
     return matrixResult(std::move(joined));

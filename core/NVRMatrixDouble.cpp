@@ -199,11 +199,12 @@ NVRMatrixDouble::NVRMatrixDouble(const NVRMatrixDouble& other) = default;
 
 NVRMatrixDouble::NVRMatrixDouble(NVRMatrixDouble&& other) noexcept
     : m_data(std::move(other.m_data)), m_shape(std::move(other.m_shape)), m_isND(other.m_isND),
-      m_logical(other.m_logical)
+      m_logical(other.m_logical), m_int32(other.m_int32)
 {
     other.m_shape.clear();
     other.m_isND = false;
     other.m_logical = false;
+    other.m_int32 = false;
 }
 
 NVRMatrixDouble& NVRMatrixDouble::operator=(const NVRMatrixDouble& other)
@@ -225,6 +226,8 @@ NVRMatrixDouble& NVRMatrixDouble::operator=(NVRMatrixDouble&& other) noexcept
         other.m_isND = false;
         m_logical = other.m_logical;
         other.m_logical = false;
+        m_int32 = other.m_int32;
+        other.m_int32 = false;
     }
     return *this;
 }
@@ -418,6 +421,7 @@ bool NVRMatrixDouble::setExtent(int rows, int cols)
     if (!ownsElements() || !ElementCapacity::resize(*m_data, rows, cols))
         return false;
     m_logical = false;
+    m_int32 = false;
     resetShape();
     return true;
 }

@@ -26,7 +26,8 @@ struct CholeskyResult;
 // A logical matrix (comparison and logical results, masks) is the same
 // matrix of 0/1 elements marked logical; the mark travels with copies and
 // any writing access drops it, so arithmetic results are double unless a
-// kernel marks them after its last write.
+// kernel marks them after its last write. An int32 value is marked the same
+// way: whole numbers within the int32 range, the mark dropped by any write.
 class NVRMatrixDouble {
 public:
     NVRMatrixDouble();
@@ -75,6 +76,9 @@ public:
     bool isLogical() const { return m_logical; }
     // Marks the elements as logical (they are expected to be 0 or 1).
     void setLogical(bool logical) { m_logical = logical; }
+    bool isInt32() const { return m_int32; }
+    // Marks the elements as int32 (whole numbers within the int32 range).
+    void setInt32(bool int32) { m_int32 = int32; }
     void setShape(const std::vector<int>& dims);
     void resetShape();
 
@@ -170,6 +174,7 @@ private:
         if (!m_data || m_data.use_count() != 1)
             detach();
         m_logical = false;
+        m_int32 = false;
         return *m_data;
     }
     void detach();
@@ -180,6 +185,7 @@ private:
     mutable std::vector<int> m_shape{0, 0};
     bool m_isND = false;
     bool m_logical = false;
+    bool m_int32 = false;
 };
 
 struct MatrixPairResult {

@@ -7,6 +7,7 @@
 #include "core/ComplexArithmetic.h"
 #include "core/EvaluatorResults.h"
 #include "core/EvaluatorScan.h"
+#include "core/Int32Values.h"
 #include "core/LiteralReader.h"
 #include "core/LogicalKernels.h"
 #include "core/NVRComplexMatrix.h"
@@ -149,6 +150,8 @@ Result TextOperators::applyBinary(const QString& op, const Result& left, const R
             return LogicalKernels::logicalMatrixScalar(l, kernelOp, r);
         return LogicalKernels::logicalScalarScalar(l, kernelOp, r);
     }
+    if (Int32Values::takes(left.value, op, right.value))
+        return applyInt32(op, left, right);
     // Text and 1 x 1 matrices take part by their numbers.
     const Result l = scalarFromMatrix(isText(left) ? textAsNumbers(left) : left);
     const Result r = scalarFromMatrix(isText(right) ? textAsNumbers(right) : right);
@@ -168,6 +171,23 @@ Result TextOperators::applyBinary(const QString& op, const Result& left, const R
     if (lm || rm)
         return OperatorKernels::matrixScalarOperation(l, op, r);
     return OperatorKernels::scalarOperation(l, op, r);
+}
+
+// Worked as doubles, then brought back to int32.
+Result TextOperators::applyInt32(const QString& op, const Result& left, const Result& right)
+{
+    const QString refused = Int32Values::refusal(left.value, right.value);
+    if (!refused.isEmpty())
+        return makeResult(ArgumentError, refused);
+    const Result worked = applyBinary(op, valueResult(Int32Values::plain(left.value)),
+                                      valueResult(Int32Values::plain(right.value)));
+    if (worked.status != Success)
+        return worked;
+    QVariant value;
+    QString error;
+    if (!Int32Values::fromResult(worked.value, &value, &error))
+        return makeResult(ArgumentError, error);
+    return valueResult(value);
 }
 
 Result TextOperators::evaluateArithmetic(const QString& text)
@@ -227,6 +247,8 @@ Result TextOperators::evaluateUnaryMinus(const QString& op, const QString& opera
         return r;
     if (isComplexMatrix(r.value))
         return valueResult(ComplexArithmetic::negate(r.value));
+    if (Int32Values::isInt32(r.value))
+        return valueResult(Int32Values::negate(r.value));
     Result out;
     out.status = Success;
     if (holdsMatrix(r)) {
@@ -314,9 +336,11 @@ Result TextOperators::transposeResult(const Result& operand, bool conjugate)
         const NVRMatrixDouble& m = holdsMatrix(operand)
             ? *static_cast<const NVRMatrixDouble*>(operand.value.constData())
             : operand.nvrValue.toMatrix();
+        NVRMatrixDouble t = m.transpose();
+        t.setInt32(m.isInt32());
         Result out;
         out.status = Success;
-        out.setValue(QVariant::fromValue(m.transpose()));
+        out.setValue(QVariant::fromValue(std::move(t)));
         out.valueType = MatrixType;
         return out;
     }

@@ -100,7 +100,27 @@ QStringList complexTexts(const NVRComplexMatrix& m, const NumberColumns& c)
     return texts;
 }
 
+// An int32 value's elements as whole numbers: no decimals, no scale factor.
+QStringList integerTexts(const NVRMatrixDouble& m, int* field)
+{
+    const long long count = m.numel();
+    const double* data = m.eigen().data();
+    QStringList texts;
+    texts.reserve(static_cast<qsizetype>(count));
+    *field = 1;
+    for (long long k = 0; k < count; ++k) {
+        texts << ValueFormatter::integer(data[k]);
+        *field = std::max(*field, static_cast<int>(texts.last().size()));
+    }
+    return texts;
+}
+
 } // namespace
+
+QString ValueFormatter::integer(double x)
+{
+    return QString::number(static_cast<long long>(x));
+}
 
 QString ValueFormatter::scalar(double x)
 {
@@ -125,7 +145,12 @@ bool ValueFormatter::inlineRow(const NVRMatrixDouble& m, QString* text)
     if (m.rows() != 1 || m.isNDArray() || m.cols() > kMaxInlineColumns)
         return false;
     if (m.cols() == 1) {
-        *text = scalar(m(0, 0));
+        *text = m.isInt32() ? integer(m(0, 0)) : scalar(m(0, 0));
+        return true;
+    }
+    if (m.isInt32()) {
+        int field = 0;
+        *text = QLatin1Char('[') + integerTexts(m, &field).join(QStringLiteral("  ")) + QLatin1Char(']');
         return true;
     }
     const NumberColumns c = NumberColumns::of(m.eigen().data(), m.cols(), false);
@@ -146,7 +171,7 @@ QStringList ValueFormatter::matrixLines(const NVRMatrixDouble& m, int width)
     if (count > kMaxShownElements)
         return {QStringLiteral("    ") + sizeLabel(m.rows(), m.cols())};
     if (count == 1)
-        return {QStringLiteral("    ") + scalar(m(0, 0))};
+        return {QStringLiteral("    ") + (m.isInt32() ? integer(m(0, 0)) : scalar(m(0, 0)))};
     const bool loose = GlobalDisplayFormat::loose;
     QStringList out;
     if (m.rows() > 0 && m.cols() == 0) {
@@ -156,6 +181,12 @@ QStringList ValueFormatter::matrixLines(const NVRMatrixDouble& m, int width)
     if (count == 0) {
         if (loose)
             out << QString();
+        return out;
+    }
+    if (m.isInt32()) {
+        int field = 0;
+        const QStringList texts = integerTexts(m, &field);
+        appendBlocks(texts, m.rows(), m.cols(), field, 2, width, &out);
         return out;
     }
     const double* data = m.eigen().data();

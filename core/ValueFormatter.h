@@ -27,6 +27,10 @@ public:
 
     // One number as a scalar shows: "3.1416", "730486", "1.0000e-03".
     static QString scalar(double x);
+    // A whole number of an int32 value: its digits, never a decimal or an
+    // exponent. An int32 matrix prints these right-aligned in the width of
+    // its longest, two blanks apart.
+    static QString integer(double x);
 
     // A complex number as a scalar shows: "3.0000 - 4.0000i", "0.0000 + 1.0000i",
     // the one element of a complex matrix in the same form.

@@ -3,6 +3,7 @@
 #include "core/SizeMismatch.h"
 #include "language/EvalStatus.h"
 #include "core/ComplexArithmetic.h"
+#include "core/Int32Values.h"
 #include "core/NVRComplexMatrix.h"
 #include "language/ValueIndexer.h"
 #include "language/VisitorValues.h"
@@ -156,6 +157,8 @@ QVariant OperatorEvaluator::binary(EvalOp op, const QVariant& left, const QVaria
     // An operand that failed has reported its error already.
     if (!left.isValid() || !right.isValid())
         return QVariant();
+    if (Int32Values::takes(left, evalOpText(op), right))
+        return int32Binary(op, left, right);
     if (ComplexArithmetic::handles(left, evalOpText(op), right))
         return sharedKernel(m_status, left, op, right);
 
@@ -179,6 +182,26 @@ QVariant OperatorEvaluator::binary(EvalOp op, const QVariant& left, const QVaria
             return complexBinary(op, left, right);
     }
     return unsupported(left, op, right);
+}
+
+// Worked as doubles, then brought back to int32.
+QVariant OperatorEvaluator::int32Binary(EvalOp op, const QVariant& left, const QVariant& right)
+{
+    const QString refused = Int32Values::refusal(left, right);
+    if (!refused.isEmpty()) {
+        m_status.fail(refused);
+        return QVariant();
+    }
+    const QVariant worked = binary(op, Int32Values::plain(left), Int32Values::plain(right));
+    if (!worked.isValid())
+        return QVariant();
+    QVariant out;
+    QString error;
+    if (!Int32Values::fromResult(worked, &out, &error)) {
+        m_status.fail(error);
+        return QVariant();
+    }
+    return out;
 }
 
 QVariant OperatorEvaluator::scalarBinary(EvalOp op, double a, double b)
@@ -402,6 +425,8 @@ QVariant OperatorEvaluator::unary(EvalOp op, const QVariant& x)
 {
     if (!x.isValid())
         return QVariant();
+    if (Int32Values::isInt32(x) && op != EvalOp::Not)
+        return op == EvalOp::Sub ? Int32Values::negate(x) : x;
     double v = 0;
     if (realScalar(x, v)) {
         if (op == EvalOp::Sub)

@@ -28,6 +28,7 @@ public:
     QVariant unary(const QString& op, const QVariant& operand);
 
 private:
+    QVariant int32Binary(EvalOp op, const QVariant& left, const QVariant& right);
     QVariant scalarBinary(EvalOp op, double a, double b);
     QVariant complexBinary(EvalOp op, const QVariant& left, const QVariant& right);
     QVariant matrixScalar(EvalOp op, const NVRMatrixDouble& a, double s, bool matrixOnLeft);

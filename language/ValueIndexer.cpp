@@ -24,8 +24,11 @@ QVariant ValueIndexer::transpose(const QVariant& value, bool conjugate)
 {
     if (isComplexMatrix(value))
         return ComplexArithmetic::transpose(value, conjugate);
-    if (const NVRMatrixDouble* m = matrixOf(value))
-        return fromMatrix(m->transpose());
+    if (const NVRMatrixDouble* m = matrixOf(value)) {
+        NVRMatrixDouble t = m->transpose();
+        t.setInt32(m->isInt32());
+        return fromMatrix(std::move(t));
+    }
     if (isComplex(value)) {
         const NVRComplex z = value.value<NVRComplex>();
         return conjugate ? QVariant::fromValue(NVRComplex{z.real, -z.imag}) : value;
@@ -151,5 +154,7 @@ QVariant ValueIndexer::index(const QVariant& value, const QVariantList& args)
     }
     if (isComplex(value) && picked.size() == 1)
         return value;
-    return fromMatrix(NVRMatrixDouble(std::move(picked)));
+    NVRMatrixDouble out(std::move(picked));
+    out.setInt32(base.isInt32());
+    return fromMatrix(std::move(out));
 }

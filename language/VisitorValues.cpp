@@ -109,7 +109,8 @@ bool isTrue(const QVariant& value)
 
 QVariant fromMatrix(NVRMatrixDouble m)
 {
-    if (m.rows() == 1 && m.cols() == 1)
+    // An int32 value keeps the matrix form that carries its class.
+    if (m.rows() == 1 && m.cols() == 1 && !m.isInt32())
         return m(0, 0);
     return QVariant::fromValue(std::move(m));
 }

@@ -137,7 +137,8 @@ QTreeWidgetItem* NVRWorkspaceViewer::createVariableItem(const WorkspaceVariable&
 {
     auto* item = new QTreeWidgetItem;
     item->setText(0, record.name);
-    item->setText(1, typeText(record.type));
+    const bool int32 = record.value.isMatrix() && record.value.toMatrix().isInt32();
+    item->setText(1, int32 ? QStringLiteral("int32") : typeText(record.type));
     const QColor color = typeColor(record.type);
     if (color.isValid())
         item->setForeground(1, QBrush(color));

@@ -7,6 +7,7 @@
 #include "core/NVRComplex.h"
 #include "core/NVRComplexMatrix.h"
 #include "core/ExceptionText.h"
+#include "core/Int32Values.h"
 #include "core/InterruptPoll.h"
 #include "core/LogicalValues.h"
 #include "core/NVRExpressionEvaluator.h"
@@ -54,6 +55,7 @@ struct ConversionRow {
     // complex values.
     bool (*parts)(double re, double im) = nullptr;
     bool logical = true; // the result is a logical value
+    bool int32 = false;  // the result is an int32 value
 };
 
 // Loops without branches or calls, so the compiler vectorises them.
@@ -129,6 +131,18 @@ bool int32Many(const double* in, double* out, long long n)
     return true;
 }
 
+// A scalar too keeps the matrix form that carries the int32 mark; an
+// integer has no negative zero.
+Result int32Result(Eigen::MatrixXd&& z)
+{
+    double* d = z.data();
+    for (Eigen::Index k = 0; k < z.size(); ++k)
+        d[k] += 0.0;
+    NVRMatrixDouble values(std::move(z));
+    values.setInt32(true);
+    return matrixResult(std::move(values));
+}
+
 Result convert(NVRExpressionEvaluator& ev, const Args& args, const ConversionRow& row)
 {
     if (args.size() != 1)
@@ -159,6 +173,8 @@ Result convert(NVRExpressionEvaluator& ev, const Args& args, const ConversionRow
         });
         if (refused.load())
             return makeResult(ArgumentError, nanToLogicalText());
+        if (row.int32)
+            return int32Result(std::move(z));
         if (!x.isMatrixForm())
             return row.logical ? LogicalValues::scalar(z(0, 0) != 0.0) : doubleResult(z(0, 0));
         NVRMatrixDouble values(std::move(z));
@@ -221,7 +237,7 @@ Result ConversionBuiltins::evaluateLogical(NVRExpressionEvaluator& ev, const Arg
 
 Result ConversionBuiltins::evaluateInt32(NVRExpressionEvaluator& ev, const Args& args)
 {
-    static const ConversionRow row{QT_TRANSLATE_NOOP("ConversionBuiltins", "int32函数需要1个参数"), kUnsupported, QT_TRANSLATE_NOOP("ConversionBuiltins", "Int32转换错误: %1"), true, int32Many, nullptr, false};
+    static const ConversionRow row{QT_TRANSLATE_NOOP("ConversionBuiltins", "int32函数需要1个参数"), kUnsupported, QT_TRANSLATE_NOOP("ConversionBuiltins", "Int32转换错误: %1"), true, int32Many, nullptr, false, true};
     return convert(ev, args, row);
 }
 
@@ -232,6 +248,8 @@ Result ConversionBuiltins::evaluateDouble(NVRExpressionEvaluator& ev, const Args
     Result r = ev.evaluate(args.at(0));
     if (r.status != Success)
         return r;
+    if (Int32Values::isInt32(r.value))
+        return valueResult(Int32Values::plain(r.value));
     const bool isText = CompactText::isText(r.value);
     if (!isText && (r.valueType == DoubleType || r.valueType == MatrixType) && !LogicalValues::isLogical(r.value))
         return r;

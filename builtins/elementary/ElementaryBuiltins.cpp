@@ -4,6 +4,7 @@
 #include "builtins/elementary/NumericOperand.h"
 #include "core/EvaluatorResults.h"
 #include "core/ExceptionText.h"
+#include "core/Int32Values.h"
 #include "core/InterruptPoll.h"
 #include "core/LoopFunctions.h"
 #include "core/NVRComplex.h"
@@ -179,7 +180,14 @@ Result ElementaryBuiltins::evaluateElementwise(NVRExpressionEvaluator& ev, const
         NumericOperand x;
         if (!NumericOperand::read(r, &x))
             return makeResult(ArgumentError, ElementaryBuiltins::worded(row.typeText));
-        return computeElementwise(row, shared, x);
+        Result out = computeElementwise(row, shared, x);
+        // abs of an int32 value is int32, held to its range.
+        QVariant int32;
+        QString refused;
+        if (out.status == Success && qstrcmp(row.name, "abs") == 0 && Int32Values::isInt32(r.value)
+            && Int32Values::fromResult(out.value, &int32, &refused))
+            return valueResult(int32);
+        return out;
     } catch (const std::exception& e) {
         return ExceptionText::failure(ElementaryBuiltins::worded(row.catchText), e);
     }

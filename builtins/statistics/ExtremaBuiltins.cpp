@@ -5,6 +5,7 @@
 #include "builtins/statistics/ReductionOptions.h"
 #include "builtins/statistics/StatisticsData.h"
 #include "core/ElementPairing.h"
+#include "core/Int32Values.h"
 #include "core/InterruptPoll.h"
 #include "core/LoopFunctions.h"
 #include "core/NVRExpressionEvaluator.h"
@@ -68,6 +69,7 @@ double pick(double a, double b, bool largest)
 Result elementwise(const NVRMatrixDouble& a, const NVRMatrixDouble& b, bool largest, bool includeNaN,
                    const QString& name)
 {
+    const bool int32 = a.isInt32() || b.isInt32();
     int rows = 0;
     int cols = 0;
     if (!ElementPairing::pairSize(a.rows(), a.cols(), b.rows(), b.cols(), &rows, &cols))
@@ -78,7 +80,10 @@ Result elementwise(const NVRMatrixDouble& a, const NVRMatrixDouble& b, bool larg
                               [largest](double x, double y) { return std::isnan(x) || std::isnan(y) ? kNaN : pick(x, y, largest); });
     else
         ElementPairing::apply(a.eigen(), b.eigen(), rows, cols, &out, [largest](double x, double y) { return pick(x, y, largest); });
-    return StatisticsData::valueResult(NVRMatrixDouble(std::move(out)));
+    NVRMatrixDouble picked(std::move(out));
+    if (int32)
+        Int32Values::mark(&picked);
+    return StatisticsData::valueResult(std::move(picked));
 }
 
 // With 'includenan' a slice holding NaN answers NaN, at its first NaN.
@@ -162,6 +167,7 @@ Result extreme(NVRExpressionEvaluator& ev, const Args& args, bool largest)
             return failure;
         if (o.data.rows() == 0 && o.data.cols() == 0 && !o.dimGiven)
             return StatisticsData::multiResult({NVRMatrixDouble(), NVRMatrixDouble()});
+        const bool int32 = o.data.isInt32();
         o.settle();
         if (o.complex) {
             NVRMatrixDouble positions;
@@ -180,6 +186,7 @@ Result extreme(NVRExpressionEvaluator& ev, const Args& args, bool largest)
             slicesAlong(o, slices, largest, &values, at);
         if (o.includeNaN)
             includeNaNs(o.data, o.dim, slices, &values, at);
+        values.setInt32(int32);
         if (!withPositions)
             return StatisticsData::multiResult({std::move(values)});
         return StatisticsData::multiResult({std::move(values), std::move(positions)});

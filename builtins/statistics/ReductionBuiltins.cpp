@@ -5,6 +5,8 @@
 #include "builtins/statistics/ReductionOptions.h"
 #include "builtins/statistics/RowFolds.h"
 #include "builtins/statistics/StatisticsData.h"
+#include "core/EvaluatorResults.h"
+#include "core/Int32Values.h"
 #include "core/InterruptPoll.h"
 #include "core/InterruptibleSort.h"
 #include "core/LogicalValues.h"
@@ -53,9 +55,16 @@ using ComplexForm = std::function<NVRComplexMatrix(const ReductionOptions& o)>;
 using RealForm = NVRMatrixDouble (*)(const NVRMatrixDouble& m, int dim, bool omitNaN);
 
 // data [, dim] with option words: one value per slice.
+// A sum of int32 values is int32, held to its range.
+Result int32Result(NVRMatrixDouble&& m)
+{
+    return valueResult(Int32Values::fromMatrix(std::move(m)));
+}
+
 Result simpleReduction(NVRExpressionEvaluator& ev, const Args& args, const Messages& text,
                        const std::function<double(const View&, bool omitNaN)>& f,
-                       const ComplexForm& complexForm = nullptr, RealForm realForm = nullptr)
+                       const ComplexForm& complexForm = nullptr, RealForm realForm = nullptr,
+                       bool keepsInt32 = false)
 {
     ReductionOptions o;
     Result failure;
@@ -63,10 +72,13 @@ Result simpleReduction(NVRExpressionEvaluator& ev, const Args& args, const Messa
         || !o.readDim(ev, 1, text.dim, &failure))
         return failure;
     try {
+        const bool int32 = keepsInt32 && o.data.isInt32();
         o.settle();
         if (o.complex)
             return ComplexReductions::valueResult(complexForm(o));
         const bool omit = o.omitNaN;
+        if (int32)
+            return int32Result(realForm(o.data, o.dim, omit));
         if (realForm)
             return StatisticsData::valueResult(realForm(o.data, o.dim, omit));
         return StatisticsData::valueResult(
@@ -314,7 +326,7 @@ Result ReductionBuiltins::evaluateSum(NVRExpressionEvaluator& ev, const Args& ar
         [](const ReductionOptions& o) {
             return ComplexReductions::linear(o.complexData(), o.dim, o.omitNaN, &ReductionBuiltins::sumAlong);
         },
-        &ReductionBuiltins::sumAlong);
+        &ReductionBuiltins::sumAlong, true);
 }
 
 Result ReductionBuiltins::evaluateProd(NVRExpressionEvaluator& ev, const Args& args)

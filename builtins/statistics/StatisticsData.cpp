@@ -338,7 +338,8 @@ NVRMatrixDouble StatisticsData::transformInto(const NVRMatrixDouble& m, int dim,
 
 Result StatisticsData::valueResult(NVRMatrixDouble&& m)
 {
-    if (m.rows() == 1 && m.cols() == 1)
+    // An int32 value keeps the matrix form that carries its class.
+    if (m.rows() == 1 && m.cols() == 1 && !m.isInt32())
         return doubleResult(m(0, 0));
     return matrixResult(std::move(m));
 }
@@ -347,7 +348,7 @@ Result StatisticsData::multiResult(std::vector<NVRMatrixDouble>&& outputs)
 {
     Result r;
     for (NVRMatrixDouble& m : outputs) {
-        if (m.rows() == 1 && m.cols() == 1) {
+        if (m.rows() == 1 && m.cols() == 1 && !m.isInt32()) {
             r.values << QVariant(m(0, 0));
             r.valueTypes << DoubleType;
         } else {

@@ -8,6 +8,7 @@
 #include "core/BulkText.h"
 #include "core/EvaluatorResults.h"
 #include "core/FunctionHandle.h"
+#include "core/Int32Values.h"
 #include "core/InterruptPoll.h"
 #include "core/LogicalValues.h"
 #include "core/NVRExpressionEvaluator.h"
@@ -189,7 +190,7 @@ QString TypeBuiltins::className(const Result& r)
             return kind;
         return QStringLiteral("struct");
     }
-    if (r.valueType == IntType)
+    if (r.valueType == IntType || Int32Values::isInt32(r.value))
         return QStringLiteral("int32");
     return QStringLiteral("double");
 }

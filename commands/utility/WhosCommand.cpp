@@ -60,7 +60,7 @@ qint64 bytesOfData(const QVariant& value)
     switch (valueTypeOf(value)) {
     case MatrixType: {
         const NVRMatrixDouble m = value.value<NVRMatrixDouble>();
-        return (m.isLogical() ? 1 : 8) * m.numel();
+        return (m.isLogical() ? 1 : m.isInt32() ? 4 : 8) * m.numel();
     }
     case IntType:
         return 4;
@@ -131,7 +131,7 @@ WhosCommand::Row WhosCommand::describe(const WorkspaceVariable& v)
     case MatrixType: {
         NVRMatrixDouble m;
         const bool known = matrixOf(v, &m);
-        const int elementBytes = known && m.isLogical() ? 1 : 8;
+        const int elementBytes = !known ? 8 : m.isLogical() ? 1 : m.isInt32() ? 4 : 8;
         if (known) {
             row.size = shapeText(m);
             row.bytes = elementBytes * m.numel();
@@ -139,7 +139,9 @@ WhosCommand::Row WhosCommand::describe(const WorkspaceVariable& v)
             row.size = QStringLiteral("%1x%2").arg(v.rows).arg(v.cols);
             row.bytes = 8 * qint64(v.rows) * v.cols;
         }
-        row.className = elementBytes == 1 ? QStringLiteral("logical") : QStringLiteral("double");
+        row.className = elementBytes == 1 ? QStringLiteral("logical")
+                        : elementBytes == 4 ? QStringLiteral("int32")
+                                            : QStringLiteral("double");
         break;
     }
     case BoolType:

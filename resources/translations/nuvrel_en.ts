@@ -5076,6 +5076,17 @@ Example: fzero(@(x) cos(x)-x, 0.5)</translation>
         </message>
     </context>
     <context>
+        <name>Int32Values</name>
+        <message>
+            <source>The result has no int32 form: complex int32 values are not supported</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>int32 values cannot be combined with complex values</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>IntegralBuiltins</name>
         <message>
             <source>integral函数需要至少3个参数: integral(fun, a, b)</source>

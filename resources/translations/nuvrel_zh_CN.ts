@@ -5156,6 +5156,17 @@ For more information, type 'help [category]' or 'help [command]'</source>
         </message>
     </context>
     <context>
+        <name>Int32Values</name>
+        <message>
+            <source>The result has no int32 form: complex int32 values are not supported</source>
+            <translation>结果没有 int32 形式：不支持复数 int32 值</translation>
+        </message>
+        <message>
+            <source>int32 values cannot be combined with complex values</source>
+            <translation>int32 值不能与复数值组合</translation>
+        </message>
+    </context>
+    <context>
         <name>IntegralBuiltins</name>
         <message>
             <source>integral函数需要至少3个参数: integral(fun, a, b)</source>

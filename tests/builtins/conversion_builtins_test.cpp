@@ -4,7 +4,8 @@
 #include <ostream>
 
 // Expected values follow numpy: np.isnan/np.isinf/np.isfinite, np.logical_xor,
-// and int32 as np.clip(np.round-half-away(x), int32 range) with NaN as 0.
+// and int32 as np.clip(np.round-half-away(x), int32 range) with NaN as 0; an
+// int32 scalar keeps the 1 x 1 matrix form that carries its class.
 
 namespace {
 
@@ -40,9 +41,9 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"logical(1e-16)", BoolType, {{1}}}, ValueCase{"logical(-5)", BoolType, {{1}}},
         ValueCase{"logical(0)", BoolType, {{0}}}, ValueCase{"logical([0 2 -0.1])", MatrixType, {{0, 1, 1}}},
         ValueCase{"logical(true)", BoolType, {{1}}},
-        ValueCase{"int32(2.5)", DoubleType, {{3}}}, ValueCase{"int32(-2.5)", DoubleType, {{-3}}},
-        ValueCase{"int32(3.7)", DoubleType, {{4}}}, ValueCase{"int32(3e9)", DoubleType, {{2147483647}}},
-        ValueCase{"int32(-3e9)", DoubleType, {{-2147483648.0}}}, ValueCase{"int32(NaN)", DoubleType, {{0}}},
+        ValueCase{"int32(2.5)", MatrixType, {{3}}}, ValueCase{"int32(-2.5)", MatrixType, {{-3}}},
+        ValueCase{"int32(3.7)", MatrixType, {{4}}}, ValueCase{"int32(3e9)", MatrixType, {{2147483647}}},
+        ValueCase{"int32(-3e9)", MatrixType, {{-2147483648.0}}}, ValueCase{"int32(NaN)", MatrixType, {{0}}},
         ValueCase{"int32([1.5 -2.5 0.4])", MatrixType, {{2, -3, 0}}},
         ValueCase{"double(2.5)", DoubleType, {{2.5}}}, ValueCase{"double('ab')", MatrixType, {{97, 98}}},
         ValueCase{"double(true)", DoubleType, {{1}}},

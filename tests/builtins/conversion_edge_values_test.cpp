@@ -69,7 +69,8 @@ struct Conversion {
 std::ostream& operator<<(std::ostream& os, const Conversion& c) { return os << c.name; }
 
 const Conversion kConversions[] = {
-    {"int32", [](double x) { return ConversionBuiltins::toInt32(x); }, false, false},
+    // An int32 value has no negative zero.
+    {"int32", [](double x) { return ConversionBuiltins::toInt32(x) + 0.0; }, false, false},
     {"logical", [](double x) { return x != 0.0 ? 1.0 : 0.0; }, true},
     {"isnan", [](double x) { return std::isnan(x) ? 1.0 : 0.0; }},
     {"isinf", [](double x) { return std::isinf(x) ? 1.0 : 0.0; }},
@@ -166,15 +167,19 @@ TEST(Int32Rounding, MatchesNumpyOneAndManyAtATime)
     }
 }
 
-// A single value keeps its single form.
+// A single value keeps the 1 x 1 matrix form that carries the int32 class;
+// an integer has no negative zero.
 TEST_F(EvaluatorFixture, Int32OfOneValueGivesANumber)
 {
     for (const Int32Reference& ref : kInt32) {
         store.addScalarVariable(QStringLiteral("x"), ref.x);
         const EvaluationResult r = run(QStringLiteral("int32(x)"));
         ASSERT_EQ(r.status, Success);
-        EXPECT_EQ(r.valueType, DoubleType);
-        EXPECT_TRUE(sameBits(r.value.toDouble(), ref.int32)) << ref.x << " gave " << r.value.toDouble();
+        EXPECT_EQ(r.valueType, MatrixType);
+        const NVRMatrixDouble m = matrixOf(r);
+        ASSERT_EQ(m.numel(), 1);
+        EXPECT_TRUE(m.isInt32()) << ref.x;
+        EXPECT_TRUE(sameBits(m(0, 0), ref.int32 + 0.0)) << ref.x << " gave " << m(0, 0);
     }
 }
 

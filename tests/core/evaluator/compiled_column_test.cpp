@@ -89,7 +89,8 @@ const std::vector<ColumnCase>& columnCases()
         {"CalledNameIsAVariable", {"cos = [5 6]"}, "@(t, y) [cos(t); y(1)]", 1.0, {1.0, 2.0}, Route::Declined},
         {"UndefinedName", {}, "@(t, y) [y(2); q]", 0.0, {1.0, 2.0}, Route::Declined},
         {"TextVariable", {"s = 'a'"}, "@(t, y) [y(1) + s; y(2)]", 0.0, {1.0, 2.0}, Route::Declined},
-        {"IntegerVariable", {"z = int32(3)"}, "@(t, y) [y(1) + z; y(2)]", 0.0, {1.4, 2.0}, Route::Compiled},
+        // int32 arithmetic rounds each result: the general way works it.
+        {"IntegerVariable", {"z = int32(3)"}, "@(t, y) [y(1) + z; y(2)]", 0.0, {1.4, 2.0}, Route::Declined},
         {"CalledNameIsAParameter", {}, "@(cos, y) [cos(1); y(1)]", 7.0, {1.0, 2.0}, Route::NotCompiled},
         {"RowOfTwo", {}, "@(t, y) [y(2), -y(1)]", 0.0, {1.0, 2.0}, Route::NotCompiled},
         {"BlankSeparatesElements", {}, "@(t, y) [y(2); y(1) -1]", 0.0, {1.0, 2.0}, Route::NotCompiled},
