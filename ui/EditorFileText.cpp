@@ -11,11 +11,16 @@ constexpr double kMemoryPerByte = 8.0;
 
 } // namespace
 
-bool EditorFileText::read(const QString& path, QString* text, QString* error)
+qint64 EditorFileText::maxBytesFor(const QString& language)
+{
+    return language == QLatin1String("text") ? kMaxTextBytes : kMaxCodeBytes;
+}
+
+bool EditorFileText::read(const QString& path, QString* text, QString* error, qint64 maxBytes)
 {
     SafeFileReader::Options options;
     options.text = true;
-    options.maxBytes = kMaxBytes;
+    options.maxBytes = maxBytes;
     options.memoryPerByte = kMemoryPerByte;
     SafeFileReader reader(path, options);
     QByteArray bytes;

@@ -8,10 +8,14 @@
 class EditorFileText
 {
 public:
-    // An editor page lays out and colours its whole text on the GUI thread:
-    // past this size it would keep the window from answering for long.
-    static constexpr qint64 kMaxBytes = 16LL << 20;
+    // An editor page lays out its whole text on the GUI thread, and a page
+    // of code colours every line as well (some seconds a megabyte): past
+    // these sizes the window would stop answering for long.
+    static constexpr qint64 kMaxCodeBytes = 1LL << 20;
+    static constexpr qint64 kMaxTextBytes = 16LL << 20;
 
+    // The limit for a page in `language` ("text" is not coloured).
+    static qint64 maxBytesFor(const QString& language);
     // The file's text (UTF-8) in `text`; false with the reason in `error`.
-    static bool read(const QString& path, QString* text, QString* error);
+    static bool read(const QString& path, QString* text, QString* error, qint64 maxBytes = kMaxTextBytes);
 };

@@ -238,9 +238,10 @@ void EditorTabsController::addPage(NVRCodeEditor* editor, const QString& title)
 
 NVRCodeEditorDebug* EditorTabsController::openFile(const QString& path, bool forceMatlab)
 {
+    const QString language = forceMatlab ? QStringLiteral("matlab") : languageForFile(path);
     QString text;
     QString error;
-    if (!EditorFileText::read(path, &text, &error)) {
+    if (!EditorFileText::read(path, &text, &error, EditorFileText::maxBytesFor(language))) {
         m_hooks.warn(tr("Error"), error);
         return nullptr;
     }

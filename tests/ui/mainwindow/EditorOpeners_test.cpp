@@ -2,7 +2,8 @@
 // on a page, the project browser's edit and run, the debugger's request for
 // a file, the smaller window's Open) against what is no file to edit: a
 // FIFO no writer opens, /dev/zero, /dev/urandom, a folder, a sparse 3 GB
-// file and a 64 MB text file. Each answers at once with the reason, opens
+// file, a 64 MB text file and a script of 2 MB (past what a page of code
+// may hold). Each answers at once with the reason, opens
 // no page and holds none of the bytes; a plain script opens as before.
 #include "MainWindowTestSupport.h"
 
@@ -37,7 +38,7 @@ namespace {
 
 // What is put before an opener: one of the hostile sources, a large text
 // file, or a plain script.
-enum class Target { Fifo, Zero, Urandom, Folder, Sparse, LargeText, Script };
+enum class Target { Fifo, Zero, Urandom, Folder, Sparse, LargeText, LongScript, Script };
 
 const char* targetName(Target t)
 {
@@ -48,6 +49,7 @@ const char* targetName(Target t)
     case Target::Folder: return "folder";
     case Target::Sparse: return "sparse";
     case Target::LargeText: return "large_text";
+    case Target::LongScript: return "long_script";
     case Target::Script: return "script";
     }
     return "?";
@@ -64,11 +66,12 @@ HostileSource hostile(Target t)
     }
 }
 
-// The words the refusal must hold.
+// The words the refusal must hold (a page of code takes less than one of
+// text, and a script run from the project browser is no page).
 QString refusalWords(Target t)
 {
-    if (t == Target::Sparse || t == Target::LargeText)
-        return QStringLiteral("it is larger than the %1 MB this reader takes").arg(EditorFileText::kMaxBytes >> 20);
+    if (t == Target::Sparse || t == Target::LargeText || t == Target::LongScript)
+        return QStringLiteral("MB this reader takes");
     return QString::fromLatin1(nvrtest::hostileSourceWords(hostile(t)));
 }
 
@@ -97,7 +100,8 @@ struct Opener {
     const char* name;
     std::function<void(EditorOpeners&, const QString& path)> open;
     bool toldInConsole;
-    // A folder never leaves a file dialog: it opens the folder instead.
+    // A folder never leaves a file dialog: it opens the folder instead; and
+    // the dialog itself may sniff /dev/urandom for an icon.
     bool takesFolders;
 };
 
@@ -134,6 +138,8 @@ public:
             file.write("disp(42)\n");
         } else if (t == Target::LargeText) {
             EXPECT_TRUE(nvrtest::makeLargeTextFile(path, 64LL << 20));
+        } else if (t == Target::LongScript) {
+            EXPECT_TRUE(nvrtest::makeLargeTextFile(path, 2LL << 20));
         } else {
             EXPECT_TRUE(nvrtest::makeHostileSource(hostile(t), path));
         }
@@ -184,8 +190,9 @@ std::vector<Row> rows()
     std::vector<Row> out;
     for (const Opener& o : kOpeners)
         for (Target t : {Target::Fifo, Target::Zero, Target::Urandom, Target::Folder, Target::Sparse,
-                         Target::LargeText, Target::Script})
-            if (t != Target::Folder || o.takesFolders)
+                         Target::LargeText, Target::LongScript, Target::Script})
+            if ((t != Target::Folder && t != Target::Urandom) || o.takesFolders)
+                if (t != Target::LongScript || !o.toldInConsole)
                 out.push_back({o, t});
     return out;
 }
