@@ -116,7 +116,7 @@ bool SafeFileReader::open()
         return fail(kindOfMode(st.st_mode));
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     m_size = st.st_size;
-    return checkHead();
+    return checkLimit(m_size) && checkHead();
 }
 
 bool SafeFileReader::checkHead()
@@ -142,6 +142,13 @@ bool SafeFileReader::checkMemory(qint64 bytes)
     const qint64 available = availableMemory();
     if (available >= 0 && double(bytes) > double(available))
         return fail(Failure::TooLarge, megabytes(double(available)));
+    return true;
+}
+
+bool SafeFileReader::checkLimit(qint64 bytes)
+{
+    if (m_options.maxBytes >= 0 && bytes > m_options.maxBytes)
+        return fail(Failure::OverLimit, megabytes(double(m_options.maxBytes)));
     return true;
 }
 
@@ -173,7 +180,8 @@ bool SafeFileReader::readAll(QByteArray* out)
                         break;
                     ::lseek(m_fd, got, SEEK_SET);
                 }
-                if (!checkMemory(qint64(double(capacity) * 2 * (1.0 + m_options.memoryPerByte))))
+                if (!checkLimit(capacity + 1)
+                    || !checkMemory(qint64(double(capacity) * 2 * (1.0 + m_options.memoryPerByte))))
                     return false;
                 capacity *= 2;
                 bytes.resize(capacity);
@@ -258,6 +266,8 @@ QString SafeFileReader::errorString() const
     case Failure::TooLarge:
         return tr("Cannot read %1: its %2 MB need more memory than is available (%3 MB)")
             .arg(m_path, megabytes(double(m_size)), m_detail);
+    case Failure::OverLimit:
+        return tr("Cannot read %1: it is larger than the %2 MB this reader takes").arg(m_path, m_detail);
     case Failure::NotText:
         return tr("Cannot read %1: it is not a text file").arg(m_path);
     case Failure::Read:

@@ -16,7 +16,9 @@ class SafeFileReader
 {
     Q_DECLARE_TR_FUNCTIONS(SafeFileReader)
 public:
-    enum class Failure { None, Missing, Folder, Device, Fifo, Socket, Open, TooLarge, NotText, Read, Memory, Stopped };
+    enum class Failure {
+        None, Missing, Folder, Device, Fifo, Socket, Open, TooLarge, OverLimit, NotText, Read, Memory, Stopped
+    };
 
     struct Options {
         // Memory the reader needs beyond the bytes, per byte of the file
@@ -27,6 +29,9 @@ public:
         // A binary file that must start with these bytes: one that does not
         // gives only its first bytes, for its format's own refusal.
         QByteArray magic;
+        // A reader that shows the whole file at once (an editor page) takes
+        // no more than this many bytes; -1 for no limit but memory.
+        qint64 maxBytes = -1;
         std::function<bool()> stopRequested;
     };
 
@@ -65,6 +70,7 @@ public:
 private:
     bool fail(Failure failure, const QString& detail = QString());
     bool checkMemory(qint64 bytes);
+    bool checkLimit(qint64 bytes);
     bool checkHead();
     bool stopRequested();
 

@@ -9,6 +9,8 @@
 #include <QDockWidget>
 #include <QFileInfo>
 #include <QMainWindow>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace {
 
@@ -60,7 +62,16 @@ DebugControl::DebugControl(QMainWindow* window, Hooks hooks)
     m_dock = new QDockWidget(window);
     m_dock->setObjectName(QStringLiteral("DebugDock"));
     m_panel = new NVRDebugPanel;
-    m_dock->setWidget(m_panel);
+    // The panel scrolls when its column is short instead of taking the
+    // height from the command window below; it keeps the width its tool
+    // bar's words need.
+    auto* scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(m_panel);
+    scroll->setMinimumWidth(m_panel->sizeHint().width() + scroll->verticalScrollBar()->sizeHint().width());
+    m_dock->setWidget(scroll);
     window->addDockWidget(Qt::RightDockWidgetArea, m_dock);
     m_dock->hide();
     m_manager = new NVRDebugManager(window, m_debugger, m_panel, m_dock, QDir::currentPath(), this);

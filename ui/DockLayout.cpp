@@ -14,8 +14,9 @@
 
 DockLayout::DockLayout(QMainWindow* window, const Docks& docks)
     : QObject(window), m_window(window), m_workspace(docks.workspace), m_history(docks.history),
-      m_pythonConsole(docks.pythonConsole), m_commandWindow(docks.commandWindow),
-      m_mdiArea(docks.mdiArea), m_graphics(docks.graphics), m_editor(docks.editor)
+      m_pythonConsole(docks.pythonConsole), m_project(docks.project), m_debugger(docks.debugger),
+      m_commandWindow(docks.commandWindow),
+      m_mdiArea(docks.mdiArea), m_editor(docks.editor)
 {
 }
 
@@ -26,7 +27,26 @@ void DockLayout::applyDefault()
     m_window->splitDockWidget(m_history, command, Qt::Horizontal);
     m_window->tabifyDockWidget(command, m_pythonConsole);
     command->raise();
+    placeSideDocks();
     giveConsoleRoom();
+}
+
+// The debugger needs the height of a whole column: under the workspace or
+// beside the project browser it would squeeze either to a few rows, and
+// along the bottom it would take the command window's height. As tabs of
+// one column right of the document area, showing one or both takes only
+// width from the editor; each keeps whether it is shown.
+void DockLayout::placeSideDocks()
+{
+    for (QDockWidget* dock : {m_project.data(), m_debugger.data()}) {
+        if (!dock)
+            continue;
+        dock->setFloating(false);
+        if (m_window->dockWidgetArea(dock) != Qt::RightDockWidgetArea)
+            m_window->addDockWidget(Qt::RightDockWidgetArea, dock);
+    }
+    if (m_project && m_debugger)
+        m_window->tabifyDockWidget(m_project, m_debugger);
 }
 
 void DockLayout::giveConsoleRoom()
@@ -71,23 +91,14 @@ void DockLayout::reset()
         m_window->tabifyDockWidget(command, m_pythonConsole);
         command->raise();
     }
+    placeSideDocks();
     giveConsoleRoom();
-    resetGraphicsWindow();
     // Cascading would shrink the editor to a small floating frame; the
     // default layout has it filling the document area.
     if (m_editor) {
         m_editor->showMaximized();
         m_mdiArea->setActiveSubWindow(m_editor);
     }
-}
-
-void DockLayout::resetGraphicsWindow()
-{
-    if (!m_graphics)
-        return;
-    m_graphics->hide();
-    m_graphics->resize(500, 400);
-    m_graphics->move(150, 200);
 }
 
 void DockLayout::toggleWorkspace()
@@ -127,25 +138,6 @@ void DockLayout::toggleConsoles()
     const bool anyShown = !command->isHidden() || !m_pythonConsole->isHidden();
     command->setVisible(!anyShown);
     m_pythonConsole->setVisible(!anyShown);
-}
-
-void DockLayout::toggleGraphics()
-{
-    if (!m_graphics)
-        return;
-    if (m_graphics->isHidden())
-        showGraphics();
-    else
-        m_graphics->hide();
-}
-
-void DockLayout::showGraphics()
-{
-    if (!m_graphics)
-        return;
-    m_graphics->show();
-    m_graphics->raise();
-    m_mdiArea->setActiveSubWindow(m_graphics);
 }
 
 void DockLayout::showConsoles()

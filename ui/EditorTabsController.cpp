@@ -2,6 +2,7 @@
 #include "ui/FixedFont.h"
 
 #include "base/DebugLog.h"
+#include "ui/EditorFileText.h"
 #include "ui/NVRCodeEditorDebug.h"
 #include "ui/NVRConsoleWidget.h"
 
@@ -133,6 +134,7 @@ NVRCodeEditorDebug* EditorTabsController::createEditor(const QString& language)
                                 QStringLiteral("Settings")));
     connect(editor, &NVRCodeEditor::codeExecutionRequested, this,
             [this](const QString& code, const QString& mode) { runCode(code, mode); });
+    connect(editor, &NVRCodeEditor::filesDropped, this, &EditorTabsController::openFiles);
     connect(editor, &QPlainTextEdit::textChanged, this, &EditorTabsController::editorStateChanged);
     connect(editor, &QPlainTextEdit::selectionChanged, this, &EditorTabsController::editorStateChanged);
     connect(editor, &QPlainTextEdit::cursorPositionChanged, this,
@@ -236,14 +238,15 @@ void EditorTabsController::addPage(NVRCodeEditor* editor, const QString& title)
 
 NVRCodeEditorDebug* EditorTabsController::openFile(const QString& path, bool forceMatlab)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        m_hooks.warn(tr("Error"),
-                     (forceMatlab ? tr("Cannot open MATLAB script file: ") : tr("Cannot open file: ")) + path);
+    const QString language = forceMatlab ? QStringLiteral("matlab") : languageForFile(path);
+    QString text;
+    QString error;
+    if (!EditorFileText::read(path, &text, &error, EditorFileText::maxBytesFor(language))) {
+        m_hooks.warn(tr("Error"), error);
         return nullptr;
     }
     NVRCodeEditorDebug* editor = createEditor(QStringLiteral("text"));
-    editor->setPlainText(QString::fromUtf8(file.readAll()));
+    editor->setPlainText(text);
     if (forceMatlab)
         editor->setLanguage(QStringLiteral("matlab"));
     else
@@ -252,6 +255,25 @@ NVRCodeEditorDebug* EditorTabsController::openFile(const QString& path, bool for
     editor->setProperty("filePath", path);
     Q_EMIT fileOpened();
     return editor;
+}
+
+NVRCodeEditorDebug* EditorTabsController::pageForFile(const QString& path)
+{
+    const QString wanted = QFileInfo(path).absoluteFilePath();
+    for (int i = 0; i < m_tabs->count(); ++i) {
+        auto* editor = qobject_cast<NVRCodeEditorDebug*>(m_tabs->widget(i));
+        if (editor && !filePathOf(editor).isEmpty() && QFileInfo(filePathOf(editor)).absoluteFilePath() == wanted) {
+            m_tabs->setCurrentIndex(i);
+            return editor;
+        }
+    }
+    return openFile(path, false);
+}
+
+void EditorTabsController::openFiles(const QStringList& paths)
+{
+    for (const QString& path : paths)
+        pageForFile(path);
 }
 
 void EditorTabsController::openWithDialog()

@@ -57,6 +57,10 @@ public:
     void openWithDialog();
     void openMatlabScriptWithDialog();
     NVRCodeEditorDebug* openFile(const QString& path, bool forceMatlab);
+    // The page holding the file, brought forward; opened when no page holds it.
+    NVRCodeEditorDebug* pageForFile(const QString& path);
+    // Files dropped onto the window or an editor, each on its page.
+    void openFiles(const QStringList& paths);
     void saveCurrent();
     void saveCurrentAs();
     bool saveTo(NVRCodeEditor* editor, const QString& path, bool rename);

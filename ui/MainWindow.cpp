@@ -104,6 +104,7 @@ void MainWindow::setupUI()
     setupWindowIcon();
     setMinimumSize(800, 600);
     resize(1200, 800);
+    setAcceptDrops(true);
     setupCentralWidget();
     createMenus();
     createToolBars();
@@ -177,9 +178,6 @@ void MainWindow::setupDockWidgets()
     connect(m_commandHistory, &NVRCommandHistoryWidget::historyCleared, this,
             &MainWindow::clearRecallLists);
 
-    m_panels->createGraphicsWindow(m_mdiArea);
-    m_graphicsSubWindow = m_panels->graphicsWindow();
-    m_graphicsWidget = m_panels->graphicsWidget();
     m_workspaceDock->show();
     m_historyDock->show();
     m_commandWindowDock->show();
@@ -195,9 +193,10 @@ void MainWindow::createDockLayout()
     docks.workspace = m_workspaceDock;
     docks.history = m_historyDock;
     docks.pythonConsole = m_pythonConsoleDock;
+    docks.project = m_projects->dock();
+    docks.debugger = m_debug->dock();
     docks.commandWindow = [this] { return m_commandWindowDock; };
     docks.mdiArea = m_mdiArea;
-    docks.graphics = m_graphicsSubWindow;
     docks.editor = m_editorSubWindow;
     m_dockLayout = new DockLayout(this, docks);
     if (WindowSettings::hasSavedLayout()) {
@@ -383,8 +382,7 @@ void MainWindow::updateViewActions()
 {
     if (m_tearingDown || !m_actions)
         return;
-    m_actions->updateViewChecks(m_workspaceDock, m_graphicsSubWindow.data(), m_commandWindowDock,
-                                m_pythonConsoleDock, m_historyDock);
+    m_actions->updateViewChecks(m_workspaceDock, m_commandWindowDock, m_pythonConsoleDock, m_historyDock);
 }
 
 NVRConsoleWidget* MainWindow::defaultConsole() const
@@ -588,8 +586,6 @@ void MainWindow::onToggleGraphicsViewer()
     if (m_statusBar)
         m_statusBar->showMessage(tr("No figure is open; a plot command opens one."), 4000);
 }
-void MainWindow::onShowGraphicsWindow() { changeLayout(&DockLayout::showGraphics); }
-void MainWindow::onShowMatplotlibWindow() {}
 
 void MainWindow::onResetLayout()
 {
@@ -712,19 +708,33 @@ void MainWindow::updateWindowTitle()
     setWindowTitle(title);
 }
 
+namespace {
+
+QStringList droppedFiles(const QMimeData* data)
+{
+    QStringList paths;
+    for (const QUrl& url : data->urls())
+        if (url.isLocalFile())
+            paths << url.toLocalFile();
+    return paths;
+}
+
+} // namespace
+
 void MainWindow::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (event->mimeData()->hasUrls())
+    if (!droppedFiles(event->mimeData()).isEmpty())
         event->acceptProposedAction();
 }
 
+// Files dropped anywhere on the window open in the editor.
 void MainWindow::dropEvent(QDropEvent* event)
 {
-    QStringList paths;
-    for (const QUrl& url : event->mimeData()->urls())
-        if (url.isLocalFile())
-            paths << url.toLocalFile();
-    Q_UNUSED(paths);
+    const QStringList paths = droppedFiles(event->mimeData());
+    if (paths.isEmpty())
+        return;
+    event->acceptProposedAction();
+    m_editorTabs->openFiles(paths);
 }
 
 // --- Command route (CommandRoute). ---

@@ -174,8 +174,6 @@ private Q_SLOTS:
     void onResetLayout();
     void onFullScreen();
     void onShowConsoleWindow();
-    void onShowMatplotlibWindow();
-    void onShowGraphicsWindow();
     void onCascadeWindows();
     void onTileWindows();
     void onCloseAllSubWindows();
@@ -263,7 +261,6 @@ private:
     FigureWindows* m_figureWindows = nullptr;
     QTabWidget* m_tabWidget = nullptr;
     QPointer<QMdiSubWindow> m_editorSubWindow;
-    QPointer<QMdiSubWindow> m_graphicsSubWindow;
     QDockWidget* m_workspaceDock = nullptr;
     QDockWidget* m_commandWindowDock = nullptr;
     QDockWidget* m_pythonConsoleDock = nullptr;
@@ -274,7 +271,6 @@ private:
     NVRCommandHistoryWidget* m_commandHistory = nullptr;
     CommandWindows* m_commandWindows = nullptr;
     NVRConsoleWidget* m_activeConsole = nullptr;
-    QWidget* m_graphicsWidget = nullptr;
     NVRPythonExecutor* m_pythonExecutor = nullptr;
     NVRPythonExecutor* m_pythonConsoleExecutor = nullptr;
     NVRFindReplaceDialog* m_findDialog = nullptr;

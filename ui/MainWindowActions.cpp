@@ -410,7 +410,7 @@ void MainWindowActions::updateRunActions(const RunState& state)
 }
 
 
-void MainWindowActions::updateViewChecks(QWidget* workspace, QWidget* graphics, QWidget* commandWindow,
+void MainWindowActions::updateViewChecks(QWidget* workspace, QWidget* commandWindow,
                                          QWidget* pythonConsole, QWidget* history)
 {
     auto mark = [this](QAction* action, QWidget* target) {
@@ -418,7 +418,6 @@ void MainWindowActions::updateViewChecks(QWidget* workspace, QWidget* graphics, 
             action->setChecked(target->isVisibleTo(m_window));
     };
     mark(m_toggleWorkspaceAction, workspace);
-    mark(m_toggleGraphicsAction, graphics);
     mark(m_toggleCommandConsoleAction, commandWindow);
     mark(m_togglePythonConsoleAction, pythonConsole);
     mark(m_toggleHistoryAction, history);

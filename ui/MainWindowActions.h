@@ -56,7 +56,7 @@ public:
     // Enabled state, texts and tool tips of the Run, Stop and Restart actions.
     void updateRunActions(const RunState& state);
     // The View check marks follow what each one toggles.
-    void updateViewChecks(QWidget* workspace, QWidget* graphics, QWidget* commandWindow,
+    void updateViewChecks(QWidget* workspace, QWidget* commandWindow,
                           QWidget* pythonConsole, QWidget* history);
 
 private:

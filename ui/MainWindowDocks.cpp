@@ -3,6 +3,7 @@
 #include "ui/MainWindow.h"
 
 #include "ui/DebugControl.h"
+#include "ui/EditorFileText.h"
 #include "ui/EditorTabsController.h"
 #include "ui/NVRCodeEditorDebug.h"
 #include "ui/NVRConsoleWidget.h"
@@ -15,7 +16,6 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
-#include <QFile>
 #include <QFileInfo>
 #include <QTabWidget>
 
@@ -50,29 +50,17 @@ void MainWindow::createDebugAndProjects()
     m_projects = new ProjectControl(this, projects);
 }
 
-// The page holding the file, opened when no page does.
-NVRCodeEditorDebug* MainWindow::pageForFile(const QString& path)
-{
-    const QString wanted = QFileInfo(path).absoluteFilePath();
-    for (int i = 0; i < m_tabWidget->count(); ++i) {
-        auto* editor = qobject_cast<NVRCodeEditorDebug*>(m_tabWidget->widget(i));
-        if (editor && QFileInfo(editor->property("filePath").toString()).absoluteFilePath() == wanted) {
-            m_tabWidget->setCurrentIndex(i);
-            return editor;
-        }
-    }
-    return openFileInTab(path);
-}
+NVRCodeEditorDebug* MainWindow::pageForFile(const QString& path) { return m_editorTabs->pageForFile(path); }
 
 void MainWindow::runProjectScript(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QString code;
+    QString error;
+    if (!EditorFileText::read(path, &code, &error)) {
         if (m_mainConsole)
-            m_mainConsole->appendError(tr("Cannot read the script %1: %2").arg(path, file.errorString()));
+            m_mainConsole->appendError(error);
         return;
     }
-    const QString code = QString::fromUtf8(file.readAll());
     m_editorTabs->runCode(code, languageForFile(path), QFileInfo(path).fileName());
 }
 

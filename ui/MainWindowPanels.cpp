@@ -6,11 +6,7 @@
 #include "ui/NVRWorkspaceViewer.h"
 
 #include <QDockWidget>
-#include <QLabel>
 #include <QMainWindow>
-#include <QMdiArea>
-#include <QMdiSubWindow>
-#include <QVBoxLayout>
 
 MainWindowPanels::MainWindowPanels(QMainWindow* window) : QObject(window), m_window(window) {}
 
@@ -47,23 +43,6 @@ void MainWindowPanels::createPythonConsole(NVRPythonExecutor* executor)
     retranslate();
 }
 
-void MainWindowPanels::createGraphicsWindow(QMdiArea* mdiArea)
-{
-    m_graphicsWidget = new QWidget;
-    auto* layout = new QVBoxLayout(m_graphicsWidget);
-    m_graphicsLabel = new QLabel;
-    m_graphicsLabel->setAlignment(Qt::AlignCenter);
-    m_graphicsLabel->setStyleSheet(QStringLiteral("QLabel { color: #666; padding: 20px; }"));
-    layout->addWidget(m_graphicsLabel);
-    m_graphicsWindow = mdiArea->addSubWindow(m_graphicsWidget, Qt::SubWindow);
-    // Closing only hides it, so its widget is never left dangling.
-    m_graphicsWindow->setAttribute(Qt::WA_DeleteOnClose, false);
-    m_graphicsWindow->resize(500, 400);
-    m_graphicsWindow->move(150, 200);
-    m_graphicsWindow->hide();
-    retranslate();
-}
-
 void MainWindowPanels::retranslate()
 {
     if (m_workspaceDock)
@@ -72,8 +51,4 @@ void MainWindowPanels::retranslate()
         m_historyDock->setWindowTitle(tr("Command History"));
     if (m_pythonConsoleDock)
         m_pythonConsoleDock->setWindowTitle(tr("Python Console"));
-    if (m_graphicsWindow)
-        m_graphicsWindow->setWindowTitle(tr("3D Graphics Window"));
-    if (m_graphicsLabel)
-        m_graphicsLabel->setText(tr("3D Graphics Display Area\n(Using matplotlib via inter-process communication)"));
 }

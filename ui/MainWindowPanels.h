@@ -3,20 +3,16 @@
 #include <QPointer>
 
 class QDockWidget;
-class QLabel;
 class QMainWindow;
-class QMdiArea;
-class QMdiSubWindow;
-class QWidget;
 class NVRCommandHistoryWidget;
 class NVRPythonConsole;
 class NVRPythonExecutor;
 class NVRWorkspaceViewer;
 
 // The panels of the main window besides the command windows: the workspace,
-// command history and Python console docks with their widgets, and the
-// placeholder graphics sub-window. It makes them (children of the window and
-// its document area) and gives them their titles in the current language.
+// command history and Python console docks with their widgets. It makes them
+// (children of the window) and gives them their titles in the current
+// language.
 class MainWindowPanels : public QObject
 {
     Q_OBJECT
@@ -27,8 +23,6 @@ public:
     void createWorkspaceAndHistory();
     // Python console dock along the bottom, with its own executor.
     void createPythonConsole(NVRPythonExecutor* executor);
-    // The hidden "3D Graphics Window" placeholder.
-    void createGraphicsWindow(QMdiArea* mdiArea);
 
     QDockWidget* workspaceDock() const { return m_workspaceDock; }
     NVRWorkspaceViewer* workspace() const { return m_workspace; }
@@ -36,8 +30,6 @@ public:
     NVRCommandHistoryWidget* history() const { return m_history; }
     QDockWidget* pythonConsoleDock() const { return m_pythonConsoleDock; }
     NVRPythonConsole* pythonConsole() const { return m_pythonConsole; }
-    QMdiSubWindow* graphicsWindow() const { return m_graphicsWindow; }
-    QWidget* graphicsWidget() const { return m_graphicsWidget; }
 
     void retranslate();
 
@@ -51,7 +43,4 @@ private:
     QPointer<NVRCommandHistoryWidget> m_history;
     QPointer<QDockWidget> m_pythonConsoleDock;
     QPointer<NVRPythonConsole> m_pythonConsole;
-    QPointer<QMdiSubWindow> m_graphicsWindow;
-    QPointer<QWidget> m_graphicsWidget;
-    QPointer<QLabel> m_graphicsLabel;
 };

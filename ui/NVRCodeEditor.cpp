@@ -11,10 +11,12 @@
 #include <QCompleter>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStringListModel>
 #include <QTextBlock>
+#include <QUrl>
 
 #include <memory>
 
@@ -170,6 +172,34 @@ void NVRCodeEditor::resizeEvent(QResizeEvent* event)
     const QRect cr = contentsRect();
     m_lineNumberArea->setGeometry(QRect(cr.left(), cr.top(), lineNumberAreaWidth(), cr.height()));
     m_inResize = false;
+}
+
+namespace {
+
+QStringList localFiles(const QMimeData* source)
+{
+    QStringList paths;
+    if (source && source->hasUrls())
+        for (const QUrl& url : source->urls())
+            if (url.isLocalFile())
+                paths << url.toLocalFile();
+    return paths;
+}
+
+} // namespace
+
+bool NVRCodeEditor::canInsertFromMimeData(const QMimeData* source) const
+{
+    return !localFiles(source).isEmpty() || QPlainTextEdit::canInsertFromMimeData(source);
+}
+
+void NVRCodeEditor::insertFromMimeData(const QMimeData* source)
+{
+    const QStringList paths = localFiles(source);
+    if (paths.isEmpty())
+        QPlainTextEdit::insertFromMimeData(source);
+    else
+        Q_EMIT filesDropped(paths);
 }
 
 void NVRCodeEditor::lineNumberAreaPaintEvent(QPaintEvent* event)

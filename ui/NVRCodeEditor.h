@@ -2,10 +2,12 @@
 #include <QList>
 #include <QPlainTextEdit>
 #include <QString>
+#include <QStringList>
 #include <QTextEdit>
 
 class QCompleter;
 class QMenu;
+class QMimeData;
 class QStringListModel;
 class QSyntaxHighlighter;
 class LineNumberArea;
@@ -56,6 +58,9 @@ public:
 Q_SIGNALS:
     void codeExecutionRequested(QString code, QString mode);
     void fileSaved(QString filePath);
+    // Files of this machine dropped onto the text: they are opened, not
+    // pasted as their names.
+    void filesDropped(QStringList paths);
 
 public Q_SLOTS:
     void insertCompletion(const QString& completion);
@@ -67,6 +72,8 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    void insertFromMimeData(const QMimeData* source) override;
 
     // Left margin of the text; the breakpoint editor adds its own band.
     virtual int leftMargin() const { return lineNumberAreaWidth(); }

@@ -3,12 +3,12 @@
 #include "base/AtomicFileWriter.h"
 
 #include "base/NVRSettingsManager.h"
+#include "ui/EditorFileText.h"
 #include "commands/utility/VersionCommand.h"
 
 #include <Eigen/Core>
 
 #include <QCloseEvent>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -105,14 +105,15 @@ void NVRMainWindow::promptOpen()
 
 QTextEdit* NVRMainWindow::openFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        QMessageBox::warning(this, QStringLiteral("Error"), QStringLiteral("Cannot open file: %1").arg(path));
+    QString text;
+    QString error;
+    if (!EditorFileText::read(path, &text, &error)) {
+        QMessageBox::warning(this, QStringLiteral("Error"), error);
         return nullptr;
     }
     auto* editor = new QTextEdit;
     editor->setAcceptRichText(false);
-    editor->setPlainText(QString::fromUtf8(file.readAll()));
+    editor->setPlainText(text);
     editor->document()->setModified(false);
     editor->setProperty("filePath", path);
     m_tabWidget->addTab(editor, QFileInfo(path).fileName());

@@ -21,8 +21,6 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
-#include <QPointer>
-#include <QProgressBar>
 #include <QResizeEvent>
 #include <QShowEvent>
 #include <QEvent>
@@ -70,8 +68,6 @@ NVRMatplotlibWidget::NVRMatplotlibWidget(QWidget* parent)
 NVRMatplotlibWidget::~NVRMatplotlibWidget()
 {
     releasePath();
-    if (m_interactivePanel)
-        m_interactivePanel->deleteLater();
     // The shared plot image goes only when no other view shows it, and only
     // from the private folder.
     if (!pathsInUse().contains(m_plotFilePath) && QFile::exists(m_plotFilePath)
@@ -96,12 +92,7 @@ void NVRMatplotlibWidget::setupUI()
     m_imageArea->setWidget(m_imageLabel);
     m_imageArea->viewport()->installEventFilter(this);
     m_imageArea->viewport()->setCursor(Qt::OpenHandCursor);
-    m_progressBar = new QProgressBar(this);
-    m_progressBar->setRange(0, 0);
-    m_progressBar->setFormat(tr("Rendering plot... %p%"));
-    m_progressBar->hide();
     m_mainLayout->addWidget(m_imageArea);
-    m_mainLayout->addWidget(m_progressBar);
     setLayout(m_mainLayout);
 }
 
@@ -119,12 +110,7 @@ void NVRMatplotlibWidget::setupToolbar()
     m_zoomOutButton = button(QString(), QString());
     m_resetZoomButton = button(QString(), QString());
     m_clearButton = button(QString(), QString());
-    m_modeButton = button(QString(), QString());
-    m_modeButton->setCheckable(true);
     retranslateToolbar();
-    // The picture itself pans and zooms (drag, Ctrl+wheel); the placeholder
-    // "interactive" panel had neither, so its button is not offered.
-    m_modeButton->hide();
     m_toolbarLayout->addWidget(m_refreshButton);
     m_toolbarLayout->addWidget(m_saveButton);
     m_toolbarLayout->addSpacing(10);
@@ -149,15 +135,11 @@ void NVRMatplotlibWidget::retranslateToolbar()
     set(m_zoomOutButton, tr("🔍- Zoom Out"), tr("Zoom out graphics"));
     set(m_resetZoomButton, tr("🎯 Reset"), tr("Reset zoom"));
     set(m_clearButton, tr("🗑️ Clear"), tr("Clear current graphics"));
-    if (m_displayMode == 1)
-        set(m_modeButton, tr("📷 Image"), tr("Switch to image mode"));
-    else
-        set(m_modeButton, tr("🎮 Interactive"), tr("Switch to interactive mode"));
 }
 
 void NVRMatplotlibWidget::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::LanguageChange && m_modeButton)
+    if (event->type() == QEvent::LanguageChange && m_clearButton)
         retranslateToolbar();
     QWidget::changeEvent(event);
 }
@@ -184,7 +166,6 @@ void NVRMatplotlibWidget::connectSignals()
     connect(m_zoomOutButton, &QPushButton::clicked, this, &NVRMatplotlibWidget::zoomOut);
     connect(m_resetZoomButton, &QPushButton::clicked, this, &NVRMatplotlibWidget::resetZoom);
     connect(m_clearButton, &QPushButton::clicked, this, [this] { clearPlot(); });
-    connect(m_modeButton, &QPushButton::toggled, this, [this](bool on) { setDisplayMode(on ? 1 : 0); });
 }
 
 void NVRMatplotlibWidget::contextMenuEvent(QContextMenuEvent* event)
@@ -436,90 +417,4 @@ void NVRMatplotlibWidget::copyToClipboard()
         return;
     }
     QMessageBox::information(this, tr("Copy Graphics"), tr("Graphics copied to clipboard"));
-}
-
-void NVRMatplotlibWidget::showRenderingProgress()
-{
-    m_progressBar->show();
-    m_imageLabel->setText(tr("Rendering matplotlib plot..."));
-}
-
-void NVRMatplotlibWidget::hideRenderingProgress()
-{
-    m_progressBar->hide();
-}
-
-void NVRMatplotlibWidget::displayError(const QString& error)
-{
-    m_progressBar->hide();
-    m_imageLabel->setText(tr("Plot Error: %1").arg(error));
-    m_imageLabel->setStyleSheet(QStringLiteral("color: red; font-weight: bold; padding: 20px;"));
-    QPointer<NVRMatplotlibWidget> self(this);
-    QTimer::singleShot(3000, this, [self] {
-        if (!self)
-            return;
-        self->m_imageLabel->setStyleSheet(QString());
-        if (self->m_picture.isNull())
-            self->m_imageLabel->setText(tr(kWaiting));
-    });
-}
-
-void NVRMatplotlibWidget::setDisplayMode(int mode)
-{
-    if (mode == m_displayMode)
-        return;
-    m_displayMode = mode;
-    const bool interactive = mode == 1;
-    if (interactive) {
-        m_imageArea->hide();
-        createInteractiveContainer();
-        m_interactivePanel->show();
-        m_modeButton->setText(tr("📷 Image"));
-        m_modeButton->setToolTip(tr("Switch to image mode"));
-    } else {
-        if (m_interactivePanel)
-            m_interactivePanel->hide();
-        m_imageArea->show();
-        m_modeButton->setText(tr("🎮 Interactive"));
-        m_modeButton->setToolTip(tr("Switch to interactive mode"));
-    }
-    m_zoomInButton->setEnabled(!interactive);
-    m_zoomOutButton->setEnabled(!interactive);
-    m_resetZoomButton->setEnabled(!interactive);
-}
-
-void NVRMatplotlibWidget::createInteractiveContainer()
-{
-    if (m_interactivePanel)
-        return;
-    qCDebug(lcUi) << "Creating matplotlib canvas container...";
-    m_interactivePanel = new QWidget(this);
-    m_interactivePanel->setMinimumSize(400, 300);
-    m_interactiveLayout = new QVBoxLayout(m_interactivePanel);
-    m_interactiveLayout->setContentsMargins(5, 5, 5, 5);
-    if (m_picture.isNull()) {
-        auto* label = new QLabel(tr("📊 Interactive Matplotlib Mode\n\nCurrent Status: Ready\n\nTo use:\n"
-                                    "1. Run matplotlib plot code (e.g., plot, scatter, bar)\n"
-                                    "2. Interactive canvas will appear here\n\nNote: Full interactive mode requires:\n"
-                                    "• Python matplotlib backend\n• Qt-matplotlib integration"),
-                                 m_interactivePanel);
-        label->setAlignment(Qt::AlignCenter);
-        label->setStyleSheet(QStringLiteral("QLabel { color: #666; font-size: 13px; padding: 20px; "
-                                            "background: #f5f5f5; border-radius: 5px; }"));
-        m_interactiveLayout->addWidget(label);
-    } else {
-        auto* picture = new QLabel(m_interactivePanel);
-        picture->setPixmap(m_picture.scaled(m_interactivePanel->size(), Qt::KeepAspectRatio,
-                                            Qt::SmoothTransformation));
-        picture->setAlignment(Qt::AlignCenter);
-        auto* tip = new QLabel(tr("💡 Tip: Interactive mode requires matplotlib backend integration"),
-                               m_interactivePanel);
-        tip->setAlignment(Qt::AlignCenter);
-        tip->setStyleSheet(QStringLiteral("QLabel { color: #0066cc; font-size: 12px; padding: 5px; }"));
-        m_interactiveLayout->addWidget(picture);
-        m_interactiveLayout->addWidget(tip);
-    }
-    m_mainLayout->insertWidget(1, m_interactivePanel);
-    m_interactivePanel->hide();
-    qCDebug(lcUi) << "Matplotlib canvas container created successfully";
 }

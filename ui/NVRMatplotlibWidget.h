@@ -8,7 +8,6 @@ class QFileSystemWatcher;
 class QHBoxLayout;
 class QLabel;
 class QMenu;
-class QProgressBar;
 class QPushButton;
 class QScrollArea;
 class QTimer;
@@ -38,11 +37,9 @@ public:
     QPixmap picture() const { return m_picture; }
     QString currentImagePath() const { return m_currentImagePath; }
     QString plotFilePath() const { return m_plotFilePath; }
-    int displayMode() const { return m_displayMode; }
     QLabel* imageLabel() const { return m_imageLabel; }
     QPushButton* zoomInButton() const { return m_zoomInButton; }
     QPushButton* zoomOutButton() const { return m_zoomOutButton; }
-    QPushButton* modeButton() const { return m_modeButton; }
     QStringList watchedFiles() const;
 
 public Q_SLOTS:
@@ -52,9 +49,6 @@ public Q_SLOTS:
     void zoomOut();
     void resetZoom();
     void copyToClipboard();
-    void showRenderingProgress();
-    void hideRenderingProgress();
-    void displayError(const QString& error);
     void onImageFileChanged(const QString& path);
 
 Q_SIGNALS:
@@ -78,8 +72,6 @@ private:
     void retranslateToolbar();
     void setupContextMenu();
     void connectSignals();
-    void createInteractiveContainer();
-    void setDisplayMode(int mode);
     void clearPlot();
     void updateDisplay();
     void reloadChangedFile();
@@ -97,8 +89,6 @@ private:
     QPushButton* m_zoomOutButton = nullptr;
     QPushButton* m_resetZoomButton = nullptr;
     QPushButton* m_clearButton = nullptr;
-    QPushButton* m_modeButton = nullptr;
-    QProgressBar* m_progressBar = nullptr;
     QMenu* m_contextMenu = nullptr;
     QPixmap m_picture;
     QString m_currentImagePath;
@@ -108,9 +98,6 @@ private:
     QFileSystemWatcher* m_fileWatcher = nullptr;
     QTimer* m_redrawTimer = nullptr;
     int m_reloadAttempts = 0;
-    int m_displayMode = 0;
     QPoint m_dragFrom;
     bool m_dragging = false;
-    QWidget* m_interactivePanel = nullptr;
-    QVBoxLayout* m_interactiveLayout = nullptr;
 };

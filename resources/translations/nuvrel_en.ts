@@ -2754,14 +2754,6 @@ SEE ALSO:
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Cannot open MATLAB script file: </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Cannot open file: </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>Open File</source>
             <translation type="unfinished" />
         </message>
@@ -6078,10 +6070,6 @@ Example: \ A b  is the same as A \ b</translation>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Cannot read the script %1: %2</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>No figure is open; a plot command opens one.</source>
             <translation type="unfinished" />
         </message>
@@ -6553,15 +6541,6 @@ This feature is under development...</source>
         </message>
         <message>
             <source>Python Console</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>3D Graphics Window</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>3D Graphics Display Area
-(Using matplotlib via inter-process communication)</source>
             <translation type="unfinished" />
         </message>
     </context>
@@ -9083,10 +9062,6 @@ ylabel('sin(x)');&lt;/pre&gt;&lt;p&gt;&lt;i&gt;Type 'help' in the command window
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Rendering plot... %p%</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>🔄 Refresh</source>
             <translation type="unfinished" />
         </message>
@@ -9132,14 +9107,6 @@ ylabel('sin(x)');&lt;/pre&gt;&lt;p&gt;&lt;i&gt;Type 'help' in the command window
         </message>
         <message>
             <source>Clear current graphics</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>🎮 Interactive</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Switch to interactive mode</source>
             <translation type="unfinished" />
         </message>
         <message>
@@ -9196,40 +9163,6 @@ ylabel('sin(x)');&lt;/pre&gt;&lt;p&gt;&lt;i&gt;Type 'help' in the command window
         </message>
         <message>
             <source>Graphics copied to clipboard</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Rendering matplotlib plot...</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Plot Error: %1</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>📷 Image</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Switch to image mode</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>📊 Interactive Matplotlib Mode
-
-Current Status: Ready
-
-To use:
-1. Run matplotlib plot code (e.g., plot, scatter, bar)
-2. Interactive canvas will appear here
-
-Note: Full interactive mode requires:
-• Python matplotlib backend
-• Qt-matplotlib integration</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>💡 Tip: Interactive mode requires matplotlib backend integration</source>
             <translation type="unfinished" />
         </message>
     </context>
@@ -14754,6 +14687,10 @@ Example: / A B  is the same as A / B</translation>
         </message>
         <message>
             <source>Reading %1 was interrupted</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cannot read %1: it is larger than the %2 MB this reader takes</source>
             <translation type="unfinished" />
         </message>
     </context>

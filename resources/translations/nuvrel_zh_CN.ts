@@ -2810,14 +2810,6 @@ SEE ALSO:
             <translation>错误</translation>
         </message>
         <message>
-            <source>Cannot open MATLAB script file: </source>
-            <translation>无法打开 MATLAB 脚本文件: </translation>
-        </message>
-        <message>
-            <source>Cannot open file: </source>
-            <translation>无法打开文件: </translation>
-        </message>
-        <message>
             <source>Open File</source>
             <translation>打开文件</translation>
         </message>
@@ -6158,10 +6150,6 @@ For more information, type 'help [category]' or 'help [command]'</source>
             <translation>⚠️ 警告：变量 '%1' 已被覆盖</translation>
         </message>
         <message>
-            <source>Cannot read the script %1: %2</source>
-            <translation>无法读取脚本 %1: %2</translation>
-        </message>
-        <message>
             <source>No figure is open; a plot command opens one.</source>
             <translation>没有打开的图窗；绘图命令会打开一个。</translation>
         </message>
@@ -6642,16 +6630,6 @@ This feature is under development...</source>
         <message>
             <source>Python Console</source>
             <translation>Python 控制台</translation>
-        </message>
-        <message>
-            <source>3D Graphics Window</source>
-            <translation>三维图形窗口</translation>
-        </message>
-        <message>
-            <source>3D Graphics Display Area
-(Using matplotlib via inter-process communication)</source>
-            <translation>三维图形显示区
-（通过进程间通信使用 matplotlib）</translation>
         </message>
     </context>
     <context>
@@ -9205,10 +9183,6 @@ ylabel('sin(x)');&lt;/pre&gt;&lt;p&gt;&lt;i&gt;在控制台输入 'help' 获取�
             <translation>正在等待 matplotlib 图形...</translation>
         </message>
         <message>
-            <source>Rendering plot... %p%</source>
-            <translation>正在渲染图形... %p%</translation>
-        </message>
-        <message>
             <source>🔄 Refresh</source>
             <translation>🔄 刷新</translation>
         </message>
@@ -9255,14 +9229,6 @@ ylabel('sin(x)');&lt;/pre&gt;&lt;p&gt;&lt;i&gt;在控制台输入 'help' 获取�
         <message>
             <source>Clear current graphics</source>
             <translation>清除当前图形</translation>
-        </message>
-        <message>
-            <source>🎮 Interactive</source>
-            <translation>🎮 交互</translation>
-        </message>
-        <message>
-            <source>Switch to interactive mode</source>
-            <translation>切换到交互模式</translation>
         </message>
         <message>
             <source>💾 Save Plot</source>
@@ -9319,50 +9285,6 @@ ylabel('sin(x)');&lt;/pre&gt;&lt;p&gt;&lt;i&gt;在控制台输入 'help' 获取�
         <message>
             <source>Graphics copied to clipboard</source>
             <translation>图形已复制到剪贴板</translation>
-        </message>
-        <message>
-            <source>Rendering matplotlib plot...</source>
-            <translation>正在渲染 matplotlib 图形...</translation>
-        </message>
-        <message>
-            <source>Plot Error: %1</source>
-            <translation>绘图错误: %1</translation>
-        </message>
-        <message>
-            <source>📷 Image</source>
-            <translation>📷 图像</translation>
-        </message>
-        <message>
-            <source>Switch to image mode</source>
-            <translation>切换到图像模式</translation>
-        </message>
-        <message>
-            <source>📊 Interactive Matplotlib Mode
-
-Current Status: Ready
-
-To use:
-1. Run matplotlib plot code (e.g., plot, scatter, bar)
-2. Interactive canvas will appear here
-
-Note: Full interactive mode requires:
-• Python matplotlib backend
-• Qt-matplotlib integration</source>
-            <translation>📊 交互式 Matplotlib 模式
-
-当前状态: 就绪
-
-使用方法:
-1. 运行 matplotlib 绘图代码（例如 plot、scatter、bar）
-2. 交互式画布将显示在这里
-
-注意: 完整的交互模式需要:
-• Python matplotlib 后端
-• Qt 与 matplotlib 的集成</translation>
-        </message>
-        <message>
-            <source>💡 Tip: Interactive mode requires matplotlib backend integration</source>
-            <translation>💡 提示: 交互模式需要集成 matplotlib 后端</translation>
         </message>
     </context>
     <context>
@@ -14937,6 +14859,10 @@ Qt运行时信息:
         <message>
             <source>Reading %1 was interrupted</source>
             <translation>读取 %1 已被中断</translation>
+        </message>
+        <message>
+            <source>Cannot read %1: it is larger than the %2 MB this reader takes</source>
+            <translation>无法读取 %1：它大于此读取方式可接受的 %2 MB</translation>
         </message>
     </context>
     <context>

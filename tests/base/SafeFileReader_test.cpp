@@ -140,6 +140,30 @@ TEST_F(SafeFileReaderTest, FileLargerThanMemoryIsRefusedBeforeReading)
     EXPECT_EQ(stream.read(buffer, sizeof buffer), qint64(sizeof buffer));
 }
 
+// A reader with a size limit refuses a larger file by its size, before
+// reading it; a file of the limit's size is read.
+TEST_F(SafeFileReaderTest, FileOverTheReadersLimitIsRefusedBySize)
+{
+    SafeFileReader::Options limited;
+    limited.text = true;
+    limited.maxBytes = 1 << 20;
+    write("fits", QByteArray(1 << 20, 'x'));
+    SafeFileReader fits(path("fits"), limited);
+    QByteArray bytes;
+    ASSERT_TRUE(fits.readAll(&bytes)) << fits.errorString().toStdString();
+    EXPECT_EQ(bytes.size(), 1 << 20);
+    write("over", QByteArray((1 << 20) + 1, 'x'));
+    for (int way = 0; way < 2; ++way) {
+        SafeFileReader over(path("over"), limited);
+        const bool read = way == 0 ? over.readAll(&bytes) : over.map(&bytes);
+        EXPECT_FALSE(read) << way;
+        EXPECT_EQ(over.failure(), Failure::OverLimit) << way;
+        EXPECT_EQ(over.errorString(),
+                  QStringLiteral("Cannot read %1: it is larger than the 1 MB this reader takes").arg(path("over")))
+            << over.errorString().toStdString();
+    }
+}
+
 TEST_F(SafeFileReaderTest, StopRequestEndsTheRead)
 {
     write("data", QByteArray(1 << 20, 'x'));

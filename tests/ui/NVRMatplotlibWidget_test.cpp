@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -98,9 +99,6 @@ TEST(PlotView, SaveWritesTheUnzoomedPictureAndClearForgetsEverything)
     EXPECT_EQ(QImage(out).size(), QSize(50, 40));
     EXPECT_TRUE(view.copyPicture());
 
-    view.modeButton()->setChecked(true);
-    EXPECT_EQ(view.displayMode(), 1);
-    view.modeButton()->setChecked(false);
     EXPECT_TRUE(view.zoomInButton()->isEnabled());
 
     ASSERT_FALSE(view.watchedFiles().isEmpty());
@@ -128,15 +126,26 @@ TEST(PlotView, SharedPlotFileIsNotDeletedFromUnderAnotherView)
     EXPECT_FALSE(QFile::exists(shared));
 }
 
-TEST(PlotView, ErrorTextGivesWayAfterThreeSeconds)
+// Everything the view holds is shown and works: no hidden stand-in panel,
+// button or progress bar waits behind the picture.
+TEST(PlotView, HoldsNoHiddenStandIns)
 {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("p.png"));
+    writePng(path, 50, 40, Qt::red);
     NVRMatplotlibWidget view;
-    view.displayError(QStringLiteral("boom"));
-    EXPECT_EQ(view.imageLabel()->text(), QStringLiteral("Plot Error: boom"));
-    uitest::wait(2500);
-    EXPECT_EQ(view.imageLabel()->text(), QStringLiteral("Plot Error: boom"));
-    // A loaded machine may run the timer late: wait for it rather than a fixed time.
-    EXPECT_TRUE(uitest::waitFor(
-        [&] { return view.imageLabel()->text() == QStringLiteral("Waiting for matplotlib graphics..."); }, 10000))
-        << view.imageLabel()->text().toStdString();
+    view.resize(400, 300);
+    view.show();
+    view.displayPlotFromFile(path);
+    QCoreApplication::processEvents();
+    for (QPushButton* b : view.findChildren<QPushButton*>())
+        EXPECT_TRUE(b->isVisible()) << b->text().toStdString();
+    for (QWidget* w : view.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!w->inherits("QMenu")) {
+            EXPECT_TRUE(w->isVisible()) << w->metaObject()->className();
+        }
+    }
+    EXPECT_TRUE(view.findChildren<QProgressBar*>().isEmpty());
+    for (QLabel* label : view.findChildren<QLabel*>())
+        EXPECT_FALSE(label->text().contains(QStringLiteral("Interactive"))) << label->text().toStdString();
 }

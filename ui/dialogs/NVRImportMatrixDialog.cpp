@@ -22,7 +22,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTextEdit>
-#include <QTextStream>
 #include <QVBoxLayout>
 
 namespace {
@@ -30,6 +29,7 @@ namespace {
 const QString kGreyInfo = QStringLiteral("QLabel { color: #666; }");
 const QString kRedInfo = QStringLiteral("QLabel { color: #ff6b6b; }");
 constexpr int kPreviewLines = 20;
+constexpr int kPreviewBytes = 64 << 10;
 
 } // namespace
 
@@ -250,6 +250,24 @@ QString NVRImportMatrixDialog::npyPreview(const QString& path)
     return text;
 }
 
+// The first block of a text file: a file of zeros or one line of gigabytes
+// gives no more than the block.
+bool NVRImportMatrixDialog::readHead(const QString& path, QString* head)
+{
+    SafeFileReader::Options options;
+    options.text = true;
+    SafeFileReader reader(path, options);
+    QByteArray bytes(kPreviewBytes, '\0');
+    const qint64 got = reader.read(bytes.data(), bytes.size());
+    if (got < 0) {
+        *head = reader.errorString();
+        return false;
+    }
+    bytes.truncate(got);
+    *head = QString::fromUtf8(bytes);
+    return true;
+}
+
 void NVRImportMatrixDialog::onPreview()
 {
     const QString path = currentPath();
@@ -270,19 +288,20 @@ void NVRImportMatrixDialog::onPreview()
             m_previewText->append(matrixInformation(m_loadedMatrix));
         return;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        m_previewText->setPlainText(tr("Error: Cannot open file"));
+    QString head;
+    if (!readHead(path, &head)) {
+        m_previewText->setPlainText(head);
         return;
     }
-    QTextStream in(&file);
-    QString text;
-    for (int n = 0; n < kPreviewLines && !in.atEnd(); ++n)
-        text += in.readLine() + QLatin1Char('\n');
-    if (!in.atEnd())
+    QStringList lines = head.split(QLatin1Char('\n'));
+    if (lines.last().isEmpty())
+        lines.removeLast();
+    const bool more = lines.size() > kPreviewLines || head.toUtf8().size() >= kPreviewBytes;
+    lines = lines.mid(0, kPreviewLines);
+    QString text = lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    if (more)
         text += QStringLiteral("\n... (more lines)");
     m_previewText->setPlainText(text);
-    file.close();
     QString error;
     if (MatrixFileLoader::load(error, path, m_loadedMatrix))
         m_previewText->append(matrixInformation(m_loadedMatrix));

@@ -41,6 +41,8 @@ public:
     // What the preview shows of a NumPy file: shape, element type, order and
     // the first values, never its bytes.
     static QString npyPreview(const QString& path);
+    // The first 64 KB of a text file in `head`; false with the refusal there.
+    static bool readHead(const QString& path, QString* head);
 
     QLineEdit* filePathEdit() const { return m_filePathEdit; }
     QLineEdit* variableNameEdit() const { return m_variableNameEdit; }

@@ -5,6 +5,7 @@
 #include "FilesTestSupport.h"
 
 #include "core/NVRExpressionEvaluator.h"
+#include "tests/support/HostileSources.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -13,26 +14,13 @@
 #include <fstream>
 #include <string>
 #include <sys/stat.h>
-#include <sys/types.h>
 #include <unistd.h>
 
 using namespace filestest;
 
 namespace {
 
-enum class Source { Fifo, Zero, Urandom, Folder, Sparse };
-
-const char* sourceName(Source s)
-{
-    switch (s) {
-    case Source::Fifo: return "fifo";
-    case Source::Zero: return "zero";
-    case Source::Urandom: return "urandom";
-    case Source::Folder: return "folder";
-    case Source::Sparse: return "sparse";
-    }
-    return "?";
-}
+using Source = nvrtest::HostileSource;
 
 // A reader: the command typed with %1 for the source's path.
 struct Reader {
@@ -64,7 +52,7 @@ std::vector<Row> rows()
 {
     std::vector<Row> out;
     for (const Reader& r : kReaders)
-        for (Source s : {Source::Fifo, Source::Zero, Source::Urandom, Source::Folder, Source::Sparse})
+        for (Source s : nvrtest::kHostileSources)
             if (s != Source::Sparse || r.sparseWords)
                 out.push_back({r, s});
     return out;
@@ -73,24 +61,11 @@ std::vector<Row> rows()
 std::string rowName(const ::testing::TestParamInfo<Row>& info)
 {
     std::string line = info.param.reader.line;
-    std::string name = std::string(sourceName(info.param.source)) + "_" + info.param.reader.suffix + "_";
+    std::string name =
+        std::string(nvrtest::hostileSourceName(info.param.source)) + "_" + info.param.reader.suffix + "_";
     for (char c : line.substr(0, line.find_first_of(" (")))
         name += c;
     return name;
-}
-
-// Highest resident memory of this process so far, in bytes.
-long long peakResident()
-{
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    long long kib = 0;
-    std::string unit;
-    while (status >> key) {
-        if (key == "VmHWM:" && status >> kib >> unit)
-            return kib * 1024;
-    }
-    return -1;
 }
 
 class HostileSource : public ::testing::TestWithParam<Row>
@@ -107,26 +82,9 @@ protected:
     // Makes the source under the reader's name; its path.
     QString make(Source source, const char* suffix)
     {
-        const std::string path = std::string("src.") + suffix;
-        switch (source) {
-        case Source::Fifo:
-            EXPECT_EQ(::mkfifo(path.c_str(), 0600), 0);
-            break;
-        case Source::Zero:
-            EXPECT_EQ(::symlink("/dev/zero", path.c_str()), 0);
-            break;
-        case Source::Urandom:
-            EXPECT_EQ(::symlink("/dev/urandom", path.c_str()), 0);
-            break;
-        case Source::Folder:
-            EXPECT_EQ(::mkdir(path.c_str(), 0700), 0);
-            break;
-        case Source::Sparse:
-            std::ofstream(path.c_str()).close();
-            EXPECT_EQ(::truncate(path.c_str(), 3LL << 30), 0);
-            break;
-        }
-        return QString::fromStdString(path);
+        const QString path = QStringLiteral("src.") + QString::fromLatin1(suffix);
+        EXPECT_TRUE(nvrtest::makeHostileSource(source, path));
+        return path;
     }
 
     QTemporaryDir dir;
@@ -140,25 +98,15 @@ TEST_P(HostileSource, IsRefusedWithAMessageAndChangesNothing)
     const Row row = GetParam();
     const QString path = make(row.source, row.reader.suffix);
     const QString line = QString::fromLatin1(row.reader.line).arg(path);
-    const long long peakBefore = peakResident();
+    const long long peakBefore = nvrtest::peakResident();
     EXPECT_FALSE(run(line, &console));
     const QString said = console.all() + QLatin1Char('\n') + console.allErrors();
-    switch (row.source) {
-    case Source::Fifo:
-        EXPECT_TRUE(said.contains(QStringLiteral("it is a FIFO (named pipe), not a file"))) << said.toStdString();
-        break;
-    case Source::Zero:
-    case Source::Urandom:
-        EXPECT_TRUE(said.contains(QStringLiteral("it is a device, not a file"))) << said.toStdString();
-        break;
-    case Source::Folder:
-        EXPECT_TRUE(said.contains(QStringLiteral("it is a folder, not a file"))) << said.toStdString();
-        break;
-    case Source::Sparse:
+    if (const char* words = nvrtest::hostileSourceWords(row.source)) {
+        EXPECT_TRUE(said.contains(QString::fromLatin1(words))) << said.toStdString();
+    } else {
         EXPECT_TRUE(said.contains(QString::fromLatin1(row.reader.sparseWords))) << said.toStdString();
         // Refused from its first bytes: the 3 GB were never held.
-        EXPECT_LT(peakResident() - peakBefore, 256LL << 20);
-        break;
+        EXPECT_LT(nvrtest::peakResident() - peakBefore, 256LL << 20);
     }
     EXPECT_FALSE(said.contains(QStringLiteral("不存在"))) << said.toStdString();
     EXPECT_TRUE(console.workspace.getVariableNames().isEmpty())
@@ -203,9 +151,9 @@ TEST(HostileMatrixFiles, TinyFileDeclaringAHugeMatrixIsRefused)
     const QString path = dir.filePath(QStringLiteral("huge.mtx"));
     writeFile(path, "%%MatrixMarket matrix coordinate real general\n10000 10000 1\n1 1 5\n");
     RecordingConsole console;
-    const long long peakBefore = peakResident();
+    const long long peakBefore = nvrtest::peakResident();
     EXPECT_FALSE(run(QStringLiteral("spload('%1', 'B')").arg(path), &console));
-    EXPECT_LT(peakResident() - peakBefore, 256LL << 20);
+    EXPECT_LT(nvrtest::peakResident() - peakBefore, 256LL << 20);
     EXPECT_TRUE(console.allErrors().contains(QStringLiteral("would take 763 MB of memory as a dense matrix")))
         << console.allErrors().toStdString();
     EXPECT_FALSE(console.workspace.hasVariable(QStringLiteral("B")));

@@ -9,6 +9,7 @@
 #include "ui/MainWindow.h"
 #include "ui/NVRWorkspaceViewer.h"
 #include "ui/dialogs/NVRImportMatrixDialog.h"
+#include "tests/support/HostileSources.h"
 #include "tests/support/ParamNames.h"
 
 #include <gtest/gtest.h>
@@ -172,6 +173,35 @@ TEST_F(ImportMatrixDialog, PreviewShowsLinesAndMatrixInformation)
     EXPECT_TRUE(shown.contains(QStringLiteral("Dimensions: 3 x 3")));
     EXPECT_TRUE(shown.contains(QStringLiteral("Non-zeros: 3")));
     EXPECT_TRUE(shown.contains(QStringLiteral("Sparsity: 66.67%")));
+}
+
+// The preview reads the first block of a file and no more: what is no file
+// is refused by name, a file of zeros as no text, a line of 64 MB is cut.
+TEST_F(ImportMatrixDialog, PreviewRefusesWhatIsNoFileAndReadsOnlyTheHead)
+{
+    for (nvrtest::HostileSource source : nvrtest::kHostileSources) {
+        const QString path = dir.filePath(QString::fromLatin1(nvrtest::hostileSourceName(source)) + ".mtx");
+        ASSERT_TRUE(nvrtest::makeHostileSource(source, path));
+        const long long peakBefore = nvrtest::peakResident();
+        dialog.filePathEdit()->setText(path);
+        dialog.previewButton()->click();
+        const char* words = nvrtest::hostileSourceWords(source);
+        const QString shown = dialog.previewText()->toPlainText();
+        EXPECT_TRUE(shown.contains(QString::fromLatin1(words ? words : "it is not a text file")))
+            << shown.toStdString();
+        EXPECT_LT(nvrtest::peakResident() - peakBefore, 256LL << 20);
+    }
+    const QString longLine = dir.filePath(QStringLiteral("long.mtx"));
+    {
+        QFile f(longLine);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(QByteArray(1 << 20, '7')), 1 << 20);
+    }
+    dialog.filePathEdit()->setText(longLine);
+    dialog.previewButton()->click();
+    const QString shown = dialog.previewText()->toPlainText();
+    EXPECT_LT(shown.size(), 70 << 10);
+    EXPECT_TRUE(shown.contains(QStringLiteral("... (more lines)")));
 }
 
 TEST_F(ImportMatrixDialog, PreviewOfNothingWarns)

@@ -260,7 +260,8 @@ TEST_F(FigureLifetimeTest, AShortFigureStaysReadableAndPans)
     QMdiSubWindow* figure = w.figureWindows()->window(1);
     ASSERT_TRUE(figure);
     NVRMatplotlibWidget* view = w.figureWindows()->view(1);
-    EXPECT_FALSE(view->modeButton()->isVisible());
+    for (QPushButton* b : view->findChildren<QPushButton*>())
+        EXPECT_FALSE(b->text().contains(QStringLiteral("Interactive"))) << b->text().toStdString();
     figure->resize(640, 200);
     QCoreApplication::processEvents();
     const QSize shown = view->imageLabel()->pixmap().size();

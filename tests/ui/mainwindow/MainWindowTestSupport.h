@@ -3,12 +3,15 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFileDialog>
+#include <QPointer>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
 #include <QTimer>
 
 #include <functional>
+#include <utility>
 
 namespace mwtest {
 
@@ -58,5 +61,41 @@ inline void clearSettings()
         .clear();
     QSettings().clear();
 }
+
+// Answers the next file dialogs: each gets the name `answer` gives (nothing
+// cancels it; the answer may set the dialog up first) and is counted.
+class FileDialogAnswerer
+{
+public:
+    explicit FileDialogAnswerer(std::function<QString(QFileDialog*)> answer) : m_answer(std::move(answer))
+    {
+        m_timer.setInterval(20);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog || dialog == m_last)
+                return;
+            m_last = dialog;
+            ++m_opened;
+            m_title = dialog->windowTitle();
+            const QString name = m_answer(dialog);
+            if (name.isEmpty()) {
+                dialog->reject();
+                return;
+            }
+            dialog->selectFile(name);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        m_timer.start();
+    }
+    int opened() const { return m_opened; }
+    QString title() const { return m_title; }
+
+private:
+    std::function<QString(QFileDialog*)> m_answer;
+    QTimer m_timer;
+    QPointer<QFileDialog> m_last;
+    int m_opened = 0;
+    QString m_title;
+};
 
 } // namespace mwtest

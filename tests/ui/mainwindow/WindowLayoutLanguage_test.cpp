@@ -9,6 +9,7 @@
 #include "MainWindowTestSupport.h"
 
 #include "base/NVR_TranslationManager.h"
+#include "debug/NVRDebugPanel.h"
 #include "ui/ConsoleLineEdit.h"
 #include "ui/ConsoleOutputEdit.h"
 #include "ui/MainWindow.h"
@@ -25,12 +26,14 @@
 #include <QDockWidget>
 #include <QFontInfo>
 #include <QMenu>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <memory>
 
 using mwtest::waitUntil;
@@ -117,6 +120,60 @@ TEST_F(WindowLayoutTest, TheProjectDockLeavesTheWorkspaceItsRows)
     action(QStringLiteral("toggleProjectBrowserAction"))->trigger();
     QCoreApplication::processEvents();
     EXPECT_GE(tree->viewport()->height(), before * 3 / 4);
+}
+
+// Showing the debugger (alone, then with the project browser) leaves the
+// workspace its rows and width and the command window its lines, and the
+// debugger at least the size it needs; the two side panels share one column
+// as tabs. The arrangement comes back after a restart.
+TEST_F(WindowLayoutTest, TheDebuggerDockLeavesEveryPanelItsRoom)
+{
+    MainWindow& w = makeShown();
+    QTreeWidget* tree = w.workspaceViewer()->tree();
+    auto* workspace = w.findChild<QDockWidget*>(QStringLiteral("WorkspaceDock"));
+    auto* debugger = w.findChild<QDockWidget*>(QStringLiteral("DebugDock"));
+    auto* project = w.findChild<QDockWidget*>(QStringLiteral("ProjectDock"));
+    ASSERT_TRUE(workspace && debugger && project);
+    const int heightBefore = tree->viewport()->height();
+    const int widthBefore = workspace->width();
+    const int usableRows = tree->fontMetrics().lineSpacing() * 8;
+    ASSERT_GE(heightBefore, usableRows);
+    const auto expectRoom = [&](const char* when) {
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(debugger->isVisible()) << when;
+        EXPECT_FALSE(debugger->isFloating()) << when;
+        EXPECT_GE(tree->viewport()->height(), std::max(usableRows, heightBefore * 3 / 4)) << when;
+        EXPECT_GE(workspace->width(), widthBefore * 3 / 4) << when;
+        EXPECT_GE(shownLines(w.mainConsole()), 15) << when;
+        // The debugger's whole width, and a height that shows its tool bar
+        // and a list (the rest scrolls).
+        auto* panel = debugger->findChild<NVRDebugPanel*>();
+        ASSERT_TRUE(panel) << when;
+        EXPECT_GE(panel->width(), panel->minimumSizeHint().width()) << when;
+        for (QPushButton* b : panel->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly))
+            EXPECT_GE(b->width(), b->sizeHint().width()) << when << " " << b->text().toStdString();
+        EXPECT_GE(debugger->widget()->height(), 250) << when;
+    };
+    action(QStringLiteral("toggleDebugPanelAction"))->trigger();
+    ASSERT_TRUE(waitUntil([&] { return debugger->isVisible(); }, 5000));
+    expectRoom("debugger");
+    QDir().mkpath(QStringLiteral("/tmp/shots"));
+    w.grab().save(QStringLiteral("/tmp/shots/layout_debugger.png"));
+    action(QStringLiteral("toggleProjectBrowserAction"))->trigger();
+    debugger->raise();
+    expectRoom("debugger and project");
+    EXPECT_TRUE(w.tabifiedDockWidgets(debugger).contains(project));
+    w.grab().save(QStringLiteral("/tmp/shots/layout_debugger_project.png"));
+
+    // Closed and started again: the saved arrangement is restored.
+    window.reset();
+    MainWindow& again = makeShown();
+    debugger = again.findChild<QDockWidget*>(QStringLiteral("DebugDock"));
+    project = again.findChild<QDockWidget*>(QStringLiteral("ProjectDock"));
+    ASSERT_TRUE(waitUntil([&] { return debugger->isVisible(); }, 5000));
+    EXPECT_EQ(again.dockWidgetArea(debugger), Qt::RightDockWidgetArea);
+    EXPECT_TRUE(again.tabifiedDockWidgets(debugger).contains(project));
+    EXPECT_GE(again.workspaceViewer()->tree()->viewport()->height(), usableRows);
 }
 
 TEST_F(WindowLayoutTest, CompletionAndHelpOfferNoInternalNames)
