@@ -6,6 +6,7 @@
 // row joins by itself; a command with no harvested line runs with a small
 // matrix. Commands that exist to write variables are listed with the reason.
 #include "commands/CommandCatalogue.h"
+#include "tests/support/ErrorKeepingDisplay.h"
 #include "commands/CommandRegistry.h"
 #include "commands/session/ConsoleDisplay.h"
 #include "commands/session/ConsoleSession.h"
@@ -60,22 +61,6 @@ const QMap<QString, QStringList>& stillWriting()
     };
     return names;
 }
-
-class QuietDisplay : public ConsoleDisplay
-{
-public:
-    void appendOutput(const QString&) override { ++m_lines; }
-    void appendColoredText(const QString&, const QColor&, int) override {}
-    void appendError(const QString& text) override { errors << text; }
-    void clearOutput() override { m_lines = 0; }
-    int lineCount() const override { return m_lines; }
-    bool requestPython(const QString&) override { return false; }
-
-    QStringList errors;
-
-private:
-    int m_lines = 0;
-};
 
 struct Line {
     QString command;
@@ -190,7 +175,7 @@ private:
 TEST_P(CommandWrites, NoNameButAns)
 {
     const Line& l = GetParam();
-    QuietDisplay display;
+    nvrtest::ErrorKeepingDisplay display;
     WorkspaceStore store;
     ConsoleSession session(&display);
     session.setWorkspace(&store);
@@ -226,7 +211,7 @@ TEST(CommandWritersList, NamesCommandsOfTheCatalogue)
 TEST(SparseGenWrites, OnlyAns)
 {
     CommandRegistry::instance().initialize();
-    QuietDisplay display;
+    nvrtest::ErrorKeepingDisplay display;
     WorkspaceStore store;
     ConsoleSession session(&display);
     session.setWorkspace(&store);

@@ -6,6 +6,7 @@
 // det 1.0, trace 0, sum 0, prod 1, eigvals/inv/cholesky empty, mean NaN,
 // lstsq of zeros((0,3)) three zeros, kron of an empty factor empty).
 #include "commands/CommandRegistry.h"
+#include "tests/support/ErrorKeepingDisplay.h"
 #include "commands/session/ConsoleDisplay.h"
 #include "commands/session/ConsoleSession.h"
 #include "core/BuiltinTable.h"
@@ -25,22 +26,6 @@
 
 namespace {
 
-class ErrorDisplay : public ConsoleDisplay
-{
-public:
-    void appendOutput(const QString&) override { ++m_lines; }
-    void appendColoredText(const QString&, const QColor&, int) override {}
-    void appendError(const QString& text) override { errors << text; }
-    void clearOutput() override { m_lines = 0; }
-    int lineCount() const override { return m_lines; }
-    bool requestPython(const QString&) override { return false; }
-
-    QStringList errors;
-
-private:
-    int m_lines = 0;
-};
-
 struct Typed {
     QStringList errors;
     bool stored = false;
@@ -51,7 +36,7 @@ struct Typed {
 // Types the lines into a fresh session and reads `name` afterwards.
 Typed typed(const QStringList& lines, const QString& name)
 {
-    ErrorDisplay display;
+    nvrtest::ErrorKeepingDisplay display;
     WorkspaceStore store;
     ConsoleSession session(&display);
     session.setWorkspace(&store);

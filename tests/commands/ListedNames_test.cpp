@@ -6,6 +6,7 @@
 // anything but "undefined". The lists are read from the program, so a name
 // added to one of them joins by itself.
 #include "builtins/signal/SignalLibrary.h"
+#include "tests/support/ErrorKeepingDisplay.h"
 #include "commands/CommandCatalogue.h"
 #include "commands/CommandRegistry.h"
 #include "commands/session/ConsoleDisplay.h"
@@ -25,19 +26,6 @@
 #include <vector>
 
 namespace {
-
-class ErrorDisplay : public ConsoleDisplay
-{
-public:
-    void appendOutput(const QString&) override {}
-    void appendColoredText(const QString&, const QColor&, int) override {}
-    void appendError(const QString& text) override { errors << text; }
-    void clearOutput() override {}
-    int lineCount() const override { return 0; }
-    bool requestPython(const QString&) override { return false; }
-
-    QStringList errors;
-};
 
 struct Listed {
     QString name;
@@ -94,7 +82,7 @@ TEST_P(ListedName, IsCallable)
     // (some draw, change folder or install packages).
     if (CommandRegistry::instance().hasCommand(l.name))
         return;
-    ErrorDisplay display;
+    nvrtest::ErrorKeepingDisplay display;
     WorkspaceStore store;
     ConsoleSession session(&display);
     session.setWorkspace(&store);

@@ -9,6 +9,7 @@
 // the string literals of the test sources, so a new built-in or a new row
 // joins by itself.
 #include "commands/CommandRegistry.h"
+#include "tests/support/ErrorKeepingDisplay.h"
 #include "commands/linalg/AdvancedLinearAlgebraCommand.h"
 #include "commands/linalg/LinearAlgebraCommand.h"
 #include "commands/matrices/MatrixOperationCommand.h"
@@ -60,22 +61,6 @@ const QSet<QString>& unrepeatable()
     }();
     return names;
 }
-
-class SilentDisplay : public ConsoleDisplay
-{
-public:
-    void appendOutput(const QString&) override { ++m_lines; }
-    void appendColoredText(const QString&, const QColor&, int) override {}
-    void appendError(const QString& text) override { errors << text; }
-    void clearOutput() override { m_lines = 0; }
-    int lineCount() const override { return m_lines; }
-    bool requestPython(const QString&) override { return false; }
-
-    QStringList errors;
-
-private:
-    int m_lines = 0;
-};
 
 // The value of a variable in a form two routes can be compared by.
 struct Seen {
@@ -143,7 +128,7 @@ bool isNumeric(const Seen& s)
 // Runs lines in a fresh session and reads one variable afterwards.
 Seen after(const QStringList& lines, const QString& name, QStringList* errors = nullptr)
 {
-    SilentDisplay display;
+    nvrtest::ErrorKeepingDisplay display;
     WorkspaceStore store;
     ConsoleSession session(&display);
     session.setWorkspace(&store);
@@ -157,7 +142,7 @@ Seen after(const QStringList& lines, const QString& name, QStringList* errors = 
 // The names a fresh session holds after the lines.
 QStringList namesAfter(const QStringList& lines)
 {
-    SilentDisplay display;
+    nvrtest::ErrorKeepingDisplay display;
     WorkspaceStore store;
     ConsoleSession session(&display);
     session.setWorkspace(&store);
