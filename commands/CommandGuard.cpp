@@ -1,7 +1,8 @@
 #include "commands/CommandGuard.h"
 
-#include "commands/ConsoleAccess.h"
 #include "core/ExceptionText.h"
+#include "core/InterruptPoll.h"
+#include "core/NVRExpressionEvaluator.h"
 
 #include <QCoreApplication>
 #include <exception>
@@ -12,15 +13,17 @@ QString CommandGuard::errorLine(const QString& commandName, const QString& messa
     return QCoreApplication::translate("CommandGuard", "Error in %1: %2").arg(commandName, message);
 }
 
-bool CommandGuard::run(const QString& commandName, ConsoleOutput* console,
-                       const std::function<bool()>& body)
+bool CommandGuard::run(const Wording& wording, const std::function<bool()>& body)
 {
     // The texts are worded after the handlers: wording allocates, and a
     // second allocation failure must not escape from inside one.
     const char* fixed = nullptr;
+    bool interrupted = false;
     QString message;
     try {
         return body();
+    } catch (const InterruptPoll::Stopped&) {
+        interrupted = true;
     } catch (const std::bad_alloc&) {
         fixed = QT_TRANSLATE_NOOP("CommandGuard", "Out of memory");
     } catch (const std::exception& e) {
@@ -29,9 +32,14 @@ bool CommandGuard::run(const QString& commandName, ConsoleOutput* console,
         fixed = QT_TRANSLATE_NOOP("CommandGuard", "Unknown error");
     }
     try {
-        if (fixed)
-            message = QCoreApplication::translate("CommandGuard", fixed);
-        ConsoleAccess::appendError(console, errorLine(commandName, message));
+        if (interrupted) {
+            message = NVRExpressionEvaluator::interruptedMessage();
+        } else {
+            if (fixed)
+                message = QCoreApplication::translate("CommandGuard", fixed);
+            message = wording.failure(message);
+        }
+        wording.report(message);
     } catch (...) {
     }
     return false;

@@ -44,6 +44,16 @@ void CommandRegistry::initialize()
     registerPlotCommands();
 }
 
+void CommandRegistry::add(const QString& name, Factory factory)
+{
+    commands[name] = std::move(factory);
+}
+
+void CommandRegistry::remove(const QString& name)
+{
+    commands.remove(name);
+}
+
 std::unique_ptr<ICommand> CommandRegistry::createCommand(const QString& name) const
 {
     const auto it = commands.constFind(name);

@@ -23,6 +23,11 @@ public:
     // re-registers the same names with equal factories.
     void initialize();
 
+    // A name outside the catalogue with its factory (a test's own command),
+    // held until removed; initialize leaves it alone.
+    void add(const QString& name, Factory factory);
+    void remove(const QString& name);
+
     // A new command owned by the caller, or null for a name not held.
     std::unique_ptr<ICommand> createCommand(const QString& name) const;
     bool hasCommand(const QString& name) const;
