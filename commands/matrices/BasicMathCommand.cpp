@@ -55,16 +55,13 @@ bool BasicMathCommand::run(const QString& line, ConsoleOutput* console)
     try {
         operands = readOperands(args, console);
     } catch (const std::exception& e) {
+        // The argument's own text is part of the message, not of a pattern.
         reportError(QCoreApplication::translate("BasicMathCommand", "Cannot evaluate argument '%1': %2")
                         .arg(args[0].trimmed(), ExceptionText::of(e)),
                     console);
         return false;
     }
-    try {
-        emitValue(compute(operands), console);
-    } catch (const std::exception& e) {
-        reportError(ExceptionText::failureText(QCoreApplication::translate("BasicMathCommand", "Math function error: %1"), e), console);
-        return false;
-    }
+    const FailureScope wording(this, QCoreApplication::translate("BasicMathCommand", "Math function error: %1"));
+    emitValue(compute(operands), console);
     return true;
 }

@@ -1,7 +1,6 @@
 #include "commands/matrices/Interp1Command.h"
 
 #include "commands/matrices/BuiltinCall.h"
-#include "core/ExceptionText.h"
 #include <QCoreApplication>
 
 Interp1Command::Interp1Command()
@@ -24,29 +23,25 @@ bool Interp1Command::run(const QString& line, ConsoleOutput* console)
     const QStringList args = arguments(line);
     if (!validateArgs(args))
         return refuseCount(QCoreApplication::translate("Interp1Command", "参数错误"), console);
-    try {
-        const NVRMatrixDouble xm = readMatrix(args[0], console);
-        const NVRMatrixDouble ym = readMatrix(args[1], console);
-        const NVRMatrixDouble xim = readMatrix(args[2], console);
-        std::vector<double> x, y, xi;
-        const char* refusal = !matrixToVector(xm, x) ? QT_TRANSLATE_NOOP("Interp1Command", "x 必须是向量")
-                              : !matrixToVector(ym, y) ? QT_TRANSLATE_NOOP("Interp1Command", "y 必须是向量")
-                              : !matrixToVector(xim, xi) ? QT_TRANSLATE_NOOP("Interp1Command", "xi 必须是向量")
-                              : x.size() != y.size() ? QT_TRANSLATE_NOOP("Interp1Command", "x 和 y 的长度必须相同")
-                              : !strictlyIncreasing(x) ? QT_TRANSLATE_NOOP("Interp1Command", "x 必须是单调递增的")
-                                                       : nullptr;
-        if (refusal) {
-            reportError(QCoreApplication::translate("Interp1Command", refusal), console);
-            return false;
-        }
-        const QString method = methodName(args.size() == 4 ? args[3] : QString());
-        const NVRMatrixDouble r = BuiltinCall::matrix(QStringLiteral("interp1"),
-            {QVariant::fromValue(xm), QVariant::fromValue(ym), QVariant::fromValue(xim), method});
-        emitColoredMatrix(r, QCoreApplication::translate("Interp1Command", "插值结果"), console);
-    } catch (const std::exception& e) {
-        reportError(ExceptionText::failureText(QCoreApplication::translate("Interp1Command", "interp1错误: %1"), e), console);
+    const FailureScope wording(this, QCoreApplication::translate("Interp1Command", "interp1错误: %1"));
+    const NVRMatrixDouble xm = readMatrix(args[0], console);
+    const NVRMatrixDouble ym = readMatrix(args[1], console);
+    const NVRMatrixDouble xim = readMatrix(args[2], console);
+    std::vector<double> x, y, xi;
+    const char* refusal = !matrixToVector(xm, x) ? QT_TRANSLATE_NOOP("Interp1Command", "x 必须是向量")
+                          : !matrixToVector(ym, y) ? QT_TRANSLATE_NOOP("Interp1Command", "y 必须是向量")
+                          : !matrixToVector(xim, xi) ? QT_TRANSLATE_NOOP("Interp1Command", "xi 必须是向量")
+                          : x.size() != y.size() ? QT_TRANSLATE_NOOP("Interp1Command", "x 和 y 的长度必须相同")
+                          : !strictlyIncreasing(x) ? QT_TRANSLATE_NOOP("Interp1Command", "x 必须是单调递增的")
+                                                   : nullptr;
+    if (refusal) {
+        reportError(QCoreApplication::translate("Interp1Command", refusal), console);
         return false;
     }
+    const QString method = methodName(args.size() == 4 ? args[3] : QString());
+    const NVRMatrixDouble r = BuiltinCall::matrix(QStringLiteral("interp1"),
+        {QVariant::fromValue(xm), QVariant::fromValue(ym), QVariant::fromValue(xim), method});
+    emitColoredMatrix(r, QCoreApplication::translate("Interp1Command", "插值结果"), console);
     return true;
 }
 

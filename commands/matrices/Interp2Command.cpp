@@ -1,7 +1,6 @@
 #include "commands/matrices/Interp2Command.h"
 
 #include "commands/matrices/BuiltinCall.h"
-#include "core/ExceptionText.h"
 #include <numeric>
 #include <QCoreApplication>
 
@@ -27,42 +26,38 @@ bool Interp2Command::run(const QString& line, ConsoleOutput* console)
         return false;
     if (args.isEmpty() || !validateArgs(args))
         return refuseCount(QCoreApplication::translate("Interp2Command", "参数数量不正确"), console);
-    try {
-        const bool given = args.size() >= 5;
-        const int at = given ? 2 : 0;
-        std::vector<double> x, y;
-        if (given && (!matrixToVector(readMatrix(args[0], console), x)
-                      || !matrixToVector(readMatrix(args[1], console), y))) {
-            reportError(QCoreApplication::translate("Interp2Command", "X 和 Y 必须是一维向量"), console);
-            return false;
-        }
-        const NVRMatrixDouble z = readMatrix(args[at], console);
-        if (const char* refusal = gridRefusal(z, x, y, given)) {
-            reportError(QCoreApplication::translate("Interp2Command", refusal), console);
-            return false;
-        }
-        const NVRMatrixDouble xi = readMatrix(args[at + 1], console);
-        const NVRMatrixDouble yi = readMatrix(args[at + 2], console);
-        if (xi.rows() != yi.rows() || xi.cols() != yi.cols()) {
-            reportError(QCoreApplication::translate("Interp2Command", "XI 和 YI 的尺寸必须一致"), console);
-            return false;
-        }
-        if (args.size() == at + 4) {
-            const QString method = args[at + 3].trimmed().toLower();
-            if (method != QLatin1String("linear") && method != QLatin1String("bilinear")) {
-                reportError(QCoreApplication::translate("Interp2Command", "当前仅支持线性插值 (linear)"), console);
-                return false;
-            }
-        }
-        outputMatrix(BuiltinCall::matrix(QStringLiteral("interp2"),
-                                         {QVariant::fromValue(NVRMatrixDouble({x})), QVariant::fromValue(NVRMatrixDouble({y})),
-                                          QVariant::fromValue(z), QVariant::fromValue(xi), QVariant::fromValue(yi),
-                                          QStringLiteral("linear")}),
-                     console);
-    } catch (const std::exception& e) {
-        reportError(ExceptionText::failureText(QCoreApplication::translate("Interp2Command", "interp2错误: %1"), e), console);
+    const FailureScope wording(this, QCoreApplication::translate("Interp2Command", "interp2错误: %1"));
+    const bool given = args.size() >= 5;
+    const int at = given ? 2 : 0;
+    std::vector<double> x, y;
+    if (given && (!matrixToVector(readMatrix(args[0], console), x)
+                  || !matrixToVector(readMatrix(args[1], console), y))) {
+        reportError(QCoreApplication::translate("Interp2Command", "X 和 Y 必须是一维向量"), console);
         return false;
     }
+    const NVRMatrixDouble z = readMatrix(args[at], console);
+    if (const char* refusal = gridRefusal(z, x, y, given)) {
+        reportError(QCoreApplication::translate("Interp2Command", refusal), console);
+        return false;
+    }
+    const NVRMatrixDouble xi = readMatrix(args[at + 1], console);
+    const NVRMatrixDouble yi = readMatrix(args[at + 2], console);
+    if (xi.rows() != yi.rows() || xi.cols() != yi.cols()) {
+        reportError(QCoreApplication::translate("Interp2Command", "XI 和 YI 的尺寸必须一致"), console);
+        return false;
+    }
+    if (args.size() == at + 4) {
+        const QString method = args[at + 3].trimmed().toLower();
+        if (method != QLatin1String("linear") && method != QLatin1String("bilinear")) {
+            reportError(QCoreApplication::translate("Interp2Command", "当前仅支持线性插值 (linear)"), console);
+            return false;
+        }
+    }
+    outputMatrix(BuiltinCall::matrix(QStringLiteral("interp2"),
+                                     {QVariant::fromValue(NVRMatrixDouble({x})), QVariant::fromValue(NVRMatrixDouble({y})),
+                                      QVariant::fromValue(z), QVariant::fromValue(xi), QVariant::fromValue(yi),
+                                      QStringLiteral("linear")}),
+                 console);
     return true;
 }
 

@@ -2,7 +2,6 @@
 
 #include "commands/ConsoleAccess.h"
 #include "commands/DetachedEvaluation.h"
-#include "core/ExceptionText.h"
 
 #include <QCoreApplication>
 
@@ -34,16 +33,14 @@ bool InverseCommand::run(const QString& line, ConsoleOutput* console)
         emitEvaluated(r, console);
         return true;
     }
-    try {
-        const NVRMatrixDouble m = parseMatrix(args[0], console);
-        if (!m.isSquare())
-            reportError(QCoreApplication::translate("InverseCommand", "Matrix must be square for inverse"), console);
-        else if (m.rows() > 0 && m.determinant() == 0.0)
-            reportError(QCoreApplication::translate("InverseCommand", "Matrix is singular and cannot be inverted"), console);
-        else
-            reportError(framed(QCoreApplication::translate("InverseCommand", "Inverse failed: %1"), r.errorMessage), console);
-    } catch (const std::exception& e) {
-        reportError(framed(QCoreApplication::translate("InverseCommand", "Inverse failed: %1"), e), console);
-    }
+    const QString failure = QCoreApplication::translate("InverseCommand", "Inverse failed: %1");
+    const FailureScope wording(this, failure);
+    const NVRMatrixDouble m = parseMatrix(args[0], console);
+    if (!m.isSquare())
+        reportError(QCoreApplication::translate("InverseCommand", "Matrix must be square for inverse"), console);
+    else if (m.rows() > 0 && m.determinant() == 0.0)
+        reportError(QCoreApplication::translate("InverseCommand", "Matrix is singular and cannot be inverted"), console);
+    else
+        reportError(framed(failure, r.errorMessage), console);
     return false;
 }

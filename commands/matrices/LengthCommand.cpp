@@ -1,7 +1,6 @@
 #include "commands/matrices/LengthCommand.h"
 
 #include "commands/matrices/BuiltinCall.h"
-#include "core/ExceptionText.h"
 #include <QCoreApplication>
 #include <algorithm>
 
@@ -27,14 +26,8 @@ bool LengthCommand::run(const QString& line, ConsoleOutput* console)
         printError(QCoreApplication::translate("LengthCommand", "Invalid length format. Use: length(A)"), console);
         return false;
     }
-    double n = 0;
-    try {
-        const NVRMatrixDouble a = parseMatrix(args[0], console);
-        n = BuiltinCall::matrix(QStringLiteral("length"), {QVariant::fromValue(a)})(0, 0);
-    } catch (const std::exception& e) {
-        reportError(ExceptionText::of(e), console);
-        return false;
-    }
+    const NVRMatrixDouble a = parseMatrix(args[0], console);
+    const double n = BuiltinCall::matrix(QStringLiteral("length"), {QVariant::fromValue(a)})(0, 0);
     storeAns(console, QVariant(n), DoubleType);
     emitLine(QString::number(n, 'g', 15), console);
     return true;

@@ -43,6 +43,7 @@ bool MathFunctionCommand::runMath(const QString& line, ConsoleOutput* console, c
         return false;
     }
     const QList<NVRMatrixDouble> operands = readOperands(args, console);
+    const FailureScope wording(this, failure);
     try {
         // Where the answer leaves the real line (acosh 0.5, asec 0.5) it is
         // complex, through the kernel the function of the same name uses.
@@ -58,11 +59,10 @@ bool MathFunctionCommand::runMath(const QString& line, ConsoleOutput* console, c
         checkDomain(operands);
         emitValue(compute(operands), console);
     } catch (const std::domain_error& e) {
-        const QString message = ExceptionText::of(e);
-        reportError(commandName() == QLatin1String("realpow") ? message : failure.arg(message), console);
-        return false;
-    } catch (const std::exception& e) {
-        reportError(ExceptionText::failureText(failure, e), console);
+        // realpow's domain complaint is the whole message.
+        if (commandName() != QLatin1String("realpow"))
+            throw;
+        reportError(ExceptionText::of(e), console);
         return false;
     }
     return true;

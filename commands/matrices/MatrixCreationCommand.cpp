@@ -1,7 +1,6 @@
 #include "commands/matrices/MatrixCreationCommand.h"
 
 #include "commands/matrices/BuiltinCall.h"
-#include "core/ExceptionText.h"
 
 #include <QCoreApplication>
 
@@ -87,11 +86,9 @@ bool MatrixCreationCommand::outputBuilt(const QVariantList& operands, const QStr
                                         ConsoleOutput* console) const
 {
     NVRMatrixDouble m;
-    try {
+    {
+        const FailureScope wording(this, failure);
         m = BuiltinCall::matrix(commandName(), operands);
-    } catch (const std::exception& e) {
-        reportError(ExceptionText::failureText(failure, e), console);
-        return false;
     }
     outputMatrix(m, console);
     return true;

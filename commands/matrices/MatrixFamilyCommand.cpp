@@ -4,7 +4,6 @@
 #include "commands/DetachedEvaluation.h"
 #include "commands/matrices/BuiltinCall.h"
 #include "core/EvaluationResult.h"
-#include "core/ExceptionText.h"
 #include "core/NVRComplex.h"
 #include "core/ValueFormatter.h"
 #include "core/WorkspaceStore.h"
@@ -30,12 +29,13 @@ bool MatrixFamilyCommand::runGuarded(const QString& line, ConsoleOutput* console
             ConsoleAccess::appendOutput(console, getUsage());
         return false;
     }
-    try {
-        return step(args);
-    } catch (const std::exception& e) {
-        reportError(framed(failure, e), console);
-        return false;
-    }
+    const FailureScope wording(this, failure);
+    return step(args);
+}
+
+QString MatrixFamilyCommand::failureText(const QString& detail) const
+{
+    return framed(failurePattern(), detail);
 }
 
 QString MatrixFamilyCommand::framed(const QString& failure, const QString& detail)
@@ -44,13 +44,6 @@ QString MatrixFamilyCommand::framed(const QString& failure, const QString& detai
     if (!opening.isEmpty() && detail.startsWith(opening))
         return detail;
     return failure.arg(detail);
-}
-
-QString MatrixFamilyCommand::framed(const QString& failure, const std::exception& e)
-{
-    if (ExceptionText::isInterruption(e))
-        return ExceptionText::of(e);
-    return framed(failure, ExceptionText::of(e));
 }
 
 NVRMatrixDouble MatrixFamilyCommand::readMatrix(const QString& text, ConsoleOutput* console) const

@@ -34,6 +34,8 @@ protected:
     };
     // The flow every family shares: split, check the arguments, run `step`;
     // an exception from it is reported as `failure` with its text in %1.
+    // A family's failures are framed once (see framed).
+    QString failureText(const QString& detail) const override;
     using Step = std::function<bool(const QStringList& args)>;
     bool runGuarded(const QString& line, ConsoleOutput* console, const Refusal& refusal, const QString& failure,
                     const Step& step) const;
@@ -41,8 +43,6 @@ protected:
     // `failure` around `detail`, once: a detail that already opens with the
     // frame's words (a built-in's own failure) is shown as it is.
     static QString framed(const QString& failure, const QString& detail);
-    // The same for a caught exception; Ctrl+C shows alone.
-    static QString framed(const QString& failure, const std::exception& e);
 
     // A matrix argument; throws std::invalid_argument.
     NVRMatrixDouble readMatrix(const QString& text, ConsoleOutput* console) const;

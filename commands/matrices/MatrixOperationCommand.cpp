@@ -2,7 +2,6 @@
 
 #include "commands/matrices/BuiltinCall.h"
 #include "core/EvaluationResult.h"
-#include "core/ExceptionText.h"
 
 #include <QCoreApplication>
 #include <stdexcept>
@@ -36,12 +35,8 @@ bool MatrixOperationCommand::runOnMatrix(
         reportError(QCoreApplication::translate("MatrixOperationCommand", "Invalid arguments"), console);
         return false;
     }
-    try {
-        return compute(parseMatrix(args[0], console), args);
-    } catch (const std::exception& e) {
-        reportError(framed(failure, e), console);
-        return false;
-    }
+    const FailureScope wording(this, failure);
+    return compute(parseMatrix(args[0], console), args);
 }
 
 void MatrixOperationCommand::outputBuiltin(const NVRMatrixDouble& m, ConsoleOutput* console,

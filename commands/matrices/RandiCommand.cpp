@@ -1,7 +1,6 @@
 #include "commands/matrices/RandiCommand.h"
 
 #include "commands/matrices/BuiltinCall.h"
-#include "core/ExceptionText.h"
 #include <QCoreApplication>
 #include <cmath>
 
@@ -41,14 +40,9 @@ bool RandiCommand::run(const QString& line, ConsoleOutput* console)
         reportError(QCoreApplication::translate("RandiCommand", "Invalid dimensions"), console);
         return false;
     }
-    NVRMatrixDouble m;
-    try {
-        m = BuiltinCall::matrix(QStringLiteral("randi"),
-                                {QVariant::fromValue(NVRMatrixDouble({{low, high}})), double(rows), double(cols)});
-    } catch (const std::exception& e) {
-        reportError(ExceptionText::failureText(QCoreApplication::translate("RandiCommand", "Failed to create random integer matrix: %1"), e), console);
-        return false;
-    }
+    const FailureScope wording(this, QCoreApplication::translate("RandiCommand", "Failed to create random integer matrix: %1"));
+    const NVRMatrixDouble m = BuiltinCall::matrix(QStringLiteral("randi"),
+                                                  {QVariant::fromValue(NVRMatrixDouble({{low, high}})), double(rows), double(cols)});
     if (m.rows() == 1 && m.cols() == 1)
         outputScalar(m(0, 0), console);
     else

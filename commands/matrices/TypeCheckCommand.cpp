@@ -2,7 +2,6 @@
 
 #include "commands/matrices/BuiltinCall.h"
 #include "core/EvaluationResult.h"
-#include "core/ExceptionText.h"
 
 #include <QCoreApplication>
 #include <QMap>
@@ -49,12 +48,10 @@ bool TypeCheckCommand::run(const QString& line, ConsoleOutput* console)
         return false;
     }
     NVRMatrixDouble answer;
-    try {
+    {
+        const FailureScope wording(this, QCoreApplication::translate("TypeCheckCommand", "Type check error: %1"));
         const NVRMatrixDouble value = readMatrix(args[0], console);
         answer = BuiltinCall::matrix(commandName(), {QVariant::fromValue(value)});
-    } catch (const std::exception& e) {
-        reportError(ExceptionText::failureText(QCoreApplication::translate("TypeCheckCommand", "Type check error: %1"), e), console);
-        return false;
     }
     if (answer.rows() * answer.cols() != 1) {
         outputMatrix(answer, console);

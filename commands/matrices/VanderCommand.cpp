@@ -1,5 +1,4 @@
 #include "commands/matrices/VanderCommand.h"
-#include "core/ExceptionText.h"
 
 #include <QCoreApplication>
 
@@ -26,11 +25,9 @@ bool VanderCommand::run(const QString& line, ConsoleOutput* console)
         return false;
     }
     NVRMatrixDouble v;
-    try {
+    {
+        const FailureScope wording(this, QCoreApplication::translate("VanderCommand", "Failed to parse input vector: %1"));
         v = readMatrix(args[0], console);
-    } catch (const std::exception& e) {
-        reportError(ExceptionText::failureText(QCoreApplication::translate("VanderCommand", "Failed to parse input vector: %1"), e), console);
-        return false;
     }
     if (v.rows() != 1 && v.cols() != 1) {
         reportError(QCoreApplication::translate("VanderCommand", "Input must be a vector (1xN or Nx1)"), console);
