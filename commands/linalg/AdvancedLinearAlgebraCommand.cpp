@@ -2,7 +2,6 @@
 
 #include "builtins/linalg/CanonicalForms.h"
 #include "commands/ConsoleAccess.h"
-#include "core/ExceptionText.h"
 #include "core/NVRMatrixDouble.h"
 #include "core/WorkspaceStore.h"
 
@@ -26,12 +25,8 @@ bool AdvancedLinearAlgebraCommand::runFlow(const QString& line, ConsoleOutput* c
         outputText(getUsage(), console);
         return false;
     }
-    try {
-        return body(args);
-    } catch (const std::exception& e) {
-        reportError(ExceptionText::failureText(failureFormat, e), console);
-        return false;
-    }
+    const FailureScope wording(this, failureFormat);
+    return body(args);
 }
 
 void AdvancedLinearAlgebraCommand::finish(const NVRMatrixDouble& result, const QList<Extra>& extras,

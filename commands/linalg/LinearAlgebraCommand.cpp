@@ -1,6 +1,5 @@
 #include "commands/linalg/LinearAlgebraCommand.h"
 
-#include "core/ExceptionText.h"
 #include "core/NVRMatrixDouble.h"
 
 #include <exception>
@@ -19,13 +18,9 @@ bool LinearAlgebraCommand::runOnMatrix(const QString& line, ConsoleOutput* conso
         reportError(QCoreApplication::translate("LinearAlgebraCommand", "%1: Invalid arguments").arg(commandName()), console);
         return false;
     }
-    try {
-        const NVRMatrixDouble a = resolveMatrixVariable(args.first(), console);
-        return body(args, a);
-    } catch (const std::exception& e) {
-        reportError(ExceptionText::failureText(failureFormat, e), console);
-        return false;
-    }
+    const FailureScope wording(this, failureFormat);
+    const NVRMatrixDouble a = resolveMatrixVariable(args.first(), console);
+    return body(args, a);
 }
 
 bool LinearAlgebraCommand::requireSquare(const NVRMatrixDouble& a, const QString& message,

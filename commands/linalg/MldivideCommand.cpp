@@ -2,7 +2,6 @@
 
 #include "builtins/linalg/SolverBuiltins.h"
 #include "commands/linalg/MatrixBuiltinCall.h"
-#include "core/ExceptionText.h"
 #include "core/NVRMatrixDouble.h"
 
 #include <exception>
@@ -32,19 +31,15 @@ bool MldivideCommand::run(const QString& line, ConsoleOutput* console)
         outputText(QCoreApplication::translate("MldivideCommand", "错误: %1").arg(getUsage()), console);
         return false;
     }
-    try {
-        const NVRMatrixDouble a = resolveMatrixVariable(args.at(0), console);
-        const NVRMatrixDouble b = resolveMatrixVariable(args.at(1), console);
-        if (a.rows() != b.rows()) {
-            outputText(QCoreApplication::translate("MldivideCommand", "错误: 矩阵维度不兼容 - A有%1行，b有%2行").arg(a.rows()).arg(b.rows()),
-                       console);
-            return false;
-        }
-        return solve(a, b, console);
-    } catch (const std::exception& e) {
-        outputText(ExceptionText::failureText(QCoreApplication::translate("MldivideCommand", "求解失败: %1"), e), console);
+    const FailureScope wording(this, QCoreApplication::translate("MldivideCommand", "求解失败: %1"), Line::Output);
+    const NVRMatrixDouble a = resolveMatrixVariable(args.at(0), console);
+    const NVRMatrixDouble b = resolveMatrixVariable(args.at(1), console);
+    if (a.rows() != b.rows()) {
+        outputText(QCoreApplication::translate("MldivideCommand", "错误: 矩阵维度不兼容 - A有%1行，b有%2行").arg(a.rows()).arg(b.rows()),
+                   console);
         return false;
     }
+    return solve(a, b, console);
 }
 
 bool MldivideCommand::solve(const NVRMatrixDouble& a, const NVRMatrixDouble& b, ConsoleOutput* console) const

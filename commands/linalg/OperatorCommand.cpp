@@ -3,7 +3,6 @@
 #include "commands/ConsoleAccess.h"
 #include "commands/NumberLiteral.h"
 #include "core/EvaluatorResults.h"
-#include "core/ExceptionText.h"
 #include "core/NVRMatrixDouble.h"
 #include "core/TextOperators.h"
 #include "core/WorkspaceStore.h"
@@ -35,6 +34,11 @@ OperatorCommand::OperatorCommand(const QString& name, const QString& description
 void OperatorCommand::reportError(const QString& message, ConsoleOutput* console) const
 {
     outputText(QCoreApplication::translate("OperatorCommand", "错误: %1").arg(message), console);
+}
+
+OperatorCommand::ErrorScope::ErrorScope(const OperatorCommand* command, const QString& pattern)
+    : scope(command, QCoreApplication::translate("OperatorCommand", "错误: %1").arg(pattern), Line::Output)
+{
 }
 
 NVRMatrixDouble OperatorCommand::parseMatrixArgument(const QString& text, ConsoleOutput* console) const
@@ -85,28 +89,24 @@ bool OperatorCommand::runDivision(const QString& line, ConsoleOutput* console, c
         reportError(getUsage(), console);
         return false;
     }
-    try {
-        const NVRMatrixDouble a = parseMatrixArgument(args.at(0), console);
-        const NVRMatrixDouble b = parseMatrixArgument(args.at(1), console);
-        const bool scalarOperand = a.numel() == 1 || b.numel() == 1;
-        if (division.left && !scalarOperand && a.rows() != b.rows()) {
-            reportError(QCoreApplication::translate("OperatorCommand", "矩阵维度不匹配：A的行数必须等于b的行数"), console);
-            return false;
-        }
-        const EvaluationResult r = applyOperator(division.left ? QStringLiteral("\\") : QStringLiteral("/"), a, b);
-        if (!r.isSuccess()) {
-            const bool squareDivisor = division.left ? a.isSquare() : b.isSquare();
-            reportError(squareDivisor && r.status == ComputationError ? division.singular
-                                                                      : division.failureFormat.arg(r.errorMessage),
-                        console);
-            return false;
-        }
-        outputMatrix(resultMatrix(r), console);
-        if (!r.errorMessage.isEmpty())
-            outputText(r.errorMessage, console);
-        return true;
-    } catch (const std::exception& e) {
-        reportError(ExceptionText::failureText(division.failureFormat, e), console);
+    const ErrorScope wording(this, division.failureFormat);
+    const NVRMatrixDouble a = parseMatrixArgument(args.at(0), console);
+    const NVRMatrixDouble b = parseMatrixArgument(args.at(1), console);
+    const bool scalarOperand = a.numel() == 1 || b.numel() == 1;
+    if (division.left && !scalarOperand && a.rows() != b.rows()) {
+        reportError(QCoreApplication::translate("OperatorCommand", "矩阵维度不匹配：A的行数必须等于b的行数"), console);
         return false;
     }
+    const EvaluationResult r = applyOperator(division.left ? QStringLiteral("\\") : QStringLiteral("/"), a, b);
+    if (!r.isSuccess()) {
+        const bool squareDivisor = division.left ? a.isSquare() : b.isSquare();
+        reportError(squareDivisor && r.status == ComputationError ? division.singular
+                                                                  : division.failureFormat.arg(r.errorMessage),
+                    console);
+        return false;
+    }
+    outputMatrix(resultMatrix(r), console);
+    if (!r.errorMessage.isEmpty())
+        outputText(r.errorMessage, console);
+    return true;
 }

@@ -15,6 +15,12 @@ public:
 
 protected:
     void reportError(const QString& message, ConsoleOutput* console) const;
+    // Words the failures of the step that follows as reportError words a
+    // message (`pattern`'s %1 is the exception's text).
+    struct ErrorScope {
+        ErrorScope(const OperatorCommand* command, const QString& pattern);
+        FailureScope scope;
+    };
 
     // A literal of numbers, a numeric workspace variable or a number; other
     // texts are evaluated as expressions. Throws std::invalid_argument with

@@ -2,7 +2,6 @@
 
 #include "commands/ConsoleAccess.h"
 #include "commands/files/SparseCreationCommand.h"
-#include "core/ExceptionText.h"
 #include "core/NVRMatrixDouble.h"
 
 #include <QLocale>
@@ -129,10 +128,6 @@ bool SparseMatrixGenCommand::run(const QString& line, ConsoleOutput* console)
         ConsoleAccess::appendError(console, getUsage());
         return false;
     }
-    try {
-        return type == QLatin1String("laplacian") ? laplacian(words, console) : random(words, console);
-    } catch (const std::exception& e) {
-        ConsoleAccess::appendError(console, ExceptionText::failureText(QCoreApplication::translate("SparseMatrixGenCommand", "生成失败: %1"), e));
-        return false;
-    }
+    const FailureScope wording(this, QCoreApplication::translate("SparseMatrixGenCommand", "生成失败: %1"), Line::Bare);
+    return type == QLatin1String("laplacian") ? laplacian(words, console) : random(words, console);
 }

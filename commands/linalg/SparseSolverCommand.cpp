@@ -2,7 +2,6 @@
 
 #include "builtins/linalg/SparseSolverBuiltins.h"
 #include "commands/ConsoleAccess.h"
-#include "core/ExceptionText.h"
 #include "core/NVRMatrixDouble.h"
 
 #include <algorithm>
@@ -58,15 +57,10 @@ void SparseSolverCommand::fail(const QString& message, ConsoleOutput* console) c
     ConsoleAccess::appendError(console, message);
 }
 
-bool SparseSolverCommand::guarded(ConsoleOutput* console, const QString& failureFormat,
-                                  const std::function<bool()>& body) const
+bool SparseSolverCommand::guarded(const QString& failureFormat, const std::function<bool()>& body) const
 {
-    try {
-        return body();
-    } catch (const std::exception& e) {
-        fail(ExceptionText::failureText(failureFormat, e), console);
-        return false;
-    }
+    const FailureScope wording(this, failureFormat, Line::Bare);
+    return body();
 }
 
 bool SparseSolverCommand::runSystem(const QString& line, ConsoleOutput* console, const QString& failureFormat,
@@ -78,7 +72,7 @@ bool SparseSolverCommand::runSystem(const QString& line, ConsoleOutput* console,
         return false;
     }
     const Clock::time_point start = Clock::now();
-    return guarded(console, failureFormat, [&] {
+    return guarded(failureFormat, [&] {
         NVRMatrixDouble a, b;
         if (!readSystem(args, console, &a, &b))
             return false;

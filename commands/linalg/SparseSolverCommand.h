@@ -52,8 +52,8 @@ protected:
     };
     bool runDirect(const QString& line, ConsoleOutput* console, const DirectFlow& flow) const;
 
-    // Runs `body`; an exception becomes `failureFormat` with its text.
-    bool guarded(ConsoleOutput* console, const QString& failureFormat, const std::function<bool()>& body) const;
+    // Runs `body`; an exception becomes `failureFormat` with its text, bare.
+    bool guarded(const QString& failureFormat, const std::function<bool()>& body) const;
 
 private:
     // What every solver shares: the count (the usage when wrong), A and b,

@@ -2,7 +2,6 @@
 
 #include "commands/ConsoleAccess.h"
 #include "core/EvaluatorScan.h"
-#include "core/ExceptionText.h"
 #include "core/NVRMatrixDouble.h"
 #include "core/ValueFormatter.h"
 #include "core/WorkspaceStore.h"
@@ -33,37 +32,33 @@ bool TransposeAssignCommand::run(const QString& line, ConsoleOutput* console)
         reportError(getUsage(), console);
         return false;
     }
-    try {
-        const QString source = args.at(0).trimmed();
-        const QString target = args.at(1).trimmed();
-        const NVRMatrixDouble t = parseMatrixArgument(source, console).transpose();
-        // A keyword (end, if, for ...) is never a variable name.
-        if (!EvaluatorScan::isIdentifier(target) || EvaluatorScan::isReservedWord(target)) {
-            reportError(QCoreApplication::translate("TransposeAssignCommand", "无效的变量名: %1").arg(target), console);
-            return false;
-        }
-        if (!console)
-            return false;
-        WorkspaceStore* ws = ConsoleAccess::workspace(console);
-        if (!ws) {
-            reportError(QCoreApplication::translate("TransposeAssignCommand", "Workspace not available"), console);
-            return false;
-        }
-        updateWorkspaceVariable(ws, target, MatrixType, QVariant::fromValue(t),
-                                QCoreApplication::translate("TransposeAssignCommand", "%1x%2 matrix (transpose of %3)").arg(t.rows()).arg(t.cols()).arg(source));
-        if (ConsoleAccess::outputSuppressed(console))
-            return true;
-        QString row;
-        if (ValueFormatter::inlineRow(t, &row)) {
-            outputText(QStringLiteral("%1 = %2").arg(target, row), console);
-        } else {
-            outputText(QStringLiteral("%1 =").arg(target), console);
-            outputText(QString(), console);
-            ConsoleAccess::printValue(console, t);
-        }
-        return true;
-    } catch (const std::exception& e) {
-        reportError(ExceptionText::failureText(QCoreApplication::translate("TransposeAssignCommand", "转置失败: %1"), e), console);
+    const ErrorScope wording(this, QCoreApplication::translate("TransposeAssignCommand", "转置失败: %1"));
+    const QString source = args.at(0).trimmed();
+    const QString target = args.at(1).trimmed();
+    const NVRMatrixDouble t = parseMatrixArgument(source, console).transpose();
+    // A keyword (end, if, for ...) is never a variable name.
+    if (!EvaluatorScan::isIdentifier(target) || EvaluatorScan::isReservedWord(target)) {
+        reportError(QCoreApplication::translate("TransposeAssignCommand", "无效的变量名: %1").arg(target), console);
         return false;
     }
+    if (!console)
+        return false;
+    WorkspaceStore* ws = ConsoleAccess::workspace(console);
+    if (!ws) {
+        reportError(QCoreApplication::translate("TransposeAssignCommand", "Workspace not available"), console);
+        return false;
+    }
+    updateWorkspaceVariable(ws, target, MatrixType, QVariant::fromValue(t),
+                            QCoreApplication::translate("TransposeAssignCommand", "%1x%2 matrix (transpose of %3)").arg(t.rows()).arg(t.cols()).arg(source));
+    if (ConsoleAccess::outputSuppressed(console))
+        return true;
+    QString row;
+    if (ValueFormatter::inlineRow(t, &row)) {
+        outputText(QStringLiteral("%1 = %2").arg(target, row), console);
+    } else {
+        outputText(QStringLiteral("%1 =").arg(target), console);
+        outputText(QString(), console);
+        ConsoleAccess::printValue(console, t);
+    }
+    return true;
 }

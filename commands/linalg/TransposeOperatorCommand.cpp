@@ -1,6 +1,5 @@
 #include "commands/linalg/TransposeOperatorCommand.h"
 
-#include "core/ExceptionText.h"
 #include "core/NVRMatrixDouble.h"
 
 #include <exception>
@@ -35,11 +34,7 @@ bool TransposeOperatorCommand::run(const QString& line, ConsoleOutput* console)
         reportError(getUsage(), console);
         return false;
     }
-    try {
-        outputMatrix(parseMatrixArgument(argument, console).transpose(), console);
-        return true;
-    } catch (const std::exception& e) {
-        reportError(ExceptionText::failureText(QCoreApplication::translate("TransposeOperatorCommand", "转置失败: %1"), e), console);
-        return false;
-    }
+    const ErrorScope wording(this, QCoreApplication::translate("TransposeOperatorCommand", "转置失败: %1"));
+    outputMatrix(parseMatrixArgument(argument, console).transpose(), console);
+    return true;
 }
