@@ -1,6 +1,5 @@
 #include "commands/numerics/CumtrapzCommand.h"
 
-#include "core/ExceptionText.h"
 #include "core/InterruptPoll.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/NVRMatrixDouble.h"
@@ -74,12 +73,10 @@ bool CumtrapzCommand::run(const QString& line, ConsoleOutput* console)
         return false;
     }
     QList<NVRMatrixDouble> values;
-    try {
+    {
+        const FailureScope wording(this, QCoreApplication::translate("CumtrapzCommand", "cumtrapz 执行失败: %1"));
         for (const QString& a : args.mid(0, 3))
             values << resolveMatrixVariable(a, console);
-    } catch (const std::exception& e) {
-        reportError(ExceptionText::failureText(QCoreApplication::translate("CumtrapzCommand", "cumtrapz 执行失败: %1"), e), console);
-        return false;
     }
     // The language's forms: a scalar second argument of two is the
     // dimension, otherwise the first of two is X.

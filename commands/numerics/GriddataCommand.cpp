@@ -1,6 +1,5 @@
 #include "commands/numerics/GriddataCommand.h"
 
-#include "core/ExceptionText.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/NVRMatrixDouble.h"
 
@@ -74,12 +73,10 @@ bool GriddataCommand::run(const QString& line, ConsoleOutput* console)
         }
     }
     QList<NVRMatrixDouble> m;
-    try {
+    {
+        const FailureScope wording(this, QCoreApplication::translate("GriddataCommand", "griddata 参数解析失败: %1"));
         for (int k = 0; k < 5; ++k)
             m << resolveMatrixVariable(args.at(k), console);
-    } catch (const std::exception& e) {
-        reportError(ExceptionText::failureText(QCoreApplication::translate("GriddataCommand", "griddata 参数解析失败: %1"), e), console);
-        return false;
     }
     const int n = m.at(0).rows() * m.at(0).cols();
     if (n < 3 || m.at(1).rows() * m.at(1).cols() != n || m.at(2).rows() * m.at(2).cols() != n) {

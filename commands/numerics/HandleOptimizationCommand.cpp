@@ -2,7 +2,6 @@
 
 #include "commands/plots/NamedRows.h"
 
-#include "core/ExceptionText.h"
 #include "core/NVRMatrixDouble.h"
 
 #include <cmath>
@@ -28,11 +27,6 @@ const SolverInfo kInfo[] = {
 const SolverInfo& infoOf(const QString& name)
 {
     return NamedRows::find(kInfo, name);
-}
-
-QString what(const std::exception& e)
-{
-    return ExceptionText::of(e);
 }
 
 } // namespace
@@ -92,12 +86,10 @@ bool HandleOptimizationCommand::runFminbnd(const QStringList& args, ConsoleOutpu
     }
     double a = 0;
     double b = 0;
-    try {
+    {
+        const FailureScope wording(this, QCoreApplication::translate("HandleOptimizationCommand", "边界解析失败: %1"));
         a = resolveScalarVariable(args.at(1), console);
         b = resolveScalarVariable(args.at(2), console);
-    } catch (const std::exception& e) {
-        reportError(QCoreApplication::translate("HandleOptimizationCommand", "边界解析失败: %1").arg(what(e)), console);
-        return false;
     }
     if (!(a < b)) {
         reportError(QCoreApplication::translate("HandleOptimizationCommand", "下界必须小于上界"), console);
@@ -121,11 +113,9 @@ bool HandleOptimizationCommand::runFminbnd(const QStringList& args, ConsoleOutpu
 bool HandleOptimizationCommand::readStart(const QString& text, const QString& failure, const QString& empty,
                                           ConsoleOutput* console, NVRMatrixDouble* start)
 {
-    try {
+    {
+        const FailureScope wording(this, failure);
         *start = resolveMatrixVariable(text, console);
-    } catch (const std::exception& e) {
-        reportError(failure.arg(what(e)), console);
-        return false;
     }
     if (start->rows() * start->cols() == 0) {
         reportError(empty, console);
@@ -201,11 +191,9 @@ bool HandleOptimizationCommand::runFzero(const QStringList& args, ConsoleOutput*
     }
     if (!interval) {
         NVRMatrixDouble start;
-        try {
+        {
+            const FailureScope wording(this, QCoreApplication::translate("HandleOptimizationCommand", "初始值解析失败: %1"));
             start = resolveMatrixVariable(args.at(1), console);
-        } catch (const std::exception& e) {
-            reportError(QCoreApplication::translate("HandleOptimizationCommand", "初始值解析失败: %1").arg(what(e)), console);
-            return false;
         }
         const int n = start.rows() * start.cols();
         if (n != 1 && n != 2) {

@@ -2,7 +2,6 @@
 
 #include "commands/plots/NamedRows.h"
 
-#include "core/ExceptionText.h"
 #include "core/NVRMatrixDouble.h"
 
 
@@ -109,21 +108,17 @@ bool IntegrationCommand::runOneDimension(const QStringList& args, ConsoleOutput*
         return false;
     }
     data.insert(QStringLiteral("fun"), fun);
-    try {
+    {
+        const FailureScope wording(this, QCoreApplication::translate("IntegrationCommand", "积分上下限解析失败: %1"));
         data.insert(QStringLiteral("a"), resolveScalarVariable(args.at(1), console));
         data.insert(QStringLiteral("b"), resolveScalarVariable(args.at(2), console));
-    } catch (const std::exception& e) {
-        reportError(ExceptionText::failureText(QCoreApplication::translate("IntegrationCommand", "积分上下限解析失败: %1"), e), console);
-        return false;
     }
     const bool vector = name == QLatin1String("quadv");
     if (!vector && args.size() >= 4) {
         double tol = 0;
-        try {
+        {
+            const FailureScope wording(this, QCoreApplication::translate("IntegrationCommand", "容差解析失败: %1"));
             tol = resolveScalarVariable(args.at(3), console);
-        } catch (const std::exception& e) {
-            reportError(ExceptionText::failureText(QCoreApplication::translate("IntegrationCommand", "容差解析失败: %1"), e), console);
-            return false;
         }
         if (!(tol > 0)) {
             reportError(QCoreApplication::translate("IntegrationCommand", "容差必须为正"), console);
@@ -175,12 +170,10 @@ bool IntegrationCommand::runSeveral(const QStringList& args, ConsoleOutput* cons
         return false;
     }
     QVariantList bounds;
-    try {
+    {
+        const FailureScope wording(this, QCoreApplication::translate("IntegrationCommand", "积分边界解析失败: %1"));
         for (int i = 1; i < needed; ++i)
             bounds << resolveScalarVariable(args.at(i), console);
-    } catch (const std::exception& e) {
-        reportError(ExceptionText::failureText(QCoreApplication::translate("IntegrationCommand", "积分边界解析失败: %1"), e), console);
-        return false;
     }
     QVariantMap data{{QStringLiteral("fun"), fun}, {QStringLiteral("bounds"), bounds}};
     QVariantMap result;

@@ -2,7 +2,6 @@
 
 #include "commands/plots/NamedRows.h"
 
-#include "core/ExceptionText.h"
 #include "core/NVRMatrixDouble.h"
 
 #include <cmath>
@@ -62,11 +61,9 @@ bool MatrixOptimizationCommand::readOptional(const QStringList& args, int i, con
     if (i >= args.size() || args.at(i).trimmed().isEmpty())
         return true;
     NVRMatrixDouble m;
-    try {
+    {
+        const FailureScope wording(this, failure);
         m = resolveMatrixVariable(args.at(i), console);
-    } catch (const std::exception& e) {
-        reportError(ExceptionText::failureText(failure, e), console);
-        return false;
     }
     if (m.rows() * m.cols() > 0)
         data->insert(key, matrixValue(m));
@@ -81,11 +78,9 @@ bool MatrixOptimizationCommand::runLinprog(const QStringList& args, ConsoleOutpu
         return false;
     }
     QVariantMap data;
-    try {
+    {
+        const FailureScope wording(this, QCoreApplication::translate("MatrixOptimizationCommand", "目标函数解析失败: %1"));
         data.insert(QStringLiteral("f"), matrixValue(resolveMatrixVariable(args.at(0), console)));
-    } catch (const std::exception& e) {
-        reportError(ExceptionText::failureText(QCoreApplication::translate("MatrixOptimizationCommand", "目标函数解析失败: %1"), e), console);
-        return false;
     }
     const QStringList keys{"A", "b", "Aeq", "beq", "lb", "ub"};
     for (int k = 0; k < keys.size(); ++k)
@@ -121,14 +116,12 @@ bool MatrixOptimizationCommand::runLeastSquares(const QStringList& args, Console
     // lsqlin takes C and d first; the constraints follow as in linprog.
     const bool lsqlin = name == QLatin1String("lsqlin");
     QVariantMap data;
-    try {
+    {
+        const FailureScope wording(this, QCoreApplication::translate("MatrixOptimizationCommand", "参数解析失败: %1"));
         data.insert(lsqlin ? QStringLiteral("C") : QStringLiteral("A"),
                     matrixValue(resolveMatrixVariable(args.at(0), console)));
         data.insert(lsqlin ? QStringLiteral("d") : QStringLiteral("b"),
                     matrixValue(resolveMatrixVariable(args.at(1), console)));
-    } catch (const std::exception& e) {
-        reportError(ExceptionText::failureText(QCoreApplication::translate("MatrixOptimizationCommand", "参数解析失败: %1"), e), console);
-        return false;
     }
     if (lsqlin) {
         const QStringList keys{"A", "b", "Aeq", "beq", "lb", "ub"};
