@@ -1,7 +1,7 @@
 #include "commands/files/CsvwriteCommand.h"
 
 #include "commands/files/DelimitedText.h"
-#include "core/ExceptionText.h"
+#include "base/NVR_TranslationManager.h"
 #include "core/NVRMatrixDouble.h"
 
 #include <stdexcept>
@@ -28,11 +28,10 @@ bool CsvwriteCommand::run(const QString& line, ConsoleOutput* console)
         return false;
     }
     NVRMatrixDouble m;
-    try {
+    {
+        const FailureScope wording(this, trOperationFailed(QCoreApplication::translate("CsvwriteCommand", "无法解析矩阵数据: %1")),
+                                   Line::Output);
         m = resolveMatrixVariable(args[1], console);
-    } catch (const std::exception& e) {
-        printFailure(ExceptionText::failureText(QCoreApplication::translate("CsvwriteCommand", "无法解析矩阵数据: %1"), e), console);
-        return false;
     }
     QString error;
     if (!DelimitedText::write(error, args[0], m, QLatin1Char(','))) {

@@ -1,7 +1,6 @@
 #include "commands/files/FileManagementCommand.h"
 
 #include "commands/files/FileCommandSupport.h"
-#include "core/ExceptionText.h"
 
 #include <stdexcept>
 #include <QCoreApplication>
@@ -21,10 +20,7 @@ bool FileManagementCommand::run(const QString& line, ConsoleOutput* console)
     }
     for (QString& a : args)
         a = FileCommandSupport::withoutQuotes(a).trimmed();
-    try {
-        return perform(args, console);
-    } catch (const std::exception& e) {
-        reportError(QCoreApplication::translate("FileManagementCommand", "%1错误: %2").arg(commandName(), ExceptionText::of(e)), console);
-        return false;
-    }
+    const FailureScope wording(
+        this, QCoreApplication::translate("FileManagementCommand", "%1错误: %2").arg(commandName(), QStringLiteral("%1")));
+    return perform(args, console);
 }

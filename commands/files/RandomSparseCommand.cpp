@@ -49,7 +49,7 @@ bool RandomSparseCommand::run(const QString& line, ConsoleOutput* console)
     const QStringList args = parseArguments(line);
     if (!validateArgs(args))
         return reportArgumentError(console, QCoreApplication::translate("RandomSparseCommand", "参数错误：需要3个参数 (m, n, density)"));
-    return guarded(console, [&] {
+    return guarded([&] {
         int m = 0, n = 0;
         if (!readSize(args[0], console, m) || !readSize(args[1], console, n))
             return false;

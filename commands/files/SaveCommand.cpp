@@ -1,7 +1,7 @@
 #include "commands/files/SaveCommand.h"
 
 #include "commands/files/DelimitedText.h"
-#include "core/ExceptionText.h"
+#include "base/NVR_TranslationManager.h"
 #include "core/NVRMatrixDouble.h"
 
 #include <QFileInfo>
@@ -31,11 +31,10 @@ bool SaveCommand::run(const QString& line, ConsoleOutput* console)
     }
     QString path = args[0];
     NVRMatrixDouble m;
-    try {
+    {
+        const FailureScope wording(this, trOperationFailed(QCoreApplication::translate("SaveCommand", "无法解析矩阵数据: %1")),
+                                   Line::Output);
         m = resolveMatrixVariable(args[1], console);
-    } catch (const std::exception& e) {
-        printFailure(ExceptionText::failureText(QCoreApplication::translate("SaveCommand", "无法解析矩阵数据: %1"), e), console);
-        return false;
     }
     const QString suffix = QFileInfo(path).suffix().toLower();
     QChar separator = QLatin1Char('\t');

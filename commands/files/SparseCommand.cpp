@@ -30,7 +30,7 @@ bool SparseCommand::run(const QString& line, ConsoleOutput* console)
     const QStringList args = parseArguments(line);
     if (!validateArgs(args))
         return reportArgumentError(console);
-    return guarded(console, [&] {
+    return guarded([&] {
         return args.size() == 1 ? fromMatrix(args[0], console) : zeroMatrix(args, console);
     });
 }

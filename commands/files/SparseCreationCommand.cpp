@@ -1,7 +1,6 @@
 #include "commands/files/SparseCreationCommand.h"
 
 #include "commands/ConsoleAccess.h"
-#include "core/ExceptionText.h"
 #include "core/NVRMatrixDouble.h"
 #include "core/WorkspaceStore.h"
 
@@ -84,13 +83,9 @@ bool SparseCreationCommand::finish(ConsoleOutput* console, int rows, int cols,
     return true;
 }
 
-bool SparseCreationCommand::guarded(ConsoleOutput* console, const std::function<bool()>& body) const
+bool SparseCreationCommand::guarded(const std::function<bool()>& body) const
 {
-    try {
-        return body();
-    } catch (const std::exception& e) {
-        reportError(QCoreApplication::translate("SparseCreationCommand", "%1 执行失败: %2").arg(commandName(), ExceptionText::of(e)),
-                    console);
-        return false;
-    }
+    const FailureScope wording(
+        this, QCoreApplication::translate("SparseCreationCommand", "%1 执行失败: %2").arg(commandName(), QStringLiteral("%1")));
+    return body();
 }

@@ -37,5 +37,5 @@ protected:
                 const QString& displayText) const;
 
     // Runs `body`; an exception becomes "<name> 执行失败: <text>".
-    bool guarded(ConsoleOutput* console, const std::function<bool()>& body) const;
+    bool guarded(const std::function<bool()>& body) const;
 };

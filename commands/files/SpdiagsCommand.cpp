@@ -26,7 +26,7 @@ bool SpdiagsCommand::run(const QString& line, ConsoleOutput* console)
     const QStringList args = parseArguments(line);
     if (!validateArgs(args))
         return reportArgumentError(console);
-    return guarded(console, [&] {
+    return guarded([&] {
         const double d = std::trunc(resolveScalarVariable(args[0], console));
         int n = 0;
         if (!readSize(args[1], console, n))

@@ -24,7 +24,7 @@ bool SpeyeCommand::run(const QString& line, ConsoleOutput* console)
     const QStringList args = parseArguments(line);
     if (!validateArgs(args))
         return reportArgumentError(console);
-    return guarded(console, [&] {
+    return guarded([&] {
         int m = 0, n = 0;
         if (!readSize(args[0], console, m))
             return false;

@@ -5,7 +5,6 @@
 #include "commands/signal/BuiltinCall.h"
 #include "commands/signal/SignalCommandTexts.h"
 #include "commands/signal/SnippetArguments.h"
-#include "core/ExceptionText.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/NVRMatrixDouble.h"
 
@@ -53,12 +52,10 @@ bool MovingWindowCommand::run(const QString& line, ConsoleOutput* console)
     const QString failure = QCoreApplication::translate("MovingWindowCommand", "%1 执行失败: %2");
     NVRMatrixDouble a;
     NVRMatrixDouble window;
-    try {
+    {
+        const FailureScope wording(this, failure.arg(getName(), QStringLiteral("%1")));
         a = resolveMatrixVariable(args.at(0), console);
         window = resolveMatrixVariable(args.at(1), console);
-    } catch (const std::exception& e) {
-        reportError(failure.arg(getName(), ExceptionText::of(e)), console);
-        return false;
     }
     int before = 0;
     int after = 0;
@@ -84,11 +81,9 @@ bool MovingWindowCommand::run(const QString& line, ConsoleOutput* console)
     int dim = StatisticsData::firstNonSingleton(a);
     if (args.size() == 3) {
         double d = 0.0;
-        try {
+        {
+            const FailureScope wording(this, failure.arg(getName(), QStringLiteral("%1")));
             d = resolveScalarVariable(args.at(2), console);
-        } catch (const std::exception& e) {
-            reportError(failure.arg(getName(), ExceptionText::of(e)), console);
-            return false;
         }
         dim = roundedInteger(d);
         if (dim != 1 && dim != 2) {

@@ -4,7 +4,6 @@
 #include "commands/signal/BuiltinCall.h"
 #include "commands/signal/SignalCommandTexts.h"
 #include "commands/signal/SnippetArguments.h"
-#include "core/ExceptionText.h"
 #include "core/NVRMatrixDouble.h"
 
 #include <cmath>
@@ -53,7 +52,8 @@ bool RangeCommand::run(const QString& line, ConsoleOutput* console)
     }
     NVRMatrixDouble a;
     int dim = 0;
-    try {
+    {
+        const FailureScope wording(this, QCoreApplication::translate("RangeCommand", "range错误: %1"));
         a = resolveMatrixVariable(args.at(0), console);
         dim = StatisticsData::firstNonSingleton(a);
         if (args.size() == 2) {
@@ -64,9 +64,6 @@ bool RangeCommand::run(const QString& line, ConsoleOutput* console)
             }
             dim = static_cast<int>(d);
         }
-    } catch (const std::exception& e) {
-        reportError(ExceptionText::failureText(QCoreApplication::translate("RangeCommand", "range错误: %1"), e), console);
-        return false;
     }
     NVRMatrixDouble result = StatisticsData::reduce(a, dim, &spread);
     BuiltinCall::show(StatisticsData::valueResult(std::move(result)), console);

@@ -6,7 +6,6 @@
 #include "commands/signal/SnippetAnswer.h"
 #include "commands/signal/SnippetArguments.h"
 #include "core/EvaluationResult.h"
-#include "core/ExceptionText.h"
 #include "core/NVRMatrixDouble.h"
 #include "core/WorkspaceStore.h"
 
@@ -165,24 +164,19 @@ bool XcorrCommand::run(const QString& line, ConsoleOutput* console)
         outputText(getUsage(), console);
         return false;
     }
-    try {
-        NVRMatrixDouble sequence;
-        NVRMatrixDouble lags;
-        QString error;
-        const Resolver resolve = [&](const QString& text) { return resolveMatrixVariable(text, console); };
-        if (!compute(getName(), args, resolve, &sequence, &lags, &error)) {
-            reportError(error, console);
-            return false;
-        }
-        EvaluationResult r = makeResult(Success, QString());
-        r.setValue(QVariant::fromValue(sequence));
-        r.valueType = MatrixType;
-        // The lags are the second output of [r, lags] = xcorr(...) only.
-        BuiltinCall::show(r, console);
-        return true;
-    } catch (const std::exception& e) {
-        reportError(QCoreApplication::translate("XcorrCommand", "%1 计算失败: %2").arg(getName(), ExceptionText::of(e)),
-                    console);
+    const FailureScope wording(this, QCoreApplication::translate("XcorrCommand", "%1 计算失败: %2").arg(getName(), QStringLiteral("%1")));
+    NVRMatrixDouble sequence;
+    NVRMatrixDouble lags;
+    QString error;
+    const Resolver resolve = [&](const QString& text) { return resolveMatrixVariable(text, console); };
+    if (!compute(getName(), args, resolve, &sequence, &lags, &error)) {
+        reportError(error, console);
         return false;
     }
+    EvaluationResult r = makeResult(Success, QString());
+    r.setValue(QVariant::fromValue(sequence));
+    r.valueType = MatrixType;
+    // The lags are the second output of [r, lags] = xcorr(...) only.
+    BuiltinCall::show(r, console);
+    return true;
 }

@@ -1,7 +1,6 @@
 #include "commands/utility/ClearVarsCommand.h"
 
 #include "commands/ConsoleAccess.h"
-#include "core/ExceptionText.h"
 #include "core/WorkspaceStore.h"
 
 #include <QCoreApplication>
@@ -24,36 +23,31 @@ QString ClearVarsCommand::getUsage() const
 
 bool ClearVarsCommand::run(const QString& line, ConsoleOutput* console)
 {
-    try {
-        const QStringList args = parseArguments(line);
-        WorkspaceStore* ws = ConsoleAccess::workspace(console);
-        if (!ws) {
-            if (console)
-                reportError(QCoreApplication::translate("ClearVarsCommand", "Clear variables failed: no workspace"), console);
-            return console == nullptr;
-        }
-        if (args.isEmpty()) {
-            ws->clearVariables();
-            outputText(QCoreApplication::translate("ClearVarsCommand", "All variables have been cleared from workspace."), console);
-            return true;
-        }
-        QStringList cleared;
-        for (const QString& name : args) {
-            if (ws->hasVariable(name)) {
-                ws->removeVariable(name);
-                if (!cleared.contains(name))
-                    cleared << name;
-            } else {
-                outputText(QCoreApplication::translate("ClearVarsCommand", "Variable not found: %1").arg(name), console);
-            }
-        }
-        if (!cleared.isEmpty())
-            outputText(QCoreApplication::translate("ClearVarsCommand", "Variables cleared: %1").arg(cleared.join(QStringLiteral(", "))),
-                       console);
-        return true;
-    } catch (const std::exception& e) {
-        reportError(ExceptionText::failureText(QCoreApplication::translate("ClearVarsCommand", "Clear variables failed: %1"), e),
-                    console);
-        return false;
+    const FailureScope wording(this, QCoreApplication::translate("ClearVarsCommand", "Clear variables failed: %1"));
+    const QStringList args = parseArguments(line);
+    WorkspaceStore* ws = ConsoleAccess::workspace(console);
+    if (!ws) {
+        if (console)
+            reportError(QCoreApplication::translate("ClearVarsCommand", "Clear variables failed: no workspace"), console);
+        return console == nullptr;
     }
+    if (args.isEmpty()) {
+        ws->clearVariables();
+        outputText(QCoreApplication::translate("ClearVarsCommand", "All variables have been cleared from workspace."), console);
+        return true;
+    }
+    QStringList cleared;
+    for (const QString& name : args) {
+        if (ws->hasVariable(name)) {
+            ws->removeVariable(name);
+            if (!cleared.contains(name))
+                cleared << name;
+        } else {
+            outputText(QCoreApplication::translate("ClearVarsCommand", "Variable not found: %1").arg(name), console);
+        }
+    }
+    if (!cleared.isEmpty())
+        outputText(QCoreApplication::translate("ClearVarsCommand", "Variables cleared: %1").arg(cleared.join(QStringLiteral(", "))),
+                   console);
+    return true;
 }
