@@ -349,11 +349,8 @@ Result IndexingEngine::indexValue(const NVRMatrixDouble& m, const QStringList& i
         outCols = static_cast<int>(cols.size());
     }
     Eigen::MatrixXd picked(outRows, outCols);
-    try {
-        copyPicked(m.eigen().data(), R, rows, cols, picked.data());
-    } catch (const InterruptPoll::Stopped&) {
-        return makeResult(GeneralError, NVRExpressionEvaluator::interruptedMessage());
-    }
+    // Ctrl+C while copying throws through to the evaluator's boundary.
+    copyPicked(m.eigen().data(), R, rows, cols, picked.data());
     NVRMatrixDouble out(std::move(picked));
     out.setLogical(m.isLogical());
     out.setInt32(m.isInt32());

@@ -57,15 +57,11 @@ Result TextTarget::fromCodes(const NVRMatrixDouble& m)
                                              .arg(m.rows()));
     QString s;
     double bad = 0.0;
-    try {
-        if (!textOfCodes(m, &s, &bad))
-            return makeResult(ArgumentError,
-                              NVRExpressionEvaluator::tr("Cannot store %1 in text: character codes are "
-                                                         "whole numbers from 0 to 65535")
-                                  .arg(bad, 0, 'g', 6));
-    } catch (const InterruptPoll::Stopped&) {
-        return makeResult(GeneralError, NVRExpressionEvaluator::interruptedMessage());
-    }
+    if (!textOfCodes(m, &s, &bad))
+        return makeResult(ArgumentError,
+                          NVRExpressionEvaluator::tr("Cannot store %1 in text: character codes are "
+                                                     "whole numbers from 0 to 65535")
+                              .arg(bad, 0, 'g', 6));
     Result out;
     out.status = Success;
     out.setValue(s);
@@ -77,7 +73,7 @@ Result TextTarget::textOrNumbers(NVRMatrixDouble m)
 {
     if (m.rows() <= 1) {
         Result text = fromCodes(m);
-        if (text.status == Success || text.errorMessage == NVRExpressionEvaluator::interruptedMessage())
+        if (text.status == Success)
             return text;
     }
     return matrixResult(std::move(m));

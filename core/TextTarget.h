@@ -12,7 +12,8 @@ public:
     using Result = EvaluationResult;
 
     // The text of the codes m: refused when m has more than one row or a
-    // code is no character, and when Ctrl+C stopped the conversion.
+    // code is no character. Ctrl+C throws InterruptPoll::Stopped, which the
+    // evaluator's boundary reports.
     static Result fromCodes(const NVRMatrixDouble& m);
     // Numbers joined with a text, or a range between characters: the text
     // of m while m is one row of character codes, else m's numbers.
