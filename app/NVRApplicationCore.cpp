@@ -51,10 +51,7 @@ bool NVRApplicationCore::initialize()
     }
     m_settingsManager = new NVRSettingsManager(this);
     qCDebug(lcApp) << "Settings manager initialized";
-    if (!initializePythonExecutor()) {
-        qCCritical(lcApp) << "Failed to initialize Python executor";
-        return false;
-    }
+    initializePythonExecutor();
     qCDebug(lcApp) << "Plugin manager initialized";
     m_initialized = true;
     qCDebug(lcApp) << "Nuvrel Application Core initialized successfully";
@@ -83,25 +80,16 @@ bool NVRApplicationCore::createApplicationDirectories()
 
 // The executor takes its interpreter from the one resolver; it is not
 // switched to whatever "python" happens to be first on PATH.
-bool NVRApplicationCore::initializePythonExecutor()
+void NVRApplicationCore::initializePythonExecutor()
 {
-    try {
-        qCDebug(lcApp) << "Initializing basic Python executor...";
-        m_pythonExecutor = new NVRPythonExecutor(this);
-        if (!m_pythonExecutor) {
-            qCCritical(lcApp) << "Failed to create Python executor";
-            return false;
-        }
-        if (m_pythonExecutor->isPythonAvailable()) {
-            qCDebug(lcApp) << "Python executor initialized successfully";
-        } else {
-            qCWarning(lcApp) << "Python is not available";
-            qCWarning(lcApp) << "Some features may not work correctly";
-        }
-        return true;
-    } catch (const std::exception& e) {
-        qCCritical(lcApp) << "Exception during Python executor initialization:" << e.what();
-        return false;
+    // An exception here is a failed start: the startup's boundary reports it.
+    qCDebug(lcApp) << "Initializing basic Python executor...";
+    m_pythonExecutor = new NVRPythonExecutor(this);
+    if (m_pythonExecutor->isPythonAvailable()) {
+        qCDebug(lcApp) << "Python executor initialized successfully";
+    } else {
+        qCWarning(lcApp) << "Python is not available";
+        qCWarning(lcApp) << "Some features may not work correctly";
     }
 }
 

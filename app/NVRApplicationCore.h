@@ -37,7 +37,7 @@ private:
     explicit NVRApplicationCore(QObject* parent = nullptr);
 
     bool createApplicationDirectories();
-    bool initializePythonExecutor();
+    void initializePythonExecutor();
     bool debugOutputSwitch() const;
 
     bool m_initialized = false;

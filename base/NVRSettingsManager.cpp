@@ -97,14 +97,12 @@ std::unique_ptr<QSettings> NVRSettingsManager::openReadable(std::unique_ptr<QSet
 
 void NVRSettingsManager::selfTest()
 {
-    try {
-        m_settings->setValue(kTestKey, true);
-        m_settings->sync();
-        m_settings->remove(kTestKey);
-        qCDebug(lcBase) << "NVRSettingsManager: Settings initialized and tested successfully";
-    } catch (...) {
-        qCDebug(lcBase) << "WARNING: Settings object created but operations failed";
-    }
+    // Runs inside the constructor's catch, which falls back to the last
+    // resort store.
+    m_settings->setValue(kTestKey, true);
+    m_settings->sync();
+    m_settings->remove(kTestKey);
+    qCDebug(lcBase) << "NVRSettingsManager: Settings initialized and tested successfully";
 }
 
 void NVRSettingsManager::createLastResortStore()
