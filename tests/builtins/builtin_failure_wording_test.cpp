@@ -86,8 +86,10 @@ TEST_F(RegisteredWordings, HaveAnEnglishForm)
     ASSERT_TRUE(NVR_TranslationManager::instance()->setLanguageByCode(QStringLiteral("en")));
     const BuiltinTable& table = BuiltinTable::instance();
     for (const QString& name : everyName()) {
-        if (const BuiltinTable::Failure* f = table.failureOf(name))
-            EXPECT_FALSE(hasChinese(f->pattern())) << name.toStdString() << ": " << f->pattern().toStdString();
+        const BuiltinTable::Failure* f = table.failureOf(name);
+        if (!f)
+            continue;
+        EXPECT_FALSE(hasChinese(f->pattern())) << name.toStdString() << ": " << f->pattern().toStdString();
     }
 }
 
