@@ -1,5 +1,8 @@
 #include "core/BuiltinTable.h"
 #include "base/LogCategories.h"
+#include "core/ExceptionText.h"
+
+#include <QCoreApplication>
 
 #include <QHash>
 #include <QLoggingCategory>
@@ -59,7 +62,7 @@ BuiltinTable::BuiltinTable()
         m_entries[name].signal = true;
 }
 
-bool BuiltinTable::add(const QString& name, Function function)
+bool BuiltinTable::add(const QString& name, Function function, Failure failure)
 {
     const QString lower = name.toLower();
     if (!function) {
@@ -67,19 +70,33 @@ bool BuiltinTable::add(const QString& name, Function function)
         return false;
     }
     auto it = m_entries.find(lower);
-    if (it != m_entries.end()) {
+    if (it != m_entries.end())
         it->function = std::move(function);
-        return true;
-    }
-    if (fallbackNames().contains(lower)) {
+    else if (fallbackNames().contains(lower))
         m_fallback.insert(lower, std::move(function));
-        return true;
+    else {
+        qCWarning(lcCore) << "Built-in name outside the name table:" << name;
+        return false;
     }
-    qCWarning(lcCore) << "Built-in name outside the name table:" << name;
-    return false;
+    if (failure.isSet())
+        m_failures.insert(lower, std::move(failure));
+    else
+        m_failures.remove(lower);
+    return true;
 }
 
 void BuiltinTable::setSignalLibrary(SignalFunction library) { m_signal = std::move(library); }
+
+bool BuiltinTable::setSignalFailure(const QString& name, Failure failure)
+{
+    if (!signalNames().contains(name))
+        return false;
+    if (failure.isSet())
+        m_failures.insert(name, std::move(failure));
+    else
+        m_failures.remove(name);
+    return true;
+}
 
 namespace {
 
@@ -110,6 +127,30 @@ const BuiltinTable::Function* BuiltinTable::findFallback(const QString& name) co
 {
     auto it = m_fallback.constFind(name);
     return it == m_fallback.constEnd() ? nullptr : &it.value();
+}
+
+QString BuiltinTable::Failure::pattern() const
+{
+    if (wording)
+        return wording();
+    const QString translated = QCoreApplication::translate(context, text);
+    return name.isEmpty() ? translated : translated.arg(name);
+}
+
+const BuiltinTable::Failure* BuiltinTable::failureOf(const QString& name) const
+{
+    const auto it = m_failures.constFind(keyOf(name));
+    return it == m_failures.constEnd() ? nullptr : &it.value();
+}
+
+EvaluationResult BuiltinTable::failed(const QString& name, const std::exception& e) const
+{
+    const Failure* f = failureOf(name);
+    if (!f || ExceptionText::isInterruption(e))
+        return ExceptionText::failure(QStringLiteral("%1"), e);
+    EvaluationResult r = ExceptionText::failure(f->pattern(), e);
+    r.status = f->status;
+    return r;
 }
 
 const QStringList& BuiltinTable::names()

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <exception>
 #include <functional>
 
 class NVRExpressionEvaluator;
@@ -25,6 +26,33 @@ public:
     using SignalFunction = std::function<EvaluationResult(
         NVRExpressionEvaluator& evaluator, const QString& name, const QList<QString>& args)>;
 
+    // How a family words an exception one of its functions let through:
+    // the translated `text` (of translation context `context`) with `name`
+    // put in for %1 when set, then the exception text for the next %n. A
+    // wording made of several texts is built by `wording` when shown, so it
+    // follows a change of language.
+    struct Failure {
+        Failure() : context(nullptr), text(nullptr), status(ComputationError) {}
+        Failure(const char* translationContext, const char* sourceText, QString shownName = QString(),
+                ResultStatus resultStatus = ComputationError)
+            : context(translationContext), text(sourceText), name(std::move(shownName)), status(resultStatus)
+        {
+        }
+        explicit Failure(std::function<QString()> worded)
+            : context(nullptr), text(nullptr), status(ComputationError), wording(std::move(worded))
+        {
+        }
+        bool isSet() const { return text || wording; }
+        // The text with %1 standing for the exception text.
+        QString pattern() const;
+
+        const char* context;
+        const char* text;
+        QString name;
+        ResultStatus status;
+        std::function<QString()> wording;
+    };
+
     struct Entry {
         Function function;  // empty until a family registers the name
         bool signal = false;
@@ -35,8 +63,13 @@ public:
     // name: a name of the table or of the element-wise fallback (sin, cos,
     // …), any letter case. False, with nothing stored, for any other name or
     // an empty function.
-    bool add(const QString& name, Function function);
+    // failure: the wording of the name's exceptions; none (the default)
+    // gives the bare exception text.
+    bool add(const QString& name, Function function, Failure failure = Failure());
     void setSignalLibrary(SignalFunction library);
+    // The wording of the exceptions of a signal-processing name; false for a
+    // name outside signalNames().
+    bool setSignalFailure(const QString& name, Failure failure);
 
     // The entry of a name of the table as written, or null: names are
     // case-sensitive, Inf and NaN being the other spellings of inf and nan.
@@ -44,6 +77,12 @@ public:
     // The registered element-wise fallback function of a name as written, or null.
     const Function* findFallback(const QString& name) const;
     const SignalFunction& signalLibrary() const { return m_signal; }
+    // The answer to an exception the function of a name as written let
+    // through (out of memory aside): Ctrl+C as the interruption, anything
+    // else in the name's registered wording.
+    EvaluationResult failed(const QString& name, const std::exception& e) const;
+    // The registered wording of a name as written, or null.
+    const Failure* failureOf(const QString& name) const;
 
     // Every name of the table in table order.
     static const QStringList& names();
@@ -57,5 +96,6 @@ private:
 
     QHash<QString, Entry> m_entries;
     QHash<QString, Function> m_fallback;
+    QHash<QString, Failure> m_failures;
     SignalFunction m_signal;
 };

@@ -97,7 +97,9 @@ public:
     // Built-in families enter their functions here at start-up (before any
     // evaluation). name: a name of the dispatcher's table or of the
     // element-wise fallback, any letter case; false for any other name.
-    static bool registerBuiltin(const QString& name, BuiltinTable::Function function);
+    // failure: how the exceptions the function lets through are worded.
+    static bool registerBuiltin(const QString& name, BuiltinTable::Function function,
+                                BuiltinTable::Failure failure = BuiltinTable::Failure());
     // The library that answers the signal-processing names of the table.
     static void registerSignalLibrary(BuiltinTable::SignalFunction library);
 

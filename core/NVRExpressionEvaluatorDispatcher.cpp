@@ -7,7 +7,6 @@
 
 #include "core/EvaluatorHooks.h"
 #include "core/EvaluatorText.h"
-#include "core/ExceptionText.h"
 #include "core/GrammarPath.h"
 #include "core/OutputCount.h"
 
@@ -36,9 +35,10 @@ bool NVRExpressionEvaluator::isPythonFunction(const QString& name)
     return pythonFunctionNames().contains(name);
 }
 
-bool NVRExpressionEvaluator::registerBuiltin(const QString& name, BuiltinTable::Function function)
+bool NVRExpressionEvaluator::registerBuiltin(const QString& name, BuiltinTable::Function function,
+                                             BuiltinTable::Failure failure)
 {
-    return BuiltinTable::instance().add(name, std::move(function));
+    return BuiltinTable::instance().add(name, std::move(function), std::move(failure));
 }
 
 void NVRExpressionEvaluator::registerSignalLibrary(BuiltinTable::SignalFunction library)
@@ -51,8 +51,10 @@ Result NVRExpressionEvaluator::unsupportedFunction(const QString& name)
     return makeResult(Unsupported, tr("Unknown function: %1").arg(name));
 }
 
-// A listed name without a function answers status 2, so the Python
-// fallback may try it.
+// The one boundary of the built-ins: the name table's functions, the
+// element-wise fallback and the signal library all answer exceptions here,
+// in the wording their family registered. A listed name without a function
+// answers status 2, so the Python fallback may try it.
 Result NVRExpressionEvaluator::evaluateFunction(const QString& name, const QList<QString>& args)
 {
     try {
@@ -75,7 +77,7 @@ Result NVRExpressionEvaluator::evaluateFunction(const QString& name, const QList
     } catch (const std::bad_alloc&) {
         return makeResult(ComputationError, tr("Out of memory in %1").arg(name));
     } catch (const std::exception& e) {
-        return makeResult(ComputationError, ExceptionText::of(e));
+        return BuiltinTable::instance().failed(name, e);
     }
 }
 

@@ -254,36 +254,32 @@ Result DifferenceBuiltins::evaluateDiff(NVRExpressionEvaluator& ev, const Args& 
         if (dim > 2)
             return makeResult(ArgumentError, QCoreApplication::translate("DifferenceBuiltins", "维度必须是1或2"));
     }
-    try {
-        for (int step = 0; step < n; ++step) {
-            const int len = StatisticsData::sliceLength(x, dim);
-            if (len <= 1) {
-                x = dim == 1 ? NVRMatrixDouble(0, x.cols()) : NVRMatrixDouble(x.rows(), 0);
-                break;
-            }
-            if (!x.isNDArray() && ((dim == 1 && x.cols() == 1) || (dim == 2 && x.rows() == 1))) {
-                x = vectorDifference(x);
-                continue;
-            }
-            // Written once, straight from the operand's shared elements, a
-            // few columns a block over the cores with Ctrl+C polled.
-            const Eigen::MatrixXd& m = std::as_const(x).eigen();
-            Eigen::MatrixXd d(dim == 1 ? len - 1 : m.rows(), dim == 1 ? m.cols() : len - 1);
-            const long long perBlock = std::max<long long>(1, (1 << 16) / std::max<Eigen::Index>(1, d.rows()));
-            ParallelElements::run(d.cols(), 2, perBlock, [&](long long first, long long last) {
-                for (long long j = first; j < last; ++j) {
-                    if (dim == 1)
-                        d.col(j) = m.col(j).tail(len - 1) - m.col(j).head(len - 1);
-                    else
-                        d.col(j) = m.col(j + 1) - m.col(j);
-                }
-            });
-            x = NVRMatrixDouble(std::move(d));
+    for (int step = 0; step < n; ++step) {
+        const int len = StatisticsData::sliceLength(x, dim);
+        if (len <= 1) {
+            x = dim == 1 ? NVRMatrixDouble(0, x.cols()) : NVRMatrixDouble(x.rows(), 0);
+            break;
         }
-        return StatisticsData::valueResult(std::move(x));
-    } catch (const std::exception& e) {
-        return StatisticsData::caught(QCoreApplication::translate("DifferenceBuiltins", "diff计算错误: %1"), e);
+        if (!x.isNDArray() && ((dim == 1 && x.cols() == 1) || (dim == 2 && x.rows() == 1))) {
+            x = vectorDifference(x);
+            continue;
+        }
+        // Written once, straight from the operand's shared elements, a
+        // few columns a block over the cores with Ctrl+C polled.
+        const Eigen::MatrixXd& m = std::as_const(x).eigen();
+        Eigen::MatrixXd d(dim == 1 ? len - 1 : m.rows(), dim == 1 ? m.cols() : len - 1);
+        const long long perBlock = std::max<long long>(1, (1 << 16) / std::max<Eigen::Index>(1, d.rows()));
+        ParallelElements::run(d.cols(), 2, perBlock, [&](long long first, long long last) {
+            for (long long j = first; j < last; ++j) {
+                if (dim == 1)
+                    d.col(j) = m.col(j).tail(len - 1) - m.col(j).head(len - 1);
+                else
+                    d.col(j) = m.col(j + 1) - m.col(j);
+            }
+        });
+        x = NVRMatrixDouble(std::move(d));
     }
+    return StatisticsData::valueResult(std::move(x));
 }
 
 Result DifferenceBuiltins::evaluateGradient(NVRExpressionEvaluator& ev, const Args& args)
@@ -296,39 +292,35 @@ Result DifferenceBuiltins::evaluateGradient(NVRExpressionEvaluator& ev, const Ar
         return failure;
     const QString spacingMessage = QCoreApplication::translate("DifferenceBuiltins", "gradient的间距参数必须是正数或与数据等长的坐标向量");
     const bool vector = f.rows() == 1 || f.cols() == 1;
-    try {
-        if (vector && !f.isNDArray()) {
-            double h = 1.0;
-            NVRMatrixDouble step;
-            Result ignored;
-            if (args.size() == 1
-                || (StatisticsData::readData(ev, args.at(1), spacingMessage, &step, &ignored) && step.numel() == 1
-                    && step(0, 0) > 0 && std::isfinite(step(0, 0)) && (h = step(0, 0)) > 0))
-                return StatisticsData::valueResult(stepDerivative(f, h));
-        }
-        if (vector) {
-            const int dim = StatisticsData::firstNonSingleton(f);
-            Slice x = uniform(StatisticsData::sliceLength(f, dim), 1.0);
-            if (args.size() >= 2 && !readSpacing(ev, args.at(1), static_cast<int>(x.size()), spacingMessage, &x, &failure))
-                return failure;
-            return StatisticsData::valueResult(derivative(f, dim, x));
-        }
-        Slice xs = uniform(f.cols(), 1.0);
-        Slice ys = uniform(f.rows(), 1.0);
-        if (args.size() >= 2 && !readSpacing(ev, args.at(1), f.cols(), spacingMessage, &xs, &failure))
-            return failure;
-        if (args.size() == 2 && f.cols() > 1) {
-            // One number spaces both directions.
-            NVRMatrixDouble h;
-            if (StatisticsData::readData(ev, args.at(1), spacingMessage, &h, &failure) && h.numel() == 1)
-                ys = uniform(f.rows(), h(0, 0));
-        }
-        if (args.size() == 3 && !readSpacing(ev, args.at(2), f.rows(), spacingMessage, &ys, &failure))
-            return failure;
-        return StatisticsData::multiResult({derivative(f, 2, xs), derivative(f, 1, ys)});
-    } catch (const std::exception& e) {
-        return StatisticsData::caught(QCoreApplication::translate("DifferenceBuiltins", "gradient计算错误: %1"), e);
+    if (vector && !f.isNDArray()) {
+        double h = 1.0;
+        NVRMatrixDouble step;
+        Result ignored;
+        if (args.size() == 1
+            || (StatisticsData::readData(ev, args.at(1), spacingMessage, &step, &ignored) && step.numel() == 1
+                && step(0, 0) > 0 && std::isfinite(step(0, 0)) && (h = step(0, 0)) > 0))
+            return StatisticsData::valueResult(stepDerivative(f, h));
     }
+    if (vector) {
+        const int dim = StatisticsData::firstNonSingleton(f);
+        Slice x = uniform(StatisticsData::sliceLength(f, dim), 1.0);
+        if (args.size() >= 2 && !readSpacing(ev, args.at(1), static_cast<int>(x.size()), spacingMessage, &x, &failure))
+            return failure;
+        return StatisticsData::valueResult(derivative(f, dim, x));
+    }
+    Slice xs = uniform(f.cols(), 1.0);
+    Slice ys = uniform(f.rows(), 1.0);
+    if (args.size() >= 2 && !readSpacing(ev, args.at(1), f.cols(), spacingMessage, &xs, &failure))
+        return failure;
+    if (args.size() == 2 && f.cols() > 1) {
+        // One number spaces both directions.
+        NVRMatrixDouble h;
+        if (StatisticsData::readData(ev, args.at(1), spacingMessage, &h, &failure) && h.numel() == 1)
+            ys = uniform(f.rows(), h(0, 0));
+    }
+    if (args.size() == 3 && !readSpacing(ev, args.at(2), f.rows(), spacingMessage, &ys, &failure))
+        return failure;
+    return StatisticsData::multiResult({derivative(f, 2, xs), derivative(f, 1, ys)});
 }
 
 Result DifferenceBuiltins::evaluateDel2(NVRExpressionEvaluator& ev, const Args& args)
@@ -353,6 +345,8 @@ Result DifferenceBuiltins::evaluateDivergence(NVRExpressionEvaluator& ev, const 
 
 void DifferenceBuiltins::registerAll()
 {
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("diff"), &evaluateDiff);
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("gradient"), &evaluateGradient);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("diff"), &evaluateDiff,
+        {"DifferenceBuiltins", QT_TRANSLATE_NOOP("DifferenceBuiltins", "diff计算错误: %1")});
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("gradient"), &evaluateGradient,
+        {"DifferenceBuiltins", QT_TRANSLATE_NOOP("DifferenceBuiltins", "gradient计算错误: %1")});
 }

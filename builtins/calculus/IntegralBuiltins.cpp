@@ -96,38 +96,35 @@ Result IntegralBuiltins::evaluateIntegral(NVRExpressionEvaluator& ev, const Args
                 return false;
         return true;
     };
-    try {
-        Result interrupted;
-        const AdaptiveQuadrature::Answer q = AdaptiveQuadrature::integrate(
-            f, a, b, {absTol, relTol}, [&ev, &interrupted] { return !ev.checkInterrupt(&interrupted); },
-            kMaxIntervals);
-        switch (q.outcome) {
-        case AdaptiveQuadrature::Failed:
-            return makeResult(ComputationError, QCoreApplication::translate("IntegralBuiltins", "integral计算错误: %1").arg(q.error));
-        case AdaptiveQuadrature::Stopped:
-            return interrupted;
-        case AdaptiveQuadrature::PanelLimit: {
-            Result r = doubleResult(q.value);
-            r.errorMessage = QCoreApplication::translate("IntegralBuiltins", "警告: integral已达到%1个子区间的上限，误差估计为%2，结果可能不准确")
-                                 .arg(kMaxIntervals)
-                                 .arg(q.errorEstimate, 0, 'g', 3);
-            return r;
-        }
-        case AdaptiveQuadrature::NonFinite: {
-            Result r = doubleResult(q.value);
-            r.errorMessage = QCoreApplication::translate("IntegralBuiltins", "警告: 被积函数出现Inf或NaN");
-            return r;
-        }
-        case AdaptiveQuadrature::Converged:
-            break;
-        }
-        return doubleResult(q.value);
-    } catch (const std::exception& e) {
-        return StatisticsData::caught(QCoreApplication::translate("IntegralBuiltins", "integral计算错误: %1"), e);
+    Result interrupted;
+    const AdaptiveQuadrature::Answer q = AdaptiveQuadrature::integrate(
+        f, a, b, {absTol, relTol}, [&ev, &interrupted] { return !ev.checkInterrupt(&interrupted); },
+        kMaxIntervals);
+    switch (q.outcome) {
+    case AdaptiveQuadrature::Failed:
+        return makeResult(ComputationError, QCoreApplication::translate("IntegralBuiltins", "integral计算错误: %1").arg(q.error));
+    case AdaptiveQuadrature::Stopped:
+        return interrupted;
+    case AdaptiveQuadrature::PanelLimit: {
+        Result r = doubleResult(q.value);
+        r.errorMessage = QCoreApplication::translate("IntegralBuiltins", "警告: integral已达到%1个子区间的上限，误差估计为%2，结果可能不准确")
+                             .arg(kMaxIntervals)
+                             .arg(q.errorEstimate, 0, 'g', 3);
+        return r;
     }
+    case AdaptiveQuadrature::NonFinite: {
+        Result r = doubleResult(q.value);
+        r.errorMessage = QCoreApplication::translate("IntegralBuiltins", "警告: 被积函数出现Inf或NaN");
+        return r;
+    }
+    case AdaptiveQuadrature::Converged:
+        break;
+    }
+    return doubleResult(q.value);
 }
 
 void IntegralBuiltins::registerAll()
 {
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("integral"), &evaluateIntegral);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("integral"), &evaluateIntegral,
+        {"IntegralBuiltins", QT_TRANSLATE_NOOP("IntegralBuiltins", "integral计算错误: %1")});
 }

@@ -272,20 +272,16 @@ Result InterpolationBuiltins::evaluateInterp1(NVRExpressionEvaluator& ev, const 
     for (std::size_t k = 1; k < xs.size(); ++k)
         if (!(xs[k] > xs[k - 1]))
             return makeResult(ArgumentError, QCoreApplication::translate("InterpolationBuiltins", "x的值必须互不相同"));
-    try {
-        NVRMatrixDouble out(xi.rows(), xi.cols());
-        const double* points = std::as_const(xi).eigen().data();
-        double* values = out.eigen().data();
-        interpolate(xs, ys, points, out.numel(), values, method, extrapolate);
-        if (!std::isnan(outside)) {
-            for (long long k = 0; k < out.numel(); ++k)
-                if (std::isnan(values[k]) && !std::isnan(points[k]))
-                    values[k] = outside;
-        }
-        return StatisticsData::valueResult(std::move(out));
-    } catch (const std::exception& e) {
-        return StatisticsData::caught(QCoreApplication::translate("InterpolationBuiltins", "interp1计算错误: %1"), e);
+    NVRMatrixDouble out(xi.rows(), xi.cols());
+    const double* points = std::as_const(xi).eigen().data();
+    double* values = out.eigen().data();
+    interpolate(xs, ys, points, out.numel(), values, method, extrapolate);
+    if (!std::isnan(outside)) {
+        for (long long k = 0; k < out.numel(); ++k)
+            if (std::isnan(values[k]) && !std::isnan(points[k]))
+                values[k] = outside;
     }
+    return StatisticsData::valueResult(std::move(out));
 }
 
 Result InterpolationBuiltins::evaluateInterp2(NVRExpressionEvaluator& ev, const Args& args)
@@ -378,7 +374,10 @@ Result InterpolationBuiltins::evaluateSpline(NVRExpressionEvaluator& ev, const A
 
 void InterpolationBuiltins::registerAll()
 {
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("spline"), &evaluateSpline);
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("interp1"), &evaluateInterp1);
+    // spline is interp1 with the spline method, and words its failures alike.
+    const BuiltinTable::Failure failure("InterpolationBuiltins",
+                                        QT_TRANSLATE_NOOP("InterpolationBuiltins", "interp1计算错误: %1"));
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("spline"), &evaluateSpline, failure);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("interp1"), &evaluateInterp1, failure);
     NVRExpressionEvaluator::registerBuiltin(QStringLiteral("interp2"), &evaluateInterp2);
 }

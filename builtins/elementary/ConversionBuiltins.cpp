@@ -6,7 +6,6 @@
 #include "core/EvaluatorResults.h"
 #include "core/NVRComplex.h"
 #include "core/NVRComplexMatrix.h"
-#include "core/ExceptionText.h"
 #include "core/Int32Values.h"
 #include "core/InterruptPoll.h"
 #include "core/LogicalValues.h"
@@ -46,7 +45,6 @@ QString nanToLogicalText()
 struct ConversionRow {
     const char* arity;
     const char* type;
-    const char* catchText;
     bool acceptsText;
     // The values of a block of elements; false refuses the whole call with
     // the NaN message.
@@ -150,38 +148,34 @@ Result convert(NVRExpressionEvaluator& ev, const Args& args, const ConversionRow
     Result r = ev.evaluate(args.at(0));
     if (r.status != Success)
         return r;
-    try {
-        const int id = r.value.metaType().id();
-        if (row.parts && (id == nvrComplexTypeId() || id == nvrComplexMatrixTypeId()))
-            return complexTest(r.value, row.parts);
-        NumericOperand x;
-        const bool isText = CompactText::isText(r.value);
-        if ((isText && !row.acceptsText) || !NumericOperand::read(r, &x))
-            return makeResult(ArgumentError, text(row.type));
-        const NVRMatrixDouble& m = x.values();
-        // Every element is written: the result starts unfilled.
-        Eigen::MatrixXd z(m.rows(), m.cols());
-        // Straight through the storage (the element accessors look at the
-        // sharing every call), a large operand over the cores, which polls
-        // Ctrl+C between blocks.
-        const double* in = m.eigen().data();
-        double* out = z.data();
-        std::atomic<bool> refused{false};
-        ParallelElements::run(z.size(), kInParallelFrom, [&](long long begin, long long end) {
-            if (!row.many(in + begin, out + begin, end - begin))
-                refused.store(true, std::memory_order_relaxed);
-        });
-        if (refused.load())
-            return makeResult(ArgumentError, nanToLogicalText());
-        if (row.int32)
-            return int32Result(std::move(z));
-        if (!x.isMatrixForm())
-            return row.logical ? LogicalValues::scalar(z(0, 0) != 0.0) : doubleResult(z(0, 0));
-        NVRMatrixDouble values(std::move(z));
-        return row.logical ? LogicalValues::matrix(std::move(values)) : matrixResult(std::move(values));
-    } catch (const std::exception& e) {
-        return ExceptionText::failure(text(row.catchText), e);
-    }
+    const int id = r.value.metaType().id();
+    if (row.parts && (id == nvrComplexTypeId() || id == nvrComplexMatrixTypeId()))
+        return complexTest(r.value, row.parts);
+    NumericOperand x;
+    const bool isText = CompactText::isText(r.value);
+    if ((isText && !row.acceptsText) || !NumericOperand::read(r, &x))
+        return makeResult(ArgumentError, text(row.type));
+    const NVRMatrixDouble& m = x.values();
+    // Every element is written: the result starts unfilled.
+    Eigen::MatrixXd z(m.rows(), m.cols());
+    // Straight through the storage (the element accessors look at the
+    // sharing every call), a large operand over the cores, which polls
+    // Ctrl+C between blocks.
+    const double* in = m.eigen().data();
+    double* out = z.data();
+    std::atomic<bool> refused{false};
+    ParallelElements::run(z.size(), kInParallelFrom, [&](long long begin, long long end) {
+        if (!row.many(in + begin, out + begin, end - begin))
+            refused.store(true, std::memory_order_relaxed);
+    });
+    if (refused.load())
+        return makeResult(ArgumentError, nanToLogicalText());
+    if (row.int32)
+        return int32Result(std::move(z));
+    if (!x.isMatrixForm())
+        return row.logical ? LogicalValues::scalar(z(0, 0) != 0.0) : doubleResult(z(0, 0));
+    NVRMatrixDouble values(std::move(z));
+    return row.logical ? LogicalValues::matrix(std::move(values)) : matrixResult(std::move(values));
 }
 
 }  // namespace
@@ -211,19 +205,19 @@ void ConversionBuiltins::toInt32(const double* in, double* out, long long n)
 
 Result ConversionBuiltins::evaluateIsnan(NVRExpressionEvaluator& ev, const Args& args)
 {
-    static const ConversionRow row{QT_TRANSLATE_NOOP("ConversionBuiltins", "isnan函数需要1个参数"), QT_TRANSLATE_NOOP("ConversionBuiltins", "isnan函数需要数值参数"), QT_TRANSLATE_NOOP("ConversionBuiltins", "Isnan计算错误: %1"), true, nanMany, nanParts};
+    static const ConversionRow row{QT_TRANSLATE_NOOP("ConversionBuiltins", "isnan函数需要1个参数"), QT_TRANSLATE_NOOP("ConversionBuiltins", "isnan函数需要数值参数"), true, nanMany, nanParts};
     return convert(ev, args, row);
 }
 
 Result ConversionBuiltins::evaluateIsinf(NVRExpressionEvaluator& ev, const Args& args)
 {
-    static const ConversionRow row{QT_TRANSLATE_NOOP("ConversionBuiltins", "isinf函数需要1个参数"), QT_TRANSLATE_NOOP("ConversionBuiltins", "isinf函数需要数值参数"), QT_TRANSLATE_NOOP("ConversionBuiltins", "Isinf计算错误: %1"), true, infMany, infParts};
+    static const ConversionRow row{QT_TRANSLATE_NOOP("ConversionBuiltins", "isinf函数需要1个参数"), QT_TRANSLATE_NOOP("ConversionBuiltins", "isinf函数需要数值参数"), true, infMany, infParts};
     return convert(ev, args, row);
 }
 
 Result ConversionBuiltins::evaluateIsfinite(NVRExpressionEvaluator& ev, const Args& args)
 {
-    static const ConversionRow row{QT_TRANSLATE_NOOP("ConversionBuiltins", "isfinite函数需要1个参数"), QT_TRANSLATE_NOOP("ConversionBuiltins", "isfinite函数需要数值参数"), QT_TRANSLATE_NOOP("ConversionBuiltins", "Isfinite计算错误: %1"), true,
+    static const ConversionRow row{QT_TRANSLATE_NOOP("ConversionBuiltins", "isfinite函数需要1个参数"), QT_TRANSLATE_NOOP("ConversionBuiltins", "isfinite函数需要数值参数"), true,
                                    finiteMany, finiteParts};
     return convert(ev, args, row);
 }
@@ -231,13 +225,13 @@ Result ConversionBuiltins::evaluateIsfinite(NVRExpressionEvaluator& ev, const Ar
 // A text is not a truth value: logical('a') is refused as in the language.
 Result ConversionBuiltins::evaluateLogical(NVRExpressionEvaluator& ev, const Args& args)
 {
-    static const ConversionRow row{QT_TRANSLATE_NOOP("ConversionBuiltins", "logical函数需要1个参数"), kUnsupported, QT_TRANSLATE_NOOP("ConversionBuiltins", "Logical转换错误: %1"), false, logicalMany};
+    static const ConversionRow row{QT_TRANSLATE_NOOP("ConversionBuiltins", "logical函数需要1个参数"), kUnsupported, false, logicalMany};
     return convert(ev, args, row);
 }
 
 Result ConversionBuiltins::evaluateInt32(NVRExpressionEvaluator& ev, const Args& args)
 {
-    static const ConversionRow row{QT_TRANSLATE_NOOP("ConversionBuiltins", "int32函数需要1个参数"), kUnsupported, QT_TRANSLATE_NOOP("ConversionBuiltins", "Int32转换错误: %1"), true, int32Many, nullptr, false, true};
+    static const ConversionRow row{QT_TRANSLATE_NOOP("ConversionBuiltins", "int32函数需要1个参数"), kUnsupported, true, int32Many, nullptr, false, true};
     return convert(ev, args, row);
 }
 
@@ -286,34 +280,36 @@ Result ConversionBuiltins::evaluateXor(NVRExpressionEvaluator& ev, const Args& a
     int cols = 0;
     if (!NumericOperand::pairSize(a, b, &rows, &cols))
         return makeResult(ArgumentError, QCoreApplication::translate("ConversionBuiltins", "矩阵维度不匹配"));
-    try {
-        NVRMatrixDouble z(rows, cols);
-        long long work = 0;
-        for (int j = 0; j < cols; ++j) {
-            InterruptPoll::stopAfter(&work, rows + 16);
-            for (int i = 0; i < rows; ++i) {
-                const double x = a.at(i, j);
-                const double y = b.at(i, j);
-                if (std::isnan(x) || std::isnan(y))
-                    return makeResult(ArgumentError, nanToLogicalText());
-                z(i, j) = (x != 0.0) != (y != 0.0) ? 1.0 : 0.0;
-            }
+    NVRMatrixDouble z(rows, cols);
+    long long work = 0;
+    for (int j = 0; j < cols; ++j) {
+        InterruptPoll::stopAfter(&work, rows + 16);
+        for (int i = 0; i < rows; ++i) {
+            const double x = a.at(i, j);
+            const double y = b.at(i, j);
+            if (std::isnan(x) || std::isnan(y))
+                return makeResult(ArgumentError, nanToLogicalText());
+            z(i, j) = (x != 0.0) != (y != 0.0) ? 1.0 : 0.0;
         }
-        if (a.isMatrixForm() || b.isMatrixForm())
-            return LogicalValues::matrix(std::move(z));
-        return LogicalValues::scalar(z(0, 0) != 0.0);
-    } catch (const std::exception& e) {
-        return makeResult(ComputationError, QCoreApplication::translate("ConversionBuiltins", "逻辑异或运算错误: %1").arg(ExceptionText::of(e)));
     }
+    if (a.isMatrixForm() || b.isMatrixForm())
+        return LogicalValues::matrix(std::move(z));
+    return LogicalValues::scalar(z(0, 0) != 0.0);
 }
 
 void ConversionBuiltins::registerAll()
 {
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("isnan"), &evaluateIsnan);
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("isinf"), &evaluateIsinf);
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("isfinite"), &evaluateIsfinite);
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("logical"), &evaluateLogical);
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("int32"), &evaluateInt32);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("isnan"), &evaluateIsnan,
+        {"ConversionBuiltins", QT_TRANSLATE_NOOP("ConversionBuiltins", "Isnan计算错误: %1")});
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("isinf"), &evaluateIsinf,
+        {"ConversionBuiltins", QT_TRANSLATE_NOOP("ConversionBuiltins", "Isinf计算错误: %1")});
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("isfinite"), &evaluateIsfinite,
+        {"ConversionBuiltins", QT_TRANSLATE_NOOP("ConversionBuiltins", "Isfinite计算错误: %1")});
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("logical"), &evaluateLogical,
+        {"ConversionBuiltins", QT_TRANSLATE_NOOP("ConversionBuiltins", "Logical转换错误: %1")});
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("int32"), &evaluateInt32,
+        {"ConversionBuiltins", QT_TRANSLATE_NOOP("ConversionBuiltins", "Int32转换错误: %1")});
     NVRExpressionEvaluator::registerBuiltin(QStringLiteral("double"), &evaluateDouble);
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("xor"), &evaluateXor);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("xor"), &evaluateXor,
+        {"ConversionBuiltins", QT_TRANSLATE_NOOP("ConversionBuiltins", "逻辑异或运算错误: %1")});
 }

@@ -5,7 +5,6 @@
 #include "core/ElementPairing.h"
 #include "core/NVRComplexMatrix.h"
 #include "core/EvaluatorResults.h"
-#include "core/ExceptionText.h"
 #include "core/InterruptPoll.h"
 #include "core/LoopFunctions.h"
 #include "core/NVRComplex.h"
@@ -30,7 +29,6 @@ struct BinaryTexts {
     const char* arity;
     const char* type;
     const char* refused;  // status 5 when the element function refuses
-    const char* catchText;
 };
 
 QString sizeMismatchText()
@@ -117,11 +115,7 @@ Result binaryFamily(NVRExpressionEvaluator& ev, const Args& args, const BinaryTe
     Result failure;
     if (!readOperands(ev, args, texts, &a, &b, &failure))
         return failure;
-    try {
-        return combine(a, b, texts, f);
-    } catch (const std::exception& e) {
-        return ExceptionText::failure(text(texts.catchText), e);
-    }
+    return combine(a, b, texts, f);
 }
 
 double powerOf(double x, double p)
@@ -231,26 +225,26 @@ double ElementaryBinaryBuiltins::nthroot(double x, double n)
 
 Result ElementaryBinaryBuiltins::evaluateMod(NVRExpressionEvaluator& ev, const Args& args)
 {
-    static const BinaryTexts texts{QT_TRANSLATE_NOOP("ElementaryBinaryBuiltins", "mod函数需要2个参数"), QT_TRANSLATE_NOOP("ElementaryBinaryBuiltins", "mod函数需要数值参数"), "", QT_TRANSLATE_NOOP("ElementaryBinaryBuiltins", "Mod计算错误: %1")};
+    static const BinaryTexts texts{QT_TRANSLATE_NOOP("ElementaryBinaryBuiltins", "mod函数需要2个参数"), QT_TRANSLATE_NOOP("ElementaryBinaryBuiltins", "mod函数需要数值参数"), ""};
     return binaryFamily(ev, args, texts, total(&ElementaryBinaryBuiltins::mod));
 }
 
 Result ElementaryBinaryBuiltins::evaluateRem(NVRExpressionEvaluator& ev, const Args& args)
 {
-    static const BinaryTexts texts{QT_TRANSLATE_NOOP("ElementaryBinaryBuiltins", "rem函数需要2个参数"), QT_TRANSLATE_NOOP("ElementaryBinaryBuiltins", "rem函数需要数值参数"), "", QT_TRANSLATE_NOOP("ElementaryBinaryBuiltins", "Rem计算错误: %1")};
+    static const BinaryTexts texts{QT_TRANSLATE_NOOP("ElementaryBinaryBuiltins", "rem函数需要2个参数"), QT_TRANSLATE_NOOP("ElementaryBinaryBuiltins", "rem函数需要数值参数"), ""};
     return binaryFamily(ev, args, texts, total(&ElementaryBinaryBuiltins::rem));
 }
 
 Result ElementaryBinaryBuiltins::evaluateAtan2(NVRExpressionEvaluator& ev, const Args& args)
 {
-    static const BinaryTexts texts{QT_TRANSLATE_NOOP("ElementaryBinaryBuiltins", "atan2函数需要2个参数"), QT_TRANSLATE_NOOP("ElementaryBinaryBuiltins", "atan2参数必须是数值"), "", QT_TRANSLATE_NOOP("ElementaryBinaryBuiltins", "atan2计算错误: %1")};
+    static const BinaryTexts texts{QT_TRANSLATE_NOOP("ElementaryBinaryBuiltins", "atan2函数需要2个参数"), QT_TRANSLATE_NOOP("ElementaryBinaryBuiltins", "atan2参数必须是数值"), ""};
     return binaryFamily(ev, args, texts, total(atan2Of));
 }
 
 Result ElementaryBinaryBuiltins::evaluatePower(NVRExpressionEvaluator& ev, const Args& args)
 {
     static const BinaryTexts texts{QT_TRANSLATE_NOOP("ElementaryBinaryBuiltins", "power函数需要2个参数: power(base, exponent)"), QT_TRANSLATE_NOOP("ElementaryBinaryBuiltins", "power函数需要数值参数"),
-                                   QT_TRANSLATE_NOOP("ElementaryBinaryBuiltins", "幂运算计算错误: 结果为复数矩阵"), QT_TRANSLATE_NOOP("ElementaryBinaryBuiltins", "幂运算计算错误: %1")};
+                                   QT_TRANSLATE_NOOP("ElementaryBinaryBuiltins", "幂运算计算错误: 结果为复数矩阵")};
     if (args.size() != 2)
         return makeResult(ArgumentError, text(texts.arity));
     const Result ra = ev.evaluate(args.at(0));
@@ -259,23 +253,19 @@ Result ElementaryBinaryBuiltins::evaluatePower(NVRExpressionEvaluator& ev, const
     const Result rb = ev.evaluate(args.at(1));
     if (rb.status != Success)
         return rb;
-    try {
-        NumericOperand a;
-        NumericOperand b;
-        const bool real = NumericOperand::read(ra, &a) && NumericOperand::read(rb, &b);
-        if (real && !anyComplexPower(a, b))
-            return combine(a, b, texts, total(powerOf));
-        // Complex operands, and negative bases with fractional powers, take
-        // the complex kernel of the .^ operator.
-        QVariant value;
-        QString error;
-        if (!ComplexArithmetic::binary(ra.value, QStringLiteral(".^"), rb.value,
-                                       isSingleValue(ra.value) && isSingleValue(rb.value), &value, &error))
-            return makeResult(ArgumentError, real ? error : text(texts.type));
-        return valueResult(value);
-    } catch (const std::exception& e) {
-        return ExceptionText::failure(text(texts.catchText), e);
-    }
+    NumericOperand a;
+    NumericOperand b;
+    const bool real = NumericOperand::read(ra, &a) && NumericOperand::read(rb, &b);
+    if (real && !anyComplexPower(a, b))
+        return combine(a, b, texts, total(powerOf));
+    // Complex operands, and negative bases with fractional powers, take
+    // the complex kernel of the .^ operator.
+    QVariant value;
+    QString error;
+    if (!ComplexArithmetic::binary(ra.value, QStringLiteral(".^"), rb.value,
+                                   isSingleValue(ra.value) && isSingleValue(rb.value), &value, &error))
+        return makeResult(ArgumentError, real ? error : text(texts.type));
+    return valueResult(value);
 }
 
 // hypot(a, b) of magnitudes, so a complex element counts by its abs; sizes
@@ -316,25 +306,21 @@ Result ElementaryBinaryBuiltins::evaluateHypot(NVRExpressionEvaluator& ev, const
     int cols = 0;
     if (!ElementPairing::pairSize(a.rows(), a.cols(), b.rows(), b.cols(), &rows, &cols))
         return makeResult(ArgumentError, sizeMismatchText());
-    try {
-        NVRMatrixDouble::ensureAllocatable(rows, cols);
-        Eigen::MatrixXd out;
-        ElementPairing::apply(PartsView(a), PartsView(b), rows, cols, &out,
-                              [](const std::complex<double>& x, const std::complex<double>& y) {
-                                  return hypotOf(std::abs(x), std::abs(y));
-                              });
-        if (isSingleValue(ra.value) && isSingleValue(rb.value))
-            return doubleResult(out(0, 0));
-        return matrixResult(NVRMatrixDouble(std::move(out)));
-    } catch (const std::exception& e) {
-        return ExceptionText::failure(QCoreApplication::translate("ElementaryBinaryBuiltins", "hypot计算错误: %1"), e);
-    }
+    NVRMatrixDouble::ensureAllocatable(rows, cols);
+    Eigen::MatrixXd out;
+    ElementPairing::apply(PartsView(a), PartsView(b), rows, cols, &out,
+                          [](const std::complex<double>& x, const std::complex<double>& y) {
+                              return hypotOf(std::abs(x), std::abs(y));
+                          });
+    if (isSingleValue(ra.value) && isSingleValue(rb.value))
+        return doubleResult(out(0, 0));
+    return matrixResult(NVRMatrixDouble(std::move(out)));
 }
 
 Result ElementaryBinaryBuiltins::evaluateRealpow(NVRExpressionEvaluator& ev, const Args& args)
 {
     static const BinaryTexts texts{QT_TRANSLATE_NOOP("ElementaryBinaryBuiltins", "realpow函数需要两个参数"), QT_TRANSLATE_NOOP("ElementaryBinaryBuiltins", "realpow函数参数类型不支持"),
-                                   QT_TRANSLATE_NOOP("ElementaryBinaryBuiltins", "realpow: 负数不能进行实数幂运算"), QT_TRANSLATE_NOOP("ElementaryBinaryBuiltins", "Realpow计算错误: %1")};
+                                   QT_TRANSLATE_NOOP("ElementaryBinaryBuiltins", "realpow: 负数不能进行实数幂运算")};
     NumericOperand a;
     NumericOperand b;
     Result failure;
@@ -345,20 +331,16 @@ Result ElementaryBinaryBuiltins::evaluateRealpow(NVRExpressionEvaluator& ev, con
         return failure;
     }
     // Only a result that would be complex is refused: realpow(-2, 2) is 4.
-    try {
-        return combine(a, b, texts, [](double x, double p, double* out) {
-            *out = powerOf(x, p);
-            return !complexPower(x, p);
-        });
-    } catch (const std::exception& e) {
-        return makeResult(ComputationError, text(texts.catchText).arg(ExceptionText::of(e)));
-    }
+    return combine(a, b, texts, [](double x, double p, double* out) {
+        *out = powerOf(x, p);
+        return !complexPower(x, p);
+    });
 }
 
 Result ElementaryBinaryBuiltins::evaluateNthroot(NVRExpressionEvaluator& ev, const Args& args)
 {
     static const BinaryTexts texts{QT_TRANSLATE_NOOP("ElementaryBinaryBuiltins", "nthroot函数需要2个参数: nthroot(X, N)"), QT_TRANSLATE_NOOP("ElementaryBinaryBuiltins", "nthroot函数需要数值参数"),
-                                   QT_TRANSLATE_NOOP("ElementaryBinaryBuiltins", "偶数根不支持负数"), QT_TRANSLATE_NOOP("ElementaryBinaryBuiltins", "nthroot计算错误: %1")};
+                                   QT_TRANSLATE_NOOP("ElementaryBinaryBuiltins", "偶数根不支持负数")};
     return binaryFamily(ev, args, texts, [](double x, double n, double* out) {
         if (noRealRoot(x, n))
             return false;
@@ -369,8 +351,7 @@ Result ElementaryBinaryBuiltins::evaluateNthroot(NVRExpressionEvaluator& ev, con
 
 Result ElementaryBinaryBuiltins::evaluateComplex(NVRExpressionEvaluator& ev, const Args& args)
 {
-    static const BinaryTexts texts{QT_TRANSLATE_NOOP("ElementaryBinaryBuiltins", "complex函数需要2个参数: complex(a, b)"), QT_TRANSLATE_NOOP("ElementaryBinaryBuiltins", "complex函数的实部和虚部必须是实数"), "",
-                                   QT_TRANSLATE_NOOP("ElementaryBinaryBuiltins", "complex计算错误: %1")};
+    static const BinaryTexts texts{QT_TRANSLATE_NOOP("ElementaryBinaryBuiltins", "complex函数需要2个参数: complex(a, b)"), QT_TRANSLATE_NOOP("ElementaryBinaryBuiltins", "complex函数的实部和虚部必须是实数"), ""};
     NumericOperand a;
     NumericOperand b;
     Result failure;
@@ -384,15 +365,11 @@ Result ElementaryBinaryBuiltins::evaluateComplex(NVRExpressionEvaluator& ev, con
                                              .arg(a.rows()).arg(a.cols()).arg(b.rows()).arg(b.cols()));
     const int rows = a.isSingle() ? b.rows() : a.rows();
     const int cols = a.isSingle() ? b.cols() : a.cols();
-    try {
-        NVRMatrixDouble::ensureAllocatable(rows, cols);
-        // The answer stays complex even where every imaginary part is 0.
-        if (rows == 1 && cols == 1)
-            return valueResult(QVariant::fromValue(NVRComplex{a.at(0, 0), b.at(0, 0)}));
-        return valueResult(QVariant::fromValue(NVRComplexMatrix(complexPart(a, rows, cols), complexPart(b, rows, cols))));
-    } catch (const std::exception& e) {
-        return makeResult(ComputationError, text(texts.catchText).arg(ExceptionText::of(e)));
-    }
+    NVRMatrixDouble::ensureAllocatable(rows, cols);
+    // The answer stays complex even where every imaginary part is 0.
+    if (rows == 1 && cols == 1)
+        return valueResult(QVariant::fromValue(NVRComplex{a.at(0, 0), b.at(0, 0)}));
+    return valueResult(QVariant::fromValue(NVRComplexMatrix(complexPart(a, rows, cols), complexPart(b, rows, cols))));
 }
 
 namespace {
@@ -400,13 +377,18 @@ namespace {
 struct Named {
     const char* name;
     Result (*function)(NVRExpressionEvaluator&, const Args&);
+    const char* failure;  // the wording of an exception the function lets through
 };
 
 const Named kFamily[] = {
-    {"mod", &ElementaryBinaryBuiltins::evaluateMod},       {"rem", &ElementaryBinaryBuiltins::evaluateRem},
-    {"power", &ElementaryBinaryBuiltins::evaluatePower},   {"realpow", &ElementaryBinaryBuiltins::evaluateRealpow},
-    {"nthroot", &ElementaryBinaryBuiltins::evaluateNthroot}, {"atan2", &ElementaryBinaryBuiltins::evaluateAtan2},
-    {"hypot", &ElementaryBinaryBuiltins::evaluateHypot},   {"complex", &ElementaryBinaryBuiltins::evaluateComplex},
+    {"mod", &ElementaryBinaryBuiltins::evaluateMod, QT_TRANSLATE_NOOP("ElementaryBinaryBuiltins", "Mod计算错误: %1")},
+    {"rem", &ElementaryBinaryBuiltins::evaluateRem, QT_TRANSLATE_NOOP("ElementaryBinaryBuiltins", "Rem计算错误: %1")},
+    {"power", &ElementaryBinaryBuiltins::evaluatePower, QT_TRANSLATE_NOOP("ElementaryBinaryBuiltins", "幂运算计算错误: %1")},
+    {"realpow", &ElementaryBinaryBuiltins::evaluateRealpow, QT_TRANSLATE_NOOP("ElementaryBinaryBuiltins", "Realpow计算错误: %1")},
+    {"nthroot", &ElementaryBinaryBuiltins::evaluateNthroot, QT_TRANSLATE_NOOP("ElementaryBinaryBuiltins", "nthroot计算错误: %1")},
+    {"atan2", &ElementaryBinaryBuiltins::evaluateAtan2, QT_TRANSLATE_NOOP("ElementaryBinaryBuiltins", "atan2计算错误: %1")},
+    {"hypot", &ElementaryBinaryBuiltins::evaluateHypot, QT_TRANSLATE_NOOP("ElementaryBinaryBuiltins", "hypot计算错误: %1")},
+    {"complex", &ElementaryBinaryBuiltins::evaluateComplex, QT_TRANSLATE_NOOP("ElementaryBinaryBuiltins", "complex计算错误: %1")},
 };
 
 }  // namespace
@@ -425,7 +407,8 @@ const QStringList& ElementaryBinaryBuiltins::names()
 void ElementaryBinaryBuiltins::registerAll()
 {
     for (const Named& n : kFamily)
-        NVRExpressionEvaluator::registerBuiltin(QString::fromLatin1(n.name), n.function);
+        NVRExpressionEvaluator::registerBuiltin(QString::fromLatin1(n.name), n.function,
+                                                {"ElementaryBinaryBuiltins", n.failure});
     // For compiled loops: these give every pair of real numbers a real number.
     LoopFunctions::addTwo(QStringLiteral("mod"), &ElementaryBinaryBuiltins::mod, nullptr);
     LoopFunctions::addTwo(QStringLiteral("rem"), &ElementaryBinaryBuiltins::rem, nullptr);

@@ -3,7 +3,6 @@
 #include "builtins/elementary/ElementwiseKernel.h"
 #include "builtins/elementary/NumericOperand.h"
 #include "core/EvaluatorResults.h"
-#include "core/ExceptionText.h"
 #include "core/Int32Values.h"
 #include "core/InterruptPoll.h"
 #include "core/LoopFunctions.h"
@@ -168,29 +167,25 @@ Result ElementaryBuiltins::evaluateElementwise(NVRExpressionEvaluator& ev, const
     Result r = ev.evaluate(args.at(0));
     if (r.status != Success)
         return r;
-    try {
-        // Complex operands and values that leave the real domain take the
-        // one complex-aware kernel of every element-wise function.
-        const ElementwiseKernel::Function* shared = ElementwiseKernel::find(QString::fromLatin1(row.name));
-        if (shared && (ElementwiseKernel::isComplexValue(r.value) || row.complexForm)) {
-            QVariant value;
-            if (ElementwiseKernel::apply(*shared, r.value, !isMatrixForm(r.value), &value) == ElementwiseKernel::Done)
-                return valueResult(value);
-        }
-        NumericOperand x;
-        if (!NumericOperand::read(r, &x))
-            return makeResult(ArgumentError, ElementaryBuiltins::worded(row.typeText));
-        Result out = computeElementwise(row, shared, x);
-        // abs of an int32 value is int32, held to its range.
-        QVariant int32;
-        QString refused;
-        if (out.status == Success && qstrcmp(row.name, "abs") == 0 && Int32Values::isInt32(r.value)
-            && Int32Values::fromResult(out.value, &int32, &refused))
-            return valueResult(int32);
-        return out;
-    } catch (const std::exception& e) {
-        return ExceptionText::failure(ElementaryBuiltins::worded(row.catchText), e);
+    // Complex operands and values that leave the real domain take the
+    // one complex-aware kernel of every element-wise function.
+    const ElementwiseKernel::Function* shared = ElementwiseKernel::find(QString::fromLatin1(row.name));
+    if (shared && (ElementwiseKernel::isComplexValue(r.value) || row.complexForm)) {
+        QVariant value;
+        if (ElementwiseKernel::apply(*shared, r.value, !isMatrixForm(r.value), &value) == ElementwiseKernel::Done)
+            return valueResult(value);
     }
+    NumericOperand x;
+    if (!NumericOperand::read(r, &x))
+        return makeResult(ArgumentError, ElementaryBuiltins::worded(row.typeText));
+    Result out = computeElementwise(row, shared, x);
+    // abs of an int32 value is int32, held to its range.
+    QVariant int32;
+    QString refused;
+    if (out.status == Success && qstrcmp(row.name, "abs") == 0 && Int32Values::isInt32(r.value)
+        && Int32Values::fromResult(out.value, &int32, &refused))
+        return valueResult(int32);
+    return out;
 }
 
 // round(x, n): to n digits after the point (before it when n < 0), halves
@@ -258,12 +253,8 @@ Result ElementaryBuiltins::evaluateKernelOnly(NVRExpressionEvaluator& ev, const 
         return r;
     const ElementwiseKernel::Function* f = ElementwiseKernel::find(name);
     QVariant value;
-    try {
-        if (f && ElementwiseKernel::apply(*f, r.value, !isMatrixForm(r.value), &value) == ElementwiseKernel::Done)
-            return valueResult(value);
-    } catch (const std::exception& e) {
-        return makeResult(ComputationError, QCoreApplication::translate("ElementaryBuiltins", "%1计算错误: %2").arg(name, ExceptionText::of(e)));
-    }
+    if (f && ElementwiseKernel::apply(*f, r.value, !isMatrixForm(r.value), &value) == ElementwiseKernel::Done)
+        return valueResult(value);
     return makeResult(ArgumentError, QCoreApplication::translate("ElementaryBuiltins", "%1函数需要数值参数").arg(name));
 }
 
@@ -301,16 +292,17 @@ void ElementaryBuiltins::registerAll()
                                                     if (pow2 && args.size() == 2)
                                                         return evaluateScaledPow2(ev, args);
                                                     return evaluateElementwise(ev, *r, args);
-                                                });
+                                                },
+                                                {"ElementaryBuiltins", row.catchText});
     }
     for (const QString& name : ElementwiseKernel::names()) {
         const bool hasRow = std::any_of(rows().begin(), rows().end(),
                                         [&name](const Row& row) { return name == QLatin1String(row.name); });
         if (hasRow)
             continue;
-        NVRExpressionEvaluator::registerBuiltin(name, [name](NVRExpressionEvaluator& ev, const Args& args) {
-            return evaluateKernelOnly(ev, name, args);
-        });
+        NVRExpressionEvaluator::registerBuiltin(
+            name, [name](NVRExpressionEvaluator& ev, const Args& args) { return evaluateKernelOnly(ev, name, args); },
+            {"ElementaryBuiltins", QT_TRANSLATE_NOOP("ElementaryBuiltins", "%1计算错误: %2"), name});
         const ElementwiseKernel::Function* f = ElementwiseKernel::find(name);
         LoopFunctions::addOne(name, f->real, f->leavesDomain);
     }

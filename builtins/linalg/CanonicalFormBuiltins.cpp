@@ -53,16 +53,12 @@ Result CanonicalFormBuiltins::evaluateQz(NVRExpressionEvaluator& ev, const Args&
     Result failure;
     if (!readSquares(ev, args, 2, &m, &failure))
         return failure;
-    try {
-        CanonicalForms::Qz f;
-        if (!CanonicalForms::qz(std::as_const(m[0]).eigen(), std::as_const(m[1]).eigen(), &f))
-            return makeResult(ComputationError, tr("QZ 分解未收敛"));
-        NVRMatrixDouble aa = fromEigen(f.s);
-        return LinalgArguments::multiOutput(aa, {aa, fromEigen(std::move(f.t)), fromEigen(f.q.transpose()),
-                                                 fromEigen(std::move(f.z))});
-    } catch (const std::exception& e) {
-        return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "qz 计算失败: %1"), e);
-    }
+    CanonicalForms::Qz f;
+    if (!CanonicalForms::qz(std::as_const(m[0]).eigen(), std::as_const(m[1]).eigen(), &f))
+        return makeResult(ComputationError, tr("QZ 分解未收敛"));
+    NVRMatrixDouble aa = fromEigen(f.s);
+    return LinalgArguments::multiOutput(aa, {aa, fromEigen(std::move(f.t)), fromEigen(f.q.transpose()),
+                                             fromEigen(std::move(f.z))});
 }
 
 // Scaling by powers of two only, so the permutation is the identity.
@@ -74,21 +70,17 @@ Result CanonicalFormBuiltins::evaluateBalance(NVRExpressionEvaluator& ev, const 
     Result failure;
     if (!readSquares(ev, args, 1, &m, &failure))
         return failure;
-    try {
-        Eigen::MatrixXd b;
-        Eigen::VectorXd d;
-        CanonicalForms::balance(std::as_const(m[0]).eigen(), &b, &d);
-        const NVRMatrixDouble balanced = fromEigen(b);
-        if (OutputCount::current() >= 3) {
-            Eigen::MatrixXd p(d.size(), 1);
-            for (Eigen::Index i = 0; i < d.size(); ++i)
-                p(i, 0) = double(i + 1);
-            return LinalgArguments::multiOutput(balanced, {fromEigen(d), fromEigen(std::move(p)), balanced});
-        }
-        return LinalgArguments::multiOutput(balanced, {fromEigen(Eigen::MatrixXd(d.asDiagonal())), balanced});
-    } catch (const std::exception& e) {
-        return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "balance 失败: %1"), e);
+    Eigen::MatrixXd b;
+    Eigen::VectorXd d;
+    CanonicalForms::balance(std::as_const(m[0]).eigen(), &b, &d);
+    const NVRMatrixDouble balanced = fromEigen(b);
+    if (OutputCount::current() >= 3) {
+        Eigen::MatrixXd p(d.size(), 1);
+        for (Eigen::Index i = 0; i < d.size(); ++i)
+            p(i, 0) = double(i + 1);
+        return LinalgArguments::multiOutput(balanced, {fromEigen(d), fromEigen(std::move(p)), balanced});
     }
+    return LinalgArguments::multiOutput(balanced, {fromEigen(Eigen::MatrixXd(d.asDiagonal())), balanced});
 }
 
 // A selected member of a complex pair moves the pair.
@@ -102,32 +94,31 @@ Result CanonicalFormBuiltins::evaluateOrdschur(NVRExpressionEvaluator& ev, const
     if (!readSquares(ev, args, 2, &m, &failure)
         || !LinalgArguments::readMatrix(ev, args.at(2), tr("参数必须是数值矩阵"), &select, &failure))
         return failure;
-    try {
-        const Eigen::MatrixXd& t = std::as_const(m[1]).eigen();
-        const double tol = CanonicalForms::formTolerance(t);
-        if (!CanonicalForms::isQuasiTriangular(t, tol))
-            return makeResult(ArgumentError, tr("T 必须是实 Schur 形式（上三角或带 2×2 块的准上三角）"));
-        const std::vector<bool> picked = CanonicalForms::selection(std::as_const(select).eigen());
-        if (Eigen::Index(picked.size()) != t.rows())
-            return makeResult(ArgumentError, tr("select 的长度必须与矩阵阶数一致"));
-        Eigen::MatrixXd u = std::as_const(m[0]).eigen();
-        Eigen::MatrixXd ts = t;
-        const auto count = std::count(picked.begin(), picked.end(), true);
-        if (count > 0 && count < long(picked.size())) {
-            ts = CanonicalForms::cleanedSchur(t, tol);
-            if (!CanonicalForms::reorderSchur(picked, &u, &ts))
-                return makeResult(ComputationError, tr("重排失败: 特征值过于接近，交换不稳定"));
-        }
-        NVRMatrixDouble us = fromEigen(std::move(u));
-        return LinalgArguments::multiOutput(us, {us, fromEigen(std::move(ts))});
-    } catch (const std::exception& e) {
-        return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "ordschur 失败: %1"), e);
+    const Eigen::MatrixXd& t = std::as_const(m[1]).eigen();
+    const double tol = CanonicalForms::formTolerance(t);
+    if (!CanonicalForms::isQuasiTriangular(t, tol))
+        return makeResult(ArgumentError, tr("T 必须是实 Schur 形式（上三角或带 2×2 块的准上三角）"));
+    const std::vector<bool> picked = CanonicalForms::selection(std::as_const(select).eigen());
+    if (Eigen::Index(picked.size()) != t.rows())
+        return makeResult(ArgumentError, tr("select 的长度必须与矩阵阶数一致"));
+    Eigen::MatrixXd u = std::as_const(m[0]).eigen();
+    Eigen::MatrixXd ts = t;
+    const auto count = std::count(picked.begin(), picked.end(), true);
+    if (count > 0 && count < long(picked.size())) {
+        ts = CanonicalForms::cleanedSchur(t, tol);
+        if (!CanonicalForms::reorderSchur(picked, &u, &ts))
+            return makeResult(ComputationError, tr("重排失败: 特征值过于接近，交换不稳定"));
     }
+    NVRMatrixDouble us = fromEigen(std::move(u));
+    return LinalgArguments::multiOutput(us, {us, fromEigen(std::move(ts))});
 }
 
 void CanonicalFormBuiltins::registerAll()
 {
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("qz"), &evaluateQz);
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("balance"), &evaluateBalance);
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("ordschur"), &evaluateOrdschur);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("qz"), &evaluateQz,
+        {"LinalgArguments", QT_TRANSLATE_NOOP("LinalgArguments", "qz 计算失败: %1")});
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("balance"), &evaluateBalance,
+        {"LinalgArguments", QT_TRANSLATE_NOOP("LinalgArguments", "balance 失败: %1")});
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("ordschur"), &evaluateOrdschur,
+        {"LinalgArguments", QT_TRANSLATE_NOOP("LinalgArguments", "ordschur 失败: %1")});
 }

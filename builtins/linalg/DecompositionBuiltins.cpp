@@ -90,18 +90,14 @@ Result DecompositionBuiltins::evaluateChol(NVRExpressionEvaluator& ev, const Arg
     Result failure;
     if (!LinalgArguments::readMatrix(ev, args.at(0), tr("chol函数需要矩阵参数"), &a, &failure))
         return failure;
-    try {
-        if (!a.isSquare())
-            return makeResult(ArgumentError, tr("Cholesky分解需要方阵"));
-        Eigen::MatrixXd r;
-        if (!upperFactor(a, &r))
-            return makeResult(ComputationError, tr("Cholesky分解失败，矩阵不是正定的"));
-        if (lower)
-            r.transposeInPlace();
-        return matrixResult(NVRMatrixDouble(std::move(r)));
-    } catch (const std::exception& e) {
-        return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "Cholesky分解计算错误: %1"), e);
-    }
+    if (!a.isSquare())
+        return makeResult(ArgumentError, tr("Cholesky分解需要方阵"));
+    Eigen::MatrixXd r;
+    if (!upperFactor(a, &r))
+        return makeResult(ComputationError, tr("Cholesky分解失败，矩阵不是正定的"));
+    if (lower)
+        r.transposeInPlace();
+    return matrixResult(NVRMatrixDouble(std::move(r)));
 }
 
 // [L, U, P] with P * A = L * U; [L, U] with A = L * U (L row-permuted);
@@ -123,22 +119,18 @@ Result DecompositionBuiltins::evaluateLU(NVRExpressionEvaluator& ev, const Args&
     Result failure;
     if (!LinalgArguments::readMatrix(ev, args.at(0), tr("lu函数需要矩阵参数"), &a, &failure))
         return failure;
-    try {
-        if (!a.isSquare())
-            return makeResult(ArgumentError, tr("LU分解需要方阵"));
-        MatrixTripleResult f = a.lu();
-        if (!f.ok)
-            return makeResult(ComputationError, tr("LU分解失败"));
-        // Two outputs give the row-permuted factor, so that A = L * U.
-        NVRMatrixDouble first = OutputCount::current() == 2
-            ? NVRMatrixDouble(Eigen::MatrixXd(std::as_const(f.third).eigen().transpose() * std::as_const(f.first).eigen()))
-            : f.first;
-        NVRMatrixDouble p = vectorForm ? permutationVector(f.third) : std::move(f.third);
-        NVRMatrixDouble packed(packedFactors(std::as_const(f.first).eigen(), std::as_const(f.second).eigen()));
-        return LinalgArguments::multiOutput(std::move(packed), {std::move(first), std::move(f.second), std::move(p)});
-    } catch (const std::exception& e) {
-        return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "LU分解计算错误: %1"), e);
-    }
+    if (!a.isSquare())
+        return makeResult(ArgumentError, tr("LU分解需要方阵"));
+    MatrixTripleResult f = a.lu();
+    if (!f.ok)
+        return makeResult(ComputationError, tr("LU分解失败"));
+    // Two outputs give the row-permuted factor, so that A = L * U.
+    NVRMatrixDouble first = OutputCount::current() == 2
+        ? NVRMatrixDouble(Eigen::MatrixXd(std::as_const(f.third).eigen().transpose() * std::as_const(f.first).eigen()))
+        : f.first;
+    NVRMatrixDouble p = vectorForm ? permutationVector(f.third) : std::move(f.third);
+    NVRMatrixDouble packed(packedFactors(std::as_const(f.first).eigen(), std::as_const(f.second).eigen()));
+    return LinalgArguments::multiOutput(std::move(packed), {std::move(first), std::move(f.second), std::move(p)});
 }
 
 // [Q, R] = qr(A) with Q m x m; qr(A, 0) and qr(A, 'econ') the economy size.
@@ -158,30 +150,26 @@ Result DecompositionBuiltins::evaluateQr(NVRExpressionEvaluator& ev, const Args&
     Result failure;
     if (!LinalgArguments::readMatrix(ev, args.at(0), tr("qr函数需要矩阵参数"), &a, &failure))
         return failure;
-    try {
-        if (a.isEmpty()) {
-            // Q spans the rows (its first min(m, n) = 0 columns in economy size); R has A's columns.
-            const int k = economy ? std::min(a.rows(), a.cols()) : a.rows();
-            NVRMatrixDouble q(Eigen::MatrixXd(Eigen::MatrixXd::Identity(a.rows(), k)));
-            NVRMatrixDouble r(k, a.cols());
-            NVRMatrixDouble shown = r;
-            return LinalgArguments::multiOutput(std::move(shown), {std::move(q), std::move(r)});
-        }
-        if (economy || a.rows() <= a.cols()) {
-            MatrixPairResult f = a.qr();
-            if (!f.ok)
-                return makeResult(ComputationError, tr("QR分解失败"));
-            NVRMatrixDouble r = f.second;
-            return LinalgArguments::multiOutput(std::move(r), {std::move(f.first), std::move(f.second)});
-        }
-        const Eigen::HouseholderQR<Eigen::MatrixXd> qr(std::as_const(a).eigen());
-        NVRMatrixDouble q(Eigen::MatrixXd(qr.householderQ()));
-        NVRMatrixDouble r(Eigen::MatrixXd(qr.matrixQR().triangularView<Eigen::Upper>()));
+    if (a.isEmpty()) {
+        // Q spans the rows (its first min(m, n) = 0 columns in economy size); R has A's columns.
+        const int k = economy ? std::min(a.rows(), a.cols()) : a.rows();
+        NVRMatrixDouble q(Eigen::MatrixXd(Eigen::MatrixXd::Identity(a.rows(), k)));
+        NVRMatrixDouble r(k, a.cols());
         NVRMatrixDouble shown = r;
         return LinalgArguments::multiOutput(std::move(shown), {std::move(q), std::move(r)});
-    } catch (const std::exception& e) {
-        return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "QR分解计算错误: %1"), e);
     }
+    if (economy || a.rows() <= a.cols()) {
+        MatrixPairResult f = a.qr();
+        if (!f.ok)
+            return makeResult(ComputationError, tr("QR分解失败"));
+        NVRMatrixDouble r = f.second;
+        return LinalgArguments::multiOutput(std::move(r), {std::move(f.first), std::move(f.second)});
+    }
+    const Eigen::HouseholderQR<Eigen::MatrixXd> qr(std::as_const(a).eigen());
+    NVRMatrixDouble q(Eigen::MatrixXd(qr.householderQ()));
+    NVRMatrixDouble r(Eigen::MatrixXd(qr.matrixQR().triangularView<Eigen::Upper>()));
+    NVRMatrixDouble shown = r;
+    return LinalgArguments::multiOutput(std::move(shown), {std::move(q), std::move(r)});
 }
 
 // One output: the singular values as a column; three: [U, S, V].
@@ -201,30 +189,26 @@ Result DecompositionBuiltins::evaluateSvd(NVRExpressionEvaluator& ev, const Args
     Result failure;
     if (!LinalgArguments::readMatrix(ev, args.at(0), tr("svd函数需要矩阵参数"), &a, &failure))
         return failure;
-    try {
-        // The values alone skip forming U and V, most of the work.
-        if (OutputCount::current() <= 1) {
-            const Eigen::VectorXd s = MatrixNorms::singularValues(std::as_const(a).eigen());
-            return matrixResult(NVRMatrixDouble(Eigen::MatrixXd(s)));
-        }
-        MatrixTripleResult f = a.svd();
-        if (!f.ok)
-            return makeResult(ComputationError, tr("SVD分解失败"));
-        const int k = std::min(a.rows(), a.cols());
-        NVRMatrixDouble sigma(k, 1);
-        for (int i = 0; i < k; ++i)
-            sigma(i, 0) = f.second(i, i);
-        const bool economy = option == QLatin1String("econ") || (option == QLatin1String("0") && a.rows() > a.cols());
-        if (economy) {
-            f.first = NVRMatrixDouble(Eigen::MatrixXd(std::as_const(f.first).eigen().leftCols(k)));
-            f.second = NVRMatrixDouble(Eigen::MatrixXd(std::as_const(f.second).eigen().topLeftCorner(k, k)));
-            f.third = NVRMatrixDouble(Eigen::MatrixXd(std::as_const(f.third).eigen().leftCols(k)));
-        }
-        return LinalgArguments::multiOutput(std::move(sigma),
-                                            {std::move(f.first), std::move(f.second), std::move(f.third)});
-    } catch (const std::exception& e) {
-        return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "SVD分解计算错误: %1"), e);
+    // The values alone skip forming U and V, most of the work.
+    if (OutputCount::current() <= 1) {
+        const Eigen::VectorXd s = MatrixNorms::singularValues(std::as_const(a).eigen());
+        return matrixResult(NVRMatrixDouble(Eigen::MatrixXd(s)));
     }
+    MatrixTripleResult f = a.svd();
+    if (!f.ok)
+        return makeResult(ComputationError, tr("SVD分解失败"));
+    const int k = std::min(a.rows(), a.cols());
+    NVRMatrixDouble sigma(k, 1);
+    for (int i = 0; i < k; ++i)
+        sigma(i, 0) = f.second(i, i);
+    const bool economy = option == QLatin1String("econ") || (option == QLatin1String("0") && a.rows() > a.cols());
+    if (economy) {
+        f.first = NVRMatrixDouble(Eigen::MatrixXd(std::as_const(f.first).eigen().leftCols(k)));
+        f.second = NVRMatrixDouble(Eigen::MatrixXd(std::as_const(f.second).eigen().topLeftCorner(k, k)));
+        f.third = NVRMatrixDouble(Eigen::MatrixXd(std::as_const(f.third).eigen().leftCols(k)));
+    }
+    return LinalgArguments::multiOutput(std::move(sigma),
+                                        {std::move(f.first), std::move(f.second), std::move(f.third)});
 }
 
 // [P, H] with A = P * H * P', H upper Hessenberg; one output shows H.
@@ -243,29 +227,25 @@ Result DecompositionBuiltins::evaluateHess(NVRExpressionEvaluator& ev, const Arg
         return failure;
     if (!a.isSquare())
         return makeResult(ArgumentError, tr("hess函数需要方阵"));
-    try {
-        if (a.isEmpty())
-            return LinalgArguments::multiOutput(NVRMatrixDouble(), {NVRMatrixDouble(), NVRMatrixDouble()});
-        // One long call with no place to poll Ctrl+C: a large one runs where
-        // the key can leave it, on its own copy.
-        struct Call {
-            Eigen::MatrixXd a, h, q;
-        };
-        const auto c = std::make_shared<Call>();
-        c->a = std::as_const(a).eigen();
-        const double n = double(c->a.rows());
-        AbandonableCall::run(4.0 * n * n * n, [c] {
-            const Eigen::HessenbergDecomposition<Eigen::MatrixXd> h(c->a);
-            c->h = h.matrixH();
-            c->q = h.matrixQ();
-        });
-        NVRMatrixDouble hm(std::move(c->h));
-        NVRMatrixDouble p(std::move(c->q));
-        NVRMatrixDouble shown = hm;
-        return LinalgArguments::multiOutput(std::move(shown), {std::move(p), std::move(hm)});
-    } catch (const std::exception& e) {
-        return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "Hessenberg分解错误: %1"), e);
-    }
+    if (a.isEmpty())
+        return LinalgArguments::multiOutput(NVRMatrixDouble(), {NVRMatrixDouble(), NVRMatrixDouble()});
+    // One long call with no place to poll Ctrl+C: a large one runs where
+    // the key can leave it, on its own copy.
+    struct Call {
+        Eigen::MatrixXd a, h, q;
+    };
+    const auto c = std::make_shared<Call>();
+    c->a = std::as_const(a).eigen();
+    const double n = double(c->a.rows());
+    AbandonableCall::run(4.0 * n * n * n, [c] {
+        const Eigen::HessenbergDecomposition<Eigen::MatrixXd> h(c->a);
+        c->h = h.matrixH();
+        c->q = h.matrixQ();
+    });
+    NVRMatrixDouble hm(std::move(c->h));
+    NVRMatrixDouble p(std::move(c->q));
+    NVRMatrixDouble shown = hm;
+    return LinalgArguments::multiOutput(std::move(shown), {std::move(p), std::move(hm)});
 }
 
 namespace {
@@ -306,15 +286,11 @@ Result DecompositionBuiltins::evaluateEigs(NVRExpressionEvaluator& ev, const Arg
     Eigen::Index k = 0;
     if (!readCount(ev, args, a.rows(), "eigs", &k, &failure))
         return failure;
-    try {
-        const Eigen::VectorXcd values = SpectralKernels::eigenvaluesByModulus(std::as_const(a).eigen()).head(k);
-        Result out = matrixResult(NVRMatrixDouble(Eigen::MatrixXd(values.real())));
-        if (values.size() > 0 && values.imag().cwiseAbs().maxCoeff() > 1e-10 * std::max(1.0, values.cwiseAbs().maxCoeff()))
-            out.errorMessage = tr("警告: 特征值含复数，存储值只保留实部");
-        return out;
-    } catch (const std::exception& e) {
-        return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "eigs计算错误: %1"), e);
-    }
+    const Eigen::VectorXcd values = SpectralKernels::eigenvaluesByModulus(std::as_const(a).eigen()).head(k);
+    Result out = matrixResult(NVRMatrixDouble(Eigen::MatrixXd(values.real())));
+    if (values.size() > 0 && values.imag().cwiseAbs().maxCoeff() > 1e-10 * std::max(1.0, values.cwiseAbs().maxCoeff()))
+        out.errorMessage = tr("警告: 特征值含复数，存储值只保留实部");
+    return out;
 }
 
 namespace {
@@ -356,19 +332,15 @@ Result DecompositionBuiltins::evaluateLdl(NVRExpressionEvaluator& ev, const Args
         return failure;
     if (!a.isSquare())
         return makeResult(ArgumentError, tr("ldl函数需要方阵"));
-    try {
-        Eigen::MatrixXd l, d, p;
-        std::vector<Eigen::Index> rowOf;
-        if (!SpectralKernels::ldl(std::as_const(a).eigen(), &l, &d, &p, &rowOf))
-            return makeResult(ComputationError, tr("LDL分解失败（矩阵必须是对称的）"));
-        stopIfRequested();
-        const NVRMatrixDouble permuted(permutedRows(rowOf, l));
-        const NVRMatrixDouble first = OutputCount::current() >= 3 ? NVRMatrixDouble(std::move(l)) : permuted;
-        stopIfRequested();
-        return LinalgArguments::multiOutput(permuted, {first, NVRMatrixDouble(std::move(d)), NVRMatrixDouble(std::move(p))});
-    } catch (const std::exception& e) {
-        return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "LDL分解错误: %1"), e);
-    }
+    Eigen::MatrixXd l, d, p;
+    std::vector<Eigen::Index> rowOf;
+    if (!SpectralKernels::ldl(std::as_const(a).eigen(), &l, &d, &p, &rowOf))
+        return makeResult(ComputationError, tr("LDL分解失败（矩阵必须是对称的）"));
+    stopIfRequested();
+    const NVRMatrixDouble permuted(permutedRows(rowOf, l));
+    const NVRMatrixDouble first = OutputCount::current() >= 3 ? NVRMatrixDouble(std::move(l)) : permuted;
+    stopIfRequested();
+    return LinalgArguments::multiOutput(permuted, {first, NVRMatrixDouble(std::move(d)), NVRMatrixDouble(std::move(p))});
 }
 
 // [U, T] = schur(A) with A = U * T * U'; one output shows T.
@@ -380,15 +352,11 @@ Result DecompositionBuiltins::evaluateSchur(NVRExpressionEvaluator& ev, const Ar
         return failure;
     if (!a.isSquare())
         return makeResult(ArgumentError, tr("schur函数需要方阵"));
-    try {
-        Eigen::MatrixXd u, t;
-        if (!SpectralKernels::realSchur(std::as_const(a).eigen(), &u, &t))
-            return makeResult(ComputationError, tr("Schur分解未收敛"));
-        NVRMatrixDouble shown(t);
-        return LinalgArguments::multiOutput(std::move(shown), {NVRMatrixDouble(u), NVRMatrixDouble(t)});
-    } catch (const std::exception& e) {
-        return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "Schur分解错误: %1"), e);
-    }
+    Eigen::MatrixXd u, t;
+    if (!SpectralKernels::realSchur(std::as_const(a).eigen(), &u, &t))
+        return makeResult(ComputationError, tr("Schur分解未收敛"));
+    NVRMatrixDouble shown(t);
+    return LinalgArguments::multiOutput(std::move(shown), {NVRMatrixDouble(u), NVRMatrixDouble(t)});
 }
 
 // svds(A[, k]): the k largest singular values (6 by default) as a column.
@@ -403,26 +371,32 @@ Result DecompositionBuiltins::evaluateSvds(NVRExpressionEvaluator& ev, const Arg
     Eigen::Index k = 0;
     if (!readCount(ev, args, std::min(a.rows(), a.cols()), "svds", &k, &failure))
         return failure;
-    try {
-        const Eigen::VectorXd s = MatrixNorms::singularValues(std::as_const(a).eigen());
-        return matrixResult(NVRMatrixDouble(Eigen::MatrixXd(s.head(k))));
-    } catch (const std::exception& e) {
-        return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "svds计算错误: %1"), e);
-    }
+    const Eigen::VectorXd s = MatrixNorms::singularValues(std::as_const(a).eigen());
+    return matrixResult(NVRMatrixDouble(Eigen::MatrixXd(s.head(k))));
 }
 
 void DecompositionBuiltins::registerAll()
 {
-    const auto add = [](const char* name, BuiltinTable::Function fn) {
-        NVRExpressionEvaluator::registerBuiltin(QString::fromLatin1(name), std::move(fn));
+    const auto add = [](const char* name, BuiltinTable::Function fn,
+                        BuiltinTable::Failure failure = BuiltinTable::Failure()) {
+        NVRExpressionEvaluator::registerBuiltin(QString::fromLatin1(name), std::move(fn), std::move(failure));
     };
-    add("chol", &evaluateChol);
-    add("lu", &evaluateLU);
-    add("qr", &evaluateQr);
-    add("svd", &evaluateSvd);
-    add("hess", &evaluateHess);
-    add("eigs", &evaluateEigs);
-    add("ldl", &evaluateLdl);
-    add("schur", &evaluateSchur);
-    add("svds", &evaluateSvds);
+    add("chol", &evaluateChol,
+        {"LinalgArguments", QT_TRANSLATE_NOOP("LinalgArguments", "Cholesky分解计算错误: %1")});
+    add("lu", &evaluateLU,
+        {"LinalgArguments", QT_TRANSLATE_NOOP("LinalgArguments", "LU分解计算错误: %1")});
+    add("qr", &evaluateQr,
+        {"LinalgArguments", QT_TRANSLATE_NOOP("LinalgArguments", "QR分解计算错误: %1")});
+    add("svd", &evaluateSvd,
+        {"LinalgArguments", QT_TRANSLATE_NOOP("LinalgArguments", "SVD分解计算错误: %1")});
+    add("hess", &evaluateHess,
+        {"LinalgArguments", QT_TRANSLATE_NOOP("LinalgArguments", "Hessenberg分解错误: %1")});
+    add("eigs", &evaluateEigs,
+        {"LinalgArguments", QT_TRANSLATE_NOOP("LinalgArguments", "eigs计算错误: %1")});
+    add("ldl", &evaluateLdl,
+        {"LinalgArguments", QT_TRANSLATE_NOOP("LinalgArguments", "LDL分解错误: %1")});
+    add("schur", &evaluateSchur,
+        {"LinalgArguments", QT_TRANSLATE_NOOP("LinalgArguments", "Schur分解错误: %1")});
+    add("svds", &evaluateSvds,
+        {"LinalgArguments", QT_TRANSLATE_NOOP("LinalgArguments", "svds计算错误: %1")});
 }

@@ -2,7 +2,6 @@
 
 #include "core/CompactText.h"
 #include "core/EvaluatorResults.h"
-#include "core/ExceptionText.h"
 #include "core/NVRComplexMatrix.h"
 #include "core/NVRExpressionEvaluator.h"
 
@@ -138,11 +137,6 @@ Result LinalgArguments::multiOutput(NVRMatrixDouble primary, QList<NVRMatrixDoub
 Result LinalgArguments::multiOutput(NVRMatrixDouble primary, std::initializer_list<NVRMatrixDouble> outputs)
 {
     return multiOutput(std::move(primary), QList<NVRMatrixDouble>(outputs.begin(), outputs.end()));
-}
-
-Result LinalgArguments::caught(const char* format, const std::exception& e)
-{
-    return ExceptionText::failure(QCoreApplication::translate("LinalgArguments", format), e);
 }
 
 Result LinalgArguments::withWarning(Result r, const QString& warning)

@@ -46,9 +46,6 @@ public:
     // The primary value shown for one output, and the outputs in order.
     static Result multiOutput(NVRMatrixDouble primary, std::initializer_list<NVRMatrixDouble> outputs);
     static Result multiOutput(NVRMatrixDouble primary, QList<NVRMatrixDouble> outputs);
-    // Status 5 with `format` (a text of the LinalgArguments translation
-    // context) whose %1 is the exception's text, both in the chosen language.
-    static Result caught(const char* format, const std::exception& e);
     // A success that carries a warning shown with the value.
     static Result withWarning(Result r, const QString& warning);
 

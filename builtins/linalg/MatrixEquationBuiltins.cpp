@@ -73,14 +73,10 @@ Result MatrixEquationBuiltins::evaluateLyap(NVRExpressionEvaluator& ev, const Ar
         return makeResult(ArgumentError, QCoreApplication::translate("MatrixEquationBuiltins", "A必须是方阵"));
     if (!q.isSquare() || q.rows() != a.rows())
         return makeResult(ArgumentError, QCoreApplication::translate("MatrixEquationBuiltins", "Q必须是与A同维的方阵"));
-    try {
-        Eigen::MatrixXd x;
-        if (!solveSylvester(std::as_const(a).eigen(), std::as_const(a).eigen().transpose(), -std::as_const(q).eigen(), &x))
-            return makeResult(ComputationError, QCoreApplication::translate("MatrixEquationBuiltins", "Lyapunov方程无唯一解：A与-A'有公共特征值"));
-        return matrixResult(NVRMatrixDouble(std::move(x)));
-    } catch (const std::exception& e) {
-        return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "Lyapunov方程求解错误: %1"), e);
-    }
+    Eigen::MatrixXd x;
+    if (!solveSylvester(std::as_const(a).eigen(), std::as_const(a).eigen().transpose(), -std::as_const(q).eigen(), &x))
+        return makeResult(ComputationError, QCoreApplication::translate("MatrixEquationBuiltins", "Lyapunov方程无唯一解：A与-A'有公共特征值"));
+    return matrixResult(NVRMatrixDouble(std::move(x)));
 }
 
 Result MatrixEquationBuiltins::evaluateSylvester(NVRExpressionEvaluator& ev, const Args& args)
@@ -97,18 +93,16 @@ Result MatrixEquationBuiltins::evaluateSylvester(NVRExpressionEvaluator& ev, con
         return makeResult(ArgumentError, QCoreApplication::translate("MatrixEquationBuiltins", "A和B必须是方阵"));
     if (m[2].rows() != m[0].rows() || m[2].cols() != m[1].cols())
         return makeResult(ArgumentError, QCoreApplication::translate("MatrixEquationBuiltins", "C的维度必须与A和B匹配"));
-    try {
-        Eigen::MatrixXd x;
-        if (!solveSylvester(std::as_const(m[0]).eigen(), std::as_const(m[1]).eigen(), std::as_const(m[2]).eigen(), &x))
-            return makeResult(ComputationError, QCoreApplication::translate("MatrixEquationBuiltins", "Sylvester方程无唯一解：A与-B有公共特征值"));
-        return matrixResult(NVRMatrixDouble(std::move(x)));
-    } catch (const std::exception& e) {
-        return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "Sylvester方程求解错误: %1"), e);
-    }
+    Eigen::MatrixXd x;
+    if (!solveSylvester(std::as_const(m[0]).eigen(), std::as_const(m[1]).eigen(), std::as_const(m[2]).eigen(), &x))
+        return makeResult(ComputationError, QCoreApplication::translate("MatrixEquationBuiltins", "Sylvester方程无唯一解：A与-B有公共特征值"));
+    return matrixResult(NVRMatrixDouble(std::move(x)));
 }
 
 void MatrixEquationBuiltins::registerAll()
 {
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("lyap"), &evaluateLyap);
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("sylvester"), &evaluateSylvester);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("lyap"), &evaluateLyap,
+        {"LinalgArguments", QT_TRANSLATE_NOOP("LinalgArguments", "Lyapunov方程求解错误: %1")});
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("sylvester"), &evaluateSylvester,
+        {"LinalgArguments", QT_TRANSLATE_NOOP("LinalgArguments", "Sylvester方程求解错误: %1")});
 }

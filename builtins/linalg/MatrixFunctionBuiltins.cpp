@@ -162,11 +162,7 @@ Result MatrixFunctionBuiltins::evaluateExpm(NVRExpressionEvaluator& ev, const Ar
     Result failure;
     if (!readSquare(ev, args, {QT_TRANSLATE_NOOP("MatrixFunctionBuiltins", "expm函数需要1个参数"), QT_TRANSLATE_NOOP("MatrixFunctionBuiltins", "expm函数需要矩阵参数"), QT_TRANSLATE_NOOP("MatrixFunctionBuiltins", "expm函数需要方阵")}, &a, &failure))
         return failure;
-    try {
-        return matrixResult(NVRMatrixDouble(MatrixFunctionKernels::exp(std::as_const(a).eigen())));
-    } catch (const std::exception& e) {
-        return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "Expm计算错误: %1"), e);
-    }
+    return matrixResult(NVRMatrixDouble(MatrixFunctionKernels::exp(std::as_const(a).eigen())));
 }
 
 Result MatrixFunctionBuiltins::evaluateLogm(NVRExpressionEvaluator& ev, const Args& args)
@@ -175,27 +171,23 @@ Result MatrixFunctionBuiltins::evaluateLogm(NVRExpressionEvaluator& ev, const Ar
     Result failure;
     if (!readSquare(ev, args, {QT_TRANSLATE_NOOP("MatrixFunctionBuiltins", "logm函数需要1个参数"), QT_TRANSLATE_NOOP("MatrixFunctionBuiltins", "logm函数需要矩阵参数"), QT_TRANSLATE_NOOP("MatrixFunctionBuiltins", "logm函数需要方阵")}, &a, &failure))
         return failure;
-    try {
-        if (a.isEmpty())
-            return matrixResult(NVRMatrixDouble());
-        // The eigenvalue check and the Schur-Parlett logarithm run seconds
-        // in single calls: apart, so that Ctrl+C ends the line at once.
-        const double n = a.rows();
-        std::optional<Eigen::MatrixXd> out = AbandonableCall::value(
-            40.0 * n * n * n,
-            [](const Eigen::MatrixXd& m) -> std::optional<Eigen::MatrixXd> {
-                Eigen::MatrixXd log;
-                if (!MatrixFunctionKernels::log(m, &log))
-                    return std::nullopt;
-                return log;
-            },
-            std::as_const(a).eigen());
-        if (!out)
-            return makeResult(ComputationError, tr("logm函数需要正定矩阵"));
-        return matrixResult(NVRMatrixDouble(std::move(*out)));
-    } catch (const std::exception& e) {
-        return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "Logm计算错误: %1"), e);
-    }
+    if (a.isEmpty())
+        return matrixResult(NVRMatrixDouble());
+    // The eigenvalue check and the Schur-Parlett logarithm run seconds
+    // in single calls: apart, so that Ctrl+C ends the line at once.
+    const double n = a.rows();
+    std::optional<Eigen::MatrixXd> out = AbandonableCall::value(
+        40.0 * n * n * n,
+        [](const Eigen::MatrixXd& m) -> std::optional<Eigen::MatrixXd> {
+            Eigen::MatrixXd log;
+            if (!MatrixFunctionKernels::log(m, &log))
+                return std::nullopt;
+            return log;
+        },
+        std::as_const(a).eigen());
+    if (!out)
+        return makeResult(ComputationError, tr("logm函数需要正定矩阵"));
+    return matrixResult(NVRMatrixDouble(std::move(*out)));
 }
 
 Result MatrixFunctionBuiltins::evaluateSqrtm(NVRExpressionEvaluator& ev, const Args& args)
@@ -204,11 +196,7 @@ Result MatrixFunctionBuiltins::evaluateSqrtm(NVRExpressionEvaluator& ev, const A
     Result failure;
     if (!readSquare(ev, args, {QT_TRANSLATE_NOOP("MatrixFunctionBuiltins", "sqrtm函数需要1个参数"), QT_TRANSLATE_NOOP("MatrixFunctionBuiltins", "sqrtm函数需要矩阵参数"), QT_TRANSLATE_NOOP("MatrixFunctionBuiltins", "sqrtm函数需要方阵")}, &a, &failure))
         return failure;
-    try {
-        return sqrtmOf(a);
-    } catch (const std::exception& e) {
-        return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "Sqrtm计算错误: %1"), e);
-    }
+    return sqrtmOf(a);
 }
 
 // exp, log, sqrt, sin and cos use the matrix functions themselves; other
@@ -227,29 +215,25 @@ Result MatrixFunctionBuiltins::evaluateFunm(NVRExpressionEvaluator& ev, const Ar
     const QString written = unquote(args.at(1).trimmed());
     if (fun.kind == HandleArgument::Invalid)
         return makeResult(ComputationError, tr("funm暂不支持的函数映射: %1").arg(written));
-    try {
-        if (a.isEmpty())
-            return matrixResult(NVRMatrixDouble());
-        if (fun.kind == HandleArgument::Name) {
-            if (fun.text == QLatin1String("exp"))
-                return matrixResult(NVRMatrixDouble(MatrixFunctionKernels::exp(std::as_const(a).eigen())));
-            if (fun.text == QLatin1String("sin"))
-                return matrixResult(NVRMatrixDouble(MatrixFunctionKernels::sin(std::as_const(a).eigen())));
-            if (fun.text == QLatin1String("cos"))
-                return matrixResult(NVRMatrixDouble(MatrixFunctionKernels::cos(std::as_const(a).eigen())));
-            if (fun.text == QLatin1String("sqrt"))
-                return sqrtmOf(a);
-            Eigen::MatrixXd out;
-            if (fun.text == QLatin1String("log")) {
-                if (!MatrixFunctionKernels::log(std::as_const(a).eigen(), &out))
-                    return makeResult(ComputationError, tr("logm函数需要正定矩阵"));
-                return matrixResult(NVRMatrixDouble(std::move(out)));
-            }
+    if (a.isEmpty())
+        return matrixResult(NVRMatrixDouble());
+    if (fun.kind == HandleArgument::Name) {
+        if (fun.text == QLatin1String("exp"))
+            return matrixResult(NVRMatrixDouble(MatrixFunctionKernels::exp(std::as_const(a).eigen())));
+        if (fun.text == QLatin1String("sin"))
+            return matrixResult(NVRMatrixDouble(MatrixFunctionKernels::sin(std::as_const(a).eigen())));
+        if (fun.text == QLatin1String("cos"))
+            return matrixResult(NVRMatrixDouble(MatrixFunctionKernels::cos(std::as_const(a).eigen())));
+        if (fun.text == QLatin1String("sqrt"))
+            return sqrtmOf(a);
+        Eigen::MatrixXd out;
+        if (fun.text == QLatin1String("log")) {
+            if (!MatrixFunctionKernels::log(std::as_const(a).eigen(), &out))
+                return makeResult(ComputationError, tr("logm函数需要正定矩阵"));
+            return matrixResult(NVRMatrixDouble(std::move(out)));
         }
-        return funmByEigenvectors(ev, a, fun, written);
-    } catch (const std::exception& e) {
-        return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "funm计算错误: %1"), e);
     }
+    return funmByEigenvectors(ev, a, fun, written);
 }
 
 // Largest principal angle between the column spaces, from orthonormal bases:
@@ -267,30 +251,32 @@ Result MatrixFunctionBuiltins::evaluateSubspace(NVRExpressionEvaluator& ev, cons
         return failure;
     if (a.rows() != b.rows())
         return makeResult(ArgumentError, tr("subspace函数的两个矩阵行数必须相同"));
-    try {
-        Eigen::MatrixXd qa = MatrixNorms::orthonormalBasis(std::as_const(a).eigen());
-        Eigen::MatrixXd qb = MatrixNorms::orthonormalBasis(std::as_const(b).eigen());
-        if (qa.cols() == 0 && qb.cols() == 0)
-            return doubleResult(0.0);
-        if (qa.cols() == 0 || qb.cols() == 0)
-            return doubleResult(kHalfPi);
-        if (qa.cols() < qb.cols())
-            std::swap(qa, qb);
-        const Eigen::MatrixXd rest = qb - qa * (qa.transpose() * qb);
-        return doubleResult(std::asin(std::min(1.0, MatrixNorms::norm2(rest))));
-    } catch (const std::exception& e) {
-        return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "subspace计算错误: %1"), e);
-    }
+    Eigen::MatrixXd qa = MatrixNorms::orthonormalBasis(std::as_const(a).eigen());
+    Eigen::MatrixXd qb = MatrixNorms::orthonormalBasis(std::as_const(b).eigen());
+    if (qa.cols() == 0 && qb.cols() == 0)
+        return doubleResult(0.0);
+    if (qa.cols() == 0 || qb.cols() == 0)
+        return doubleResult(kHalfPi);
+    if (qa.cols() < qb.cols())
+        std::swap(qa, qb);
+    const Eigen::MatrixXd rest = qb - qa * (qa.transpose() * qb);
+    return doubleResult(std::asin(std::min(1.0, MatrixNorms::norm2(rest))));
 }
 
 void MatrixFunctionBuiltins::registerAll()
 {
-    const auto add = [](const char* name, BuiltinTable::Function fn) {
-        NVRExpressionEvaluator::registerBuiltin(QString::fromLatin1(name), std::move(fn));
+    const auto add = [](const char* name, BuiltinTable::Function fn,
+                        BuiltinTable::Failure failure = BuiltinTable::Failure()) {
+        NVRExpressionEvaluator::registerBuiltin(QString::fromLatin1(name), std::move(fn), std::move(failure));
     };
-    add("expm", &evaluateExpm);
-    add("logm", &evaluateLogm);
-    add("sqrtm", &evaluateSqrtm);
-    add("funm", &evaluateFunm);
-    add("subspace", &evaluateSubspace);
+    add("expm", &evaluateExpm,
+        {"LinalgArguments", QT_TRANSLATE_NOOP("LinalgArguments", "Expm计算错误: %1")});
+    add("logm", &evaluateLogm,
+        {"LinalgArguments", QT_TRANSLATE_NOOP("LinalgArguments", "Logm计算错误: %1")});
+    add("sqrtm", &evaluateSqrtm,
+        {"LinalgArguments", QT_TRANSLATE_NOOP("LinalgArguments", "Sqrtm计算错误: %1")});
+    add("funm", &evaluateFunm,
+        {"LinalgArguments", QT_TRANSLATE_NOOP("LinalgArguments", "funm计算错误: %1")});
+    add("subspace", &evaluateSubspace,
+        {"LinalgArguments", QT_TRANSLATE_NOOP("LinalgArguments", "subspace计算错误: %1")});
 }

@@ -155,21 +155,17 @@ Result NormBuiltins::evaluateNorm(NVRExpressionEvaluator& ev, const Args& args)
     double p = 2.0;
     if (args.size() == 2 && !readOrder(ev, args.at(1), &p))
         return makeResult(ArgumentError, tr("norm函数的第二个参数必须是整数"));
-    try {
-        // Every norm but a matrix's 2-norm depends on the magnitudes alone.
-        const NVRMatrixDouble x = complex ? NVRMatrixDouble(Eigen::MatrixXd(z.toEigen().cwiseAbs())) : z.real();
-        if (isVector(x) || x.isEmpty()) {
-            const Eigen::Map<const Eigen::VectorXd> v(std::as_const(x).eigen().data(), std::as_const(x).eigen().size());
-            return doubleResult(p == kFro ? v.norm() : MatrixNorms::vectorNorm(v, p));
-        }
-        if (!isMatrixOrder(p))
-            return makeResult(ArgumentError, tr("norm函数目前只支持1和2范数"));
-        if (complex && p == 2.0)
-            return doubleResult(MatrixNorms::norm2(z.toEigen()));
-        return doubleResult(matrixNorm(std::as_const(x).eigen(), p));
-    } catch (const std::exception& e) {
-        return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "Norm计算错误: %1"), e);
+    // Every norm but a matrix's 2-norm depends on the magnitudes alone.
+    const NVRMatrixDouble x = complex ? NVRMatrixDouble(Eigen::MatrixXd(z.toEigen().cwiseAbs())) : z.real();
+    if (isVector(x) || x.isEmpty()) {
+        const Eigen::Map<const Eigen::VectorXd> v(std::as_const(x).eigen().data(), std::as_const(x).eigen().size());
+        return doubleResult(p == kFro ? v.norm() : MatrixNorms::vectorNorm(v, p));
     }
+    if (!isMatrixOrder(p))
+        return makeResult(ArgumentError, tr("norm函数目前只支持1和2范数"));
+    if (complex && p == 2.0)
+        return doubleResult(MatrixNorms::norm2(z.toEigen()));
+    return doubleResult(matrixNorm(std::as_const(x).eigen(), p));
 }
 
 // normest(A[, tol]): power iteration on A'A from the column sums of |A|,
@@ -186,45 +182,41 @@ Result NormBuiltins::evaluateNormest(NVRExpressionEvaluator& ev, const Args& arg
     if (args.size() == 2
         && !LinalgArguments::readScalar(ev, args.at(1), tr("normest的容差必须是数值"), &tol, &failure))
         return failure;
-    try {
-        const Eigen::MatrixXd& m = std::as_const(a).eigen();
-        // Each pass over a long operand takes a while: the key is looked at
-        // between them (InterruptPoll::Stopped, caught below).
-        const auto poll = [] {
-            if (InterruptPoll::requested())
-                throw InterruptPoll::Stopped();
-        };
-        Eigen::VectorXd x = m.cwiseAbs().colwise().sum().transpose();
-        poll();
-        double e = x.norm();
-        if (e == 0.0 || !std::isfinite(e))
-            return doubleResult(e);
-        x /= e;
-        double previous = 0.0;
-        int count = 0;
-        while (std::abs(e - previous) > tol * e) {
-            if (count == kNormestIterations)
-                return LinalgArguments::withWarning(
-                    doubleResult(e), QCoreApplication::translate("NormBuiltins", "警告: normest在%1次迭代内未达到容差").arg(kNormestIterations));
-            if (InterruptPoll::requested())
-                return makeResult(GeneralError, NVRExpressionEvaluator::interruptedMessage());
-            previous = e;
-            const Eigen::VectorXd ax = m * x;
-            poll();
-            x = m.transpose() * ax;
-            poll();
-            const double normX = x.norm();
-            const double normAx = ax.norm();
-            if (normX == 0.0 || normAx == 0.0)
-                return doubleResult(0.0);
-            e = normX / normAx;
-            x /= normX;
-            ++count;
-        }
+    const Eigen::MatrixXd& m = std::as_const(a).eigen();
+    // Each pass over a long operand takes a while: the key is looked at
+    // between them (InterruptPoll::Stopped, which the dispatcher answers).
+    const auto poll = [] {
+        if (InterruptPoll::requested())
+            throw InterruptPoll::Stopped();
+    };
+    Eigen::VectorXd x = m.cwiseAbs().colwise().sum().transpose();
+    poll();
+    double e = x.norm();
+    if (e == 0.0 || !std::isfinite(e))
         return doubleResult(e);
-    } catch (const std::exception& e) {
-        return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "Normest计算错误: %1"), e);
+    x /= e;
+    double previous = 0.0;
+    int count = 0;
+    while (std::abs(e - previous) > tol * e) {
+        if (count == kNormestIterations)
+            return LinalgArguments::withWarning(
+                doubleResult(e), QCoreApplication::translate("NormBuiltins", "警告: normest在%1次迭代内未达到容差").arg(kNormestIterations));
+        if (InterruptPoll::requested())
+            return makeResult(GeneralError, NVRExpressionEvaluator::interruptedMessage());
+        previous = e;
+        const Eigen::VectorXd ax = m * x;
+        poll();
+        x = m.transpose() * ax;
+        poll();
+        const double normX = x.norm();
+        const double normAx = ax.norm();
+        if (normX == 0.0 || normAx == 0.0)
+            return doubleResult(0.0);
+        e = normX / normAx;
+        x /= normX;
+        ++count;
     }
+    return doubleResult(e);
 }
 
 // cond(A) = s1 / sn; cond(A, p) for p = 1, Inf, 'fro' uses the inverse.
@@ -239,20 +231,16 @@ Result NormBuiltins::evaluateCond(NVRExpressionEvaluator& ev, const Args& args)
     double p = 2.0;
     if (args.size() == 2 && (!readOrder(ev, args.at(1), &p) || !isMatrixOrder(p)))
         return makeResult(ArgumentError, tr("norm参数必须是1, 2或inf"));
-    try {
-        if (a.isEmpty())
-            return doubleResult(0.0);
-        if (p == 2.0) {
-            const Eigen::VectorXd s = MatrixNorms::singularValues(std::as_const(a).eigen());
-            const double smallest = s(s.size() - 1);
-            return doubleResult(smallest == 0.0 ? kInf : s(0) / smallest);
-        }
-        if (!a.isSquare())
-            return makeResult(ArgumentError, tr("cond的1、Inf和'fro'条件数需要方阵"));
-        return doubleResult(conditionByInverse(std::as_const(a).eigen(), p));
-    } catch (const std::exception& e) {
-        return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "条件数计算错误: %1"), e);
+    if (a.isEmpty())
+        return doubleResult(0.0);
+    if (p == 2.0) {
+        const Eigen::VectorXd s = MatrixNorms::singularValues(std::as_const(a).eigen());
+        const double smallest = s(s.size() - 1);
+        return doubleResult(smallest == 0.0 ? kInf : s(0) / smallest);
     }
+    if (!a.isSquare())
+        return makeResult(ArgumentError, tr("cond的1、Inf和'fro'条件数需要方阵"));
+    return doubleResult(conditionByInverse(std::as_const(a).eigen(), p));
 }
 
 Result NormBuiltins::evaluateCondest(NVRExpressionEvaluator& ev, const Args& args)
@@ -263,15 +251,11 @@ Result NormBuiltins::evaluateCondest(NVRExpressionEvaluator& ev, const Args& arg
     Result failure;
     if (!LinalgArguments::readMatrix(ev, args.at(0), tr("condest函数需要矩阵参数"), &a, &failure))
         return failure;
-    try {
-        if (!a.isSquare())
-            throw std::invalid_argument(QT_TRANSLATE_NOOP("ExceptionText", "Matrix must be square for condition number"));
-        if (a.isEmpty())
-            return doubleResult(0.0);
-        return doubleResult(conditionByInverse(std::as_const(a).eigen(), 1.0));
-    } catch (const std::exception& e) {
-        return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "Condest计算错误: %1"), e);
-    }
+    if (!a.isSquare())
+        throw std::invalid_argument(QT_TRANSLATE_NOOP("ExceptionText", "Matrix must be square for condition number"));
+    if (a.isEmpty())
+        return doubleResult(0.0);
+    return doubleResult(conditionByInverse(std::as_const(a).eigen(), 1.0));
 }
 
 // ||x_i|| * ||y_i|| / |y_i' x_i| with the left eigenvectors y_i the rows of
@@ -286,39 +270,35 @@ Result NormBuiltins::evaluateCondeig(NVRExpressionEvaluator& ev, const Args& arg
         return failure;
     if (!a.isSquare())
         return makeResult(ArgumentError, tr("condeig仅支持方阵"));
+    const int n = a.rows();
+    if (n == 0)
+        return matrixResult(NVRMatrixDouble(0, 1));
+    Eigen::VectorXcd values;
+    Eigen::MatrixXcd vectors;
     try {
-        const int n = a.rows();
-        if (n == 0)
-            return matrixResult(NVRMatrixDouble(0, 1));
-        Eigen::VectorXcd values;
-        Eigen::MatrixXcd vectors;
-        try {
-            a.complexEigen(&values, &vectors);
-        } catch (const std::runtime_error&) {
-            return makeResult(ComputationError, tr("condeig特征分解失败"));
-        }
-        NVRMatrixDouble c(n, 1);
-        // The left eigenvectors are the rows of the inverse: one long Eigen
-        // call, run where Ctrl+C can leave it.
-        const double work = 8.0 * double(n) * double(n) * double(n);
-        const std::optional<Eigen::MatrixXcd> inverse = AbandonableCall::value(work, [](const Eigen::MatrixXcd& v) {
-            const Eigen::FullPivLU<Eigen::MatrixXcd> lu(v);
-            return lu.isInvertible() ? std::optional<Eigen::MatrixXcd>(lu.inverse()) : std::nullopt;
-        }, vectors);
-        if (!inverse) {
-            c.eigen().setConstant(kInf);
-            return matrixResult(std::move(c));
-        }
-        const Eigen::MatrixXcd& left = *inverse;
-        for (int i = 0; i < n; ++i) {
-            const std::complex<double> d = (left.row(i) * vectors.col(i)).value();
-            const double denominator = std::abs(d);
-            c(i, 0) = denominator <= 1e-12 ? kInf : left.row(i).norm() * vectors.col(i).norm() / denominator;
-        }
-        return matrixResult(std::move(c));
-    } catch (const std::exception& e) {
-        return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "condeig计算错误: %1"), e);
+        a.complexEigen(&values, &vectors);
+    } catch (const std::runtime_error&) {
+        return makeResult(ComputationError, tr("condeig特征分解失败"));
     }
+    NVRMatrixDouble c(n, 1);
+    // The left eigenvectors are the rows of the inverse: one long Eigen
+    // call, run where Ctrl+C can leave it.
+    const double work = 8.0 * double(n) * double(n) * double(n);
+    const std::optional<Eigen::MatrixXcd> inverse = AbandonableCall::value(work, [](const Eigen::MatrixXcd& v) {
+        const Eigen::FullPivLU<Eigen::MatrixXcd> lu(v);
+        return lu.isInvertible() ? std::optional<Eigen::MatrixXcd>(lu.inverse()) : std::nullopt;
+    }, vectors);
+    if (!inverse) {
+        c.eigen().setConstant(kInf);
+        return matrixResult(std::move(c));
+    }
+    const Eigen::MatrixXcd& left = *inverse;
+    for (int i = 0; i < n; ++i) {
+        const std::complex<double> d = (left.row(i) * vectors.col(i)).value();
+        const double denominator = std::abs(d);
+        c(i, 0) = denominator <= 1e-12 ? kInf : left.row(i).norm() * vectors.col(i).norm() / denominator;
+    }
+    return matrixResult(std::move(c));
 }
 
 Result NormBuiltins::evaluateCross(NVRExpressionEvaluator& ev, const Args& args)
@@ -332,19 +312,15 @@ Result NormBuiltins::evaluateCross(NVRExpressionEvaluator& ev, const Args& args)
     if (!LinalgArguments::readMatrix(ev, args.at(0), message, &a, &failure)
         || !LinalgArguments::readMatrix(ev, args.at(1), message, &b, &failure))
         return failure;
-    try {
-        if (!isVector(a) || !isVector(b) || a.numel() != 3 || b.numel() != 3)
-            return makeResult(ArgumentError, tr("cross函数需要3维向量参数"));
-        const Eigen::Vector3d u(std::as_const(a).eigen()(0), std::as_const(a).eigen()(1), std::as_const(a).eigen()(2));
-        const Eigen::Vector3d v(std::as_const(b).eigen()(0), std::as_const(b).eigen()(1), std::as_const(b).eigen()(2));
-        const Eigen::Vector3d w = u.cross(v);
-        NVRMatrixDouble out = a.rows() == 3 ? NVRMatrixDouble(3, 1) : NVRMatrixDouble(1, 3);
-        for (int k = 0; k < 3; ++k)
-            out.eigen()(k) = w(k);
-        return matrixResult(std::move(out));
-    } catch (const std::exception& e) {
-        return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "Cross计算错误: %1"), e);
-    }
+    if (!isVector(a) || !isVector(b) || a.numel() != 3 || b.numel() != 3)
+        return makeResult(ArgumentError, tr("cross函数需要3维向量参数"));
+    const Eigen::Vector3d u(std::as_const(a).eigen()(0), std::as_const(a).eigen()(1), std::as_const(a).eigen()(2));
+    const Eigen::Vector3d v(std::as_const(b).eigen()(0), std::as_const(b).eigen()(1), std::as_const(b).eigen()(2));
+    const Eigen::Vector3d w = u.cross(v);
+    NVRMatrixDouble out = a.rows() == 3 ? NVRMatrixDouble(3, 1) : NVRMatrixDouble(1, 3);
+    for (int k = 0; k < 3; ++k)
+        out.eigen()(k) = w(k);
+    return matrixResult(std::move(out));
 }
 
 Result NormBuiltins::evaluateDot(NVRExpressionEvaluator& ev, const Args& args)
@@ -366,25 +342,29 @@ Result NormBuiltins::evaluateDot(NVRExpressionEvaluator& ev, const Args& args)
         return failure;
     if (args.size() == 3 && dim != 1 && dim != 2)
         return makeResult(ArgumentError, dimMessage);
-    try {
-        if (complexA || complexB)
-            return dotProducts(a.toEigen(), b.toEigen(), args.size() == 3, dim);
-        return dotProducts(std::as_const(a.real()).eigen(), std::as_const(b.real()).eigen(), args.size() == 3, dim);
-    } catch (const std::exception& e) {
-        return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "Dot计算错误: %1"), e);
-    }
+    if (complexA || complexB)
+        return dotProducts(a.toEigen(), b.toEigen(), args.size() == 3, dim);
+    return dotProducts(std::as_const(a.real()).eigen(), std::as_const(b.real()).eigen(), args.size() == 3, dim);
 }
 
 void NormBuiltins::registerAll()
 {
-    const auto add = [](const char* name, BuiltinTable::Function fn) {
-        NVRExpressionEvaluator::registerBuiltin(QString::fromLatin1(name), std::move(fn));
+    const auto add = [](const char* name, BuiltinTable::Function fn,
+                        BuiltinTable::Failure failure = BuiltinTable::Failure()) {
+        NVRExpressionEvaluator::registerBuiltin(QString::fromLatin1(name), std::move(fn), std::move(failure));
     };
-    add("norm", &evaluateNorm);
-    add("normest", &evaluateNormest);
-    add("cond", &evaluateCond);
-    add("condest", &evaluateCondest);
-    add("condeig", &evaluateCondeig);
-    add("cross", &evaluateCross);
-    add("dot", &evaluateDot);
+    add("norm", &evaluateNorm,
+        {"LinalgArguments", QT_TRANSLATE_NOOP("LinalgArguments", "Norm计算错误: %1")});
+    add("normest", &evaluateNormest,
+        {"LinalgArguments", QT_TRANSLATE_NOOP("LinalgArguments", "Normest计算错误: %1")});
+    add("cond", &evaluateCond,
+        {"LinalgArguments", QT_TRANSLATE_NOOP("LinalgArguments", "条件数计算错误: %1")});
+    add("condest", &evaluateCondest,
+        {"LinalgArguments", QT_TRANSLATE_NOOP("LinalgArguments", "Condest计算错误: %1")});
+    add("condeig", &evaluateCondeig,
+        {"LinalgArguments", QT_TRANSLATE_NOOP("LinalgArguments", "condeig计算错误: %1")});
+    add("cross", &evaluateCross,
+        {"LinalgArguments", QT_TRANSLATE_NOOP("LinalgArguments", "Cross计算错误: %1")});
+    add("dot", &evaluateDot,
+        {"LinalgArguments", QT_TRANSLATE_NOOP("LinalgArguments", "Dot计算错误: %1")});
 }

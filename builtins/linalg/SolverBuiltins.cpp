@@ -84,17 +84,13 @@ Result SolverBuiltins::evaluateMldivide(NVRExpressionEvaluator& ev, const Args& 
     if (a.rows() == 1 && a.cols() == 1)
         return TextOperators::applyBinary(QStringLiteral("\\"), matrixResult(NVRMatrixDouble(a)),
                                           matrixResult(NVRMatrixDouble(b)));
-    try {
-        if (a.rows() != b.rows())
-            return makeResult(ArgumentError, QCoreApplication::translate("SolverBuiltins", "A和b的行数必须相同"));
-        if (a.isEmpty() || b.isEmpty())
-            return matrixResult(NVRMatrixDouble(a.cols(), b.cols()));
-        if (a.isSquare())
-            return solveSquare(a, b);
-        return matrixResult(a.leastSquares(b));
-    } catch (const std::exception& e) {
-        return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "线性方程组求解错误: %1"), e);
-    }
+    if (a.rows() != b.rows())
+        return makeResult(ArgumentError, QCoreApplication::translate("SolverBuiltins", "A和b的行数必须相同"));
+    if (a.isEmpty() || b.isEmpty())
+        return matrixResult(NVRMatrixDouble(a.cols(), b.cols()));
+    if (a.isSquare())
+        return solveSquare(a, b);
+    return matrixResult(a.leastSquares(b));
 }
 
 // The minimum-norm least-squares solution, pinv(A) * b.
@@ -110,15 +106,11 @@ Result SolverBuiltins::evaluateLsqminnorm(NVRExpressionEvaluator& ev, const Args
         return failure;
     if (b.rows() != a.rows())
         return makeResult(ArgumentError, QCoreApplication::translate("SolverBuiltins", "A和b的维度不匹配"));
-    try {
-        if (a.isEmpty() || b.isEmpty()) {
-            Result out = matrixResult(NVRMatrixDouble(a.cols(), b.cols()));
-            return out;
-        }
-        return matrixResult(a.leastSquares(b));
-    } catch (const std::exception& e) {
-        return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "lsqminnorm求解失败: %1"), e);
+    if (a.isEmpty() || b.isEmpty()) {
+        Result out = matrixResult(NVRMatrixDouble(a.cols(), b.cols()));
+        return out;
     }
+    return matrixResult(a.leastSquares(b));
 }
 
 // pinv(A) drops singular values up to max(m, n) * s1 * eps; pinv(A, tol)
@@ -138,22 +130,18 @@ Result SolverBuiltins::evaluatePinv(NVRExpressionEvaluator& ev, const Args& args
         if (!(tol >= 0.0))
             return makeResult(ArgumentError, tr("容忍度必须是非负数"));
     }
-    try {
-        if (a.isEmpty())
-            return matrixResult(NVRMatrixDouble(a.cols(), a.rows()));
-        if (tol < 0.0)
-            return matrixResult(a.pseudoInverse());
-        if (!std::as_const(a).eigen().allFinite())
-            throw std::runtime_error(QT_TRANSLATE_NOOP("ExceptionText", "SVD computation failed: matrix has NaN or Inf elements"));
-        const Eigen::BDCSVD<Eigen::MatrixXd> svd(std::as_const(a).eigen(), Eigen::ComputeThinU | Eigen::ComputeThinV);
-        Eigen::VectorXd inv = svd.singularValues();
-        for (Eigen::Index i = 0; i < inv.size(); ++i)
-            inv(i) = inv(i) > tol ? 1.0 / inv(i) : 0.0;
-        return matrixResult(
-            NVRMatrixDouble(Eigen::MatrixXd(svd.matrixV() * inv.asDiagonal() * svd.matrixU().transpose())));
-    } catch (const std::exception& e) {
-        return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "伪逆计算错误: %1"), e);
-    }
+    if (a.isEmpty())
+        return matrixResult(NVRMatrixDouble(a.cols(), a.rows()));
+    if (tol < 0.0)
+        return matrixResult(a.pseudoInverse());
+    if (!std::as_const(a).eigen().allFinite())
+        throw std::runtime_error(QT_TRANSLATE_NOOP("ExceptionText", "SVD computation failed: matrix has NaN or Inf elements"));
+    const Eigen::BDCSVD<Eigen::MatrixXd> svd(std::as_const(a).eigen(), Eigen::ComputeThinU | Eigen::ComputeThinV);
+    Eigen::VectorXd inv = svd.singularValues();
+    for (Eigen::Index i = 0; i < inv.size(); ++i)
+        inv(i) = inv(i) > tol ? 1.0 / inv(i) : 0.0;
+    return matrixResult(
+        NVRMatrixDouble(Eigen::MatrixXd(svd.matrixV() * inv.asDiagonal() * svd.matrixU().transpose())));
 }
 
 // rank(A) counts singular values above max(m, n) * s1 * eps; rank(A, tol)
@@ -170,25 +158,26 @@ Result SolverBuiltins::evaluateRank(NVRExpressionEvaluator& ev, const Args& args
     if (args.size() == 2
         && (!LinalgArguments::readScalar(ev, args.at(1), tr("容忍度必须是非负数"), &tol, &failure) || !(tol >= 0.0)))
         return makeResult(ArgumentError, tr("容忍度必须是非负数"));
-    try {
-        if (a.isEmpty())
-            return doubleResult(0.0);
-        if (tol < 0.0)
-            return doubleResult(a.rank());
-        if (!std::as_const(a).eigen().allFinite())
-            throw std::runtime_error(QT_TRANSLATE_NOOP("ExceptionText", "SVD computation failed: matrix has NaN or Inf elements"));
-        const Eigen::VectorXd s = MatrixNorms::singularValues(std::as_const(a).eigen());
-        return doubleResult(double((s.array() > tol).count()));
-    } catch (const std::exception& e) {
-        return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "Rank计算错误: %1"), e);
-    }
+    if (a.isEmpty())
+        return doubleResult(0.0);
+    if (tol < 0.0)
+        return doubleResult(a.rank());
+    if (!std::as_const(a).eigen().allFinite())
+        throw std::runtime_error(QT_TRANSLATE_NOOP("ExceptionText", "SVD computation failed: matrix has NaN or Inf elements"));
+    const Eigen::VectorXd s = MatrixNorms::singularValues(std::as_const(a).eigen());
+    return doubleResult(double((s.array() > tol).count()));
 }
 
 void SolverBuiltins::registerAll()
 {
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("mldivide"), &evaluateMldivide);
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("\\"), &evaluateMldivide);
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("lsqminnorm"), &evaluateLsqminnorm);
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("pinv"), &evaluatePinv);
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("rank"), &evaluateRank);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("mldivide"), &evaluateMldivide,
+        {"LinalgArguments", QT_TRANSLATE_NOOP("LinalgArguments", "线性方程组求解错误: %1")});
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("\\"), &evaluateMldivide,
+        {"LinalgArguments", QT_TRANSLATE_NOOP("LinalgArguments", "线性方程组求解错误: %1")});
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("lsqminnorm"), &evaluateLsqminnorm,
+        {"LinalgArguments", QT_TRANSLATE_NOOP("LinalgArguments", "lsqminnorm求解失败: %1")});
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("pinv"), &evaluatePinv,
+        {"LinalgArguments", QT_TRANSLATE_NOOP("LinalgArguments", "伪逆计算错误: %1")});
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("rank"), &evaluateRank,
+        {"LinalgArguments", QT_TRANSLATE_NOOP("LinalgArguments", "Rank计算错误: %1")});
 }

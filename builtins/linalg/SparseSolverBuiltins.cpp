@@ -32,7 +32,6 @@ struct SolverTexts {
     const char* name;
     const char* count;
     const char* failed;
-    const char* caught;  // a text of the LinalgArguments context
 };
 
 struct System {
@@ -129,17 +128,13 @@ Result solveIteratively(NVRExpressionEvaluator& ev, const Args& args, const Solv
     int maxit = 1000;
     if (!readSystem(ev, args, texts, &s, &failure) || !readIterationLimits(ev, args, &tol, &maxit, &failure))
         return failure;
-    try {
-        const Sparse a = SparseSolverBuiltins::toSparseMatrix(s.a);
-        const Eigen::MatrixXd& b = std::as_const(s.b).eigen();
-        SparseSolverBuiltins::IterativeSolve r = SparseSolverBuiltins::solveIterative(method, a, b, tol, maxit);
-        if (r.brokeDown)
-            return makeResult(ComputationError, QCoreApplication::translate("SparseSolverBuiltins", texts.failed));
-        const double relres = relativeResidual(a, b, r.x);
-        return iterativeAnswer(texts.name, std::move(r), relres, tol);
-    } catch (const std::exception& e) {
-        return LinalgArguments::caught(texts.caught, e);
-    }
+    const Sparse a = SparseSolverBuiltins::toSparseMatrix(s.a);
+    const Eigen::MatrixXd& b = std::as_const(s.b).eigen();
+    SparseSolverBuiltins::IterativeSolve r = SparseSolverBuiltins::solveIterative(method, a, b, tol, maxit);
+    if (r.brokeDown)
+        return makeResult(ComputationError, QCoreApplication::translate("SparseSolverBuiltins", texts.failed));
+    const double relres = relativeResidual(a, b, r.x);
+    return iterativeAnswer(texts.name, std::move(r), relres, tol);
 }
 
 // Factors A once and solves every column of b; an empty A gives an empty x.
@@ -150,16 +145,12 @@ Result solveDirectly(NVRExpressionEvaluator& ev, const Args& args, const SolverT
     Result failure;
     if (!readSystem(ev, args, texts, &s, &failure))
         return failure;
-    try {
-        if (s.a.isEmpty())
-            return matrixResult(NVRMatrixDouble(0, s.b.cols()));
-        Eigen::MatrixXd x;
-        if (!SparseSolverBuiltins::solveDirect(method, SparseSolverBuiltins::toSparseMatrix(s.a), std::as_const(s.b).eigen(), &x))
-            return makeResult(ComputationError, QCoreApplication::translate("SparseSolverBuiltins", texts.failed));
-        return matrixResult(NVRMatrixDouble(std::move(x)));
-    } catch (const std::exception& e) {
-        return LinalgArguments::caught(texts.caught, e);
-    }
+    if (s.a.isEmpty())
+        return matrixResult(NVRMatrixDouble(0, s.b.cols()));
+    Eigen::MatrixXd x;
+    if (!SparseSolverBuiltins::solveDirect(method, SparseSolverBuiltins::toSparseMatrix(s.a), std::as_const(s.b).eigen(), &x))
+        return makeResult(ComputationError, QCoreApplication::translate("SparseSolverBuiltins", texts.failed));
+    return matrixResult(NVRMatrixDouble(std::move(x)));
 }
 
 template <typename Solver>
@@ -293,34 +284,36 @@ bool SparseSolverBuiltins::solveDirect(Direct method, Sparse a, const Eigen::Mat
 
 Result SparseSolverBuiltins::evaluateSpbicg(NVRExpressionEvaluator& ev, const Args& args)
 {
-    static const SolverTexts texts{"spbicg", QT_TRANSLATE_NOOP("SparseSolverBuiltins", "spbicg函数需要至少2个参数"), QT_TRANSLATE_NOOP("SparseSolverBuiltins", "BiCGSTAB求解失败"), QT_TRANSLATE_NOOP("LinalgArguments", "BiCGSTAB求解错误: %1")};
+    static const SolverTexts texts{"spbicg", QT_TRANSLATE_NOOP("SparseSolverBuiltins", "spbicg函数需要至少2个参数"), QT_TRANSLATE_NOOP("SparseSolverBuiltins", "BiCGSTAB求解失败")};
     return solveIteratively(ev, args, texts, Iterative::BiCgStab);
 }
 
 Result SparseSolverBuiltins::evaluateSpcg(NVRExpressionEvaluator& ev, const Args& args)
 {
-    static const SolverTexts texts{"spcg", QT_TRANSLATE_NOOP("SparseSolverBuiltins", "spcg函数需要至少2个参数"), QT_TRANSLATE_NOOP("SparseSolverBuiltins", "CG求解失败"), QT_TRANSLATE_NOOP("LinalgArguments", "CG求解错误: %1")};
+    static const SolverTexts texts{"spcg", QT_TRANSLATE_NOOP("SparseSolverBuiltins", "spcg函数需要至少2个参数"), QT_TRANSLATE_NOOP("SparseSolverBuiltins", "CG求解失败")};
     return solveIteratively(ev, args, texts, Iterative::ConjugateGradient);
 }
 
 Result SparseSolverBuiltins::evaluateSpchol(NVRExpressionEvaluator& ev, const Args& args)
 {
-    static const SolverTexts texts{"spchol", QT_TRANSLATE_NOOP("SparseSolverBuiltins", "spchol函数需要2个参数: spchol(A, b)"), QT_TRANSLATE_NOOP("SparseSolverBuiltins", "Cholesky分解失败（矩阵可能不是对称正定）"),
-                                   QT_TRANSLATE_NOOP("LinalgArguments", "Cholesky求解错误: %1")};
+    static const SolverTexts texts{"spchol", QT_TRANSLATE_NOOP("SparseSolverBuiltins", "spchol函数需要2个参数: spchol(A, b)"), QT_TRANSLATE_NOOP("SparseSolverBuiltins", "Cholesky分解失败（矩阵可能不是对称正定）")};
     return solveDirectly(ev, args, texts, Direct::Cholesky);
 }
 
 Result SparseSolverBuiltins::evaluateSpsolve(NVRExpressionEvaluator& ev, const Args& args)
 {
-    static const SolverTexts texts{"spsolve", QT_TRANSLATE_NOOP("SparseSolverBuiltins", "spsolve函数需要2个参数: spsolve(A, b)"), QT_TRANSLATE_NOOP("SparseSolverBuiltins", "SparseLU分解失败"),
-                                   QT_TRANSLATE_NOOP("LinalgArguments", "SparseLU求解错误: %1")};
+    static const SolverTexts texts{"spsolve", QT_TRANSLATE_NOOP("SparseSolverBuiltins", "spsolve函数需要2个参数: spsolve(A, b)"), QT_TRANSLATE_NOOP("SparseSolverBuiltins", "SparseLU分解失败")};
     return solveDirectly(ev, args, texts, Direct::Lu);
 }
 
 void SparseSolverBuiltins::registerAll()
 {
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("spbicg"), &evaluateSpbicg);
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("spcg"), &evaluateSpcg);
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("spchol"), &evaluateSpchol);
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("spsolve"), &evaluateSpsolve);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("spbicg"), &evaluateSpbicg,
+        {"LinalgArguments", QT_TRANSLATE_NOOP("LinalgArguments", "BiCGSTAB求解错误: %1")});
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("spcg"), &evaluateSpcg,
+        {"LinalgArguments", QT_TRANSLATE_NOOP("LinalgArguments", "CG求解错误: %1")});
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("spchol"), &evaluateSpchol,
+        {"LinalgArguments", QT_TRANSLATE_NOOP("LinalgArguments", "Cholesky求解错误: %1")});
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("spsolve"), &evaluateSpsolve,
+        {"LinalgArguments", QT_TRANSLATE_NOOP("LinalgArguments", "SparseLU求解错误: %1")});
 }

@@ -175,43 +175,27 @@ Result StructureBuiltins::evaluateIsposdef(NVRExpressionEvaluator& ev, const Arg
     Result failure;
     if (!LinalgArguments::readMatrix(ev, args.at(0), tr("isposdef函数需要矩阵参数"), &a, &failure))
         return failure;
-    try {
-        if (!a.isSquare())
-            return truth(false);
-        const Symmetry s = symmetryOf(a, false);
-        if (!(s.asymmetry <= kSymmetricTol * std::max(1.0, s.largest)))
-            return truth(false);
-        return truth(a.isPositiveDefinite());
-    } catch (const std::exception& e) {
-        return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "Isposdef计算错误: %1"), e);
-    }
+    if (!a.isSquare())
+        return truth(false);
+    const Symmetry s = symmetryOf(a, false);
+    if (!(s.asymmetry <= kSymmetricTol * std::max(1.0, s.largest)))
+        return truth(false);
+    return truth(a.isPositiveDefinite());
 }
 
 Result StructureBuiltins::evaluateIsdiag(NVRExpressionEvaluator& ev, const Args& args)
 {
-    try {
-        return triangularTest(ev, args, "isdiag", true, [](int i, int j) { return i != j; });
-    } catch (const std::exception& e) {
-        return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "isdiag计算错误: %1"), e);
-    }
+    return triangularTest(ev, args, "isdiag", true, [](int i, int j) { return i != j; });
 }
 
 Result StructureBuiltins::evaluateIstril(NVRExpressionEvaluator& ev, const Args& args)
 {
-    try {
-        return triangularTest(ev, args, "istril", false, [](int i, int j) { return j > i; });
-    } catch (const std::exception& e) {
-        return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "istril计算错误: %1"), e);
-    }
+    return triangularTest(ev, args, "istril", false, [](int i, int j) { return j > i; });
 }
 
 Result StructureBuiltins::evaluateIstriu(NVRExpressionEvaluator& ev, const Args& args)
 {
-    try {
-        return triangularTest(ev, args, "istriu", false, [](int i, int j) { return i > j; });
-    } catch (const std::exception& e) {
-        return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "istriu计算错误: %1"), e);
-    }
+    return triangularTest(ev, args, "istriu", false, [](int i, int j) { return i > j; });
 }
 
 // issymmetric(A[, 'skew'][, tol]) and issymmetric(A, tol).
@@ -223,25 +207,21 @@ Result StructureBuiltins::evaluateIssymmetric(NVRExpressionEvaluator& ev, const 
     Result failure;
     if (!LinalgArguments::readMatrix(ev, args.at(0), tr("issymmetric函数需要矩阵参数"), &a, &failure))
         return failure;
-    try {
-        bool skew = false;
-        double tol = kSymmetricTol;
-        if (args.size() >= 2) {
-            const QString option = LinalgArguments::optionWord(args.at(1));
-            if (option == QLatin1String("skew")) {
-                skew = true;
-                if (!readTolerance(ev, args, 2, kSymmetricTol, &tol, &failure))
-                    return failure;
-            } else if (!option.isEmpty() && !readTolerance(ev, args, 1, kSymmetricTol, &tol, &failure)) {
+    bool skew = false;
+    double tol = kSymmetricTol;
+    if (args.size() >= 2) {
+        const QString option = LinalgArguments::optionWord(args.at(1));
+        if (option == QLatin1String("skew")) {
+            skew = true;
+            if (!readTolerance(ev, args, 2, kSymmetricTol, &tol, &failure))
                 return failure;
-            }
+        } else if (!option.isEmpty() && !readTolerance(ev, args, 1, kSymmetricTol, &tol, &failure)) {
+            return failure;
         }
-        if (!a.isSquare())
-            return truth(false);
-        return truth(symmetryOf(a, skew).asymmetry <= tol);
-    } catch (const std::exception& e) {
-        return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "Issymmetric计算错误: %1"), e);
     }
+    if (!a.isSquare())
+        return truth(false);
+    return truth(symmetryOf(a, skew).asymmetry <= tol);
 }
 
 // Every value is real, so Hermitian means symmetric.
@@ -258,27 +238,23 @@ Result StructureBuiltins::evaluateIsbanded(NVRExpressionEvaluator& ev, const Arg
     Result failure;
     if (!LinalgArguments::readMatrix(ev, args.at(0), tr("isbanded函数需要矩阵参数"), &a, &failure))
         return failure;
-    try {
-        double limits[2] = {0.0, 0.0};
-        for (int k = 0; k < 2; ++k) {
-            QString error;
-            if (!ev.evaluateScalarArgument(args.at(k + 1), &limits[k], &error))
-                return makeResult(ArgumentError, error);
-        }
-        if (limits[0] < 0 || limits[1] < 0)
-            return makeResult(ArgumentError, tr("下三角和上三角带宽必须是非负数"));
-        const double p = std::round(limits[0]);
-        const double q = std::round(limits[1]);
-        if (std::abs(p - limits[0]) > 1e-9 || std::abs(q - limits[1]) > 1e-9)
-            return makeResult(ArgumentError, tr("isbanded的带宽参数必须是整数"));
-        double tol = kTriangularTol;
-        if (!readTolerance(ev, args, 3, kTriangularTol, &tol, &failure))
-            return failure;
-        const std::pair<int, int> band = countBandwidth(a, tol);
-        return truth(band.first <= p && band.second <= q);
-    } catch (const std::exception& e) {
-        return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "isbanded计算错误: %1"), e);
+    double limits[2] = {0.0, 0.0};
+    for (int k = 0; k < 2; ++k) {
+        QString error;
+        if (!ev.evaluateScalarArgument(args.at(k + 1), &limits[k], &error))
+            return makeResult(ArgumentError, error);
     }
+    if (limits[0] < 0 || limits[1] < 0)
+        return makeResult(ArgumentError, tr("下三角和上三角带宽必须是非负数"));
+    const double p = std::round(limits[0]);
+    const double q = std::round(limits[1]);
+    if (std::abs(p - limits[0]) > 1e-9 || std::abs(q - limits[1]) > 1e-9)
+        return makeResult(ArgumentError, tr("isbanded的带宽参数必须是整数"));
+    double tol = kTriangularTol;
+    if (!readTolerance(ev, args, 3, kTriangularTol, &tol, &failure))
+        return failure;
+    const std::pair<int, int> band = countBandwidth(a, tol);
+    return truth(band.first <= p && band.second <= q);
 }
 
 // bandwidth(A[, tol]) shows [lower upper]; two outputs give them apart;
@@ -291,36 +267,41 @@ Result StructureBuiltins::evaluateBandwidth(NVRExpressionEvaluator& ev, const Ar
     Result failure;
     if (!LinalgArguments::readMatrix(ev, args.at(0), tr("bandwidth函数需要矩阵参数"), &a, &failure))
         return failure;
-    try {
-        const QString option = args.size() == 2 ? LinalgArguments::optionWord(args.at(1)) : QString();
-        const bool typed = option == QLatin1String("lower") || option == QLatin1String("upper");
-        double tol = kTriangularTol;
-        if (!typed && !readTolerance(ev, args, 1, kTriangularTol, &tol, &failure))
-            return failure;
-        const std::pair<int, int> band = countBandwidth(a, tol);
-        if (typed)
-            return doubleResult(option == QLatin1String("lower") ? band.first : band.second);
-        NVRMatrixDouble both(1, 2);
-        both(0, 0) = band.first;
-        both(0, 1) = band.second;
-        return LinalgArguments::multiOutput(std::move(both), {NVRMatrixDouble(1, 1, band.first),
-                                                              NVRMatrixDouble(1, 1, band.second)});
-    } catch (const std::exception& e) {
-        return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "bandwidth计算错误: %1"), e);
-    }
+    const QString option = args.size() == 2 ? LinalgArguments::optionWord(args.at(1)) : QString();
+    const bool typed = option == QLatin1String("lower") || option == QLatin1String("upper");
+    double tol = kTriangularTol;
+    if (!typed && !readTolerance(ev, args, 1, kTriangularTol, &tol, &failure))
+        return failure;
+    const std::pair<int, int> band = countBandwidth(a, tol);
+    if (typed)
+        return doubleResult(option == QLatin1String("lower") ? band.first : band.second);
+    NVRMatrixDouble both(1, 2);
+    both(0, 0) = band.first;
+    both(0, 1) = band.second;
+    return LinalgArguments::multiOutput(std::move(both), {NVRMatrixDouble(1, 1, band.first),
+                                                          NVRMatrixDouble(1, 1, band.second)});
 }
 
 void StructureBuiltins::registerAll()
 {
-    const auto add = [](const char* name, BuiltinTable::Function fn) {
-        NVRExpressionEvaluator::registerBuiltin(QString::fromLatin1(name), std::move(fn));
+    const auto add = [](const char* name, BuiltinTable::Function fn,
+                        BuiltinTable::Failure failure = BuiltinTable::Failure()) {
+        NVRExpressionEvaluator::registerBuiltin(QString::fromLatin1(name), std::move(fn), std::move(failure));
     };
-    add("isposdef", &evaluateIsposdef);
-    add("isdiag", &evaluateIsdiag);
-    add("istril", &evaluateIstril);
-    add("istriu", &evaluateIstriu);
-    add("issymmetric", &evaluateIssymmetric);
-    add("ishermitian", &evaluateIshermitian);
-    add("isbanded", &evaluateIsbanded);
-    add("bandwidth", &evaluateBandwidth);
+    add("isposdef", &evaluateIsposdef,
+        {"LinalgArguments", QT_TRANSLATE_NOOP("LinalgArguments", "Isposdef计算错误: %1")});
+    add("isdiag", &evaluateIsdiag,
+        {"LinalgArguments", QT_TRANSLATE_NOOP("LinalgArguments", "isdiag计算错误: %1")});
+    add("istril", &evaluateIstril,
+        {"LinalgArguments", QT_TRANSLATE_NOOP("LinalgArguments", "istril计算错误: %1")});
+    add("istriu", &evaluateIstriu,
+        {"LinalgArguments", QT_TRANSLATE_NOOP("LinalgArguments", "istriu计算错误: %1")});
+    const BuiltinTable::Failure symmetric("LinalgArguments",
+                                          QT_TRANSLATE_NOOP("LinalgArguments", "Issymmetric计算错误: %1"));
+    add("issymmetric", &evaluateIssymmetric, symmetric);
+    add("ishermitian", &evaluateIshermitian, symmetric);
+    add("isbanded", &evaluateIsbanded,
+        {"LinalgArguments", QT_TRANSLATE_NOOP("LinalgArguments", "isbanded计算错误: %1")});
+    add("bandwidth", &evaluateBandwidth,
+        {"LinalgArguments", QT_TRANSLATE_NOOP("LinalgArguments", "bandwidth计算错误: %1")});
 }

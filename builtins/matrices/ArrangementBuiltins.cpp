@@ -5,7 +5,6 @@
 #include "builtins/strings/TextValues.h"
 #include "core/CompactText.h"
 #include "core/EvaluatorResults.h"
-#include "core/ExceptionText.h"
 #include "core/InterruptPoll.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/ParallelElements.h"
@@ -28,11 +27,6 @@ namespace {
 QString tr(const char* text)
 {
     return QCoreApplication::translate("ArrangementBuiltins", text);
-}
-
-Result caught(const char* catchText, const std::exception& e)
-{
-    return ExceptionText::failure(tr(catchText), e);
 }
 
 // A matrix result that also fills the typed value.
@@ -220,21 +214,17 @@ Result ArrangementBuiltins::evaluateReshape(NVRExpressionEvaluator& ev, const Ar
     }
     if (product != a.numel() || a.numel() == 0)
         return makeResult(ArgumentError, QCoreApplication::translate("ArrangementBuiltins", "reshape前后元素总数必须相同"));
-    try {
-        const int rows = sizes.front();
-        const int cols = static_cast<int>(a.numel() / rows);
-        // The elements in place, in the same order: a copy only when they
-        // are shared (the workspace's), and resize keeps them (same size).
-        Eigen::MatrixXd flat = std::move(a.eigen());
-        flat.resize(rows, cols);
-        NVRMatrixDouble out(std::move(flat));
-        if (sizes.size() == 1)
-            sizes.push_back(cols);
-        out.setShape(sizes);
-        return typedMatrix(std::move(out));
-    } catch (const std::exception& e) {
-        return caught(QT_TRANSLATE_NOOP("ArrangementBuiltins", "reshape失败: %1"), e);
-    }
+    const int rows = sizes.front();
+    const int cols = static_cast<int>(a.numel() / rows);
+    // The elements in place, in the same order: a copy only when they
+    // are shared (the workspace's), and resize keeps them (same size).
+    Eigen::MatrixXd flat = std::move(a.eigen());
+    flat.resize(rows, cols);
+    NVRMatrixDouble out(std::move(flat));
+    if (sizes.size() == 1)
+        sizes.push_back(cols);
+    out.setShape(sizes);
+    return typedMatrix(std::move(out));
 }
 
 namespace {
@@ -377,21 +367,13 @@ Result ArrangementBuiltins::evaluateRepelem(NVRExpressionEvaluator& ev, const Ar
 
 Result ArrangementBuiltins::evaluatePermute(NVRExpressionEvaluator& ev, const Args& args)
 {
-    try {
-        return reorder(ev, args, QT_TRANSLATE_NOOP("ArrangementBuiltins", "permute函数需要2个参数"), QT_TRANSLATE_NOOP("ArrangementBuiltins", "permute函数需要矩阵参数"), QT_TRANSLATE_NOOP("ArrangementBuiltins", "permute函数的排列向量元素必须是1或2"));
-    } catch (const std::exception& e) {
-        return caught(QT_TRANSLATE_NOOP("ArrangementBuiltins", "Permute计算错误: %1"), e);
-    }
+    return reorder(ev, args, QT_TRANSLATE_NOOP("ArrangementBuiltins", "permute函数需要2个参数"), QT_TRANSLATE_NOOP("ArrangementBuiltins", "permute函数需要矩阵参数"), QT_TRANSLATE_NOOP("ArrangementBuiltins", "permute函数的排列向量元素必须是1或2"));
 }
 
 // In two dimensions every order is its own inverse.
 Result ArrangementBuiltins::evaluateIpermute(NVRExpressionEvaluator& ev, const Args& args)
 {
-    try {
-        return reorder(ev, args, QT_TRANSLATE_NOOP("ArrangementBuiltins", "ipermute函数需要2个参数"), QT_TRANSLATE_NOOP("ArrangementBuiltins", "ipermute函数需要矩阵参数"), QT_TRANSLATE_NOOP("ArrangementBuiltins", "二维逆置换向量必须是[1 2]或[2 1]"));
-    } catch (const std::exception& e) {
-        return caught(QT_TRANSLATE_NOOP("ArrangementBuiltins", "Permute计算错误: %1"), e);
-    }
+    return reorder(ev, args, QT_TRANSLATE_NOOP("ArrangementBuiltins", "ipermute函数需要2个参数"), QT_TRANSLATE_NOOP("ArrangementBuiltins", "ipermute函数需要矩阵参数"), QT_TRANSLATE_NOOP("ArrangementBuiltins", "二维逆置换向量必须是[1 2]或[2 1]"));
 }
 
 // circshift(A, k) shifts along the first dimension that is not 1;
@@ -426,30 +408,26 @@ Result ArrangementBuiltins::evaluateCircshift(NVRExpressionEvaluator& ev, const 
     } else {
         (a.rows() == 1 ? c : r) = shifts[0];
     }
-    try {
-        // Each column moves whole, its rows turned around the wrap.
-        const Eigen::MatrixXd& in = std::as_const(a).eigen();
-        const Eigen::Index m = in.rows();
-        const Eigen::Index n = in.cols();
-        Eigen::MatrixXd out(m, n);
-        const Eigen::Index down = m == 0 ? 0 : static_cast<Eigen::Index>(wrap(r, m));
-        const Eigen::Index right = n == 0 ? 0 : static_cast<Eigen::Index>(wrap(c, n));
-        if (down == 0 || n == 1) {
-            // Columns only, or one column: the whole storage turns.
-            turnedCopy(in.data(), in.size(), down + right * m, out.data());
-            return matrixResult(NVRMatrixDouble(std::move(out)));
-        }
-        ParallelElements::run(n, in.size() >= kCopyInParallelFrom ? 2 : n + 1, 1, [&](long long first, long long last) {
-            for (Eigen::Index j = first; j < last; ++j) {
-                const double* from = in.data() + j * m;
-                const Eigen::Index target = j + right < n ? j + right : j + right - n;
-                std::rotate_copy(from, from + (m - down), from + m, out.data() + target * m);
-            }
-        });
+    // Each column moves whole, its rows turned around the wrap.
+    const Eigen::MatrixXd& in = std::as_const(a).eigen();
+    const Eigen::Index m = in.rows();
+    const Eigen::Index n = in.cols();
+    Eigen::MatrixXd out(m, n);
+    const Eigen::Index down = m == 0 ? 0 : static_cast<Eigen::Index>(wrap(r, m));
+    const Eigen::Index right = n == 0 ? 0 : static_cast<Eigen::Index>(wrap(c, n));
+    if (down == 0 || n == 1) {
+        // Columns only, or one column: the whole storage turns.
+        turnedCopy(in.data(), in.size(), down + right * m, out.data());
         return matrixResult(NVRMatrixDouble(std::move(out)));
-    } catch (const std::exception& e) {
-        return caught(QT_TRANSLATE_NOOP("ArrangementBuiltins", "Circshift计算错误: %1"), e);
     }
+    ParallelElements::run(n, in.size() >= kCopyInParallelFrom ? 2 : n + 1, 1, [&](long long first, long long last) {
+        for (Eigen::Index j = first; j < last; ++j) {
+            const double* from = in.data() + j * m;
+            const Eigen::Index target = j + right < n ? j + right : j + right - n;
+            std::rotate_copy(from, from + (m - down), from + m, out.data() + target * m);
+        }
+    });
+    return matrixResult(NVRMatrixDouble(std::move(out)));
 }
 
 namespace {
@@ -504,11 +482,7 @@ Result shiftdim(NVRExpressionEvaluator& ev, const Args& args)
 
 Result ArrangementBuiltins::evaluateShiftdim(NVRExpressionEvaluator& ev, const Args& args)
 {
-    try {
-        return shiftdim(ev, args);
-    } catch (const std::exception& e) {
-        return caught(QT_TRANSLATE_NOOP("ArrangementBuiltins", "Permute计算错误: %1"), e);
-    }
+    return shiftdim(ev, args);
 }
 
 // Singleton dimensions of an N-d shape are removed; a two-dimensional
@@ -521,38 +495,40 @@ Result ArrangementBuiltins::evaluateSqueeze(NVRExpressionEvaluator& ev, const Ar
     Result failure;
     if (!MatrixArguments::readMatrix(ev, args.at(0), tr("squeeze函数需要矩阵参数"), &a, &failure))
         return failure;
-    try {
-        std::vector<int> dims;
-        for (int d : a.shape())
-            if (d != 1)
-                dims.push_back(d);
-        if (a.shape().size() <= 2 || dims.size() >= a.shape().size())
-            return matrixResult(std::move(a));
-        while (dims.size() < 2)
-            dims.push_back(1);
-        const int rows = dims.front();
-        const int cols = static_cast<int>(a.numel() / std::max(rows, 1));
-        // The elements in place, in the same order: a copy only when they
-        // are shared (the workspace's), and resize keeps them (same size).
-        Eigen::MatrixXd flat = std::move(a.eigen());
-        flat.resize(rows, cols);
-        NVRMatrixDouble out(std::move(flat));
-        if (dims.size() > 2)
-            out.setShape(dims);
-        return matrixResult(std::move(out));
-    } catch (const std::exception& e) {
-        return caught(QT_TRANSLATE_NOOP("ArrangementBuiltins", "Squeeze计算错误: %1"), e);
-    }
+    std::vector<int> dims;
+    for (int d : a.shape())
+        if (d != 1)
+            dims.push_back(d);
+    if (a.shape().size() <= 2 || dims.size() >= a.shape().size())
+        return matrixResult(std::move(a));
+    while (dims.size() < 2)
+        dims.push_back(1);
+    const int rows = dims.front();
+    const int cols = static_cast<int>(a.numel() / std::max(rows, 1));
+    // The elements in place, in the same order: a copy only when they
+    // are shared (the workspace's), and resize keeps them (same size).
+    Eigen::MatrixXd flat = std::move(a.eigen());
+    flat.resize(rows, cols);
+    NVRMatrixDouble out(std::move(flat));
+    if (dims.size() > 2)
+        out.setShape(dims);
+    return matrixResult(std::move(out));
 }
 
 void ArrangementBuiltins::registerAll()
 {
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("reshape"), &evaluateReshape);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("reshape"), &evaluateReshape,
+        {"ArrangementBuiltins", QT_TRANSLATE_NOOP("ArrangementBuiltins", "reshape失败: %1")});
     NVRExpressionEvaluator::registerBuiltin(QStringLiteral("repmat"), &evaluateRepmat);
     NVRExpressionEvaluator::registerBuiltin(QStringLiteral("repelem"), &evaluateRepelem);
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("permute"), &evaluatePermute);
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("ipermute"), &evaluateIpermute);
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("circshift"), &evaluateCircshift);
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("shiftdim"), &evaluateShiftdim);
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("squeeze"), &evaluateSqueeze);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("permute"), &evaluatePermute,
+        {"ArrangementBuiltins", QT_TRANSLATE_NOOP("ArrangementBuiltins", "Permute计算错误: %1")});
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("ipermute"), &evaluateIpermute,
+        {"ArrangementBuiltins", QT_TRANSLATE_NOOP("ArrangementBuiltins", "Permute计算错误: %1")});
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("circshift"), &evaluateCircshift,
+        {"ArrangementBuiltins", QT_TRANSLATE_NOOP("ArrangementBuiltins", "Circshift计算错误: %1")});
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("shiftdim"), &evaluateShiftdim,
+        {"ArrangementBuiltins", QT_TRANSLATE_NOOP("ArrangementBuiltins", "Permute计算错误: %1")});
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("squeeze"), &evaluateSqueeze,
+        {"ArrangementBuiltins", QT_TRANSLATE_NOOP("ArrangementBuiltins", "Squeeze计算错误: %1")});
 }

@@ -120,41 +120,37 @@ Result triangle(NVRExpressionEvaluator& ev, const Args& args, bool lower)
 {
     if (args.size() != 1 && args.size() != 2)
         return makeResult(ArgumentError, TextValues::tr(lower ? QT_TRANSLATE_NOOP("TextValues", "tril函数需要1或2个参数") : QT_TRANSLATE_NOOP("TextValues", "triu函数需要1或2个参数")));
-    try {
-        Result r, failure;
-        if (!TextValues::evaluateArgument(ev, args.at(0), &r, &failure))
-            return failure;
-        long long k = 0;
-        if (args.size() == 2
-            && !readInteger(ev, args.at(1),
-                            TextValues::tr(lower ? QT_TRANSLATE_NOOP("TextValues", "tril函数的第二个参数必须是整数") : QT_TRANSLATE_NOOP("TextValues", "triu函数的第二个参数必须是整数")),
-                            &k, &failure))
-            return failure;
-        NumericOperand op;
-        if (CompactText::isText(r.value) || r.valueType == StructType
-            || r.valueType == ComplexType || !NumericOperand::read(r, &op))
-            return makeResult(ArgumentError, TextValues::tr(lower ? QT_TRANSLATE_NOOP("TextValues", "tril函数需要矩阵参数") : QT_TRANSLATE_NOOP("TextValues", "triu函数需要矩阵参数")));
-        // Into a fresh matrix, column by column over the cores (Ctrl+C is
-        // polled between blocks): the operand is never copied first.
-        const Eigen::MatrixXd& in = op.values().eigen();
-        Eigen::MatrixXd z(in.rows(), in.cols());
-        ParallelElements::run(z.cols(), z.size() >= kCopyInParallelFrom ? 2 : z.cols() + 1, columnsPerBlock(z.rows()),
-                              [&](long long first, long long last) {
-                                  for (Eigen::Index j = first; j < last; ++j)
-                                      for (Eigen::Index i = 0; i < z.rows(); ++i) {
-                                          const long long d = static_cast<long long>(j) - i;
-                                          z(i, j) = (lower ? d > k : d < k) ? 0.0 : in(i, j);
-                                      }
-                              });
-        if (!op.isMatrixForm())
-            return doubleResult(z(0, 0));
-        NVRMatrixDouble out(std::move(z));
-        if (op.values().isNDArray())
-            out.setShape(op.values().shape());
-        return matrixResult(std::move(out));
-    } catch (const std::exception& e) {
-        return TextValues::caught(lower ? QT_TRANSLATE_NOOP("TextValues", "Tril计算错误: %1") : QT_TRANSLATE_NOOP("TextValues", "Triu计算错误: %1"), e);
-    }
+    Result r, failure;
+    if (!TextValues::evaluateArgument(ev, args.at(0), &r, &failure))
+        return failure;
+    long long k = 0;
+    if (args.size() == 2
+        && !readInteger(ev, args.at(1),
+                        TextValues::tr(lower ? QT_TRANSLATE_NOOP("TextValues", "tril函数的第二个参数必须是整数") : QT_TRANSLATE_NOOP("TextValues", "triu函数的第二个参数必须是整数")),
+                        &k, &failure))
+        return failure;
+    NumericOperand op;
+    if (CompactText::isText(r.value) || r.valueType == StructType
+        || r.valueType == ComplexType || !NumericOperand::read(r, &op))
+        return makeResult(ArgumentError, TextValues::tr(lower ? QT_TRANSLATE_NOOP("TextValues", "tril函数需要矩阵参数") : QT_TRANSLATE_NOOP("TextValues", "triu函数需要矩阵参数")));
+    // Into a fresh matrix, column by column over the cores (Ctrl+C is
+    // polled between blocks): the operand is never copied first.
+    const Eigen::MatrixXd& in = op.values().eigen();
+    Eigen::MatrixXd z(in.rows(), in.cols());
+    ParallelElements::run(z.cols(), z.size() >= kCopyInParallelFrom ? 2 : z.cols() + 1, columnsPerBlock(z.rows()),
+                          [&](long long first, long long last) {
+                              for (Eigen::Index j = first; j < last; ++j)
+                                  for (Eigen::Index i = 0; i < z.rows(); ++i) {
+                                      const long long d = static_cast<long long>(j) - i;
+                                      z(i, j) = (lower ? d > k : d < k) ? 0.0 : in(i, j);
+                                  }
+                          });
+    if (!op.isMatrixForm())
+        return doubleResult(z(0, 0));
+    NVRMatrixDouble out(std::move(z));
+    if (op.values().isNDArray())
+        out.setShape(op.values().shape());
+    return matrixResult(std::move(out));
 }
 
 }  // namespace
@@ -164,38 +160,30 @@ Result FlipBuiltins::evaluateFlip(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.size() != 1 && args.size() != 2)
         return makeResult(ArgumentError, QCoreApplication::translate("FlipBuiltins", "flip函数需要1-2个参数"));
-    try {
-        Result r, failure;
-        if (!TextValues::evaluateArgument(ev, args.at(0), &r, &failure))
-            return failure;
-        long long dim = 0;
-        if (args.size() == 2 && !readInteger(ev, args.at(1), QCoreApplication::translate("FlipBuiltins", "维度必须是1或2"), &dim, &failure))
-            return failure;
-        if (args.size() == 2 && dim < 1)
-            return makeResult(ArgumentError, QCoreApplication::translate("FlipBuiltins", "维度必须是1或2"));
-        if (dim > 2)
-            return r;
-        if (dim == 0) {
-            long long rows = 0, cols = 0;
-            TextValues::shapeOf(r, &rows, &cols);
-            dim = rows == 1 ? 2 : 1;
-        }
-        return mirrorValue(r, dim == 1 ? Mirror::Rows : Mirror::Cols);
-    } catch (const std::exception& e) {
-        return TextValues::caught(QT_TRANSLATE_NOOP("TextValues", "flip函数计算错误: %1"), e);
+    Result r, failure;
+    if (!TextValues::evaluateArgument(ev, args.at(0), &r, &failure))
+        return failure;
+    long long dim = 0;
+    if (args.size() == 2 && !readInteger(ev, args.at(1), QCoreApplication::translate("FlipBuiltins", "维度必须是1或2"), &dim, &failure))
+        return failure;
+    if (args.size() == 2 && dim < 1)
+        return makeResult(ArgumentError, QCoreApplication::translate("FlipBuiltins", "维度必须是1或2"));
+    if (dim > 2)
+        return r;
+    if (dim == 0) {
+        long long rows = 0, cols = 0;
+        TextValues::shapeOf(r, &rows, &cols);
+        dim = rows == 1 ? 2 : 1;
     }
+    return mirrorValue(r, dim == 1 ? Mirror::Rows : Mirror::Cols);
 }
 
 Result FlipBuiltins::evaluateFliplr(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.size() != 1)
         return makeResult(ArgumentError, QCoreApplication::translate("FlipBuiltins", "fliplr函数需要1个参数"));
-    try {
-        Result r = ev.evaluate(args.at(0).trimmed());
-        return r.status != Success ? r : mirrorValue(r, Mirror::Cols);
-    } catch (const std::exception& e) {
-        return TextValues::caught(QT_TRANSLATE_NOOP("TextValues", "flip函数计算错误: %1"), e);
-    }
+    Result r = ev.evaluate(args.at(0).trimmed());
+    return r.status != Success ? r : mirrorValue(r, Mirror::Cols);
 }
 
 Result FlipBuiltins::evaluateFlipud(NVRExpressionEvaluator& ev, const Args& args)
@@ -210,21 +198,17 @@ Result FlipBuiltins::evaluateRot90(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.isEmpty() || args.size() > 2)
         return makeResult(ArgumentError, QCoreApplication::translate("FlipBuiltins", "rot90函数需要1或2个参数"));
-    try {
-        Result r, failure;
-        if (!TextValues::evaluateArgument(ev, args.at(0), &r, &failure))
-            return failure;
-        long long k = 1;
-        if (args.size() >= 2
-            && !readInteger(ev, args.at(1), QCoreApplication::translate("FlipBuiltins", "rot90的旋转次数参数必须是整数"), &k, &failure))
-            return failure;
-        const NVRMatrixDouble* m = heldMatrix(r);
-        if (!m)
-            return r;
-        return matrixResult(rotated(*m, k));
-    } catch (const std::exception& e) {
-        return TextValues::caught(QT_TRANSLATE_NOOP("TextValues", "rot90计算错误: %1"), e);
-    }
+    Result r, failure;
+    if (!TextValues::evaluateArgument(ev, args.at(0), &r, &failure))
+        return failure;
+    long long k = 1;
+    if (args.size() >= 2
+        && !readInteger(ev, args.at(1), QCoreApplication::translate("FlipBuiltins", "rot90的旋转次数参数必须是整数"), &k, &failure))
+        return failure;
+    const NVRMatrixDouble* m = heldMatrix(r);
+    if (!m)
+        return r;
+    return matrixResult(rotated(*m, k));
 }
 
 Result FlipBuiltins::evaluateTril(NVRExpressionEvaluator& ev, const Args& args)
@@ -239,10 +223,15 @@ Result FlipBuiltins::evaluateTriu(NVRExpressionEvaluator& ev, const Args& args)
 
 void FlipBuiltins::registerAll()
 {
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("flip"), &evaluateFlip);
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("fliplr"), &evaluateFliplr);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("flip"), &evaluateFlip,
+        {"TextValues", QT_TRANSLATE_NOOP("TextValues", "flip函数计算错误: %1")});
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("fliplr"), &evaluateFliplr,
+        {"TextValues", QT_TRANSLATE_NOOP("TextValues", "flip函数计算错误: %1")});
     NVRExpressionEvaluator::registerBuiltin(QStringLiteral("flipud"), &evaluateFlipud);
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("rot90"), &evaluateRot90);
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("tril"), &evaluateTril);
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("triu"), &evaluateTriu);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("rot90"), &evaluateRot90,
+        {"TextValues", QT_TRANSLATE_NOOP("TextValues", "rot90计算错误: %1")});
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("tril"), &evaluateTril,
+        {"TextValues", QT_TRANSLATE_NOOP("TextValues", "Tril计算错误: %1")});
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("triu"), &evaluateTriu,
+        {"TextValues", QT_TRANSLATE_NOOP("TextValues", "Triu计算错误: %1")});
 }

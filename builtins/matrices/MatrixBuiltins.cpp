@@ -8,7 +8,6 @@
 
 #include "core/BuiltinTable.h"
 #include "core/EvaluatorResults.h"
-#include "core/ExceptionText.h"
 #include "core/NVRComplex.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/InterruptPoll.h"
@@ -248,7 +247,6 @@ struct SquareTexts {
     const char* count;
     const char* type;
     const char* square;
-    const char* failure;
 };
 
 // The one argument of the square family, evaluated: a square matrix.
@@ -274,17 +272,13 @@ bool readSquare(NVRExpressionEvaluator& ev, const Args& args, const SquareTexts&
     return true;
 }
 
-Result squareFailure(const SquareTexts& texts, const std::exception& e)
-{
-    return makeResult(ComputationError, QCoreApplication::translate("MatrixBuiltins", texts.failure).arg(ExceptionText::of(e)));
-}
-
 }  // namespace
 
 void MatrixBuiltins::registerAll()
 {
-    const auto add = [](const char* name, BuiltinTable::Function fn) {
-        NVRExpressionEvaluator::registerBuiltin(QString::fromLatin1(name), std::move(fn));
+    const auto add = [](const char* name, BuiltinTable::Function fn,
+                        BuiltinTable::Failure failure = BuiltinTable::Failure()) {
+        NVRExpressionEvaluator::registerBuiltin(QString::fromLatin1(name), std::move(fn), std::move(failure));
     };
     add("eye", &evaluateEye);
     add("zeros", &evaluateZeros);
@@ -304,10 +298,10 @@ void MatrixBuiltins::registerAll()
             return makeResult(GeneralError, NVRExpressionEvaluator::undefinedMessage(QStringLiteral("t")));
         return evaluateTranspose(ev, args);
     });
-    add("inv", &evaluateInv);
-    add("det", &evaluateDet);
-    add("trace", &evaluateTrace);
-    add("eig", &evaluateEigenvalues);
+    add("inv", &evaluateInv, {"MatrixBuiltins", QT_TRANSLATE_NOOP("MatrixBuiltins", "求逆失败: %1")});
+    add("det", &evaluateDet, {"MatrixBuiltins", QT_TRANSLATE_NOOP("MatrixBuiltins", "行列式计算失败: %1")});
+    add("trace", &evaluateTrace, {"MatrixBuiltins", QT_TRANSLATE_NOOP("MatrixBuiltins", "迹计算失败: %1")});
+    add("eig", &evaluateEigenvalues, {"MatrixBuiltins", QT_TRANSLATE_NOOP("MatrixBuiltins", "特征值计算失败: %1")});
 }
 
 Result MatrixBuiltins::evaluateEye(NVRExpressionEvaluator& ev, const Args& args)
@@ -477,77 +471,60 @@ Result MatrixBuiltins::evaluateTranspose(NVRExpressionEvaluator& ev, const Args&
 
 Result MatrixBuiltins::evaluateInv(NVRExpressionEvaluator& ev, const Args& args)
 {
-    static const SquareTexts texts{QT_TRANSLATE_NOOP("MatrixBuiltins", "inv函数需要恰好1个参数"), QT_TRANSLATE_NOOP("MatrixBuiltins", "inv函数需要矩阵参数"), QT_TRANSLATE_NOOP("MatrixBuiltins", "矩阵必须是方阵才能求逆"),
-                                   QT_TRANSLATE_NOOP("MatrixBuiltins", "求逆失败: %1")};
+    static const SquareTexts texts{QT_TRANSLATE_NOOP("MatrixBuiltins", "inv函数需要恰好1个参数"), QT_TRANSLATE_NOOP("MatrixBuiltins", "inv函数需要矩阵参数"), QT_TRANSLATE_NOOP("MatrixBuiltins", "矩阵必须是方阵才能求逆")};
     NVRMatrixDouble m;
     Result failure;
     if (!readSquare(ev, args, texts, &m, &failure))
         return failure;
-    try {
-        return matrixResult(m.inverse());
-    } catch (const std::exception& e) {
-        return squareFailure(texts, e);
-    }
+    return matrixResult(m.inverse());
 }
 
 Result MatrixBuiltins::evaluateDet(NVRExpressionEvaluator& ev, const Args& args)
 {
     static const SquareTexts texts{QT_TRANSLATE_NOOP("MatrixBuiltins", "det函数需要恰好1个参数"), QT_TRANSLATE_NOOP("MatrixBuiltins", "det函数需要矩阵参数"),
-                                   QT_TRANSLATE_NOOP("MatrixBuiltins", "矩阵必须是方阵才能计算行列式"), QT_TRANSLATE_NOOP("MatrixBuiltins", "行列式计算失败: %1")};
+                                   QT_TRANSLATE_NOOP("MatrixBuiltins", "矩阵必须是方阵才能计算行列式")};
     NVRMatrixDouble m;
     Result failure;
     if (!readSquare(ev, args, texts, &m, &failure))
         return failure;
-    try {
-        return doubleResult(m.determinant());
-    } catch (const std::exception& e) {
-        return squareFailure(texts, e);
-    }
+    return doubleResult(m.determinant());
 }
 
 Result MatrixBuiltins::evaluateTrace(NVRExpressionEvaluator& ev, const Args& args)
 {
     static const SquareTexts texts{QT_TRANSLATE_NOOP("MatrixBuiltins", "trace函数需要恰好1个参数"), QT_TRANSLATE_NOOP("MatrixBuiltins", "trace函数需要矩阵参数"),
-                                   QT_TRANSLATE_NOOP("MatrixBuiltins", "矩阵必须是方阵才能计算迹"), QT_TRANSLATE_NOOP("MatrixBuiltins", "迹计算失败: %1")};
+                                   QT_TRANSLATE_NOOP("MatrixBuiltins", "矩阵必须是方阵才能计算迹")};
     NVRMatrixDouble m;
     Result failure;
     if (!readSquare(ev, args, texts, &m, &failure))
         return failure;
-    try {
-        return doubleResult(m.trace());
-    } catch (const std::exception& e) {
-        return squareFailure(texts, e);
-    }
+    return doubleResult(m.trace());
 }
 
 Result MatrixBuiltins::evaluateEigenvalues(NVRExpressionEvaluator& ev, const Args& args)
 {
     static const SquareTexts texts{QT_TRANSLATE_NOOP("MatrixBuiltins", "eig函数需要恰好1个参数"), QT_TRANSLATE_NOOP("MatrixBuiltins", "eig函数需要矩阵参数"),
-                                   QT_TRANSLATE_NOOP("MatrixBuiltins", "矩阵必须是方阵才能计算特征值"), QT_TRANSLATE_NOOP("MatrixBuiltins", "特征值计算失败: %1")};
+                                   QT_TRANSLATE_NOOP("MatrixBuiltins", "矩阵必须是方阵才能计算特征值")};
     NVRMatrixDouble m;
     Result failure;
     if (!readSquare(ev, args, texts, &m, &failure))
         return failure;
-    try {
-        // One output asks for the eigenvalues alone: no vectors are computed.
-        const bool withVectors = OutputCount::current() >= 2;
-        Eigen::VectorXcd values;
-        Eigen::MatrixXcd vectors;
-        m.complexEigen(&values, withVectors ? &vectors : nullptr);
-        // Complex eigenvalues and eigenvectors stay complex; real ones are real.
-        Result out;
-        out.status = Success;
-        out.setValue(complexValue(Eigen::MatrixXcd(values), false));
-        out.valueType = valueTypeOf(out.value);
-        if (!withVectors)
-            return out;
-        const Eigen::MatrixXcd d = values.asDiagonal();
-        for (const QVariant& v : {complexValue(vectors, false), complexValue(d, false)}) {
-            out.values << v;
-            out.valueTypes << valueTypeOf(v);
-        }
+    // One output asks for the eigenvalues alone: no vectors are computed.
+    const bool withVectors = OutputCount::current() >= 2;
+    Eigen::VectorXcd values;
+    Eigen::MatrixXcd vectors;
+    m.complexEigen(&values, withVectors ? &vectors : nullptr);
+    // Complex eigenvalues and eigenvectors stay complex; real ones are real.
+    Result out;
+    out.status = Success;
+    out.setValue(complexValue(Eigen::MatrixXcd(values), false));
+    out.valueType = valueTypeOf(out.value);
+    if (!withVectors)
         return out;
-    } catch (const std::exception& e) {
-        return squareFailure(texts, e);
+    const Eigen::MatrixXcd d = values.asDiagonal();
+    for (const QVariant& v : {complexValue(vectors, false), complexValue(d, false)}) {
+        out.values << v;
+        out.valueTypes << valueTypeOf(v);
     }
+    return out;
 }

@@ -3,7 +3,6 @@
 #include "builtins/matrices/MatrixArguments.h"
 #include "builtins/matrices/RandomSource.h"
 #include "core/EvaluatorResults.h"
-#include "core/ExceptionText.h"
 #include "core/InterruptPoll.h"
 #include "core/NVRExpressionEvaluator.h"
 
@@ -17,11 +16,6 @@ using Result = RandomBuiltins::Result;
 using Args = RandomBuiltins::Args;
 
 namespace {
-
-Result caught(const char* catchText, const std::exception& e)
-{
-    return ExceptionText::failure(QCoreApplication::translate("RandomBuiltins", catchText), e);
-}
 
 bool wholeNumber(double x, long long* out)
 {
@@ -89,16 +83,12 @@ Result densityMatrix(NVRExpressionEvaluator& ev, const Args& args, bool normal)
     Result failure;
     if (!MatrixArguments::checkSize(double(m), double(n), &failure))
         return failure;
-    try {
-        NVRMatrixDouble out(static_cast<int>(m), static_cast<int>(n));
-        for (int i = 0; i < out.rows(); ++i)
-            for (int j = 0; j < out.cols(); ++j)
-                if (d > RandomSource::uniform())
-                    out(i, j) = normal ? RandomSource::normal() : RandomSource::uniform();
-        return matrixResult(std::move(out));
-    } catch (const std::exception& e) {
-        return caught(normal ? QT_TRANSLATE_NOOP("RandomBuiltins", "Sprandn计算错误: %1") : QT_TRANSLATE_NOOP("RandomBuiltins", "Sprand计算错误: %1"), e);
-    }
+    NVRMatrixDouble out(static_cast<int>(m), static_cast<int>(n));
+    for (int i = 0; i < out.rows(); ++i)
+        for (int j = 0; j < out.cols(); ++j)
+            if (d > RandomSource::uniform())
+                out(i, j) = normal ? RandomSource::normal() : RandomSource::uniform();
+    return matrixResult(std::move(out));
 }
 
 }  // namespace
@@ -138,25 +128,21 @@ Result RandomBuiltins::evaluateRandi(NVRExpressionEvaluator& ev, const Args& arg
     }
     if (!MatrixArguments::checkSize(rows, cols, &failure))
         return failure;
-    try {
-        NVRMatrixDouble out(static_cast<int>(rows), static_cast<int>(cols));
-        // One draw after another from one stream: polled every few thousand.
-        long long drawn = 0;
-        for (int j = 0; j < out.cols(); ++j) {
-            for (int i = 0; i < out.rows(); ++i) {
-                out(i, j) = static_cast<double>(RandomSource::integer(low, high));
-                if (InterruptPoll::requestedEvery(++drawn))
-                    throw InterruptPoll::Stopped();
-            }
+    NVRMatrixDouble out(static_cast<int>(rows), static_cast<int>(cols));
+    // One draw after another from one stream: polled every few thousand.
+    long long drawn = 0;
+    for (int j = 0; j < out.cols(); ++j) {
+        for (int i = 0; i < out.rows(); ++i) {
+            out(i, j) = static_cast<double>(RandomSource::integer(low, high));
+            if (InterruptPoll::requestedEvery(++drawn))
+                throw InterruptPoll::Stopped();
         }
-        if (out.rows() == 1 && out.cols() == 1 && sizes.size() <= 2)
-            return doubleResult(out(0, 0));
-        if (sizes.size() > 2 && out.rows() * out.cols() > 0)
-            out.setShape(sizes);
-        return matrixResult(std::move(out));
-    } catch (const std::exception& e) {
-        return caught(QT_TRANSLATE_NOOP("RandomBuiltins", "随机整数生成错误: %1"), e);
     }
+    if (out.rows() == 1 && out.cols() == 1 && sizes.size() <= 2)
+        return doubleResult(out(0, 0));
+    if (sizes.size() > 2 && out.rows() * out.cols() > 0)
+        out.setShape(sizes);
+    return matrixResult(std::move(out));
 }
 
 Result RandomBuiltins::evaluateRandperm(NVRExpressionEvaluator& ev, const Args& args)
@@ -172,22 +158,18 @@ Result RandomBuiltins::evaluateRandperm(NVRExpressionEvaluator& ev, const Args& 
     if (args.size() == 2
         && !MatrixArguments::readInteger(ev, args.at(1), 0, n, QCoreApplication::translate("RandomBuiltins", "k必须是正整数且不超过n"), &k, &failure))
         return failure;
-    try {
-        std::vector<double> p(static_cast<std::size_t>(n));
-        std::iota(p.begin(), p.end(), 1.0);
-        // Fisher-Yates, only as far as the k entries returned.
-        for (int i = 0; i < k; ++i) {
-            std::swap(p[std::size_t(i)], p[std::size_t(RandomSource::integer(i, n - 1))]);
-            if (InterruptPoll::requestedEvery(i + 1))
-                throw InterruptPoll::Stopped();
-        }
-        NVRMatrixDouble out(1, k);
-        for (int i = 0; i < k; ++i)
-            out(0, i) = p[std::size_t(i)];
-        return matrixResult(std::move(out));
-    } catch (const std::exception& e) {
-        return caught(QT_TRANSLATE_NOOP("RandomBuiltins", "随机排列生成错误: %1"), e);
+    std::vector<double> p(static_cast<std::size_t>(n));
+    std::iota(p.begin(), p.end(), 1.0);
+    // Fisher-Yates, only as far as the k entries returned.
+    for (int i = 0; i < k; ++i) {
+        std::swap(p[std::size_t(i)], p[std::size_t(RandomSource::integer(i, n - 1))]);
+        if (InterruptPoll::requestedEvery(i + 1))
+            throw InterruptPoll::Stopped();
     }
+    NVRMatrixDouble out(1, k);
+    for (int i = 0; i < k; ++i)
+        out(0, i) = p[std::size_t(i)];
+    return matrixResult(std::move(out));
 }
 
 Result RandomBuiltins::evaluateSprand(NVRExpressionEvaluator& ev, const Args& args)
@@ -202,8 +184,12 @@ Result RandomBuiltins::evaluateSprandn(NVRExpressionEvaluator& ev, const Args& a
 
 void RandomBuiltins::registerAll()
 {
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("randi"), &evaluateRandi);
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("randperm"), &evaluateRandperm);
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("sprand"), &evaluateSprand);
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("sprandn"), &evaluateSprandn);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("randi"), &evaluateRandi,
+        {"RandomBuiltins", QT_TRANSLATE_NOOP("RandomBuiltins", "随机整数生成错误: %1")});
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("randperm"), &evaluateRandperm,
+        {"RandomBuiltins", QT_TRANSLATE_NOOP("RandomBuiltins", "随机排列生成错误: %1")});
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("sprand"), &evaluateSprand,
+        {"RandomBuiltins", QT_TRANSLATE_NOOP("RandomBuiltins", "Sprand计算错误: %1")});
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("sprandn"), &evaluateSprandn,
+        {"RandomBuiltins", QT_TRANSLATE_NOOP("RandomBuiltins", "Sprandn计算错误: %1")});
 }

@@ -4,7 +4,6 @@
 #include "builtins/strings/TextValues.h"
 #include "core/ColonRange.h"
 #include "core/EvaluatorResults.h"
-#include "core/ExceptionText.h"
 #include "core/InterruptPoll.h"
 #include "core/MatrixLiteral.h"
 #include "core/NVRExpressionEvaluator.h"
@@ -27,11 +26,6 @@ namespace {
 QString tr(const char* text)
 {
     return QCoreApplication::translate("RangeBuiltins", text);
-}
-
-Result caught(const char* catchText, const std::exception& e)
-{
-    return ExceptionText::failure(tr(catchText), e);
 }
 
 bool readNumber(NVRExpressionEvaluator& ev, const QString& text, const QString& message, double* out,
@@ -125,11 +119,7 @@ Result concatenate(NVRExpressionEvaluator& ev, const Args& args, bool vertical)
     const double cols = vertical ? blocks.front().cols() : total;
     if (!MatrixArguments::checkSize(rows, cols, &failure))
         return failure;
-    try {
-        return matrixResult(MatrixLiteral::joinBlocks(blocks, vertical, static_cast<int>(rows), static_cast<int>(cols)));
-    } catch (const std::exception& e) {
-        return caught(vertical ? QT_TRANSLATE_NOOP("RangeBuiltins", "Vertcat计算错误: %1") : QT_TRANSLATE_NOOP("RangeBuiltins", "Horzcat计算错误: %1"), e);
-    }
+    return matrixResult(MatrixLiteral::joinBlocks(blocks, vertical, static_cast<int>(rows), static_cast<int>(cols)));
 }
 
 // A grid axis: a row or a column (or one number).
@@ -221,38 +211,34 @@ Result RangeBuiltins::evaluateMeshgrid(NVRExpressionEvaluator& ev, const Args& a
         return failure;
     if (!MatrixArguments::checkSize(double(y.size()), 2.0 * double(x.size()), &failure))
         return failure;
-    try {
-        // Y is built only when asked for: each grid may be hundreds of MB.
-        const bool bothGrids = OutputCount::current() >= 2;
-        // Every element is written below: no zeros first, a pass unpolled.
-        NVRMatrixDouble::ensureAllocatable(int(y.size()), int(x.size()));
-        NVRMatrixDouble gx(Eigen::MatrixXd(Eigen::Index(y.size()), Eigen::Index(x.size())));
-        NVRMatrixDouble gy = bothGrids ? NVRMatrixDouble(Eigen::MatrixXd(Eigen::Index(y.size()), Eigen::Index(x.size())))
-                                       : NVRMatrixDouble();
-        // Ctrl+C is polled every few thousand columns.
-        long long work = 0;
-        for (int j = 0; j < gx.cols(); ++j) {
-            gx.eigen().col(j).setConstant(x[std::size_t(j)]);
-            InterruptPoll::stopAfter(&work, gx.rows() + 16);
-        }
-        if (bothGrids) {
-            for (int j = 0; j < gy.cols(); ++j) {
-                gy.eigen().col(j) = Eigen::Map<const Eigen::VectorXd>(y.data(), Eigen::Index(y.size()));
-                InterruptPoll::stopAfter(&work, gy.rows() + 16);
-            }
-        }
-        // [X, Y] = meshgrid(...): the grids are the outputs, nothing else is written.
-        Result out = matrixResult(NVRMatrixDouble(gx));
-        out.isMultiOutput = true;
-        for (const NVRMatrixDouble& grid : bothGrids ? std::vector<NVRMatrixDouble>{gx, gy} : std::vector<NVRMatrixDouble>{gx}) {
-            out.nvrValues << NvrValue(grid);
-            out.values << QVariant::fromValue(grid);
-            out.valueTypes << MatrixType;
-        }
-        return out;
-    } catch (const std::exception& e) {
-        return caught(QT_TRANSLATE_NOOP("RangeBuiltins", "meshgrid计算错误: %1"), e);
+    // Y is built only when asked for: each grid may be hundreds of MB.
+    const bool bothGrids = OutputCount::current() >= 2;
+    // Every element is written below: no zeros first, a pass unpolled.
+    NVRMatrixDouble::ensureAllocatable(int(y.size()), int(x.size()));
+    NVRMatrixDouble gx(Eigen::MatrixXd(Eigen::Index(y.size()), Eigen::Index(x.size())));
+    NVRMatrixDouble gy = bothGrids ? NVRMatrixDouble(Eigen::MatrixXd(Eigen::Index(y.size()), Eigen::Index(x.size())))
+                                   : NVRMatrixDouble();
+    // Ctrl+C is polled every few thousand columns.
+    long long work = 0;
+    for (int j = 0; j < gx.cols(); ++j) {
+        gx.eigen().col(j).setConstant(x[std::size_t(j)]);
+        InterruptPoll::stopAfter(&work, gx.rows() + 16);
     }
+    if (bothGrids) {
+        for (int j = 0; j < gy.cols(); ++j) {
+            gy.eigen().col(j) = Eigen::Map<const Eigen::VectorXd>(y.data(), Eigen::Index(y.size()));
+            InterruptPoll::stopAfter(&work, gy.rows() + 16);
+        }
+    }
+    // [X, Y] = meshgrid(...): the grids are the outputs, nothing else is written.
+    Result out = matrixResult(NVRMatrixDouble(gx));
+    out.isMultiOutput = true;
+    for (const NVRMatrixDouble& grid : bothGrids ? std::vector<NVRMatrixDouble>{gx, gy} : std::vector<NVRMatrixDouble>{gx}) {
+        out.nvrValues << NvrValue(grid);
+        out.values << QVariant::fromValue(grid);
+        out.valueTypes << MatrixType;
+    }
+    return out;
 }
 
 Result RangeBuiltins::evaluateKron(NVRExpressionEvaluator& ev, const Args& args)
@@ -268,34 +254,30 @@ Result RangeBuiltins::evaluateKron(NVRExpressionEvaluator& ev, const Args& args)
         return failure;
     if (!MatrixArguments::checkSize(double(a.rows()) * b.rows(), double(a.cols()) * b.cols(), &failure))
         return failure;
-    try {
-        const Eigen::MatrixXd& ea = std::as_const(a).eigen();
-        const Eigen::MatrixXd& eb = std::as_const(b).eigen();
-        const Eigen::Index br = eb.rows();
-        const Eigen::Index bc = eb.cols();
-        Eigen::MatrixXd k(ea.rows() * br, ea.cols() * bc);
-        // Column by column of the result, so every write is sequential: the
-        // column of a(:, j) and b(:, jb) is a(i, j) * b(:, jb) for each i.
-        // Large results are written over the cores, a few columns per block.
-        const long long height = k.rows();
-        const long long block = std::max(1LL, (1LL << 14) / std::max(1LL, height));
-        ParallelElements::run(k.cols(), k.size() >= (1 << 18) ? 2 : k.cols() + 1, block, [&](long long first, long long last) {
-            for (long long c = first; c < last; ++c) {
-                const Eigen::Index j = c / bc;
-                double* column = k.col(c).data();
-                const double* source = eb.col(c % bc).data();
-                for (Eigen::Index i = 0; i < ea.rows(); ++i) {
-                    const double factor = ea(i, j);
-                    double* to = column + i * br;
-                    for (Eigen::Index r = 0; r < br; ++r)
-                        to[r] = factor * source[r];
-                }
+    const Eigen::MatrixXd& ea = std::as_const(a).eigen();
+    const Eigen::MatrixXd& eb = std::as_const(b).eigen();
+    const Eigen::Index br = eb.rows();
+    const Eigen::Index bc = eb.cols();
+    Eigen::MatrixXd k(ea.rows() * br, ea.cols() * bc);
+    // Column by column of the result, so every write is sequential: the
+    // column of a(:, j) and b(:, jb) is a(i, j) * b(:, jb) for each i.
+    // Large results are written over the cores, a few columns per block.
+    const long long height = k.rows();
+    const long long block = std::max(1LL, (1LL << 14) / std::max(1LL, height));
+    ParallelElements::run(k.cols(), k.size() >= (1 << 18) ? 2 : k.cols() + 1, block, [&](long long first, long long last) {
+        for (long long c = first; c < last; ++c) {
+            const Eigen::Index j = c / bc;
+            double* column = k.col(c).data();
+            const double* source = eb.col(c % bc).data();
+            for (Eigen::Index i = 0; i < ea.rows(); ++i) {
+                const double factor = ea(i, j);
+                double* to = column + i * br;
+                for (Eigen::Index r = 0; r < br; ++r)
+                    to[r] = factor * source[r];
             }
-        });
-        return matrixResult(NVRMatrixDouble(std::move(k)));
-    } catch (const std::exception& e) {
-        return caught(QT_TRANSLATE_NOOP("RangeBuiltins", "kron计算错误: %1"), e);
-    }
+        }
+    });
+    return matrixResult(NVRMatrixDouble(std::move(k)));
 }
 
 Result RangeBuiltins::evaluateHorzcat(NVRExpressionEvaluator& ev, const Args& args)
@@ -316,17 +298,21 @@ Result RangeBuiltins::evaluateCat(NVRExpressionEvaluator& ev, const Args& args)
     Result failure;
     if (!MatrixArguments::readInteger(ev, args.at(0), 1, 2, tr("cat函数的第一个参数必须是1或2"), &dim, &failure))
         return failure;
-    const Args rest = args.mid(1);
-    return dim == 1 ? evaluateVertcat(ev, rest) : evaluateHorzcat(ev, rest);
+    // Through the dispatcher, so a failure is worded as the joining function's.
+    return ev.evaluateFunction(dim == 1 ? QStringLiteral("vertcat") : QStringLiteral("horzcat"), args.mid(1));
 }
 
 void RangeBuiltins::registerAll()
 {
     NVRExpressionEvaluator::registerBuiltin(QStringLiteral("colon"), &evaluateColon);
     NVRExpressionEvaluator::registerBuiltin(QStringLiteral("logspace"), &evaluateLogspace);
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("meshgrid"), &evaluateMeshgrid);
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("kron"), &evaluateKron);
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("horzcat"), &evaluateHorzcat);
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("vertcat"), &evaluateVertcat);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("meshgrid"), &evaluateMeshgrid,
+        {"RangeBuiltins", QT_TRANSLATE_NOOP("RangeBuiltins", "meshgrid计算错误: %1")});
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("kron"), &evaluateKron,
+        {"RangeBuiltins", QT_TRANSLATE_NOOP("RangeBuiltins", "kron计算错误: %1")});
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("horzcat"), &evaluateHorzcat,
+        {"RangeBuiltins", QT_TRANSLATE_NOOP("RangeBuiltins", "Horzcat计算错误: %1")});
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("vertcat"), &evaluateVertcat,
+        {"RangeBuiltins", QT_TRANSLATE_NOOP("RangeBuiltins", "Vertcat计算错误: %1")});
     NVRExpressionEvaluator::registerBuiltin(QStringLiteral("cat"), &evaluateCat);
 }

@@ -2,7 +2,6 @@
 
 #include "builtins/matrices/MatrixArguments.h"
 #include "core/EvaluatorResults.h"
-#include "core/ExceptionText.h"
 #include "core/NVRExpressionEvaluator.h"
 
 #include <algorithm>
@@ -91,31 +90,27 @@ Result fromTriples(NVRExpressionEvaluator& ev, const Args& args)
 // sparse(A), sparse(m, n) (all zeros), sparse(i, j, v[, m, n]).
 Result SparseBuiltins::evaluateSparse(NVRExpressionEvaluator& ev, const Args& args)
 {
-    try {
-        Result failure;
-        if (args.size() == 1) {
-            NVRMatrixDouble a;
-            if (!MatrixArguments::readMatrix(ev, args.at(0), QCoreApplication::translate("SparseBuiltins", "sparse(A): A 必须是矩阵"), &a, &failure))
-                return failure;
-            return matrixResult(std::move(a));
-        }
-        if (args.size() == 2) {
-            int m = 0;
-            int n = 0;
-            const QString sizeText = QCoreApplication::translate("SparseBuiltins", "sparse的尺寸参数必须是非负整数");
-            if (!MatrixArguments::readInteger(ev, args.at(0), 0, INT_MAX, sizeText, &m, &failure)
-                || !MatrixArguments::readInteger(ev, args.at(1), 0, INT_MAX, sizeText, &n, &failure)
-                || !MatrixArguments::checkSize(m, n, &failure))
-                return failure;
-            return matrixResult(NVRMatrixDouble(m, n));
-        }
-        if (args.size() == 3 || args.size() == 5)
-            return fromTriples(ev, args);
-        return makeResult(ArgumentError,
-                          QCoreApplication::translate("SparseBuiltins", "sparse函数需要1个参数 sparse(A) 或至少3个参数 sparse(i,j,v[,m,n])"));
-    } catch (const std::exception& e) {
-        return makeResult(ComputationError, QCoreApplication::translate("SparseBuiltins", "sparse矩阵创建错误: %1").arg(ExceptionText::of(e)));
+    Result failure;
+    if (args.size() == 1) {
+        NVRMatrixDouble a;
+        if (!MatrixArguments::readMatrix(ev, args.at(0), QCoreApplication::translate("SparseBuiltins", "sparse(A): A 必须是矩阵"), &a, &failure))
+            return failure;
+        return matrixResult(std::move(a));
     }
+    if (args.size() == 2) {
+        int m = 0;
+        int n = 0;
+        const QString sizeText = QCoreApplication::translate("SparseBuiltins", "sparse的尺寸参数必须是非负整数");
+        if (!MatrixArguments::readInteger(ev, args.at(0), 0, INT_MAX, sizeText, &m, &failure)
+            || !MatrixArguments::readInteger(ev, args.at(1), 0, INT_MAX, sizeText, &n, &failure)
+            || !MatrixArguments::checkSize(m, n, &failure))
+            return failure;
+        return matrixResult(NVRMatrixDouble(m, n));
+    }
+    if (args.size() == 3 || args.size() == 5)
+        return fromTriples(ev, args);
+    return makeResult(ArgumentError,
+                      QCoreApplication::translate("SparseBuiltins", "sparse函数需要1个参数 sparse(A) 或至少3个参数 sparse(i,j,v[,m,n])"));
 }
 
 Result SparseBuiltins::evaluateSpeye(NVRExpressionEvaluator& ev, const Args& args)
@@ -171,7 +166,8 @@ Result SparseBuiltins::evaluateFull(NVRExpressionEvaluator& ev, const Args& args
 
 void SparseBuiltins::registerAll()
 {
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("sparse"), &evaluateSparse);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("sparse"), &evaluateSparse,
+        {"SparseBuiltins", QT_TRANSLATE_NOOP("SparseBuiltins", "sparse矩阵创建错误: %1")});
     NVRExpressionEvaluator::registerBuiltin(QStringLiteral("speye"), &evaluateSpeye);
     NVRExpressionEvaluator::registerBuiltin(QStringLiteral("spdensity"), &evaluateSpdensity);
     NVRExpressionEvaluator::registerBuiltin(QStringLiteral("full"), &evaluateFull);

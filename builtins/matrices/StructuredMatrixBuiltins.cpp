@@ -1,7 +1,6 @@
 #include "builtins/matrices/StructuredMatrixBuiltins.h"
 
 #include "builtins/matrices/MatrixArguments.h"
-#include "builtins/matrices/VectorMatrixBuiltins.h"
 #include "core/EvaluatorResults.h"
 #include "core/ExceptionText.h"
 #include "core/InterruptPoll.h"
@@ -33,6 +32,8 @@ bool readOrder(NVRExpressionEvaluator& ev, const Args& args, const char* arity, 
     return MatrixArguments::readInteger(ev, args.at(0), lo, hi, tr(range), n, failure);
 }
 
+// gallery words a failure by the type of matrix asked for, which the one
+// wording its name registers cannot.
 Result guarded(const char* catchText, const std::function<Result()>& build)
 {
     try {
@@ -168,7 +169,7 @@ Result StructuredMatrixBuiltins::evaluateMagic(NVRExpressionEvaluator& ev, const
     Result failure;
     if (!readOrder(ev, args, QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "magic函数需要1个参数"), QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "magic函数参数必须是正整数"), 1, INT_MAX, &n, &failure))
         return failure;
-    return guarded(QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "Magic矩阵计算错误: %1"), [n] { return matrixResult(magic(n)); });
+    return matrixResult(magic(n));
 }
 
 Result StructuredMatrixBuiltins::evaluateHadamard(NVRExpressionEvaluator& ev, const Args& args)
@@ -188,21 +189,19 @@ Result StructuredMatrixBuiltins::evaluateHadamard(NVRExpressionEvaluator& ev, co
                                              .arg(below)
                                              .arg(above));
     }
-    return guarded(QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "Hadamard矩阵计算错误: %1"), [n] {
-        // Sylvester's construction, element by element: doubling [1] to
-        // [H H; H -H] flips the sign where both indices have the new bit,
-        // so H(i, j) is -1 when i & j has an odd number of bits. Filled a
-        // column at a time, polling Ctrl+C, with no zeros or copies first.
-        NVRMatrixDouble::ensureAllocatable(n, n);
-        Eigen::MatrixXd h(n, n);
-        for (int j = 0; j < n; ++j) {
-            stopIfRequested();
-            double* column = h.col(j).data();
-            for (int i = 0; i < n; ++i)
-                column[i] = (__builtin_popcount(unsigned(i & j)) & 1) ? -1.0 : 1.0;
-        }
-        return matrixResult(NVRMatrixDouble(std::move(h)));
-    });
+    // Sylvester's construction, element by element: doubling [1] to
+    // [H H; H -H] flips the sign where both indices have the new bit,
+    // so H(i, j) is -1 when i & j has an odd number of bits. Filled a
+    // column at a time, polling Ctrl+C, with no zeros or copies first.
+    NVRMatrixDouble::ensureAllocatable(n, n);
+    Eigen::MatrixXd h(n, n);
+    for (int j = 0; j < n; ++j) {
+        stopIfRequested();
+        double* column = h.col(j).data();
+        for (int i = 0; i < n; ++i)
+            column[i] = (__builtin_popcount(unsigned(i & j)) & 1) ? -1.0 : 1.0;
+    }
+    return matrixResult(NVRMatrixDouble(std::move(h)));
 }
 
 Result StructuredMatrixBuiltins::evaluateHilb(NVRExpressionEvaluator& ev, const Args& args)
@@ -211,15 +210,13 @@ Result StructuredMatrixBuiltins::evaluateHilb(NVRExpressionEvaluator& ev, const 
     Result failure;
     if (!readOrder(ev, args, QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "hilb函数需要1个参数"), QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "hilb函数参数必须是正整数"), 1, INT_MAX, &n, &failure))
         return failure;
-    return guarded(QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "Hilbert矩阵计算错误: %1"), [n] {
-        NVRMatrixDouble h(n, n);
-        for (int i = 0; i < n; ++i) {
-            stopIfRequested();
-            for (int j = 0; j < n; ++j)
-                h(i, j) = 1.0 / (i + j + 1.0);
-        }
-        return matrixResult(std::move(h));
-    });
+    NVRMatrixDouble h(n, n);
+    for (int i = 0; i < n; ++i) {
+        stopIfRequested();
+        for (int j = 0; j < n; ++j)
+            h(i, j) = 1.0 / (i + j + 1.0);
+    }
+    return matrixResult(std::move(h));
 }
 
 Result StructuredMatrixBuiltins::evaluateInvhilb(NVRExpressionEvaluator& ev, const Args& args)
@@ -228,7 +225,7 @@ Result StructuredMatrixBuiltins::evaluateInvhilb(NVRExpressionEvaluator& ev, con
     Result failure;
     if (!readOrder(ev, args, QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "invhilb函数需要1个参数"), QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "hilb函数参数必须是正整数"), 1, INT_MAX, &n, &failure))
         return failure;
-    return guarded(QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "Invhilb计算错误: %1"), [n] { return matrixResult(invhilb(n)); });
+    return matrixResult(invhilb(n));
 }
 
 Result StructuredMatrixBuiltins::evaluatePascal(NVRExpressionEvaluator& ev, const Args& args)
@@ -237,21 +234,19 @@ Result StructuredMatrixBuiltins::evaluatePascal(NVRExpressionEvaluator& ev, cons
     Result failure;
     if (!readOrder(ev, args, QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "pascal函数需要1个参数"), QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "pascal函数参数必须是正整数"), 1, INT_MAX, &n, &failure))
         return failure;
-    return guarded(QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "Pascal矩阵计算错误: %1"), [n] {
-        NVRMatrixDouble p(n, n);
-        for (int i = 0; i < n; ++i) {
-            stopIfRequested();
-            for (int j = 0; j < n; ++j) {
-                double c = 1.0;
-                for (int k = 1; k <= std::min(i, j); ++k) {
-                    c *= (i + j - k + 1);
-                    c /= k;
-                }
-                p(i, j) = c;
+    NVRMatrixDouble p(n, n);
+    for (int i = 0; i < n; ++i) {
+        stopIfRequested();
+        for (int j = 0; j < n; ++j) {
+            double c = 1.0;
+            for (int k = 1; k <= std::min(i, j); ++k) {
+                c *= (i + j - k + 1);
+                c /= k;
             }
+            p(i, j) = c;
         }
-        return matrixResult(std::move(p));
-    });
+    }
+    return matrixResult(std::move(p));
 }
 
 Result StructuredMatrixBuiltins::evaluateWilkinson(NVRExpressionEvaluator& ev, const Args& args)
@@ -260,30 +255,26 @@ Result StructuredMatrixBuiltins::evaluateWilkinson(NVRExpressionEvaluator& ev, c
     Result failure;
     if (!readOrder(ev, args, QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "wilkinson函数需要1个参数"), QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "wilkinson函数参数必须是正整数"), 1, INT_MAX, &n, &failure))
         return failure;
-    return guarded(QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "Wilkinson矩阵计算错误: %1"), [n] {
-        NVRMatrixDouble w(n, n);
-        for (int i = 0; i < n; ++i) {
-            w(i, i) = std::abs(i - 0.5 * (n - 1));
-            if (i + 1 < n) {
-                w(i, i + 1) = 1.0;
-                w(i + 1, i) = 1.0;
-            }
+    NVRMatrixDouble w(n, n);
+    for (int i = 0; i < n; ++i) {
+        w(i, i) = std::abs(i - 0.5 * (n - 1));
+        if (i + 1 < n) {
+            w(i, i + 1) = 1.0;
+            w(i + 1, i) = 1.0;
         }
-        return matrixResult(std::move(w));
-    });
+    }
+    return matrixResult(std::move(w));
 }
 
 Result StructuredMatrixBuiltins::evaluateRosser(NVRExpressionEvaluator&, const Args& args)
 {
     if (!args.isEmpty())
         return makeResult(ArgumentError, tr("rosser函数不需要参数"));
-    return guarded(QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "Rosser矩阵计算错误: %1"), [] {
-        NVRMatrixDouble r(8, 8);
-        for (int i = 0; i < 8; ++i)
-            for (int j = 0; j < 8; ++j)
-                r(i, j) = kRosser[i][j];
-        return matrixResult(std::move(r));
-    });
+    NVRMatrixDouble r(8, 8);
+    for (int i = 0; i < 8; ++i)
+        for (int j = 0; j < 8; ++j)
+            r(i, j) = kRosser[i][j];
+    return matrixResult(std::move(r));
 }
 
 Result StructuredMatrixBuiltins::evaluateGallery(NVRExpressionEvaluator& ev, const Args& args)
@@ -292,22 +283,24 @@ Result StructuredMatrixBuiltins::evaluateGallery(NVRExpressionEvaluator& ev, con
         return makeResult(ArgumentError, tr("gallery函数至少需要类型参数"));
     const QString type = unquoteType(args.at(0));
     const Args rest = args.size() > 1 ? Args{args.at(1)} : Args{};
+    // Through the dispatcher, so a failure is worded as the named function's.
     struct Forward {
         const char* type;
-        Result (*function)(NVRExpressionEvaluator&, const Args&);
+        const char* function;
         const char* missing;
     };
     static const Forward forwards[] = {
-        {"magic", &evaluateMagic, QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "gallery('magic', n) 需要指定维度n")},
-        {"hilb", &evaluateHilb, QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "gallery('hilb', n) 需要指定维度n")},
-        {"invhilb", &evaluateInvhilb, QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "gallery('invhilb', n) 需要指定维度n")},
-        {"wilkinson", &evaluateWilkinson, QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "gallery('wilkinson', n) 需要指定维度n")},
-        {"compan", &VectorMatrixBuiltins::evaluateCompan, QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "gallery('compan', c) 需要提供多项式系数")},
-        {"companion", &VectorMatrixBuiltins::evaluateCompan, QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "gallery('compan', c) 需要提供多项式系数")},
+        {"magic", "magic", QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "gallery('magic', n) 需要指定维度n")},
+        {"hilb", "hilb", QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "gallery('hilb', n) 需要指定维度n")},
+        {"invhilb", "invhilb", QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "gallery('invhilb', n) 需要指定维度n")},
+        {"wilkinson", "wilkinson", QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "gallery('wilkinson', n) 需要指定维度n")},
+        {"compan", "compan", QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "gallery('compan', c) 需要提供多项式系数")},
+        {"companion", "compan", QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "gallery('compan', c) 需要提供多项式系数")},
     };
     for (const Forward& f : forwards) {
         if (type == QLatin1String(f.type))
-            return rest.isEmpty() ? makeResult(ArgumentError, tr(f.missing)) : f.function(ev, rest);
+            return rest.isEmpty() ? makeResult(ArgumentError, tr(f.missing))
+                                 : ev.evaluateFunction(QString::fromLatin1(f.function), rest);
     }
     Result failure;
     if (type == QLatin1String("rand")) {
@@ -339,12 +332,19 @@ Result StructuredMatrixBuiltins::evaluateGallery(NVRExpressionEvaluator& ev, con
 
 void StructuredMatrixBuiltins::registerAll()
 {
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("magic"), &evaluateMagic);
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("hadamard"), &evaluateHadamard);
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("hilb"), &evaluateHilb);
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("invhilb"), &evaluateInvhilb);
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("pascal"), &evaluatePascal);
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("wilkinson"), &evaluateWilkinson);
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("rosser"), &evaluateRosser);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("magic"), &evaluateMagic,
+        {"StructuredMatrixBuiltins", QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "Magic矩阵计算错误: %1")});
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("hadamard"), &evaluateHadamard,
+        {"StructuredMatrixBuiltins", QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "Hadamard矩阵计算错误: %1")});
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("hilb"), &evaluateHilb,
+        {"StructuredMatrixBuiltins", QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "Hilbert矩阵计算错误: %1")});
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("invhilb"), &evaluateInvhilb,
+        {"StructuredMatrixBuiltins", QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "Invhilb计算错误: %1")});
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("pascal"), &evaluatePascal,
+        {"StructuredMatrixBuiltins", QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "Pascal矩阵计算错误: %1")});
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("wilkinson"), &evaluateWilkinson,
+        {"StructuredMatrixBuiltins", QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "Wilkinson矩阵计算错误: %1")});
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("rosser"), &evaluateRosser,
+        {"StructuredMatrixBuiltins", QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "Rosser矩阵计算错误: %1")});
     NVRExpressionEvaluator::registerBuiltin(QStringLiteral("gallery"), &evaluateGallery);
 }

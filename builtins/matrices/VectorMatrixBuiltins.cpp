@@ -3,7 +3,6 @@
 #include "builtins/matrices/MatrixArguments.h"
 #include "core/ArgumentSizeLimit.h"
 #include "core/EvaluatorResults.h"
-#include "core/ExceptionText.h"
 #include "core/InterruptPoll.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/ParallelElements.h"
@@ -23,11 +22,6 @@ namespace {
 QString tr(const char* text)
 {
     return QCoreApplication::translate("VectorMatrixBuiltins", text);
-}
-
-Result caught(const char* catchText, const std::exception& e)
-{
-    return ExceptionText::failure(tr(catchText), e);
 }
 
 // The elements of a vector argument, shared with the value it was read
@@ -151,14 +145,10 @@ Result VectorMatrixBuiltins::evaluateVander(NVRExpressionEvaluator& ev, const Ar
         return failure;
     if (!MatrixArguments::checkSize(static_cast<double>(v.size()), static_cast<double>(v.size()), &failure))
         return failure;
-    try {
-        const long long n = static_cast<long long>(v.size());
-        NVRMatrixDouble out(n, n);
-        fillByPosition(out, [&](long long i, long long j) { return std::pow(v[i], double(n - 1 - j)); });
-        return matrixResult(std::move(out));
-    } catch (const std::exception& e) {
-        return caught(QT_TRANSLATE_NOOP("VectorMatrixBuiltins", "Vandermonde矩阵计算错误: %1"), e);
-    }
+    const long long n = static_cast<long long>(v.size());
+    NVRMatrixDouble out(n, n);
+    fillByPosition(out, [&](long long i, long long j) { return std::pow(v[i], double(n - 1 - j)); });
+    return matrixResult(std::move(out));
 }
 
 // c fills the first column and the anti-diagonals; r the last row (its
@@ -173,21 +163,17 @@ Result VectorMatrixBuiltins::evaluateHankel(NVRExpressionEvaluator& ev, const Ar
     if (!readColumnAndRow(ev, args, QCoreApplication::translate("VectorMatrixBuiltins", "hankel参数必须是数值"), false, &c, &r, &failure))
         return failure;
     const long long m = c.size;
-    try {
-        NVRMatrixDouble h(m, r.size);
-        // Column j is c from j on, then r from 1 on: i + j - m + 1 stays
-        // below r's length, so every element is set.
-        fillByColumnPieces(h, [&](long long j, long long first, long long last, double* to) {
-            const long long split = std::clamp(m - j, first, last);
-            if (first < split)
-                std::copy(c.data + first + j, c.data + split + j, to);
-            if (split < last)
-                std::copy(r.data + split + j - m + 1, r.data + last + j - m + 1, to + (split - first));
-        });
-        return matrixResult(std::move(h));
-    } catch (const std::exception& e) {
-        return caught(QT_TRANSLATE_NOOP("VectorMatrixBuiltins", "hankel计算错误: %1"), e);
-    }
+    NVRMatrixDouble h(m, r.size);
+    // Column j is c from j on, then r from 1 on: i + j - m + 1 stays
+    // below r's length, so every element is set.
+    fillByColumnPieces(h, [&](long long j, long long first, long long last, double* to) {
+        const long long split = std::clamp(m - j, first, last);
+        if (first < split)
+            std::copy(c.data + first + j, c.data + split + j, to);
+        if (split < last)
+            std::copy(r.data + split + j - m + 1, r.data + last + j - m + 1, to + (split - first));
+    });
+    return matrixResult(std::move(h));
 }
 
 // c is the first column, r the first row; on the diagonal c wins, as in
@@ -201,20 +187,16 @@ Result VectorMatrixBuiltins::evaluateToeplitz(NVRExpressionEvaluator& ev, const 
     Result failure;
     if (!readColumnAndRow(ev, args, QCoreApplication::translate("VectorMatrixBuiltins", "toeplitz参数必须是数值"), true, &c, &r, &failure))
         return failure;
-    try {
-        NVRMatrixDouble t(c.size, r.size);
-        // Column j is r backwards from j down to 1, then c from 0 on.
-        fillByColumnPieces(t, [&](long long j, long long first, long long last, double* to) {
-            const long long split = std::clamp(j, first, last);
-            if (first < split)
-                std::reverse_copy(r.data + j - split + 1, r.data + j - first + 1, to);
-            if (split < last)
-                std::copy(c.data + split - j, c.data + last - j, to + (split - first));
-        });
-        return matrixResult(std::move(t));
-    } catch (const std::exception& e) {
-        return caught(QT_TRANSLATE_NOOP("VectorMatrixBuiltins", "toeplitz计算错误: %1"), e);
-    }
+    NVRMatrixDouble t(c.size, r.size);
+    // Column j is r backwards from j down to 1, then c from 0 on.
+    fillByColumnPieces(t, [&](long long j, long long first, long long last, double* to) {
+        const long long split = std::clamp(j, first, last);
+        if (first < split)
+            std::reverse_copy(r.data + j - split + 1, r.data + j - first + 1, to);
+        if (split < last)
+            std::copy(c.data + split - j, c.data + last - j, to + (split - first));
+    });
+    return matrixResult(std::move(t));
 }
 
 Result VectorMatrixBuiltins::evaluateDiag(NVRExpressionEvaluator& ev, const Args& args)
@@ -239,26 +221,22 @@ Result VectorMatrixBuiltins::evaluateDiag(NVRExpressionEvaluator& ev, const Args
         if (!MatrixArguments::readMatrix(ev, args.at(0), tr("diag函数需要矩阵参数"), &a, &failure))
             return failure;
     }
-    try {
-        if (a.rows() == 1 || a.cols() == 1) {
-            // The size is checked before the vector is copied out.
-            const double d = static_cast<double>(a.rows()) * static_cast<double>(a.cols())
-                             + std::abs(static_cast<double>(k));
-            if (!MatrixArguments::checkSize(d, d, &failure))
-                return failure;
-            const std::vector<double> v = a.toStdVector();
-            NVRMatrixDouble out(static_cast<int>(d), static_cast<int>(d));
-            ZeroFill::setDiagonal(out.eigen(), std::max(-k, 0), std::max(k, 0), static_cast<long long>(v.size()), v.data());
-            return matrixResult(std::move(out));
-        }
-        const int length = k >= 0 ? std::min(a.cols() - k, a.rows()) : std::min(a.cols(), a.rows() + k);
-        NVRMatrixDouble out(std::max(length, 0), 1);
-        for (int i = 0; i < length; ++i)
-            out(i, 0) = k >= 0 ? a(i, i + k) : a(i - k, i);
+    if (a.rows() == 1 || a.cols() == 1) {
+        // The size is checked before the vector is copied out.
+        const double d = static_cast<double>(a.rows()) * static_cast<double>(a.cols())
+                         + std::abs(static_cast<double>(k));
+        if (!MatrixArguments::checkSize(d, d, &failure))
+            return failure;
+        const std::vector<double> v = a.toStdVector();
+        NVRMatrixDouble out(static_cast<int>(d), static_cast<int>(d));
+        ZeroFill::setDiagonal(out.eigen(), std::max(-k, 0), std::max(k, 0), static_cast<long long>(v.size()), v.data());
         return matrixResult(std::move(out));
-    } catch (const std::exception& e) {
-        return caught(QT_TRANSLATE_NOOP("VectorMatrixBuiltins", "Diag计算错误: %1"), e);
     }
+    const int length = k >= 0 ? std::min(a.cols() - k, a.rows()) : std::min(a.cols(), a.rows() + k);
+    NVRMatrixDouble out(std::max(length, 0), 1);
+    for (int i = 0; i < length; ++i)
+        out(i, 0) = k >= 0 ? a(i, i + k) : a(i - k, i);
+    return matrixResult(std::move(out));
 }
 
 Result VectorMatrixBuiltins::evaluateBlkdiag(NVRExpressionEvaluator& ev, const Args& args)
@@ -279,32 +257,33 @@ Result VectorMatrixBuiltins::evaluateBlkdiag(NVRExpressionEvaluator& ev, const A
     }
     if (!MatrixArguments::checkSize(rows, cols, &failure))
         return failure;
-    try {
-        Eigen::MatrixXd out = ZeroFill::matrix(static_cast<Eigen::Index>(rows), static_cast<Eigen::Index>(cols));
-        Eigen::Index r = 0;
-        Eigen::Index c = 0;
-        long long work = 0;
-        for (const NVRMatrixDouble& b : blocks) {
-            // A column at a time, polled: a block may be ~1 GB.
-            for (Eigen::Index j = 0; j < b.cols(); ++j) {
-                InterruptPoll::stopAfter(&work, b.rows() + 16);
-                out.col(c + j).segment(r, b.rows()) = b.eigen().col(j);
-            }
-            r += b.rows();
-            c += b.cols();
+    Eigen::MatrixXd out = ZeroFill::matrix(static_cast<Eigen::Index>(rows), static_cast<Eigen::Index>(cols));
+    Eigen::Index r = 0;
+    Eigen::Index c = 0;
+    long long work = 0;
+    for (const NVRMatrixDouble& b : blocks) {
+        // A column at a time, polled: a block may be ~1 GB.
+        for (Eigen::Index j = 0; j < b.cols(); ++j) {
+            InterruptPoll::stopAfter(&work, b.rows() + 16);
+            out.col(c + j).segment(r, b.rows()) = b.eigen().col(j);
         }
-        return matrixResult(NVRMatrixDouble(std::move(out)));
-    } catch (const std::exception& e) {
-        return caught(QT_TRANSLATE_NOOP("VectorMatrixBuiltins", "Blkdiag计算错误: %1"), e);
+        r += b.rows();
+        c += b.cols();
     }
+    return matrixResult(NVRMatrixDouble(std::move(out)));
 }
 
 void VectorMatrixBuiltins::registerAll()
 {
     NVRExpressionEvaluator::registerBuiltin(QStringLiteral("compan"), &evaluateCompan);
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("vander"), &evaluateVander);
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("hankel"), &evaluateHankel);
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("toeplitz"), &evaluateToeplitz);
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("diag"), &evaluateDiag);
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("blkdiag"), &evaluateBlkdiag);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("vander"), &evaluateVander,
+        {"VectorMatrixBuiltins", QT_TRANSLATE_NOOP("VectorMatrixBuiltins", "Vandermonde矩阵计算错误: %1")});
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("hankel"), &evaluateHankel,
+        {"VectorMatrixBuiltins", QT_TRANSLATE_NOOP("VectorMatrixBuiltins", "hankel计算错误: %1")});
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("toeplitz"), &evaluateToeplitz,
+        {"VectorMatrixBuiltins", QT_TRANSLATE_NOOP("VectorMatrixBuiltins", "toeplitz计算错误: %1")});
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("diag"), &evaluateDiag,
+        {"VectorMatrixBuiltins", QT_TRANSLATE_NOOP("VectorMatrixBuiltins", "Diag计算错误: %1")});
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("blkdiag"), &evaluateBlkdiag,
+        {"VectorMatrixBuiltins", QT_TRANSLATE_NOOP("VectorMatrixBuiltins", "Blkdiag计算错误: %1")});
 }

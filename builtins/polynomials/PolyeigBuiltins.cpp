@@ -74,48 +74,45 @@ Result PolyeigBuiltins::evaluatePolyeig(NVRExpressionEvaluator& ev, const Args& 
             return makeResult(ArgumentError, tr("polyeig的所有矩阵尺寸必须一致"));
         coefficients.push_back(std::move(m));
     }
-    try {
-        const Eigen::Index n = coefficients.front().rows();
-        if (!Eigen::FullPivLU<Eigen::MatrixXd>(coefficients.back().eigen()).isInvertible())
-            return makeResult(ComputationError, tr("polyeig的最高阶系数矩阵必须可逆"));
-        Eigen::MatrixXd c;
-        Eigen::MatrixXd b;
-        linearise(coefficients, &c, &b);
-        const Eigen::GeneralizedEigenSolver<Eigen::MatrixXd> solver(c, b, true);
-        if (solver.info() != Eigen::Success)
-            return makeResult(ComputationError, tr("polyeig广义特征值分解失败"));
-        const Eigen::Index size = c.rows();
-        NVRMatrixDouble e(static_cast<int>(size), 1);
-        for (Eigen::Index k = 0; k < size; ++k) {
-            const std::complex<double> alpha = solver.alphas()(k);
-            const double beta = solver.betas()(k);
-            if (std::abs(beta) < kRealTol) {
-                e(static_cast<int>(k), 0) = std::numeric_limits<double>::infinity();
-                continue;
-            }
-            const std::complex<double> lambda = alpha / beta;
-            if (std::abs(lambda.imag()) > kRealTol)
-                return makeResult(ComputationError, tr("polyeig暂仅支持具有实特征值的情况"));
-            e(static_cast<int>(k), 0) = lambda.real();
+    const Eigen::Index n = coefficients.front().rows();
+    if (!Eigen::FullPivLU<Eigen::MatrixXd>(coefficients.back().eigen()).isInvertible())
+        return makeResult(ComputationError, tr("polyeig的最高阶系数矩阵必须可逆"));
+    Eigen::MatrixXd c;
+    Eigen::MatrixXd b;
+    linearise(coefficients, &c, &b);
+    const Eigen::GeneralizedEigenSolver<Eigen::MatrixXd> solver(c, b, true);
+    if (solver.info() != Eigen::Success)
+        return makeResult(ComputationError, tr("polyeig广义特征值分解失败"));
+    const Eigen::Index size = c.rows();
+    NVRMatrixDouble e(static_cast<int>(size), 1);
+    for (Eigen::Index k = 0; k < size; ++k) {
+        const std::complex<double> alpha = solver.alphas()(k);
+        const double beta = solver.betas()(k);
+        if (std::abs(beta) < kRealTol) {
+            e(static_cast<int>(k), 0) = std::numeric_limits<double>::infinity();
+            continue;
         }
-        const Eigen::MatrixXcd leading = solver.eigenvectors().topRows(n);
-        if (leading.size() > 0 && leading.imag().cwiseAbs().maxCoeff() > kRealTol)
-            return makeResult(ComputationError, tr("polyeig暂不支持需要复特征向量的情况"));
-        Eigen::MatrixXd x = leading.real();
-        for (Eigen::Index k = 0; k < x.cols(); ++k) {
-            const double length = x.col(k).norm();
-            if (length > 0.0)
-                x.col(k) /= length;
-        }
-        sortByValue(&e, &x);
-        NVRMatrixDouble shown = e;
-        return LinalgArguments::multiOutput(std::move(shown), {NVRMatrixDouble(std::move(x)), std::move(e)});
-    } catch (const std::exception& ex) {
-        return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "polyeig计算错误: %1"), ex);
+        const std::complex<double> lambda = alpha / beta;
+        if (std::abs(lambda.imag()) > kRealTol)
+            return makeResult(ComputationError, tr("polyeig暂仅支持具有实特征值的情况"));
+        e(static_cast<int>(k), 0) = lambda.real();
     }
+    const Eigen::MatrixXcd leading = solver.eigenvectors().topRows(n);
+    if (leading.size() > 0 && leading.imag().cwiseAbs().maxCoeff() > kRealTol)
+        return makeResult(ComputationError, tr("polyeig暂不支持需要复特征向量的情况"));
+    Eigen::MatrixXd x = leading.real();
+    for (Eigen::Index k = 0; k < x.cols(); ++k) {
+        const double length = x.col(k).norm();
+        if (length > 0.0)
+            x.col(k) /= length;
+    }
+    sortByValue(&e, &x);
+    NVRMatrixDouble shown = e;
+    return LinalgArguments::multiOutput(std::move(shown), {NVRMatrixDouble(std::move(x)), std::move(e)});
 }
 
 void PolyeigBuiltins::registerAll()
 {
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("polyeig"), &evaluatePolyeig);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("polyeig"), &evaluatePolyeig,
+        {"LinalgArguments", QT_TRANSLATE_NOOP("LinalgArguments", "polyeig计算错误: %1")});
 }

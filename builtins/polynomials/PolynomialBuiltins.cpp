@@ -57,73 +57,65 @@ Result PolynomialBuiltins::evaluatePolyfit(NVRExpressionEvaluator& ev, const Arg
 {
     if (args.size() != 3)
         return makeResult(ArgumentError, QCoreApplication::translate("PolynomialBuiltins", "polyfit函数需要3个参数: polyfit(x, y, n)"));
-    try {
-        NVRMatrixDouble xm;
-        NVRMatrixDouble ym;
-        Result failure;
-        if (!LinalgArguments::readMatrix(ev, args.at(0), QCoreApplication::translate("PolynomialBuiltins", "x必须是向量"), &xm, &failure)
-            || !LinalgArguments::readMatrix(ev, args.at(1), QCoreApplication::translate("PolynomialBuiltins", "y必须是向量"), &ym, &failure))
-            return failure;
-        double degree = 0.0;
-        int n = 0;
-        const QString degreeText = QCoreApplication::translate("PolynomialBuiltins", "阶数n必须是非负整数");
-        if (!LinalgArguments::readScalar(ev, args.at(2), degreeText, &degree, &failure))
-            return failure.status == ArgumentError ? makeResult(ArgumentError, degreeText) : failure;
-        if (!isNearInteger(degree, &n, 0.0) || n < 0)
-            return makeResult(ArgumentError, degreeText);
-        if (xm.rows() != 1 && xm.cols() != 1)
-            return makeResult(ArgumentError, QCoreApplication::translate("PolynomialBuiltins", "x必须是向量"));
-        if (ym.rows() != 1 && ym.cols() != 1)
-            return makeResult(ArgumentError, QCoreApplication::translate("PolynomialBuiltins", "y必须是向量"));
-        if (xm.numel() != ym.numel())
-            return makeResult(ArgumentError, QCoreApplication::translate("PolynomialBuiltins", "x和y的长度必须相同"));
-        if (n >= xm.numel())
-            return makeResult(ArgumentError, QCoreApplication::translate("PolynomialBuiltins", "数据点数量必须大于多项式阶数"));
-        Eigen::VectorXd p;
-        const Eigen::MatrixXd& xs = std::as_const(xm).eigen();
-        const Eigen::MatrixXd& ys = std::as_const(ym).eigen();
-        const bool solved = PolynomialFit::solve(xs.data(), ys.data(), xm.numel(), n, &p);
-        if (!solved)
-            return makeResult(ComputationError, QCoreApplication::translate("PolynomialBuiltins", "数据点共线，无法拟合"));
-        return matrixResult(NVRMatrixDouble(Eigen::MatrixXd(p.transpose())));
-    } catch (const std::exception& e) {
-        return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "polyfit计算错误: %1"), e);
-    }
+    NVRMatrixDouble xm;
+    NVRMatrixDouble ym;
+    Result failure;
+    if (!LinalgArguments::readMatrix(ev, args.at(0), QCoreApplication::translate("PolynomialBuiltins", "x必须是向量"), &xm, &failure)
+        || !LinalgArguments::readMatrix(ev, args.at(1), QCoreApplication::translate("PolynomialBuiltins", "y必须是向量"), &ym, &failure))
+        return failure;
+    double degree = 0.0;
+    int n = 0;
+    const QString degreeText = QCoreApplication::translate("PolynomialBuiltins", "阶数n必须是非负整数");
+    if (!LinalgArguments::readScalar(ev, args.at(2), degreeText, &degree, &failure))
+        return failure.status == ArgumentError ? makeResult(ArgumentError, degreeText) : failure;
+    if (!isNearInteger(degree, &n, 0.0) || n < 0)
+        return makeResult(ArgumentError, degreeText);
+    if (xm.rows() != 1 && xm.cols() != 1)
+        return makeResult(ArgumentError, QCoreApplication::translate("PolynomialBuiltins", "x必须是向量"));
+    if (ym.rows() != 1 && ym.cols() != 1)
+        return makeResult(ArgumentError, QCoreApplication::translate("PolynomialBuiltins", "y必须是向量"));
+    if (xm.numel() != ym.numel())
+        return makeResult(ArgumentError, QCoreApplication::translate("PolynomialBuiltins", "x和y的长度必须相同"));
+    if (n >= xm.numel())
+        return makeResult(ArgumentError, QCoreApplication::translate("PolynomialBuiltins", "数据点数量必须大于多项式阶数"));
+    Eigen::VectorXd p;
+    const Eigen::MatrixXd& xs = std::as_const(xm).eigen();
+    const Eigen::MatrixXd& ys = std::as_const(ym).eigen();
+    const bool solved = PolynomialFit::solve(xs.data(), ys.data(), xm.numel(), n, &p);
+    if (!solved)
+        return makeResult(ComputationError, QCoreApplication::translate("PolynomialBuiltins", "数据点共线，无法拟合"));
+    return matrixResult(NVRMatrixDouble(Eigen::MatrixXd(p.transpose())));
 }
 
 Result PolynomialBuiltins::evaluatePolyval(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.size() != 2)
         return makeResult(ArgumentError, QCoreApplication::translate("PolynomialBuiltins", "polyval函数需要2个参数: polyval(p, x)"));
-    try {
-        std::vector<double> p;
-        Result failure;
-        if (!readPoints(ev, args.at(0), QCoreApplication::translate("PolynomialBuiltins", "多项式系数必须是向量"), &p, &failure))
-            return failure;
-        const Result xr = ev.evaluate(args.at(1));
-        if (xr.status != Success)
-            return xr;
-        if (p.empty())
-            return makeResult(ArgumentError, QCoreApplication::translate("PolynomialBuiltins", "多项式系数不能为空"));
-        if (const NVRMatrixDouble* x = heldMatrix(xr)) {
-            const Eigen::MatrixXd& points = x->eigen();
-            NVRMatrixDouble::ensureAllocatable(points.rows(), points.cols());
-            Eigen::MatrixXd out(points.rows(), points.cols());
-            const double* in = points.data();
-            double* values = out.data();
-            ParallelElements::run(points.size(), ParallelElements::kExpensiveFrom, [&](long long begin, long long end) {
-                for (long long k = begin; k < end; ++k)
-                    values[k] = PolynomialRoutines::evaluate(p, in[k]);
-            });
-            return matrixResult(NVRMatrixDouble(std::move(out)));
-        }
-        double t = 0.0;
-        if (!xr.toDouble(&t))
-            return makeResult(ArgumentError, QCoreApplication::translate("PolynomialBuiltins", "x必须是数值"));
-        return doubleResult(PolynomialRoutines::evaluate(p, t));
-    } catch (const std::exception& e) {
-        return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "polyval计算错误: %1"), e);
+    std::vector<double> p;
+    Result failure;
+    if (!readPoints(ev, args.at(0), QCoreApplication::translate("PolynomialBuiltins", "多项式系数必须是向量"), &p, &failure))
+        return failure;
+    const Result xr = ev.evaluate(args.at(1));
+    if (xr.status != Success)
+        return xr;
+    if (p.empty())
+        return makeResult(ArgumentError, QCoreApplication::translate("PolynomialBuiltins", "多项式系数不能为空"));
+    if (const NVRMatrixDouble* x = heldMatrix(xr)) {
+        const Eigen::MatrixXd& points = x->eigen();
+        NVRMatrixDouble::ensureAllocatable(points.rows(), points.cols());
+        Eigen::MatrixXd out(points.rows(), points.cols());
+        const double* in = points.data();
+        double* values = out.data();
+        ParallelElements::run(points.size(), ParallelElements::kExpensiveFrom, [&](long long begin, long long end) {
+            for (long long k = begin; k < end; ++k)
+                values[k] = PolynomialRoutines::evaluate(p, in[k]);
+        });
+        return matrixResult(NVRMatrixDouble(std::move(out)));
     }
+    double t = 0.0;
+    if (!xr.toDouble(&t))
+        return makeResult(ArgumentError, QCoreApplication::translate("PolynomialBuiltins", "x必须是数值"));
+    return doubleResult(PolynomialRoutines::evaluate(p, t));
 }
 
 Result PolynomialBuiltins::evaluatePolyvalm(NVRExpressionEvaluator& ev, const Args& args)
@@ -142,23 +134,19 @@ Result PolynomialBuiltins::evaluatePolyvalm(NVRExpressionEvaluator& ev, const Ar
         return failure;
     if (!a.isSquare())
         return makeResult(ArgumentError, tr("polyvalm要求矩阵为方阵"));
-    try {
-        const int n = a.rows();
-        if (n == 0)
-            return matrixResult(NVRMatrixDouble());
-        PolynomialRoutines::trimLeadingZeros(p, 1e-12);
-        Eigen::MatrixXd result = Eigen::MatrixXd::Zero(n, n);
-        // Horner's rule: one matrix product per coefficient, each polling
-        // Ctrl+C between its panels.
-        for (double c : p) {
-            Eigen::MatrixXd next = MatrixFunctionKernels::product(result, std::as_const(a).eigen());
-            next.diagonal().array() += c;
-            result = std::move(next);
-        }
-        return matrixResult(NVRMatrixDouble(std::move(result)));
-    } catch (const std::exception& e) {
-        return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "polyvalm计算错误: %1"), e);
+    const int n = a.rows();
+    if (n == 0)
+        return matrixResult(NVRMatrixDouble());
+    PolynomialRoutines::trimLeadingZeros(p, 1e-12);
+    Eigen::MatrixXd result = Eigen::MatrixXd::Zero(n, n);
+    // Horner's rule: one matrix product per coefficient, each polling
+    // Ctrl+C between its panels.
+    for (double c : p) {
+        Eigen::MatrixXd next = MatrixFunctionKernels::product(result, std::as_const(a).eigen());
+        next.diagonal().array() += c;
+        result = std::move(next);
     }
+    return matrixResult(NVRMatrixDouble(std::move(result)));
 }
 
 // trapz(Y), trapz(X, Y), trapz(Y, dim) and trapz(X, Y, dim): of two
@@ -169,37 +157,33 @@ Result PolynomialBuiltins::evaluateTrapz(NVRExpressionEvaluator& ev, const Args&
 {
     if (args.size() < 1 || args.size() > 3)
         return makeResult(ArgumentError, QCoreApplication::translate("PolynomialBuiltins", "trapz函数需要1-3个参数"));
-    try {
-        std::vector<NVRMatrixDouble> m(args.size());
-        Result failure;
-        const QString notNumbers = QCoreApplication::translate("PolynomialBuiltins", "y必须是向量");
-        for (int i = 0; i < args.size(); ++i)
-            if (!LinalgArguments::readMatrix(ev, args.at(i), notNumbers, &m[std::size_t(i)], &failure))
-                return failure;
-        const auto isScalar = [](const NVRMatrixDouble& v) { return v.rows() == 1 && v.cols() == 1; };
-        const bool dimGiven = args.size() == 3 || (args.size() == 2 && isScalar(m[1]) && !isScalar(m[0]));
-        const bool xGiven = args.size() == 3 || (args.size() == 2 && !dimGiven);
-        const NVRMatrixDouble& y = m[xGiven ? 1 : 0];
-        const NVRMatrixDouble x = xGiven ? m[0] : NVRMatrixDouble();
-        const bool isVector = y.rows() == 1 || y.cols() == 1;
-        if (!dimGiven && isVector && (!xGiven || x.rows() == 1 || x.cols() == 1) && !(xGiven && isScalar(x)))
-            return vectorTrapz(xGiven ? &x : nullptr, y);
-        int dim = TrapezoidRule::firstLongDimension(y);
-        if (dimGiven) {
-            int d = 0;
-            if (!isScalar(m.back()) || !isNearInteger(m.back()(0, 0), &d, 0.0) || d < 1)
-                return makeResult(ArgumentError, QCoreApplication::translate("PolynomialBuiltins", "维度参数必须是正整数"));
-            dim = std::min(d, 3);
-        }
-        if (y.isNDArray())
-            return makeResult(ArgumentError, notNumbers);
-        if (!TrapezoidRule::spacingFits(x, y, dim))
-            return makeResult(ArgumentError, QCoreApplication::translate("PolynomialBuiltins", "x和y的长度必须相同"));
-        NVRMatrixDouble q = TrapezoidRule::integrate(y, x, dim);
-        return isScalar(q) ? doubleResult(q(0, 0)) : matrixResult(std::move(q));
-    } catch (const std::exception& e) {
-        return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "trapz计算错误: %1"), e);
+    std::vector<NVRMatrixDouble> m(args.size());
+    Result failure;
+    const QString notNumbers = QCoreApplication::translate("PolynomialBuiltins", "y必须是向量");
+    for (int i = 0; i < args.size(); ++i)
+        if (!LinalgArguments::readMatrix(ev, args.at(i), notNumbers, &m[std::size_t(i)], &failure))
+            return failure;
+    const auto isScalar = [](const NVRMatrixDouble& v) { return v.rows() == 1 && v.cols() == 1; };
+    const bool dimGiven = args.size() == 3 || (args.size() == 2 && isScalar(m[1]) && !isScalar(m[0]));
+    const bool xGiven = args.size() == 3 || (args.size() == 2 && !dimGiven);
+    const NVRMatrixDouble& y = m[xGiven ? 1 : 0];
+    const NVRMatrixDouble x = xGiven ? m[0] : NVRMatrixDouble();
+    const bool isVector = y.rows() == 1 || y.cols() == 1;
+    if (!dimGiven && isVector && (!xGiven || x.rows() == 1 || x.cols() == 1) && !(xGiven && isScalar(x)))
+        return vectorTrapz(xGiven ? &x : nullptr, y);
+    int dim = TrapezoidRule::firstLongDimension(y);
+    if (dimGiven) {
+        int d = 0;
+        if (!isScalar(m.back()) || !isNearInteger(m.back()(0, 0), &d, 0.0) || d < 1)
+            return makeResult(ArgumentError, QCoreApplication::translate("PolynomialBuiltins", "维度参数必须是正整数"));
+        dim = std::min(d, 3);
     }
+    if (y.isNDArray())
+        return makeResult(ArgumentError, notNumbers);
+    if (!TrapezoidRule::spacingFits(x, y, dim))
+        return makeResult(ArgumentError, QCoreApplication::translate("PolynomialBuiltins", "x和y的长度必须相同"));
+    NVRMatrixDouble q = TrapezoidRule::integrate(y, x, dim);
+    return isScalar(q) ? doubleResult(q(0, 0)) : matrixResult(std::move(q));
 }
 
 // The integral of a row or column of points, spaced by x (by one when x
@@ -240,64 +224,65 @@ Result PolynomialBuiltins::evaluateDeconv(NVRExpressionEvaluator& ev, const Args
 {
     if (args.size() != 2)
         return makeResult(ArgumentError, tr("deconv函数需要2个参数: deconv(b, a)"));
-    try {
-        NVRMatrixDouble bm;
-        NVRMatrixDouble am;
-        Result failure;
-        const QString notVector = tr("多项式系数必须是向量");
-        if (!readVector(ev, args.at(0), notVector, &bm, &failure) || !readVector(ev, args.at(1), notVector, &am, &failure))
-            return failure;
-        const Eigen::MatrixXd& bv = std::as_const(bm).eigen();
-        const double* b = bv.data();
-        const double* a = std::as_const(am).eigen().data();
-        const long long nb = bv.size();
-        const long long na = std::as_const(am).eigen().size();
-        if (na == 0 || a[0] == 0.0)
-            return makeResult(ArgumentError, tr("deconv的除式首项系数不能为零"));
-        // Both outputs take b's orientation.
-        const bool column = bv.cols() == 1 && bv.rows() > 1;
-        const long long nq = nb >= na ? nb - na + 1 : 1;
-        NVRMatrixDouble qm(column ? int(nq) : 1, column ? 1 : int(nq));
-        double* q = qm.eigen().data();
-        long long work = 0;
-        if (nb >= na) {
-            // Long division; only the first nq remainders are ever read, so
-            // no other is kept.
-            std::vector<double> rest(b, b + nq);
-            for (long long k = 0; k < nq; ++k) {
-                q[k] = rest[std::size_t(k)] / a[0];
-                const long long reach = std::min(na, nq - k);
-                for (long long j = 0; j < reach; ++j)
-                    rest[std::size_t(k + j)] -= q[k] * a[j];
-                InterruptPoll::stopAfter(&work, reach);
-            }
+    NVRMatrixDouble bm;
+    NVRMatrixDouble am;
+    Result failure;
+    const QString notVector = tr("多项式系数必须是向量");
+    if (!readVector(ev, args.at(0), notVector, &bm, &failure) || !readVector(ev, args.at(1), notVector, &am, &failure))
+        return failure;
+    const Eigen::MatrixXd& bv = std::as_const(bm).eigen();
+    const double* b = bv.data();
+    const double* a = std::as_const(am).eigen().data();
+    const long long nb = bv.size();
+    const long long na = std::as_const(am).eigen().size();
+    if (na == 0 || a[0] == 0.0)
+        return makeResult(ArgumentError, tr("deconv的除式首项系数不能为零"));
+    // Both outputs take b's orientation.
+    const bool column = bv.cols() == 1 && bv.rows() > 1;
+    const long long nq = nb >= na ? nb - na + 1 : 1;
+    NVRMatrixDouble qm(column ? int(nq) : 1, column ? 1 : int(nq));
+    double* q = qm.eigen().data();
+    long long work = 0;
+    if (nb >= na) {
+        // Long division; only the first nq remainders are ever read, so
+        // no other is kept.
+        std::vector<double> rest(b, b + nq);
+        for (long long k = 0; k < nq; ++k) {
+            q[k] = rest[std::size_t(k)] / a[0];
+            const long long reach = std::min(na, nq - k);
+            for (long long j = 0; j < reach; ++j)
+                rest[std::size_t(k + j)] -= q[k] * a[j];
+            InterruptPoll::stopAfter(&work, reach);
         }
-        // r = b - conv(a, q), computed afresh as the language does.
-        NVRMatrixDouble::ensureAllocatable(column ? nb : 1, column ? 1 : nb);
-        Eigen::MatrixXd rv(column ? nb : 1, column ? 1 : nb);
-        double* r = rv.data();
-        ParallelElements::run(nb, 1 << 20, 1 << 16,
-                              [&](long long begin, long long end) { std::copy(b + begin, b + end, r + begin); });
-        if (nb >= na)
-            for (long long k = 0; k < nq; ++k) {
-                for (long long j = 0; j < na; ++j)
-                    r[k + j] -= a[j] * q[k];
-                InterruptPoll::stopAfter(&work, na);
-            }
-        Result out;
-        TextValues::addMatrixOutput(&out, std::move(qm));
-        TextValues::addMatrixOutput(&out, NVRMatrixDouble(std::move(rv)));
-        return out;
-    } catch (const std::exception& e) {
-        return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "deconv计算错误: %1"), e);
     }
+    // r = b - conv(a, q), computed afresh as the language does.
+    NVRMatrixDouble::ensureAllocatable(column ? nb : 1, column ? 1 : nb);
+    Eigen::MatrixXd rv(column ? nb : 1, column ? 1 : nb);
+    double* r = rv.data();
+    ParallelElements::run(nb, 1 << 20, 1 << 16,
+                          [&](long long begin, long long end) { std::copy(b + begin, b + end, r + begin); });
+    if (nb >= na)
+        for (long long k = 0; k < nq; ++k) {
+            for (long long j = 0; j < na; ++j)
+                r[k + j] -= a[j] * q[k];
+            InterruptPoll::stopAfter(&work, na);
+        }
+    Result out;
+    TextValues::addMatrixOutput(&out, std::move(qm));
+    TextValues::addMatrixOutput(&out, NVRMatrixDouble(std::move(rv)));
+    return out;
 }
 
 void PolynomialBuiltins::registerAll()
 {
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("deconv"), &evaluateDeconv);
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("polyfit"), &evaluatePolyfit);
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("polyval"), &evaluatePolyval);
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("polyvalm"), &evaluatePolyvalm);
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("trapz"), &evaluateTrapz);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("deconv"), &evaluateDeconv,
+        {"LinalgArguments", QT_TRANSLATE_NOOP("LinalgArguments", "deconv计算错误: %1")});
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("polyfit"), &evaluatePolyfit,
+        {"LinalgArguments", QT_TRANSLATE_NOOP("LinalgArguments", "polyfit计算错误: %1")});
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("polyval"), &evaluatePolyval,
+        {"LinalgArguments", QT_TRANSLATE_NOOP("LinalgArguments", "polyval计算错误: %1")});
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("polyvalm"), &evaluatePolyvalm,
+        {"LinalgArguments", QT_TRANSLATE_NOOP("LinalgArguments", "polyvalm计算错误: %1")});
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("trapz"), &evaluateTrapz,
+        {"LinalgArguments", QT_TRANSLATE_NOOP("LinalgArguments", "trapz计算错误: %1")});
 }

@@ -75,39 +75,36 @@ Result QuadBuiltins::evaluateQuad(NVRExpressionEvaluator& ev, const Args& args)
     const HandleArgument::Reading fun = HandleArgument::read(ev, args.at(0));
     if (fun.kind == HandleArgument::Invalid)
         return makeResult(ArgumentError, QCoreApplication::translate("QuadBuiltins", "quad的被积函数必须是函数句柄或表达式"));
-    try {
-        HandleIntegrand integrand(ev, HandleArgument::asHandle(fun));
-        Result interrupted;
-        const AdaptiveQuadrature::Answer answer = AdaptiveQuadrature::integrate(
-            [&integrand](const std::vector<double>& nodes, std::vector<double>* values, QString* error) {
-                return integrand(nodes, values, error);
-            },
-            a, b, AdaptiveQuadrature::Tolerance{tol, 0.0}, [&ev, &interrupted] { return !ev.checkInterrupt(&interrupted); });
-        switch (answer.outcome) {
-        case AdaptiveQuadrature::Failed:
-            return makeResult(ComputationError, QCoreApplication::translate("QuadBuiltins", "quad被积函数求值失败: %1").arg(answer.error));
-        case AdaptiveQuadrature::Stopped:
-            return interrupted;
-        case AdaptiveQuadrature::PanelLimit:
-            return LinalgArguments::withWarning(
-                doubleResult(answer.value),
-                QCoreApplication::translate("QuadBuiltins", "警告: quad达到最大细分次数%1，误差估计%2未达到容差%3")
-                    .arg(AdaptiveQuadrature::kMaxPanels)
-                    .arg(answer.errorEstimate, 0, 'g', 6)
-                    .arg(tol, 0, 'g', 6));
-        case AdaptiveQuadrature::NonFinite:
-            return LinalgArguments::withWarning(doubleResult(answer.value),
-                                                QCoreApplication::translate("QuadBuiltins", "警告: 被积函数出现Inf或NaN"));
-        case AdaptiveQuadrature::Converged:
-            break;
-        }
-        return doubleResult(answer.value);
-    } catch (const std::exception& e) {
-        return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "quad计算错误: %1"), e);
+    HandleIntegrand integrand(ev, HandleArgument::asHandle(fun));
+    Result interrupted;
+    const AdaptiveQuadrature::Answer answer = AdaptiveQuadrature::integrate(
+        [&integrand](const std::vector<double>& nodes, std::vector<double>* values, QString* error) {
+            return integrand(nodes, values, error);
+        },
+        a, b, AdaptiveQuadrature::Tolerance{tol, 0.0}, [&ev, &interrupted] { return !ev.checkInterrupt(&interrupted); });
+    switch (answer.outcome) {
+    case AdaptiveQuadrature::Failed:
+        return makeResult(ComputationError, QCoreApplication::translate("QuadBuiltins", "quad被积函数求值失败: %1").arg(answer.error));
+    case AdaptiveQuadrature::Stopped:
+        return interrupted;
+    case AdaptiveQuadrature::PanelLimit:
+        return LinalgArguments::withWarning(
+            doubleResult(answer.value),
+            QCoreApplication::translate("QuadBuiltins", "警告: quad达到最大细分次数%1，误差估计%2未达到容差%3")
+                .arg(AdaptiveQuadrature::kMaxPanels)
+                .arg(answer.errorEstimate, 0, 'g', 6)
+                .arg(tol, 0, 'g', 6));
+    case AdaptiveQuadrature::NonFinite:
+        return LinalgArguments::withWarning(doubleResult(answer.value),
+                                            QCoreApplication::translate("QuadBuiltins", "警告: 被积函数出现Inf或NaN"));
+    case AdaptiveQuadrature::Converged:
+        break;
     }
+    return doubleResult(answer.value);
 }
 
 void QuadBuiltins::registerAll()
 {
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("quad"), &evaluateQuad);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("quad"), &evaluateQuad,
+        {"LinalgArguments", QT_TRANSLATE_NOOP("LinalgArguments", "quad计算错误: %1")});
 }

@@ -108,70 +108,67 @@ Result ResidueBuiltins::evaluateResidue(NVRExpressionEvaluator& ev, const Args& 
         return makeResult(ArgumentError, numeratorText);
     if (a.empty())
         return makeResult(ArgumentError, denominatorText);
-    try {
-        PolynomialRoutines::trimLeadingZeros(b, kTrimTol);
-        PolynomialRoutines::trimLeadingZeros(a, kTrimTol);
-        if (a.size() == 1 && std::abs(a[0]) < kTrimTol)
-            return makeResult(ComputationError, tr("分母多项式不能为零"));
-        std::vector<double> k;
-        std::vector<double> rem;
-        PolynomialRoutines::polynomialDivide(b, a, &k, &rem, kTrimTol);
-        std::vector<double> an = a;
-        std::vector<double> rn = rem;
-        for (double& c : an)
-            c /= a.front();
-        for (double& c : rn)
-            c /= a.front();
-        std::vector<Complex> residues;
-        std::vector<Complex> poles;
-        const std::size_t n = a.size() - 1;
-        if (n > 0) {
-            const std::vector<Complex> roots = PolynomialRoutines::polynomialRoots(an, kRootTol);
-            if (roots.size() != n)
-                return makeResult(ComputationError, tr("分母多项式根计算失败"));
-            const std::vector<PoleEntry> entries = groupRepeatedPoles(roots, kGroupTol);
-            for (const PoleEntry& e : entries)
-                poles.push_back(e.first);
-            residues.assign(n, Complex(0.0));
-            const bool zeroRemainder =
-                std::all_of(rn.begin(), rn.end(), [](double c) { return std::abs(c) <= kTrimTol; });
-            if (!zeroRemainder) {
-                std::vector<Complex> points;
-                if (!samplePoints(entries, an, &points))
-                    return makeResult(ComputationError, tr("residue求解失败，无法找到合适的采样点"));
-                Eigen::MatrixXcd m(n, n);
-                Eigen::VectorXcd h(n);
-                for (std::size_t i = 0; i < n; ++i) {
-                    for (std::size_t j = 0; j < n; ++j)
-                        m(i, j) = 1.0 / std::pow(points[i] - entries[j].first, entries[j].second);
-                    h(i) = PolynomialRoutines::evaluate(rn, points[i]) / PolynomialRoutines::evaluate(an, points[i]);
-                }
-                const Eigen::VectorXcd r = Eigen::FullPivLU<Eigen::MatrixXcd>(m).solve(h);
+    PolynomialRoutines::trimLeadingZeros(b, kTrimTol);
+    PolynomialRoutines::trimLeadingZeros(a, kTrimTol);
+    if (a.size() == 1 && std::abs(a[0]) < kTrimTol)
+        return makeResult(ComputationError, tr("分母多项式不能为零"));
+    std::vector<double> k;
+    std::vector<double> rem;
+    PolynomialRoutines::polynomialDivide(b, a, &k, &rem, kTrimTol);
+    std::vector<double> an = a;
+    std::vector<double> rn = rem;
+    for (double& c : an)
+        c /= a.front();
+    for (double& c : rn)
+        c /= a.front();
+    std::vector<Complex> residues;
+    std::vector<Complex> poles;
+    const std::size_t n = a.size() - 1;
+    if (n > 0) {
+        const std::vector<Complex> roots = PolynomialRoutines::polynomialRoots(an, kRootTol);
+        if (roots.size() != n)
+            return makeResult(ComputationError, tr("分母多项式根计算失败"));
+        const std::vector<PoleEntry> entries = groupRepeatedPoles(roots, kGroupTol);
+        for (const PoleEntry& e : entries)
+            poles.push_back(e.first);
+        residues.assign(n, Complex(0.0));
+        const bool zeroRemainder =
+            std::all_of(rn.begin(), rn.end(), [](double c) { return std::abs(c) <= kTrimTol; });
+        if (!zeroRemainder) {
+            std::vector<Complex> points;
+            if (!samplePoints(entries, an, &points))
+                return makeResult(ComputationError, tr("residue求解失败，无法找到合适的采样点"));
+            Eigen::MatrixXcd m(n, n);
+            Eigen::VectorXcd h(n);
+            for (std::size_t i = 0; i < n; ++i) {
                 for (std::size_t j = 0; j < n; ++j)
-                    residues[j] = clean(r(j), kTrimTol);
+                    m(i, j) = 1.0 / std::pow(points[i] - entries[j].first, entries[j].second);
+                h(i) = PolynomialRoutines::evaluate(rn, points[i]) / PolynomialRoutines::evaluate(an, points[i]);
             }
+            const Eigen::VectorXcd r = Eigen::FullPivLU<Eigen::MatrixXcd>(m).solve(h);
+            for (std::size_t j = 0; j < n; ++j)
+                residues[j] = clean(r(j), kTrimTol);
         }
-        NVRMatrixDouble km;
-        if (!k.empty()) {
-            km = NVRMatrixDouble(1, static_cast<int>(k.size()));
-            for (std::size_t j = 0; j < k.size(); ++j)
-                km(0, static_cast<int>(j)) = k[j];
-        }
-        const QVariant outputs[] = {complexColumn(residues, kTrimTol), complexColumn(poles, kTrimTol),
-                                    QVariant::fromValue(std::move(km))};
-        Result out = valueResult(outputs[0]);
-        out.isMultiOutput = true;
-        for (const QVariant& v : outputs) {
-            out.values << v;
-            out.valueTypes << valueTypeOf(v);
-        }
-        return out;
-    } catch (const std::exception& e) {
-        return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "residue计算错误: %1"), e);
     }
+    NVRMatrixDouble km;
+    if (!k.empty()) {
+        km = NVRMatrixDouble(1, static_cast<int>(k.size()));
+        for (std::size_t j = 0; j < k.size(); ++j)
+            km(0, static_cast<int>(j)) = k[j];
+    }
+    const QVariant outputs[] = {complexColumn(residues, kTrimTol), complexColumn(poles, kTrimTol),
+                                QVariant::fromValue(std::move(km))};
+    Result out = valueResult(outputs[0]);
+    out.isMultiOutput = true;
+    for (const QVariant& v : outputs) {
+        out.values << v;
+        out.valueTypes << valueTypeOf(v);
+    }
+    return out;
 }
 
 void ResidueBuiltins::registerAll()
 {
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("residue"), &evaluateResidue);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("residue"), &evaluateResidue,
+        {"LinalgArguments", QT_TRANSLATE_NOOP("LinalgArguments", "residue计算错误: %1")});
 }

@@ -291,135 +291,120 @@ Result SearchBuiltins::evaluateFind(NVRExpressionEvaluator& ev, const Args& args
 {
     if (args.isEmpty() || args.size() > 3)
         return makeResult(ArgumentError, QCoreApplication::translate("SearchBuiltins", "find函数需要1-3个参数"));
-    try {
-        const char* const typeMessage = QT_TRANSLATE_NOOP("TextValues", "find函数需要数值参数");
-        NumericOperand a;
-        Result failure;
-        if (args.size() == 1 && OutputCount::current() < 2) {
-            bool listed = false;
-            const Result r = ev.evaluateWithShortcut(
-                args.at(0).trimmed(), [&](const QString& op, const Result& left, const Result& right, Result* answer) {
-                    listed = listComparison(op, left, right, answer);
-                    return listed;
-                });
-            if (r.status != Success || listed)
-                return r;
-            if (!readNumbers(r, typeMessage, &a, &failure))
-                return failure;
-            return findIn(a.values(), FindLimit());
-        }
-        if (!readOperand(ev, args.at(0), typeMessage, &a, &failure))
+    const char* const typeMessage = QT_TRANSLATE_NOOP("TextValues", "find函数需要数值参数");
+    NumericOperand a;
+    Result failure;
+    if (args.size() == 1 && OutputCount::current() < 2) {
+        bool listed = false;
+        const Result r = ev.evaluateWithShortcut(
+            args.at(0).trimmed(), [&](const QString& op, const Result& left, const Result& right, Result* answer) {
+                listed = listComparison(op, left, right, answer);
+                return listed;
+            });
+        if (r.status != Success || listed)
+            return r;
+        if (!readNumbers(r, typeMessage, &a, &failure))
             return failure;
-        FindLimit limit;
-        if (!readFindLimit(ev, args, &limit, &failure))
-            return failure;
-        return findIn(a.values(), limit);
-    } catch (const std::exception& e) {
-        return TextValues::caught(QT_TRANSLATE_NOOP("TextValues", "find函数计算错误: %1"), e);
+        return findIn(a.values(), FindLimit());
     }
+    if (!readOperand(ev, args.at(0), typeMessage, &a, &failure))
+        return failure;
+    FindLimit limit;
+    if (!readFindLimit(ev, args, &limit, &failure))
+        return failure;
+    return findIn(a.values(), limit);
 }
 
 Result SearchBuiltins::evaluateNnz(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.size() != 1)
         return makeResult(ArgumentError, QCoreApplication::translate("SearchBuiltins", "nnz函数需要1个参数"));
-    try {
-        NumericOperand a;
-        Result failure;
-        if (!readOperand(ev, args.at(0), QT_TRANSLATE_NOOP("TextValues", "nnz函数需要数值参数"), &a, &failure))
-            return failure;
-        const Eigen::MatrixXd& m = a.values().eigen();
-        long long count = 0;
-        for (Eigen::Index k = 0; k < m.size(); ++k)
-            count += m(k) != 0.0 ? 1 : 0;
-        return doubleResult(double(count));
-    } catch (const std::exception& e) {
-        return TextValues::caught(QT_TRANSLATE_NOOP("TextValues", "nnz计算错误: %1"), e);
-    }
+    NumericOperand a;
+    Result failure;
+    if (!readOperand(ev, args.at(0), QT_TRANSLATE_NOOP("TextValues", "nnz函数需要数值参数"), &a, &failure))
+        return failure;
+    const Eigen::MatrixXd& m = a.values().eigen();
+    long long count = 0;
+    for (Eigen::Index k = 0; k < m.size(); ++k)
+        count += m(k) != 0.0 ? 1 : 0;
+    return doubleResult(double(count));
 }
 
 Result SearchBuiltins::evaluateNonzeros(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.size() != 1)
         return makeResult(ArgumentError, QCoreApplication::translate("SearchBuiltins", "nonzeros函数需要1个参数"));
-    try {
-        Result r;
-        Result failure;
-        if (!TextValues::evaluateArgument(ev, args.at(0), &r, &failure))
-            return failure;
-        NumericOperand a;
-        if (r.valueType == StringType || !NumericOperand::read(r, &a))
-            return makeResult(ArgumentError, QCoreApplication::translate("SearchBuiltins", "nonzeros函数只支持数值和矩阵"));
-        // Counted, then copied into a column of that length: two passes
-        // that poll Ctrl+C, and no growing buffer or zeroed result.
-        const Eigen::MatrixXd& m = a.values().eigen();
-        const double* in = m.data();
-        Eigen::Index count = 0;
-        for (Eigen::Index k = 0; k < m.size(); ++k) {
-            if (InterruptPoll::requestedEvery(k, 1 << 18))
-                throw InterruptPoll::Stopped();
-            count += in[k] != 0.0;
-        }
-        if (!a.isMatrixForm() && count == 1)
-            return doubleResult(in[0]);
-        Eigen::MatrixXd out(count, 1);
-        Eigen::Index at = 0;
-        for (Eigen::Index k = 0; k < m.size(); ++k) {
-            if (InterruptPoll::requestedEvery(k, 1 << 18))
-                throw InterruptPoll::Stopped();
-            if (in[k] != 0.0)
-                out(at++) = in[k];
-        }
-        return matrixResult(NVRMatrixDouble(std::move(out)));
-    } catch (const std::exception& e) {
-        return TextValues::caught(QT_TRANSLATE_NOOP("TextValues", "Nonzeros计算错误: %1"), e);
+    Result r;
+    Result failure;
+    if (!TextValues::evaluateArgument(ev, args.at(0), &r, &failure))
+        return failure;
+    NumericOperand a;
+    if (r.valueType == StringType || !NumericOperand::read(r, &a))
+        return makeResult(ArgumentError, QCoreApplication::translate("SearchBuiltins", "nonzeros函数只支持数值和矩阵"));
+    // Counted, then copied into a column of that length: two passes
+    // that poll Ctrl+C, and no growing buffer or zeroed result.
+    const Eigen::MatrixXd& m = a.values().eigen();
+    const double* in = m.data();
+    Eigen::Index count = 0;
+    for (Eigen::Index k = 0; k < m.size(); ++k) {
+        if (InterruptPoll::requestedEvery(k, 1 << 18))
+            throw InterruptPoll::Stopped();
+        count += in[k] != 0.0;
     }
+    if (!a.isMatrixForm() && count == 1)
+        return doubleResult(in[0]);
+    Eigen::MatrixXd out(count, 1);
+    Eigen::Index at = 0;
+    for (Eigen::Index k = 0; k < m.size(); ++k) {
+        if (InterruptPoll::requestedEvery(k, 1 << 18))
+            throw InterruptPoll::Stopped();
+        if (in[k] != 0.0)
+            out(at++) = in[k];
+    }
+    return matrixResult(NVRMatrixDouble(std::move(out)));
 }
 
 Result SearchBuiltins::evaluateNumel(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.size() != 1)
         return makeResult(ArgumentError, TextValues::tr("numel函数需要1个参数"));
-    try {
-        Result r;
-        Result failure;
-        if (!TextValues::evaluateArgument(ev, args.at(0), &r, &failure))
-            return failure;
-        if (const NVRMatrixDouble* m = heldMatrix(r))
-            return doubleResult(double(m->numel()));
-        long long rows = 0, cols = 0;
-        TextValues::shapeOf(r, &rows, &cols);
-        return doubleResult(double(rows * cols));
-    } catch (const std::exception& e) {
-        return TextValues::caught(QT_TRANSLATE_NOOP("TextValues", "Numel计算错误: %1"), e);
-    }
+    Result r;
+    Result failure;
+    if (!TextValues::evaluateArgument(ev, args.at(0), &r, &failure))
+        return failure;
+    if (const NVRMatrixDouble* m = heldMatrix(r))
+        return doubleResult(double(m->numel()));
+    long long rows = 0, cols = 0;
+    TextValues::shapeOf(r, &rows, &cols);
+    return doubleResult(double(rows * cols));
 }
 
 Result SearchBuiltins::evaluateNdims(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.size() != 1)
         return makeResult(ArgumentError, TextValues::tr("ndims函数需要1个参数"));
-    try {
-        Result r;
-        Result failure;
-        if (!TextValues::evaluateArgument(ev, args.at(0), &r, &failure))
-            return failure;
-        const NVRMatrixDouble* m = heldMatrix(r);
-        // A complex array's sides travel with its parts.
-        if (!m && isComplexMatrix(r.value))
-            m = &static_cast<const NVRComplexMatrix*>(r.value.constData())->real();
-        return doubleResult(double(m ? std::max(2, m->ndims()) : 2));
-    } catch (const std::exception& e) {
-        return TextValues::caught(QT_TRANSLATE_NOOP("TextValues", "Ndims计算错误: %1"), e);
-    }
+    Result r;
+    Result failure;
+    if (!TextValues::evaluateArgument(ev, args.at(0), &r, &failure))
+        return failure;
+    const NVRMatrixDouble* m = heldMatrix(r);
+    // A complex array's sides travel with its parts.
+    if (!m && isComplexMatrix(r.value))
+        m = &static_cast<const NVRComplexMatrix*>(r.value.constData())->real();
+    return doubleResult(double(m ? std::max(2, m->ndims()) : 2));
 }
 
 void SearchBuiltins::registerAll()
 {
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("find"), &evaluateFind);
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("nnz"), &evaluateNnz);
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("nonzeros"), &evaluateNonzeros);
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("numel"), &evaluateNumel);
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("ndims"), &evaluateNdims);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("find"), &evaluateFind,
+        {"TextValues", QT_TRANSLATE_NOOP("TextValues", "find函数计算错误: %1")});
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("nnz"), &evaluateNnz,
+        {"TextValues", QT_TRANSLATE_NOOP("TextValues", "nnz计算错误: %1")});
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("nonzeros"), &evaluateNonzeros,
+        {"TextValues", QT_TRANSLATE_NOOP("TextValues", "Nonzeros计算错误: %1")});
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("numel"), &evaluateNumel,
+        {"TextValues", QT_TRANSLATE_NOOP("TextValues", "Numel计算错误: %1")});
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("ndims"), &evaluateNdims,
+        {"TextValues", QT_TRANSLATE_NOOP("TextValues", "Ndims计算错误: %1")});
     IndexConversionBuiltins::registerAll();
 }

@@ -154,22 +154,18 @@ Result MembershipBuiltins::evaluateIsmember(NVRExpressionEvaluator& ev, const Ar
 {
     if (args.size() != 2)
         return makeResult(ArgumentError, QCoreApplication::translate("MembershipBuiltins", "ismember函数需要2个参数: ismember(A, B)"));
-    try {
-        const Result ra = ev.evaluate(args.at(0).trimmed());
-        const Result rb = ra.status == Success ? ev.evaluate(args.at(1).trimmed()) : ra;
-        // An argument stopped by Ctrl+C ends the line as interrupted.
-        if (ra.status != Success || rb.status != Success)
-            return NVRExpressionEvaluator::isInterruptRequested() ? (ra.status != Success ? ra : rb) : makeResult(ArgumentError, QCoreApplication::translate("MembershipBuiltins", "ismember参数解析失败"));
-        NVRMatrixDouble a, b;
-        bool aMatrix = false, bMatrix = false;
-        Result failure;
-        if (!readNumeric(ra, QCoreApplication::translate("MembershipBuiltins", "ismember第一个参数必须是数值"), &a, &aMatrix, &failure)
-            || !readNumeric(rb, QCoreApplication::translate("MembershipBuiltins", "ismember第二个参数必须是数值"), &b, &bMatrix, &failure))
-            return failure;
-        return membership(a, b, 0.0, a.rows() * a.cols() == 1);
-    } catch (const std::exception& e) {
-        return TextValues::caught(QT_TRANSLATE_NOOP("TextValues", "ismember计算错误: %1"), e);
-    }
+    const Result ra = ev.evaluate(args.at(0).trimmed());
+    const Result rb = ra.status == Success ? ev.evaluate(args.at(1).trimmed()) : ra;
+    // An argument stopped by Ctrl+C ends the line as interrupted.
+    if (ra.status != Success || rb.status != Success)
+        return NVRExpressionEvaluator::isInterruptRequested() ? (ra.status != Success ? ra : rb) : makeResult(ArgumentError, QCoreApplication::translate("MembershipBuiltins", "ismember参数解析失败"));
+    NVRMatrixDouble a, b;
+    bool aMatrix = false, bMatrix = false;
+    Result failure;
+    if (!readNumeric(ra, QCoreApplication::translate("MembershipBuiltins", "ismember第一个参数必须是数值"), &a, &aMatrix, &failure)
+        || !readNumeric(rb, QCoreApplication::translate("MembershipBuiltins", "ismember第二个参数必须是数值"), &b, &bMatrix, &failure))
+        return failure;
+    return membership(a, b, 0.0, a.rows() * a.cols() == 1);
 }
 
 Result MembershipBuiltins::evaluateIsmembertol(NVRExpressionEvaluator& ev, const Args& args)
@@ -205,6 +201,7 @@ Result MembershipBuiltins::evaluateIsmembertol(NVRExpressionEvaluator& ev, const
 
 void MembershipBuiltins::registerAll()
 {
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("ismember"), &evaluateIsmember);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("ismember"), &evaluateIsmember,
+        {"TextValues", QT_TRANSLATE_NOOP("TextValues", "ismember计算错误: %1")});
     NVRExpressionEvaluator::registerBuiltin(QStringLiteral("ismembertol"), &evaluateIsmembertol);
 }

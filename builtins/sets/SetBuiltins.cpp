@@ -201,28 +201,24 @@ Result SetBuiltins::evaluateUnique(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.size() != 1 && args.size() != 2)
         return makeResult(ArgumentError, QCoreApplication::translate("SetBuiltins", "unique函数需要1或2个参数: unique(A) 或 unique(A, 'stable')"));
-    try {
-        SetOperand a;
-        Result failure;
-        if (!readSet(ev, args.at(0), QCoreApplication::translate("SetBuiltins", "unique函数只支持数值和字符串"), &a, &failure))
+    SetOperand a;
+    Result failure;
+    if (!readSet(ev, args.at(0), QCoreApplication::translate("SetBuiltins", "unique函数只支持数值和字符串"), &a, &failure))
+        return failure;
+    bool stable = false;
+    if (args.size() == 2) {
+        Result option;
+        QString word;
+        if (!TextValues::evaluateArgument(ev, args.at(1), &option, &failure))
             return failure;
-        bool stable = false;
-        if (args.size() == 2) {
-            Result option;
-            QString word;
-            if (!TextValues::evaluateArgument(ev, args.at(1), &option, &failure))
-                return failure;
-            if (!TextValues::read(option, &word)
-                || (word != QLatin1String("stable") && word != QLatin1String("sorted")))
-                return makeResult(ArgumentError, QCoreApplication::translate("SetBuiltins", "unique的选项必须是'stable'或'sorted'"));
-            stable = word == QLatin1String("stable");
-        }
-        if (!stable && OutputCount::current() < 2 && a.values.numel() > 0)
-            return valuesOutput(SetOrder::distinctValues(a.values), a.values.rows() == 1, a.text);
-        return distinctOutputs(a, 0.0, &exactlyEqual, stable);
-    } catch (const std::exception& e) {
-        return TextValues::caught(QT_TRANSLATE_NOOP("TextValues", "unique函数计算错误: %1"), e);
+        if (!TextValues::read(option, &word)
+            || (word != QLatin1String("stable") && word != QLatin1String("sorted")))
+            return makeResult(ArgumentError, QCoreApplication::translate("SetBuiltins", "unique的选项必须是'stable'或'sorted'"));
+        stable = word == QLatin1String("stable");
     }
+    if (!stable && OutputCount::current() < 2 && a.values.numel() > 0)
+        return valuesOutput(SetOrder::distinctValues(a.values), a.values.rows() == 1, a.text);
+    return distinctOutputs(a, 0.0, &exactlyEqual, stable);
 }
 
 // Two values are one within tol times the largest magnitude of A.
@@ -230,78 +226,70 @@ Result SetBuiltins::evaluateUniquetol(NVRExpressionEvaluator& ev, const Args& ar
 {
     if (args.size() != 1 && args.size() != 2)
         return makeResult(ArgumentError, QCoreApplication::translate("SetBuiltins", "uniquetol函数需要1或2个参数"));
-    try {
-        Result r;
-        Result failure;
-        if (!TextValues::evaluateArgument(ev, args.at(0), &r, &failure))
+    Result r;
+    Result failure;
+    if (!TextValues::evaluateArgument(ev, args.at(0), &r, &failure))
+        return failure;
+    double tol = 1e-6;
+    if (args.size() == 2) {
+        Result t;
+        if (!TextValues::evaluateArgument(ev, args.at(1), &t, &failure))
             return failure;
-        double tol = 1e-6;
-        if (args.size() == 2) {
-            Result t;
-            if (!TextValues::evaluateArgument(ev, args.at(1), &t, &failure))
-                return failure;
-            const std::optional<double> x = toOptionalDouble(t.value);
-            if (!x || std::isnan(*x) || *x < 0)
-                return makeResult(ArgumentError, QCoreApplication::translate("SetBuiltins", "容差必须是非负数"));
-            tol = *x;
-        }
-        NumericOperand op;
-        if (CompactText::isText(r.value) || !NumericOperand::read(r, &op))
-            return makeResult(ArgumentError, QCoreApplication::translate("SetBuiltins", "uniquetol仅支持数值输入"));
-        SetOperand a{op.values(), false};
-        double scale = 0.0;
-        const Eigen::MatrixXd& m = std::as_const(a.values).eigen();
-        for (Eigen::Index k = 0; k < m.size(); ++k)
-            if (std::isfinite(m(k)))
-                scale = std::max(scale, std::abs(m(k)));
-        return distinctOutputs(a, tol * scale, &withinTolerance);
-    } catch (const std::exception& e) {
-        return TextValues::caught(QT_TRANSLATE_NOOP("TextValues", "uniquetol函数计算错误: %1"), e);
+        const std::optional<double> x = toOptionalDouble(t.value);
+        if (!x || std::isnan(*x) || *x < 0)
+            return makeResult(ArgumentError, QCoreApplication::translate("SetBuiltins", "容差必须是非负数"));
+        tol = *x;
     }
+    NumericOperand op;
+    if (CompactText::isText(r.value) || !NumericOperand::read(r, &op))
+        return makeResult(ArgumentError, QCoreApplication::translate("SetBuiltins", "uniquetol仅支持数值输入"));
+    SetOperand a{op.values(), false};
+    double scale = 0.0;
+    const Eigen::MatrixXd& m = std::as_const(a.values).eigen();
+    for (Eigen::Index k = 0; k < m.size(); ++k)
+        if (std::isfinite(m(k)))
+            scale = std::max(scale, std::abs(m(k)));
+    return distinctOutputs(a, tol * scale, &withinTolerance);
 }
 
 Result SetBuiltins::evaluateIntersect(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.size() != 2)
         return makeResult(ArgumentError, QCoreApplication::translate("SetBuiltins", "intersect函数需要2个参数: intersect(A, B)"));
-    try {
-        // A value that is not numeric takes part as an empty set.
-        SetOperand sides[2];
-        for (int k = 0; k < 2; ++k) {
-            const Result r = ev.evaluate(args.at(k).trimmed());
-            // An argument stopped by Ctrl+C ends the line as interrupted.
-            if (r.status != Success)
-                return NVRExpressionEvaluator::isInterruptRequested()
-                           ? r
-                           : makeResult(ArgumentError, QCoreApplication::translate("SetBuiltins", "intersect参数解析失败"));
-            NumericOperand op;
-            if (NumericOperand::read(r, &op))
-                sides[k] = SetOperand{op.values(), CompactText::isText(r.value)};
-        }
-        const SetOperand& a = sides[0];
-        const SetOperand& b = sides[1];
-        const bool row = SetOrder::isRowLike(a.values) && SetOrder::isRowLike(b.values);
-        if (OutputCount::current() < 2)
-            return valuesOutput(commonValues(a.values, b.values), row, a.text && b.text);
-        const std::vector<Entry> da = SetOrder::distinctEntries(a.values);
-        const std::vector<Entry> db = SetOrder::distinctEntries(b.values);
-        std::vector<Entry> inA, inB;
-        std::size_t j = 0;
-        for (std::size_t i = 0; i < da.size(); ++i) {
-            SetOrder::poll(i);
-            const Entry& e = da[i];
-            while (j < db.size() && SetOrder::less(db[j].value, e.value))
-                ++j;
-            if (j < db.size() && SetOrder::same(db[j].value, e.value)) {
-                inA.push_back(e);
-                inB.push_back(db[j]);
-            }
-        }
-        return threeOutputs(setValue(inA, row, a.text && b.text), SetOrder::positions(inA),
-                            SetOrder::positions(inB));
-    } catch (const std::exception& e) {
-        return TextValues::caught(QT_TRANSLATE_NOOP("TextValues", "intersect计算错误: %1"), e);
+    // A value that is not numeric takes part as an empty set.
+    SetOperand sides[2];
+    for (int k = 0; k < 2; ++k) {
+        const Result r = ev.evaluate(args.at(k).trimmed());
+        // An argument stopped by Ctrl+C ends the line as interrupted.
+        if (r.status != Success)
+            return NVRExpressionEvaluator::isInterruptRequested()
+                       ? r
+                       : makeResult(ArgumentError, QCoreApplication::translate("SetBuiltins", "intersect参数解析失败"));
+        NumericOperand op;
+        if (NumericOperand::read(r, &op))
+            sides[k] = SetOperand{op.values(), CompactText::isText(r.value)};
     }
+    const SetOperand& a = sides[0];
+    const SetOperand& b = sides[1];
+    const bool row = SetOrder::isRowLike(a.values) && SetOrder::isRowLike(b.values);
+    if (OutputCount::current() < 2)
+        return valuesOutput(commonValues(a.values, b.values), row, a.text && b.text);
+    const std::vector<Entry> da = SetOrder::distinctEntries(a.values);
+    const std::vector<Entry> db = SetOrder::distinctEntries(b.values);
+    std::vector<Entry> inA, inB;
+    std::size_t j = 0;
+    for (std::size_t i = 0; i < da.size(); ++i) {
+        SetOrder::poll(i);
+        const Entry& e = da[i];
+        while (j < db.size() && SetOrder::less(db[j].value, e.value))
+            ++j;
+        if (j < db.size() && SetOrder::same(db[j].value, e.value)) {
+            inA.push_back(e);
+            inB.push_back(db[j]);
+        }
+    }
+    return threeOutputs(setValue(inA, row, a.text && b.text), SetOrder::positions(inA),
+                        SetOrder::positions(inB));
 }
 
 Result SetBuiltins::evaluateSetxor(NVRExpressionEvaluator& ev, const Args& args)
@@ -405,9 +393,12 @@ void SetBuiltins::registerAll()
 {
     NVRExpressionEvaluator::registerBuiltin(QStringLiteral("setdiff"), &evaluateSetdiff);
     NVRExpressionEvaluator::registerBuiltin(QStringLiteral("union"), &evaluateUnion);
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("unique"), &evaluateUnique);
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("uniquetol"), &evaluateUniquetol);
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("intersect"), &evaluateIntersect);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("unique"), &evaluateUnique,
+        {"TextValues", QT_TRANSLATE_NOOP("TextValues", "unique函数计算错误: %1")});
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("uniquetol"), &evaluateUniquetol,
+        {"TextValues", QT_TRANSLATE_NOOP("TextValues", "uniquetol函数计算错误: %1")});
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("intersect"), &evaluateIntersect,
+        {"TextValues", QT_TRANSLATE_NOOP("TextValues", "intersect计算错误: %1")});
     NVRExpressionEvaluator::registerBuiltin(QStringLiteral("setxor"), &evaluateSetxor);
     MembershipBuiltins::registerAll();
 }

@@ -397,22 +397,18 @@ Result ConvolutionBuiltins::evaluateFilter(NVRExpressionEvaluator& ev, const Arg
             return makeResult(ArgumentError, message);
         std::copy(given.eigen().data(), given.eigen().data() + given.numel(), zi.eigen().data());
     }
-    try {
-        // Slices are read and written in place: along the columns they are
-        // contiguous, along the rows every rows-th element.
-        const Eigen::MatrixXd& in = std::as_const(x).eigen();
-        Eigen::MatrixXd y(in.rows(), in.cols());
-        const long long n = StatisticsData::sliceLength(x, dim);
-        const long long step = dim == 2 ? in.rows() : 1;
-        double* delays = zi.eigen().data();
-        for (int s = 0; s < slices; ++s) {
-            const long long first = dim == 1 ? static_cast<long long>(s) * in.rows() : s;
-            filterSlice(b, a, in.data() + first, y.data() + first, n, step, delays + std::size_t(s) * order);
-        }
-        return StatisticsData::multiResult({NVRMatrixDouble(std::move(y)), std::move(zi)});
-    } catch (const std::exception& e) {
-        return StatisticsData::caught(QCoreApplication::translate("ConvolutionBuiltins", "filter计算错误: %1"), e);
+    // Slices are read and written in place: along the columns they are
+    // contiguous, along the rows every rows-th element.
+    const Eigen::MatrixXd& in = std::as_const(x).eigen();
+    Eigen::MatrixXd y(in.rows(), in.cols());
+    const long long n = StatisticsData::sliceLength(x, dim);
+    const long long step = dim == 2 ? in.rows() : 1;
+    double* delays = zi.eigen().data();
+    for (int s = 0; s < slices; ++s) {
+        const long long first = dim == 1 ? static_cast<long long>(s) * in.rows() : s;
+        filterSlice(b, a, in.data() + first, y.data() + first, n, step, delays + std::size_t(s) * order);
     }
+    return StatisticsData::multiResult({NVRMatrixDouble(std::move(y)), std::move(zi)});
 }
 
 Result ConvolutionBuiltins::evaluateFindpeaks(NVRExpressionEvaluator& ev, const Args& args)

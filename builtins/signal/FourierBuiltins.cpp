@@ -7,7 +7,6 @@
 #include "builtins/signal/TransformArgument.h"
 #include "builtins/statistics/StatisticsData.h"
 #include "core/EvaluatorResults.h"
-#include "core/ExceptionText.h"
 #include "core/NVRComplexMatrix.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/ParallelElements.h"
@@ -33,12 +32,7 @@ bool complexValues(const Result& r, const QString& name, Eigen::MatrixXcd* out, 
         *failure = makeResult(ArgumentError, QCoreApplication::translate("FourierBuiltins", "%1的输入必须是数值或矩阵").arg(name));
         return false;
     }
-    try {
-        *out = ComplexParts::joined(m);
-    } catch (const std::exception& e) {
-        *failure = ExceptionText::failure(QCoreApplication::translate("FourierBuiltins", "%1计算错误: %2").arg(name.toUpper()), e);
-        return false;
-    }
+    *out = ComplexParts::joined(m);
     return true;
 }
 
@@ -171,28 +165,24 @@ Result transform(NVRExpressionEvaluator& ev, const Args& args, bool inverse)
     int n = int(dim == 1 ? rows : dim == 2 ? cols : 1);
     if (args.size() >= 2 && !readLength(ev, args.at(1), name, &n, &failure))
         return failure;
-    try {
-        if (real && dim <= 2 && n > 0 && rows * cols > 0)
-            return valueResult(ComplexParts::value(inverse ? realInverseAlong(*real, dim, n)
-                                                           : FourierSlices::realForwardAlong(*real, dim, n)));
-        if (dim > 2) {
-            // Slices along a dimension the matrix does not have hold one element.
-            if (n != 1)
-                return makeResult(ArgumentError, QCoreApplication::translate("FourierBuiltins", "%1维度参数必须是1或2").arg(name));
-            if (!real)
-                return valueResult(ComplexParts::value(x));
-            NVRMatrixDouble same = *real;
-            same.resetShape();
-            return valueResult(ComplexParts::value(NVRComplexMatrix(same)));
-        }
-        if (real)
-            x = ComplexParts::joined(*real);
-        bool realInverse = false;
-        const Eigen::MatrixXcd y = FourierSlices::complexAlong(x, dim, n, inverse, &realInverse);
-        return valueResult(ComplexParts::value(y));
-    } catch (const std::exception& e) {
-        return StatisticsData::caught(QCoreApplication::translate("FourierBuiltins", "%1计算错误: %2").arg(name.toUpper()), e);
+    if (real && dim <= 2 && n > 0 && rows * cols > 0)
+        return valueResult(ComplexParts::value(inverse ? realInverseAlong(*real, dim, n)
+                                                       : FourierSlices::realForwardAlong(*real, dim, n)));
+    if (dim > 2) {
+        // Slices along a dimension the matrix does not have hold one element.
+        if (n != 1)
+            return makeResult(ArgumentError, QCoreApplication::translate("FourierBuiltins", "%1维度参数必须是1或2").arg(name));
+        if (!real)
+            return valueResult(ComplexParts::value(x));
+        NVRMatrixDouble same = *real;
+        same.resetShape();
+        return valueResult(ComplexParts::value(NVRComplexMatrix(same)));
     }
+    if (real)
+        x = ComplexParts::joined(*real);
+    bool realInverse = false;
+    const Eigen::MatrixXcd y = FourierSlices::complexAlong(x, dim, n, inverse, &realInverse);
+    return valueResult(ComplexParts::value(y));
 }
 
 Result transform2(NVRExpressionEvaluator& ev, const Args& args, bool inverse)
@@ -213,29 +203,25 @@ Result transform2(NVRExpressionEvaluator& ev, const Args& args, bool inverse)
     if (args.size() == 3
         && (!readLength(ev, args.at(1), name, &m, &failure) || !readLength(ev, args.at(2), name, &n, &failure)))
         return failure;
-    try {
-        bool realColumns = false;
-        bool realRows = false;
-        NVRComplexMatrix whole;
-        if (real && m == real->rows() && n == real->cols() && realForward2d(*real, &whole))
-            return valueResult(ComplexParts::value(whole));
-        // A real matrix's columns go through the real transform, unconverted.
-        if (real && n >= real->cols() && !real->isEmpty()) {
-            const Eigen::MatrixXcd columns = ComplexParts::joined(FourierSlices::realForwardAlong(*real, 1, m));
-            return valueResult(ComplexParts::value(FourierSlices::complexAlong(columns, 2, n, false, &realRows)));
-        }
-        if (real)
-            x = ComplexParts::joined(*real);
-        // Columns the row transforms cut off are never transformed: a wide
-        // value padded to many rows (ifft2(1:101, 1e6, 3)) costs 3 columns'
-        // work. The columns kept are read where they are.
-        const Eigen::Ref<const Eigen::MatrixXcd> kept = x.leftCols(std::min<Eigen::Index>(n, x.cols()));
-        const Eigen::MatrixXcd columns = FourierSlices::complexAlong(kept, 1, m, inverse, &realColumns);
-        const Eigen::MatrixXcd y = FourierSlices::complexAlong(columns, 2, n, inverse, &realRows);
-        return valueResult(ComplexParts::value(y));
-    } catch (const std::exception& e) {
-        return StatisticsData::caught(QCoreApplication::translate("FourierBuiltins", "%1计算错误: %2").arg(name.toUpper()), e);
+    bool realColumns = false;
+    bool realRows = false;
+    NVRComplexMatrix whole;
+    if (real && m == real->rows() && n == real->cols() && realForward2d(*real, &whole))
+        return valueResult(ComplexParts::value(whole));
+    // A real matrix's columns go through the real transform, unconverted.
+    if (real && n >= real->cols() && !real->isEmpty()) {
+        const Eigen::MatrixXcd columns = ComplexParts::joined(FourierSlices::realForwardAlong(*real, 1, m));
+        return valueResult(ComplexParts::value(FourierSlices::complexAlong(columns, 2, n, false, &realRows)));
     }
+    if (real)
+        x = ComplexParts::joined(*real);
+    // Columns the row transforms cut off are never transformed: a wide
+    // value padded to many rows (ifft2(1:101, 1e6, 3)) costs 3 columns'
+    // work. The columns kept are read where they are.
+    const Eigen::Ref<const Eigen::MatrixXcd> kept = x.leftCols(std::min<Eigen::Index>(n, x.cols()));
+    const Eigen::MatrixXcd columns = FourierSlices::complexAlong(kept, 1, m, inverse, &realColumns);
+    const Eigen::MatrixXcd y = FourierSlices::complexAlong(columns, 2, n, inverse, &realRows);
+    return valueResult(ComplexParts::value(y));
 }
 
 // x rotated along dim (1 rows, 2 columns) by floor(n/2) (fftshift) or
@@ -317,34 +303,30 @@ Result transformAll(NVRExpressionEvaluator& ev, const Args& args, bool inverse, 
     QString why;
     if (!a[0].data(&real, &complex, &why))
         return makeResult(ComputationError, refused.arg(name, why));
-    try {
-        const std::vector<int> sides = FourierArrays::sidesOf(real, complex);
-        if (!sides.empty())
-            return valueResult(FourierArrays::transform(real, complex, sides, inverse));
-        if (real && !inverse && !real->isEmpty()) {
-            // A real matrix's columns go through the real transform, unconverted.
-            NVRComplexMatrix whole;
-            if (realForward2d(*real, &whole))
-                return valueResult(ComplexParts::value(whole));
-            bool realRows = false;
-            const Eigen::MatrixXcd columns = ComplexParts::joined(FourierSlices::realForwardAlong(*real, 1, real->rows()));
-            return valueResult(ComplexParts::value(FourierSlices::complexAlong(columns, 2, real->cols(), false, &realRows)));
-        }
-        const long long rows = real ? real->rows() : complex.rows();
-        const long long cols = real ? real->cols() : complex.cols();
-        if (rows * cols == 0) {
-            // The bridge sent a matrix of no rows as a flat empty list.
-            const QString shape = rows == 0 ? QStringLiteral("[0]") : QStringLiteral("[%1, %2]").arg(rows).arg(cols);
-            return makeResult(ComputationError, refused.arg(name, QCoreApplication::translate("FourierBuiltins", "invalid number of data points (%1) specified").arg(shape)));
-        }
-        const Eigen::MatrixXcd x = real ? ComplexParts::joined(*real) : ComplexParts::joined(complex);
-        bool realColumns = false;
+    const std::vector<int> sides = FourierArrays::sidesOf(real, complex);
+    if (!sides.empty())
+        return valueResult(FourierArrays::transform(real, complex, sides, inverse));
+    if (real && !inverse && !real->isEmpty()) {
+        // A real matrix's columns go through the real transform, unconverted.
+        NVRComplexMatrix whole;
+        if (realForward2d(*real, &whole))
+            return valueResult(ComplexParts::value(whole));
         bool realRows = false;
-        const Eigen::MatrixXcd columns = FourierSlices::complexAlong(x, 1, x.rows(), inverse, &realColumns);
-        return valueResult(ComplexParts::value(FourierSlices::complexAlong(columns, 2, x.cols(), inverse, &realRows)));
-    } catch (const std::exception& e) {
-        return StatisticsData::caught(refused.arg(name, QStringLiteral("%1")), e);
+        const Eigen::MatrixXcd columns = ComplexParts::joined(FourierSlices::realForwardAlong(*real, 1, real->rows()));
+        return valueResult(ComplexParts::value(FourierSlices::complexAlong(columns, 2, real->cols(), false, &realRows)));
     }
+    const long long rows = real ? real->rows() : complex.rows();
+    const long long cols = real ? real->cols() : complex.cols();
+    if (rows * cols == 0) {
+        // The bridge sent a matrix of no rows as a flat empty list.
+        const QString shape = rows == 0 ? QStringLiteral("[0]") : QStringLiteral("[%1, %2]").arg(rows).arg(cols);
+        return makeResult(ComputationError, refused.arg(name, QCoreApplication::translate("FourierBuiltins", "invalid number of data points (%1) specified").arg(shape)));
+    }
+    const Eigen::MatrixXcd x = real ? ComplexParts::joined(*real) : ComplexParts::joined(complex);
+    bool realColumns = false;
+    bool realRows = false;
+    const Eigen::MatrixXcd columns = FourierSlices::complexAlong(x, 1, x.rows(), inverse, &realColumns);
+    return valueResult(ComplexParts::value(FourierSlices::complexAlong(columns, 2, x.cols(), inverse, &realRows)));
 }
 
 // Keeps bin 0 (and n/2 when n is even) of each column, doubles the
@@ -417,13 +399,8 @@ Result FourierBuiltins::evaluateHilbert(NVRExpressionEvaluator& ev, const Args& 
     Result failure;
     if (!readValues(ev, args.at(0), name, &x, &failure))
         return failure;
-    const QString failed = QCoreApplication::translate("FourierBuiltins", "%1计算错误: %2").arg(name);
-    try {
-        if (!ComplexParts::isReal(x))
-            return makeResult(ArgumentError, QCoreApplication::translate("FourierBuiltins", "hilbert的输入必须是实数"));
-    } catch (const std::exception& e) {
-        return StatisticsData::caught(failed, e);
-    }
+    if (!ComplexParts::isReal(x))
+        return makeResult(ArgumentError, QCoreApplication::translate("FourierBuiltins", "hilbert的输入必须是实数"));
     // A row is one signal, read as the column it is in memory; a matrix is
     // one signal per column.
     const bool row = x.rows() == 1;
@@ -431,15 +408,11 @@ Result FourierBuiltins::evaluateHilbert(NVRExpressionEvaluator& ev, const Args& 
     int n = int(columns.rows());
     if (args.size() == 2 && !readLength(ev, args.at(1), name, &n, &failure))
         return failure;
-    try {
-        bool real = false;
-        Eigen::MatrixXcd spectrum = FourierSlices::complexAlong(columns, 1, n, false, &real);
-        analyticSpectrum(spectrum);
-        const Eigen::MatrixXcd analytic = FourierSlices::complexAlong(spectrum, 1, n, true, &real);
-        if (!row)
-            return valueResult(ComplexParts::value(analytic));
-        return valueResult(ComplexParts::value(Eigen::Map<const Eigen::MatrixXcd>(analytic.data(), 1, analytic.rows())));
-    } catch (const std::exception& e) {
-        return StatisticsData::caught(failed, e);
-    }
+    bool real = false;
+    Eigen::MatrixXcd spectrum = FourierSlices::complexAlong(columns, 1, n, false, &real);
+    analyticSpectrum(spectrum);
+    const Eigen::MatrixXcd analytic = FourierSlices::complexAlong(spectrum, 1, n, true, &real);
+    if (!row)
+        return valueResult(ComplexParts::value(analytic));
+    return valueResult(ComplexParts::value(Eigen::Map<const Eigen::MatrixXcd>(analytic.data(), 1, analytic.rows())));
 }

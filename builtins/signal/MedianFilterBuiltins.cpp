@@ -71,19 +71,17 @@ Result MedianFilterBuiltins::evaluateMedfilt1(NVRExpressionEvaluator& ev, const 
         return makeResult(ArgumentError, dimMessage);
     const RunningWindow::Reach reach = n % 2 ? RunningWindow::Reach{(n - 1) / 2, (n - 1) / 2}
                                              : RunningWindow::Reach{n / 2, n / 2 - 1};
-    try {
-        NVRMatrixDouble y = StatisticsData::transform(x, dim, [&](const StatisticsData::Slice& s) {
-            return RunningWindow::medians(s, reach, options.omitNaN, options.padZeros);
-        });
-        if (NVRExpressionEvaluator::isInterruptRequested())
-            return makeResult(GeneralError, NVRExpressionEvaluator::interruptedMessage());
-        return StatisticsData::valueResult(std::move(y));
-    } catch (const std::exception& e) {
-        return StatisticsData::caught(failed(QT_TRANSLATE_NOOP("MedianFilterBuiltins", "计算错误: %1")), e);
-    }
+    NVRMatrixDouble y = StatisticsData::transform(x, dim, [&](const StatisticsData::Slice& s) {
+        return RunningWindow::medians(s, reach, options.omitNaN, options.padZeros);
+    });
+    if (NVRExpressionEvaluator::isInterruptRequested())
+        return makeResult(GeneralError, NVRExpressionEvaluator::interruptedMessage());
+    return StatisticsData::valueResult(std::move(y));
 }
 
 void MedianFilterBuiltins::registerAll()
 {
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("medfilt1"), &evaluateMedfilt1);
+    NVRExpressionEvaluator::registerBuiltin(
+        QStringLiteral("medfilt1"), &evaluateMedfilt1,
+        BuiltinTable::Failure([] { return failed(QT_TRANSLATE_NOOP("MedianFilterBuiltins", "计算错误: %1")); }));
 }

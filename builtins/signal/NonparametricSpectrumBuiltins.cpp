@@ -103,32 +103,28 @@ Result twoSignal(NVRExpressionEvaluator& ev, const Args& args, const char* rawNa
         return makeResult(ArgumentError, QCoreApplication::translate("NonparametricSpectrumBuiltins", "%1函数需要至少2个参数: %1(x, y, ...)").arg(name));
     Setup s;
     Result failure;
-    try {
-        if (!prepare(ev, args, 2, name, &s, &failure))
-            return failure;
-        const SpectralMath::Spectrum pxy = s.welch->crossSpectrum(s.x, s.y);
-        std::vector<double> pxx;
-        std::vector<double> pyy;
-        if (kind != Kind::Cross)
-            pxx = s.welch->autoSpectrum(s.x);
-        if (kind == Kind::Coherence)
-            pyy = s.welch->autoSpectrum(s.y);
-        SpectrumEstimate e;
-        e.frequencies = SpectralMath::frequencyGrid(s.nfft, s.fs);
-        e.power.resize(pxy.size());
-        for (std::size_t k = 0; k < pxy.size(); ++k) {
-            const double magnitude = std::abs(pxy[k]);
-            if (kind == Kind::Cross)
-                e.power[k] = magnitude;
-            else if (kind == Kind::Coherence)
-                e.power[k] = std::min(1.0, std::norm(pxy[k]) / std::max(pxx[k] * pyy[k], kFloor));
-            else
-                e.power[k] = magnitude / std::max(pxx[k], kFloor);
-        }
-        return SpectralMath::spectrumOutputs(e);
-    } catch (const std::exception& e) {
-        return StatisticsData::caught(QCoreApplication::translate("NonparametricSpectrumBuiltins", "%1计算错误: %2").arg(name), e);
+    if (!prepare(ev, args, 2, name, &s, &failure))
+        return failure;
+    const SpectralMath::Spectrum pxy = s.welch->crossSpectrum(s.x, s.y);
+    std::vector<double> pxx;
+    std::vector<double> pyy;
+    if (kind != Kind::Cross)
+        pxx = s.welch->autoSpectrum(s.x);
+    if (kind == Kind::Coherence)
+        pyy = s.welch->autoSpectrum(s.y);
+    SpectrumEstimate e;
+    e.frequencies = SpectralMath::frequencyGrid(s.nfft, s.fs);
+    e.power.resize(pxy.size());
+    for (std::size_t k = 0; k < pxy.size(); ++k) {
+        const double magnitude = std::abs(pxy[k]);
+        if (kind == Kind::Cross)
+            e.power[k] = magnitude;
+        else if (kind == Kind::Coherence)
+            e.power[k] = std::min(1.0, std::norm(pxy[k]) / std::max(pxx[k] * pyy[k], kFloor));
+        else
+            e.power[k] = magnitude / std::max(pxx[k], kFloor);
     }
+    return SpectralMath::spectrumOutputs(e);
 }
 
 }  // namespace
@@ -139,16 +135,12 @@ Result NonparametricSpectrumBuiltins::evaluatePwelch(NVRExpressionEvaluator& ev,
         return makeResult(ArgumentError, QCoreApplication::translate("NonparametricSpectrumBuiltins", "pwelch函数需要至少1个参数: pwelch(x, ...)"));
     Setup s;
     Result failure;
-    try {
-        if (!prepare(ev, args, 1, QStringLiteral("pwelch"), &s, &failure))
-            return failure;
-        SpectrumEstimate e;
-        e.frequencies = SpectralMath::frequencyGrid(s.nfft, s.fs);
-        e.power = s.welch->autoSpectrum(s.x);
-        return SpectralMath::spectrumOutputs(e);
-    } catch (const std::exception& e) {
-        return StatisticsData::caught(QCoreApplication::translate("NonparametricSpectrumBuiltins", "pwelch计算错误: %1"), e);
-    }
+    if (!prepare(ev, args, 1, QStringLiteral("pwelch"), &s, &failure))
+        return failure;
+    SpectrumEstimate e;
+    e.frequencies = SpectralMath::frequencyGrid(s.nfft, s.fs);
+    e.power = s.welch->autoSpectrum(s.x);
+    return SpectralMath::spectrumOutputs(e);
 }
 
 Result NonparametricSpectrumBuiltins::evaluateCpsd(NVRExpressionEvaluator& ev, const Args& args)
@@ -173,9 +165,14 @@ Result NonparametricSpectrumBuiltins::evaluateTfe(NVRExpressionEvaluator& ev, co
 
 void NonparametricSpectrumBuiltins::registerAll()
 {
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("pwelch"), &evaluatePwelch);
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("cpsd"), &evaluateCpsd);
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("mscohere"), &evaluateMscohere);
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("tfestimate"), &evaluateTfestimate);
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("tfe"), &evaluateTfe);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("pwelch"), &evaluatePwelch,
+        {"NonparametricSpectrumBuiltins", QT_TRANSLATE_NOOP("NonparametricSpectrumBuiltins", "pwelch计算错误: %1")});
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("cpsd"), &evaluateCpsd,
+        {"NonparametricSpectrumBuiltins", QT_TRANSLATE_NOOP("NonparametricSpectrumBuiltins", "%1计算错误: %2"), QStringLiteral("cpsd")});
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("mscohere"), &evaluateMscohere,
+        {"NonparametricSpectrumBuiltins", QT_TRANSLATE_NOOP("NonparametricSpectrumBuiltins", "%1计算错误: %2"), QStringLiteral("mscohere")});
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("tfestimate"), &evaluateTfestimate,
+        {"NonparametricSpectrumBuiltins", QT_TRANSLATE_NOOP("NonparametricSpectrumBuiltins", "%1计算错误: %2"), QStringLiteral("tfestimate")});
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("tfe"), &evaluateTfe,
+        {"NonparametricSpectrumBuiltins", QT_TRANSLATE_NOOP("NonparametricSpectrumBuiltins", "%1计算错误: %2"), QStringLiteral("tfestimate")});
 }

@@ -61,19 +61,15 @@ Result modelSpectrum(NVRExpressionEvaluator& ev, const Args& args, const char* r
     const QString name = QString::fromLatin1(rawName);
     if (args.size() < 2)
         return makeResult(ArgumentError, QCoreApplication::translate("ParametricSpectrumBuiltins", "%1函数需要至少2个参数: %1(%2, ...)").arg(name, argsShape));
-    try {
-        Reading r;
-        Result failure;
-        if (!readModelArguments(ev, args, &r, &failure) || orderTooLarge(name, r.order, &failure))
-            return failure;
-        bool fitted = true;
-        const SpectrumEstimate s = estimate(r, &fitted);
-        if (!fitted || s.power.empty())
-            return makeResult(ComputationError, QCoreApplication::translate("ParametricSpectrumBuiltins", "%1计算失败: %2").arg(name, failedText));
-        return SpectralMath::spectrumToValue(s);
-    } catch (const std::exception& e) {
-        return StatisticsData::caught(QCoreApplication::translate("ParametricSpectrumBuiltins", "%1计算错误: %2").arg(name), e);
-    }
+    Reading r;
+    Result failure;
+    if (!readModelArguments(ev, args, &r, &failure) || orderTooLarge(name, r.order, &failure))
+        return failure;
+    bool fitted = true;
+    const SpectrumEstimate s = estimate(r, &fitted);
+    if (!fitted || s.power.empty())
+        return makeResult(ComputationError, QCoreApplication::translate("ParametricSpectrumBuiltins", "%1计算失败: %2").arg(name, failedText));
+    return SpectralMath::spectrumToValue(s);
 }
 
 Result arSpectrum(NVRExpressionEvaluator& ev, const Args& args, const char* name,
@@ -129,68 +125,68 @@ Result ParametricSpectrumBuiltins::evaluatePmtm(NVRExpressionEvaluator& ev, cons
 {
     if (args.isEmpty())
         return makeResult(ArgumentError, QCoreApplication::translate("ParametricSpectrumBuiltins", "pmtm函数需要至少1个参数: pmtm(x, ...)"));
-    try {
-        Vec x;
-        double nw = 3.0;
-        double fs = 1.0;
-        Result failure;
-        if (!SpectralMath::readSignal(ev, args.at(0), &x, &failure)
-            || !SpectralMath::readOptional(ev, args, 1, 3.0, &nw, &failure))
-            return failure;
-        const int n = static_cast<int>(x.size());
-        double request = n;
-        int nfft = 2;
-        if (!SpectralMath::readOptional(ev, args, 2, n, &request, &failure)
-            || !SpectralMath::readOptional(ev, args, 3, 1.0, &fs, &failure)
-            || !SpectralMath::fftLength(request, n, &nfft, &failure))
-            return failure;
-        const double k = std::round(2 * nw - 1);
-        const int tapers = std::isfinite(k) && k >= 1 && k < 1e6 ? static_cast<int>(k) : 1;
-        return SpectralMath::spectrumToValue(ArModels::multitaperSpectrum(x, tapers, nfft, fs));
-    } catch (const std::exception& e) {
-        return StatisticsData::caught(QCoreApplication::translate("ParametricSpectrumBuiltins", "pmtm计算错误: %1"), e);
-    }
+    Vec x;
+    double nw = 3.0;
+    double fs = 1.0;
+    Result failure;
+    if (!SpectralMath::readSignal(ev, args.at(0), &x, &failure)
+        || !SpectralMath::readOptional(ev, args, 1, 3.0, &nw, &failure))
+        return failure;
+    const int n = static_cast<int>(x.size());
+    double request = n;
+    int nfft = 2;
+    if (!SpectralMath::readOptional(ev, args, 2, n, &request, &failure)
+        || !SpectralMath::readOptional(ev, args, 3, 1.0, &fs, &failure)
+        || !SpectralMath::fftLength(request, n, &nfft, &failure))
+        return failure;
+    const double k = std::round(2 * nw - 1);
+    const int tapers = std::isfinite(k) && k >= 1 && k < 1e6 ? static_cast<int>(k) : 1;
+    return SpectralMath::spectrumToValue(ArModels::multitaperSpectrum(x, tapers, nfft, fs));
 }
 
 Result ParametricSpectrumBuiltins::evaluateRooteig(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.size() < 2)
         return makeResult(ArgumentError, QCoreApplication::translate("ParametricSpectrumBuiltins", "rooteig函数需要2个参数: rooteig(x, p)"));
-    try {
-        Vec x;
-        double asked = 1.0;
-        Result failure;
-        if (!SpectralMath::readSignal(ev, args.at(0), &x, &failure)
-            || !SpectralMath::readOptional(ev, args, 1, 1.0, &asked, &failure))
-            return failure;
-        const int n = static_cast<int>(x.size());
-        const double rounded = std::round(asked);
-        const int p = std::isfinite(rounded) && rounded >= 1 && rounded < 2147483647.0 ? static_cast<int>(rounded) : 1;
-        const int order = std::min(std::max(n - 1, 1), p);
-        if (orderTooLarge(QStringLiteral("rooteig"), order, &failure))
-            return failure;
-        ArModel model;
-        if (!ArModels::levinsonDurbin(ArModels::autocorrelation(x, order), order, &model))
-            return makeResult(ComputationError, QCoreApplication::translate("ParametricSpectrumBuiltins", "rooteig计算失败: 无法估计AR模型"));
-        Vec f;
-        if (!ArModels::rootFrequencies(model, &f))
-            return makeResult(ComputationError, QCoreApplication::translate("ParametricSpectrumBuiltins", "rooteig计算失败: 无法求解特征值"));
-        NVRMatrixDouble out(static_cast<int>(f.size()), 1);
-        std::copy(f.begin(), f.end(), out.eigen().data());
-        return matrixResult(std::move(out));
-    } catch (const std::exception& e) {
-        return StatisticsData::caught(QCoreApplication::translate("ParametricSpectrumBuiltins", "rooteig计算错误: %1"), e);
-    }
+    Vec x;
+    double asked = 1.0;
+    Result failure;
+    if (!SpectralMath::readSignal(ev, args.at(0), &x, &failure)
+        || !SpectralMath::readOptional(ev, args, 1, 1.0, &asked, &failure))
+        return failure;
+    const int n = static_cast<int>(x.size());
+    const double rounded = std::round(asked);
+    const int p = std::isfinite(rounded) && rounded >= 1 && rounded < 2147483647.0 ? static_cast<int>(rounded) : 1;
+    const int order = std::min(std::max(n - 1, 1), p);
+    if (orderTooLarge(QStringLiteral("rooteig"), order, &failure))
+        return failure;
+    ArModel model;
+    if (!ArModels::levinsonDurbin(ArModels::autocorrelation(x, order), order, &model))
+        return makeResult(ComputationError, QCoreApplication::translate("ParametricSpectrumBuiltins", "rooteig计算失败: 无法估计AR模型"));
+    Vec f;
+    if (!ArModels::rootFrequencies(model, &f))
+        return makeResult(ComputationError, QCoreApplication::translate("ParametricSpectrumBuiltins", "rooteig计算失败: 无法求解特征值"));
+    NVRMatrixDouble out(static_cast<int>(f.size()), 1);
+    std::copy(f.begin(), f.end(), out.eigen().data());
+    return matrixResult(std::move(out));
 }
 
 void ParametricSpectrumBuiltins::registerAll()
 {
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("pburg"), &evaluatePburg);
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("pcov"), &evaluatePcov);
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("pmcov"), &evaluatePmcov);
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("pyulear"), &evaluatePyulear);
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("peig"), &evaluatePeig);
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("pmusic"), &evaluatePmusic);
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("pmtm"), &evaluatePmtm);
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("rooteig"), &evaluateRooteig);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("pburg"), &evaluatePburg,
+        {"ParametricSpectrumBuiltins", QT_TRANSLATE_NOOP("ParametricSpectrumBuiltins", "%1计算错误: %2"), QStringLiteral("pburg")});
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("pcov"), &evaluatePcov,
+        {"ParametricSpectrumBuiltins", QT_TRANSLATE_NOOP("ParametricSpectrumBuiltins", "%1计算错误: %2"), QStringLiteral("pcov")});
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("pmcov"), &evaluatePmcov,
+        {"ParametricSpectrumBuiltins", QT_TRANSLATE_NOOP("ParametricSpectrumBuiltins", "%1计算错误: %2"), QStringLiteral("pmcov")});
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("pyulear"), &evaluatePyulear,
+        {"ParametricSpectrumBuiltins", QT_TRANSLATE_NOOP("ParametricSpectrumBuiltins", "%1计算错误: %2"), QStringLiteral("pyulear")});
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("peig"), &evaluatePeig,
+        {"ParametricSpectrumBuiltins", QT_TRANSLATE_NOOP("ParametricSpectrumBuiltins", "%1计算错误: %2"), QStringLiteral("peig")});
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("pmusic"), &evaluatePmusic,
+        {"ParametricSpectrumBuiltins", QT_TRANSLATE_NOOP("ParametricSpectrumBuiltins", "%1计算错误: %2"), QStringLiteral("pmusic")});
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("pmtm"), &evaluatePmtm,
+        {"ParametricSpectrumBuiltins", QT_TRANSLATE_NOOP("ParametricSpectrumBuiltins", "pmtm计算错误: %1")});
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("rooteig"), &evaluateRooteig,
+        {"ParametricSpectrumBuiltins", QT_TRANSLATE_NOOP("ParametricSpectrumBuiltins", "rooteig计算错误: %1")});
 }

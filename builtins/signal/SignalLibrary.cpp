@@ -6,6 +6,7 @@
 #include "builtins/signal/NonparametricSpectrumBuiltins.h"
 #include "builtins/signal/TrigTransformBuiltins.h"
 #include "builtins/signal/WindowBuiltins.h"
+#include "core/BuiltinTable.h"
 #include "core/EvaluatorHooks.h"
 #include "core/NVRExpressionEvaluator.h"
 
@@ -168,4 +169,26 @@ Result SignalLibrary::evaluateViaPython(NVRExpressionEvaluator& ev, const QStrin
 void SignalLibrary::registerAll()
 {
     NVRExpressionEvaluator::registerSignalLibrary(&evaluateSignalFunction);
+    registerFailures();
+}
+
+// The wording of the exceptions of the names the library computes itself.
+void SignalLibrary::registerFailures()
+{
+    BuiltinTable& table = BuiltinTable::instance();
+    const char* const computed = QT_TRANSLATE_NOOP("FourierBuiltins", "%1计算错误: %2");
+    for (const char* name : {"fft", "ifft", "fft2", "ifft2", "fftshift", "ifftshift"})
+        table.setSignalFailure(QString::fromLatin1(name), {"FourierBuiltins", computed, QString::fromLatin1(name).toUpper()});
+    table.setSignalFailure(QStringLiteral("hilbert"), {"FourierBuiltins", computed, QStringLiteral("hilbert")});
+    const char* const failed = QT_TRANSLATE_NOOP("FourierBuiltins", "%1执行失败: %2");
+    for (const char* name : {"fftn", "ifftn", "fftw"})
+        table.setSignalFailure(QString::fromLatin1(name), {"FourierBuiltins", failed, QString::fromLatin1(name)});
+    const char* const trigFailed = QT_TRANSLATE_NOOP("TrigTransformBuiltins", "%1执行失败: %2");
+    for (const char* name : {"dct", "idct", "dst", "idst", "dct2", "idct2"})
+        table.setSignalFailure(QString::fromLatin1(name), {"TrigTransformBuiltins", trigFailed, QString::fromLatin1(name)});
+    const char* const window = QT_TRANSLATE_NOOP("WindowBuiltins", "%1计算错误: %2");
+    for (const char* name : {"hamming", "hann", "blackman"})
+        table.setSignalFailure(QString::fromLatin1(name), {"WindowBuiltins", window, QString::fromLatin1(name)});
+    table.setSignalFailure(QStringLiteral("filter"),
+                           {"ConvolutionBuiltins", QT_TRANSLATE_NOOP("ConvolutionBuiltins", "filter计算错误: %1")});
 }

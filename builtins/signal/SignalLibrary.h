@@ -26,5 +26,6 @@ public:
     static void registerAll();
 
 private:
+    static void registerFailures();
     static Result evaluateViaPython(NVRExpressionEvaluator& ev, const QString& lowerName, const Args& args);
 };

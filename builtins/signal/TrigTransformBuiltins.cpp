@@ -3,7 +3,6 @@
 #include "builtins/signal/FourierSlices.h"
 #include "builtins/signal/TransformArgument.h"
 #include "core/EvaluatorResults.h"
-#include "core/ExceptionText.h"
 #include "core/NVRComplexMatrix.h"
 #include "core/NVRExpressionEvaluator.h"
 
@@ -138,11 +137,6 @@ Result answer(const Data& data, std::vector<Eigen::MatrixXd>&& parts)
     return valueResult(complexValue(NVRComplexMatrix(NVRMatrixDouble(std::move(parts[0])), NVRMatrixDouble(std::move(parts[1]))), false));
 }
 
-Result caught(const QString& name, const std::exception& e)
-{
-    return ExceptionText::failure(worded(QT_TRANSLATE_NOOP("TrigTransformBuiltins", "%1执行失败: %2")).arg(name, QStringLiteral("%1")), e);
-}
-
 // (x [, n] [, dim]): a vector (the bridge's flat list) along its length,
 // a column staying a column; a matrix along dim.
 Result transform(NVRExpressionEvaluator& ev, const Args& args, Trig kind, const QString& name)
@@ -164,24 +158,20 @@ Result transform(NVRExpressionEvaluator& ev, const Args& args, Trig kind, const 
         n = flat ? rows * cols : (along == 1 ? rows : cols);
     if (n == 0)
         return refused(name, noPoints(QStringLiteral("0")));
-    try {
-        std::vector<Eigen::MatrixXd> parts;
-        for (int k = 0; k < data.parts(); ++k) {
-            const Eigen::MatrixXd& x = data.part(k);
-            if (!flat) {
-                parts.push_back(FourierSlices::trigAlong(x, along, n, kind));
-                continue;
-            }
-            const Eigen::Map<const Eigen::MatrixXd> vector(x.data(), x.size(), 1);
-            Eigen::MatrixXd y = FourierSlices::trigAlong(vector, 1, n, kind);
-            if (!column)
-                y.resize(1, n);
-            parts.push_back(std::move(y));
+    std::vector<Eigen::MatrixXd> parts;
+    for (int k = 0; k < data.parts(); ++k) {
+        const Eigen::MatrixXd& x = data.part(k);
+        if (!flat) {
+            parts.push_back(FourierSlices::trigAlong(x, along, n, kind));
+            continue;
         }
-        return answer(data, std::move(parts));
-    } catch (const std::exception& e) {
-        return caught(name, e);
+        const Eigen::Map<const Eigen::MatrixXd> vector(x.data(), x.size(), 1);
+        Eigen::MatrixXd y = FourierSlices::trigAlong(vector, 1, n, kind);
+        if (!column)
+            y.resize(1, n);
+        parts.push_back(std::move(y));
     }
+    return answer(data, std::move(parts));
 }
 
 // (A [, m, n] or A [, [m n]]): along the columns, then the rows.
@@ -199,18 +189,14 @@ Result transform2(NVRExpressionEvaluator& ev, const Args& args, Trig kind, const
     if (m == 0 || n == 0)
         // The bridge sent a matrix of no rows as a flat empty list, one row of none.
         return refused(name, noPoints(data.rows() == 0 ? QStringLiteral("[1, 0]") : QStringLiteral("[%1, %2]").arg(m).arg(n)));
-    try {
-        std::vector<Eigen::MatrixXd> parts;
-        for (int k = 0; k < data.parts(); ++k) {
-            const Eigen::MatrixXd& x = data.part(k);
-            // Columns the row transforms cut off are never transformed.
-            const Eigen::MatrixXd columns = FourierSlices::trigAlong(x.leftCols(std::min<long long>(n, x.cols())), 1, m, kind);
-            parts.push_back(FourierSlices::trigAlong(columns, 2, n, kind));
-        }
-        return answer(data, std::move(parts));
-    } catch (const std::exception& e) {
-        return caught(name, e);
+    std::vector<Eigen::MatrixXd> parts;
+    for (int k = 0; k < data.parts(); ++k) {
+        const Eigen::MatrixXd& x = data.part(k);
+        // Columns the row transforms cut off are never transformed.
+        const Eigen::MatrixXd columns = FourierSlices::trigAlong(x.leftCols(std::min<long long>(n, x.cols())), 1, m, kind);
+        parts.push_back(FourierSlices::trigAlong(columns, 2, n, kind));
     }
+    return answer(data, std::move(parts));
 }
 
 } // namespace

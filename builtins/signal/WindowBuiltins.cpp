@@ -61,14 +61,10 @@ Result window(NVRExpressionEvaluator& ev, const Args& args, const char* rawName,
             return makeResult(ArgumentError, QCoreApplication::translate("WindowBuiltins", "%1的第二个参数必须是'symmetric'或'periodic'").arg(name));
         periodic = flag == QLatin1String("periodic");
     }
-    try {
-        const std::vector<double> w = make(n, periodic);
-        NVRMatrixDouble column(n, 1);
-        std::copy(w.begin(), w.end(), column.eigen().data());
-        return StatisticsData::valueResult(std::move(column));
-    } catch (const std::exception& e) {
-        return StatisticsData::caught(QCoreApplication::translate("WindowBuiltins", "%1计算错误: %2").arg(name), e);
-    }
+    const std::vector<double> w = make(n, periodic);
+    NVRMatrixDouble column(n, 1);
+    std::copy(w.begin(), w.end(), column.eigen().data());
+    return StatisticsData::valueResult(std::move(column));
 }
 
 }  // namespace

@@ -135,33 +135,29 @@ Result running(NVRExpressionEvaluator& ev, const Args& args, const QString& name
     const QString dimMessage = kind >= 2 ? QCoreApplication::translate("CumulativeBuiltins", "%1维度参数必须是数值").arg(name) : QCoreApplication::translate("CumulativeBuiltins", "维度必须是1或2");
     if (rest.size() == 2 && !StatisticsData::readDimension(ev, rest.at(1), dimMessage, &dim, &failure))
         return failure;
-    try {
-        if (complex)
-            return ComplexReductions::valueResult(
-                ComplexReductions::running(NVRComplexMatrix(a, imag), dim, kind == 1, omitNaN));
-        Eigen::MatrixXd out = unfilledLike(a);
-        if (omitNaN && kind <= 1)
-            a.eigen() = a.eigen().array().isNaN().select(kind == 0 ? 0.0 : 1.0, a.eigen());
-        switch (kind) {
-        case 0:
-            runAlong(a, out, dim, [](double acc, double x) { return acc + x; });
-            break;
-        case 1:
-            runAlong(a, out, dim, [](double acc, double x) { return acc * x; });
-            break;
-        default: {
-            const bool largest = kind == 2;
-            runAlong(a, out, dim, [omitNaN, largest](double acc, double x) {
-                if (std::isnan(acc) || std::isnan(x))
-                    return omitNaN ? (std::isnan(acc) ? x : acc) : acc + x;
-                return largest ? std::max(acc, x) : std::min(acc, x);
-            });
-        }
-        }
-        return StatisticsData::valueResult(NVRMatrixDouble(std::move(out)));
-    } catch (const std::exception& e) {
-        return StatisticsData::caught(QCoreApplication::translate("CumulativeBuiltins", "%1计算错误: %2").arg(kind >= 2 ? name.left(1).toUpper() + name.mid(1) : name), e);
+    if (complex)
+        return ComplexReductions::valueResult(
+            ComplexReductions::running(NVRComplexMatrix(a, imag), dim, kind == 1, omitNaN));
+    Eigen::MatrixXd out = unfilledLike(a);
+    if (omitNaN && kind <= 1)
+        a.eigen() = a.eigen().array().isNaN().select(kind == 0 ? 0.0 : 1.0, a.eigen());
+    switch (kind) {
+    case 0:
+        runAlong(a, out, dim, [](double acc, double x) { return acc + x; });
+        break;
+    case 1:
+        runAlong(a, out, dim, [](double acc, double x) { return acc * x; });
+        break;
+    default: {
+        const bool largest = kind == 2;
+        runAlong(a, out, dim, [omitNaN, largest](double acc, double x) {
+            if (std::isnan(acc) || std::isnan(x))
+                return omitNaN ? (std::isnan(acc) ? x : acc) : acc + x;
+            return largest ? std::max(acc, x) : std::min(acc, x);
+        });
     }
+    }
+    return StatisticsData::valueResult(NVRMatrixDouble(std::move(out)));
 }
 
 // NaN is the largest value; ties keep their order.
@@ -279,18 +275,14 @@ Result CumulativeBuiltins::evaluateSort(NVRExpressionEvaluator& ev, const Args& 
             return makeResult(ArgumentError, directionMessage);
         }
     }
-    try {
-        NVRMatrixDouble indices;
-        if (complex) {
-            // By magnitude, then by phase angle, as max and min order them.
-            const NVRComplexMatrix sorted = ComplexReductions::sorted(NVRComplexMatrix(a, imag), dim, descending, &indices);
-            return ComplexReductions::withPositions(sorted, std::move(indices));
-        }
-        NVRMatrixDouble sorted = sortAlong(a, dim, descending, &indices);
-        return StatisticsData::multiResult({std::move(sorted), std::move(indices)});
-    } catch (const std::exception& e) {
-        return StatisticsData::caught(QCoreApplication::translate("CumulativeBuiltins", "排序计算错误: %1"), e);
+    NVRMatrixDouble indices;
+    if (complex) {
+        // By magnitude, then by phase angle, as max and min order them.
+        const NVRComplexMatrix sorted = ComplexReductions::sorted(NVRComplexMatrix(a, imag), dim, descending, &indices);
+        return ComplexReductions::withPositions(sorted, std::move(indices));
     }
+    NVRMatrixDouble sorted = sortAlong(a, dim, descending, &indices);
+    return StatisticsData::multiResult({std::move(sorted), std::move(indices)});
 }
 
 Result CumulativeBuiltins::evaluateSortrows(NVRExpressionEvaluator& ev, const Args& args)
@@ -376,10 +368,15 @@ Result CumulativeBuiltins::evaluateSortrows(NVRExpressionEvaluator& ev, const Ar
 
 void CumulativeBuiltins::registerAll()
 {
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("cumsum"), &evaluateCumsum);
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("cumprod"), &evaluateCumprod);
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("cummax"), &evaluateCummax);
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("cummin"), &evaluateCummin);
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("sort"), &evaluateSort);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("cumsum"), &evaluateCumsum,
+        {"CumulativeBuiltins", QT_TRANSLATE_NOOP("CumulativeBuiltins", "%1计算错误: %2"), QStringLiteral("cumsum")});
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("cumprod"), &evaluateCumprod,
+        {"CumulativeBuiltins", QT_TRANSLATE_NOOP("CumulativeBuiltins", "%1计算错误: %2"), QStringLiteral("cumprod")});
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("cummax"), &evaluateCummax,
+        {"CumulativeBuiltins", QT_TRANSLATE_NOOP("CumulativeBuiltins", "%1计算错误: %2"), QStringLiteral("Cummax")});
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("cummin"), &evaluateCummin,
+        {"CumulativeBuiltins", QT_TRANSLATE_NOOP("CumulativeBuiltins", "%1计算错误: %2"), QStringLiteral("Cummin")});
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("sort"), &evaluateSort,
+        {"CumulativeBuiltins", QT_TRANSLATE_NOOP("CumulativeBuiltins", "排序计算错误: %1")});
     NVRExpressionEvaluator::registerBuiltin(QStringLiteral("sortrows"), &evaluateSortrows);
 }

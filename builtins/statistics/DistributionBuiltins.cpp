@@ -296,14 +296,10 @@ Result DistributionBuiltins::evaluateHist(NVRExpressionEvaluator& ev, const Args
     edges.front() = -std::numeric_limits<double>::infinity();
     edges.back() = std::numeric_limits<double>::infinity();
     NVRMatrixDouble counts = vector ? NVRMatrixDouble(1, n) : NVRMatrixDouble(n, y.cols());
-    try {
-        for (int j = 0; j < (vector ? 1 : y.cols()); ++j) {
-            const Slice c = countIn(vector ? StatisticsData::whole(all) : StatisticsData::view(y, 1, j), edges);
-            for (int k = 0; k < n; ++k)
-                (vector ? counts(0, k) : counts(k, j)) = c[std::size_t(k)];
-        }
-    } catch (const std::exception& e) {
-        return StatisticsData::caught(QCoreApplication::translate("ExtremaBuiltins", "%1计算错误: %2").arg(QStringLiteral("hist")), e);
+    for (int j = 0; j < (vector ? 1 : y.cols()); ++j) {
+        const Slice c = countIn(vector ? StatisticsData::whole(all) : StatisticsData::view(y, 1, j), edges);
+        for (int k = 0; k < n; ++k)
+            (vector ? counts(0, k) : counts(k, j)) = c[std::size_t(k)];
     }
     return StatisticsData::multiResult({std::move(counts), std::move(centres)});
 }
@@ -346,16 +342,12 @@ Result DistributionBuiltins::evaluateHistcounts(NVRExpressionEvaluator& ev, cons
                 return makeResult(ArgumentError, message);
         }
     }
-    try {
-        const Slice counts = countIn(values, edges);
-        NVRMatrixDouble n(1, static_cast<int>(counts.size()));
-        std::copy(counts.begin(), counts.end(), n.eigen().data());
-        NVRMatrixDouble e(1, static_cast<int>(edges.size()));
-        std::copy(edges.begin(), edges.end(), e.eigen().data());
-        return StatisticsData::multiResult({std::move(n), std::move(e)});
-    } catch (const std::exception& e) {
-        return StatisticsData::caught(QCoreApplication::translate("ExtremaBuiltins", "%1计算错误: %2").arg(QStringLiteral("histcounts")), e);
-    }
+    const Slice counts = countIn(values, edges);
+    NVRMatrixDouble n(1, static_cast<int>(counts.size()));
+    std::copy(counts.begin(), counts.end(), n.eigen().data());
+    NVRMatrixDouble e(1, static_cast<int>(edges.size()));
+    std::copy(edges.begin(), edges.end(), e.eigen().data());
+    return StatisticsData::multiResult({std::move(n), std::move(e)});
 }
 
 Result DistributionBuiltins::evaluateCorrcoef(NVRExpressionEvaluator& ev, const Args& args)
@@ -366,16 +358,12 @@ Result DistributionBuiltins::evaluateCorrcoef(NVRExpressionEvaluator& ev, const 
     Result failure;
     if (!observations(ev, args, QStringLiteral("corrcoef"), &x, &failure))
         return failure;
-    try {
-        Eigen::MatrixXd c = covarianceOf(std::move(x), 0);
-        const Eigen::VectorXd d = c.diagonal().cwiseSqrt();
-        for (Eigen::Index i = 0; i < c.rows(); ++i)
-            for (Eigen::Index j = 0; j < c.cols(); ++j)
-                c(i, j) = i == j && std::isfinite(c(i, j)) && d(i) > 0 ? 1.0 : c(i, j) / (d(i) * d(j));
-        return StatisticsData::valueResult(NVRMatrixDouble(std::move(c)));
-    } catch (const std::exception& e) {
-        return StatisticsData::caught(QCoreApplication::translate("DistributionBuiltins", "corrcoef计算错误: %1"), e);
-    }
+    Eigen::MatrixXd c = covarianceOf(std::move(x), 0);
+    const Eigen::VectorXd d = c.diagonal().cwiseSqrt();
+    for (Eigen::Index i = 0; i < c.rows(); ++i)
+        for (Eigen::Index j = 0; j < c.cols(); ++j)
+            c(i, j) = i == j && std::isfinite(c(i, j)) && d(i) > 0 ? 1.0 : c(i, j) / (d(i) * d(j));
+    return StatisticsData::valueResult(NVRMatrixDouble(std::move(c)));
 }
 
 Result DistributionBuiltins::evaluateCov(NVRExpressionEvaluator& ev, const Args& args)
@@ -400,11 +388,7 @@ Result DistributionBuiltins::evaluateCov(NVRExpressionEvaluator& ev, const Args&
     Result failure;
     if (!observations(ev, data, QStringLiteral("cov"), &x, &failure))
         return failure;
-    try {
-        return StatisticsData::valueResult(NVRMatrixDouble(covarianceOf(std::move(x), normalisation)));
-    } catch (const std::exception& e) {
-        return StatisticsData::caught(QCoreApplication::translate("DistributionBuiltins", "cov计算错误: %1"), e);
-    }
+    return StatisticsData::valueResult(NVRMatrixDouble(covarianceOf(std::move(x), normalisation)));
 }
 
 Result DistributionBuiltins::evaluateNormalize(NVRExpressionEvaluator& ev, const Args& args)
@@ -428,33 +412,29 @@ Result DistributionBuiltins::evaluateNormalize(NVRExpressionEvaluator& ev, const
                                         QStringLiteral("center"), QStringLiteral("scale")};
     if (!methods.contains(method))
         return makeResult(ArgumentError, QCoreApplication::translate("DistributionBuiltins", "normalize不支持的方法: %1").arg(method));
-    try {
-        return StatisticsData::valueResult(StatisticsData::transform(a, dim, [&method](const Slice& v) {
-            const View w = StatisticsData::whole(v);
-            double centre = 0.0;
-            double scale = 1.0;
-            if (method == QLatin1String("zscore") || method == QLatin1String("center") || method == QLatin1String("scale")) {
-                if (method != QLatin1String("scale"))
-                    centre = StatisticsData::mean(w);
-                if (method != QLatin1String("center"))
-                    scale = std::sqrt(StatisticsData::variance(w, 0));
-            } else if (method == QLatin1String("range")) {
-                const auto [lo, hi] = std::minmax_element(v.begin(), v.end());
-                centre = v.empty() ? 0.0 : *lo;
-                scale = v.empty() ? 1.0 : *hi - *lo;
-            } else {
-                scale = std::sqrt(std::inner_product(v.begin(), v.end(), v.begin(), 0.0));
-            }
-            if (scale == 0.0)
-                scale = 1.0;
-            Slice out(v.size());
-            for (std::size_t k = 0; k < v.size(); ++k)
-                out[k] = (v[k] - centre) / scale;
-            return out;
-        }));
-    } catch (const std::exception& e) {
-        return StatisticsData::caught(QCoreApplication::translate("DistributionBuiltins", "Normalize计算错误: %1"), e);
-    }
+    return StatisticsData::valueResult(StatisticsData::transform(a, dim, [&method](const Slice& v) {
+        const View w = StatisticsData::whole(v);
+        double centre = 0.0;
+        double scale = 1.0;
+        if (method == QLatin1String("zscore") || method == QLatin1String("center") || method == QLatin1String("scale")) {
+            if (method != QLatin1String("scale"))
+                centre = StatisticsData::mean(w);
+            if (method != QLatin1String("center"))
+                scale = std::sqrt(StatisticsData::variance(w, 0));
+        } else if (method == QLatin1String("range")) {
+            const auto [lo, hi] = std::minmax_element(v.begin(), v.end());
+            centre = v.empty() ? 0.0 : *lo;
+            scale = v.empty() ? 1.0 : *hi - *lo;
+        } else {
+            scale = std::sqrt(std::inner_product(v.begin(), v.end(), v.begin(), 0.0));
+        }
+        if (scale == 0.0)
+            scale = 1.0;
+        Slice out(v.size());
+        for (std::size_t k = 0; k < v.size(); ++k)
+            out[k] = (v[k] - centre) / scale;
+        return out;
+    }));
 }
 
 Result DistributionBuiltins::evaluateRescale(NVRExpressionEvaluator& ev, const Args& args)
@@ -520,10 +500,15 @@ void DistributionBuiltins::registerAll()
 {
     NVRExpressionEvaluator::registerBuiltin(QStringLiteral("quantile"), &evaluateQuantile);
     NVRExpressionEvaluator::registerBuiltin(QStringLiteral("prctile"), &evaluatePrctile);
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("hist"), &evaluateHist);
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("histcounts"), &evaluateHistcounts);
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("corrcoef"), &evaluateCorrcoef);
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("cov"), &evaluateCov);
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("normalize"), &evaluateNormalize);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("hist"), &evaluateHist,
+        {"ExtremaBuiltins", QT_TRANSLATE_NOOP("ExtremaBuiltins", "%1计算错误: %2"), QStringLiteral("hist")});
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("histcounts"), &evaluateHistcounts,
+        {"ExtremaBuiltins", QT_TRANSLATE_NOOP("ExtremaBuiltins", "%1计算错误: %2"), QStringLiteral("histcounts")});
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("corrcoef"), &evaluateCorrcoef,
+        {"DistributionBuiltins", QT_TRANSLATE_NOOP("DistributionBuiltins", "corrcoef计算错误: %1")});
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("cov"), &evaluateCov,
+        {"DistributionBuiltins", QT_TRANSLATE_NOOP("DistributionBuiltins", "cov计算错误: %1")});
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("normalize"), &evaluateNormalize,
+        {"DistributionBuiltins", QT_TRANSLATE_NOOP("DistributionBuiltins", "Normalize计算错误: %1")});
     NVRExpressionEvaluator::registerBuiltin(QStringLiteral("rescale"), &evaluateRescale);
 }

@@ -152,47 +152,43 @@ Result extreme(NVRExpressionEvaluator& ev, const Args& args, bool largest)
     Result failure;
     if (!o.read(ev, args, 3, arity, dataMessage, &failure, true))
         return failure;
-    try {
-        if (o.positional.size() >= 2 && o.positional.at(1).trimmed() != QLatin1String("[]")) {
-            if (o.positional.size() == 3)
-                return makeResult(ArgumentError, arity);
-            ReductionOptions other;
-            if (!other.read(ev, {o.positional.at(1)}, 1, arity, dataMessage, &failure, true))
-                return failure;
-            if (o.complex || other.complex)
-                return complexElementwise(o.complexData(), other.complexData(), largest, name);
-            return elementwise(o.data, other.data, largest, o.includeNaN, name);
-        }
-        if (!o.readDim(ev, 2, dimMessage, &failure))
+    if (o.positional.size() >= 2 && o.positional.at(1).trimmed() != QLatin1String("[]")) {
+        if (o.positional.size() == 3)
+            return makeResult(ArgumentError, arity);
+        ReductionOptions other;
+        if (!other.read(ev, {o.positional.at(1)}, 1, arity, dataMessage, &failure, true))
             return failure;
-        if (o.data.rows() == 0 && o.data.cols() == 0 && !o.dimGiven)
-            return StatisticsData::multiResult({NVRMatrixDouble(), NVRMatrixDouble()});
-        const bool int32 = o.data.isInt32();
-        o.settle();
-        if (o.complex) {
-            NVRMatrixDouble positions;
-            NVRComplexMatrix values = ComplexReductions::extreme(o.complexData(), o.dim, largest, &positions);
-            return ComplexReductions::withPositions(values, std::move(positions));
-        }
-        // A slice of no elements has no extreme: that dimension stays 0.
-        NVRMatrixDouble values = StatisticsData::reducedShape(o.data, o.dim, true);
-        const int slices = StatisticsData::sliceLength(o.data, o.dim) > 0 ? StatisticsData::sliceCount(o.data, o.dim) : 0;
-        const bool withPositions = OutputCount::current() >= 2;
-        NVRMatrixDouble positions = withPositions ? StatisticsData::reducedShape(o.data, o.dim, true) : NVRMatrixDouble();
-        NVRMatrixDouble* at = withPositions ? &positions : nullptr;
-        if (o.dim == 2 && o.data.rows() > 1 && slices > 0)
-            alongRows(o.data, largest, &values, at);
-        else
-            slicesAlong(o, slices, largest, &values, at);
-        if (o.includeNaN)
-            includeNaNs(o.data, o.dim, slices, &values, at);
-        values.setInt32(int32);
-        if (!withPositions)
-            return StatisticsData::multiResult({std::move(values)});
-        return StatisticsData::multiResult({std::move(values), std::move(positions)});
-    } catch (const std::exception& e) {
-        return StatisticsData::caught(QCoreApplication::translate("ExtremaBuiltins", "%1计算错误: %2").arg(name), e);
+        if (o.complex || other.complex)
+            return complexElementwise(o.complexData(), other.complexData(), largest, name);
+        return elementwise(o.data, other.data, largest, o.includeNaN, name);
     }
+    if (!o.readDim(ev, 2, dimMessage, &failure))
+        return failure;
+    if (o.data.rows() == 0 && o.data.cols() == 0 && !o.dimGiven)
+        return StatisticsData::multiResult({NVRMatrixDouble(), NVRMatrixDouble()});
+    const bool int32 = o.data.isInt32();
+    o.settle();
+    if (o.complex) {
+        NVRMatrixDouble positions;
+        NVRComplexMatrix values = ComplexReductions::extreme(o.complexData(), o.dim, largest, &positions);
+        return ComplexReductions::withPositions(values, std::move(positions));
+    }
+    // A slice of no elements has no extreme: that dimension stays 0.
+    NVRMatrixDouble values = StatisticsData::reducedShape(o.data, o.dim, true);
+    const int slices = StatisticsData::sliceLength(o.data, o.dim) > 0 ? StatisticsData::sliceCount(o.data, o.dim) : 0;
+    const bool withPositions = OutputCount::current() >= 2;
+    NVRMatrixDouble positions = withPositions ? StatisticsData::reducedShape(o.data, o.dim, true) : NVRMatrixDouble();
+    NVRMatrixDouble* at = withPositions ? &positions : nullptr;
+    if (o.dim == 2 && o.data.rows() > 1 && slices > 0)
+        alongRows(o.data, largest, &values, at);
+    else
+        slicesAlong(o, slices, largest, &values, at);
+    if (o.includeNaN)
+        includeNaNs(o.data, o.dim, slices, &values, at);
+    values.setInt32(int32);
+    if (!withPositions)
+        return StatisticsData::multiResult({std::move(values)});
+    return StatisticsData::multiResult({std::move(values), std::move(positions)});
 }
 
 }  // namespace
@@ -243,8 +239,10 @@ Result ExtremaBuiltins::evaluateBounds(NVRExpressionEvaluator& ev, const Args& a
 
 void ExtremaBuiltins::registerAll()
 {
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("max"), &evaluateMax);
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("min"), &evaluateMin);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("max"), &evaluateMax,
+        {"ExtremaBuiltins", QT_TRANSLATE_NOOP("ExtremaBuiltins", "%1计算错误: %2"), QStringLiteral("max")});
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("min"), &evaluateMin,
+        {"ExtremaBuiltins", QT_TRANSLATE_NOOP("ExtremaBuiltins", "%1计算错误: %2"), QStringLiteral("min")});
     NVRExpressionEvaluator::registerBuiltin(QStringLiteral("bounds"), &evaluateBounds);
     // max(a, b) and min(a, b) of two real numbers, for compiled loops.
     LoopFunctions::addTwo(QStringLiteral("max"), [](double a, double b) { return pick(a, b, true); }, nullptr);

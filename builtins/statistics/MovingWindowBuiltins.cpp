@@ -237,17 +237,13 @@ Result MovingWindowBuiltins::evaluateSmooth(NVRExpressionEvaluator& ev, const Ar
         return makeResult(ArgumentError, QCoreApplication::translate("MovingWindowBuiltins", "smooth不支持的方法: %1").arg(unquote(args.at(2))));
     if (span % 2 == 0)
         --span;
-    try {
-        const Slice means = RunningWindow::centredMeans(y.toStdVector(), (span - 1) / 2);
-        if (NVRExpressionEvaluator::isInterruptRequested())
-            return makeResult(GeneralError, NVRExpressionEvaluator::interruptedMessage());
-        NVRMatrixDouble out(int(means.size()), 1);
-        for (std::size_t i = 0; i < means.size(); ++i)
-            out(int(i), 0) = means[i];
-        return StatisticsData::valueResult(std::move(out));
-    } catch (const std::exception& e) {
-        return StatisticsData::caught(QCoreApplication::translate("MovingWindowBuiltins", "smooth计算错误: %1"), e);
-    }
+    const Slice means = RunningWindow::centredMeans(y.toStdVector(), (span - 1) / 2);
+    if (NVRExpressionEvaluator::isInterruptRequested())
+        return makeResult(GeneralError, NVRExpressionEvaluator::interruptedMessage());
+    NVRMatrixDouble out(int(means.size()), 1);
+    for (std::size_t i = 0; i < means.size(); ++i)
+        out(int(i), 0) = means[i];
+    return StatisticsData::valueResult(std::move(out));
 }
 
 void MovingWindowBuiltins::registerAll()
@@ -260,5 +256,6 @@ void MovingWindowBuiltins::registerAll()
     NVRExpressionEvaluator::registerBuiltin(QStringLiteral("movstd"), &evaluateMovstd);
     NVRExpressionEvaluator::registerBuiltin(QStringLiteral("movvar"), &evaluateMovvar);
     NVRExpressionEvaluator::registerBuiltin(QStringLiteral("smoothdata"), &evaluateSmoothdata);
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("smooth"), &evaluateSmooth);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("smooth"), &evaluateSmooth,
+        {"MovingWindowBuiltins", QT_TRANSLATE_NOOP("MovingWindowBuiltins", "smooth计算错误: %1")});
 }

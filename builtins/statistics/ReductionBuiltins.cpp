@@ -31,19 +31,18 @@ QString tr(const char* text)
     return QCoreApplication::translate("ReductionBuiltins", text);
 }
 
-// The texts of one member: arity, dimension, data type, exception.
+// The texts of one member: arity, dimension, data type.
 struct Messages {
     QString arity;
     QString dim;
     QString data;
-    QString error;
 };
 
 Messages messagesOf(const char* name)
 {
     const QString n = QString::fromLatin1(name);
     return {QCoreApplication::translate("ReductionBuiltins", "%1函数需要1或2个参数: %1(A, [dim])").arg(n), QCoreApplication::translate("ReductionBuiltins", "%1维度参数必须是数值").arg(n),
-            QCoreApplication::translate("ReductionBuiltins", "%1输入必须是数值或矩阵").arg(n), QCoreApplication::translate("ReductionBuiltins", "%1计算错误: %2").arg(n)};
+            QCoreApplication::translate("ReductionBuiltins", "%1输入必须是数值或矩阵").arg(n)};
 }
 
 // The reduction of complex data along o.dim; null where the reduction
@@ -71,21 +70,17 @@ Result simpleReduction(NVRExpressionEvaluator& ev, const Args& args, const Messa
     if (!o.read(ev, args, 2, text.arity, text.data, &failure, bool(complexForm))
         || !o.readDim(ev, 1, text.dim, &failure))
         return failure;
-    try {
-        const bool int32 = keepsInt32 && o.data.isInt32();
-        o.settle();
-        if (o.complex)
-            return ComplexReductions::valueResult(complexForm(o));
-        const bool omit = o.omitNaN;
-        if (int32)
-            return int32Result(realForm(o.data, o.dim, omit));
-        if (realForm)
-            return StatisticsData::valueResult(realForm(o.data, o.dim, omit));
-        return StatisticsData::valueResult(
-            StatisticsData::reduce(o.data, o.dim, [&f, omit](const View& v) { return f(v, omit); }));
-    } catch (const std::exception& e) {
-        return StatisticsData::caught(text.error, e);
-    }
+    const bool int32 = keepsInt32 && o.data.isInt32();
+    o.settle();
+    if (o.complex)
+        return ComplexReductions::valueResult(complexForm(o));
+    const bool omit = o.omitNaN;
+    if (int32)
+        return int32Result(realForm(o.data, o.dim, omit));
+    if (realForm)
+        return StatisticsData::valueResult(realForm(o.data, o.dim, omit));
+    return StatisticsData::valueResult(
+        StatisticsData::reduce(o.data, o.dim, [&f, omit](const View& v) { return f(v, omit); }));
 }
 
 double sumOf(const View& v, bool omitNaN)
@@ -190,27 +185,23 @@ Result spread(NVRExpressionEvaluator& ev, const Args& args, const char* name, bo
             weights.clear();
         }
     }
-    try {
-        o.settle();
-        if (!weights.empty() && static_cast<int>(weights.size()) != StatisticsData::sliceLength(o.data, o.dim))
-            return makeResult(ArgumentError, weightMessage);
-        const bool omit = o.omitNaN;
-        NVRMatrixDouble out = StatisticsData::reduce(o.data, o.dim, [&](const View& v) {
-            double var = 0.0;
-            if (omit) {
-                const Slice kept = StatisticsData::withoutNaN(v.copy());
-                var = StatisticsData::variance(StatisticsData::whole(kept), normalisation);
-            } else if (!weights.empty()) {
-                var = weightedVariance(v, weights);
-            } else {
-                var = StatisticsData::variance(v, normalisation);
-            }
-            return root ? std::sqrt(var) : var;
-        });
-        return StatisticsData::valueResult(std::move(out));
-    } catch (const std::exception& e) {
-        return StatisticsData::caught(text.error, e);
-    }
+    o.settle();
+    if (!weights.empty() && static_cast<int>(weights.size()) != StatisticsData::sliceLength(o.data, o.dim))
+        return makeResult(ArgumentError, weightMessage);
+    const bool omit = o.omitNaN;
+    NVRMatrixDouble out = StatisticsData::reduce(o.data, o.dim, [&](const View& v) {
+        double var = 0.0;
+        if (omit) {
+            const Slice kept = StatisticsData::withoutNaN(v.copy());
+            var = StatisticsData::variance(StatisticsData::whole(kept), normalisation);
+        } else if (!weights.empty()) {
+            var = weightedVariance(v, weights);
+        } else {
+            var = StatisticsData::variance(v, normalisation);
+        }
+        return root ? std::sqrt(var) : var;
+    });
+    return StatisticsData::valueResult(std::move(out));
 }
 
 // The most frequent value, ties to the smallest; NaN is not counted.
@@ -273,21 +264,17 @@ Result truth(NVRExpressionEvaluator& ev, const Args& args, bool all)
                 tr(all ? QT_TRANSLATE_NOOP("ReductionBuiltins", "all函数需要矩阵参数") : QT_TRANSLATE_NOOP("ReductionBuiltins", "any函数需要矩阵参数")), &failure, true)
         || !o.readDim(ev, 1, tr(all ? QT_TRANSLATE_NOOP("ReductionBuiltins", "all函数的维度参数必须是1或2") : QT_TRANSLATE_NOOP("ReductionBuiltins", "any函数的维度参数必须是1或2")), &failure))
         return failure;
-    try {
-        if (o.complex)
-            o.data = nonzeroParts(o.data, o.imag);
-        o.complex = false;
-        o.settle();
-        NVRMatrixDouble found =
-            alongRows(o.data, o.dim)
-                ? RowFolds::truths(o.data, all)
-                : StatisticsData::reduce(o.data, o.dim, [all](const View& v) { return truthOf(v, all); });
-        if (found.rows() == 1 && found.cols() == 1)
-            return LogicalValues::scalar(std::as_const(found)(0, 0) != 0.0);
-        return LogicalValues::matrix(std::move(found));
-    } catch (const std::exception& e) {
-        return StatisticsData::caught(QCoreApplication::translate("ReductionBuiltins", "%1计算错误: %2").arg(all ? QStringLiteral("All") : QStringLiteral("Any")), e);
-    }
+    if (o.complex)
+        o.data = nonzeroParts(o.data, o.imag);
+    o.complex = false;
+    o.settle();
+    NVRMatrixDouble found =
+        alongRows(o.data, o.dim)
+            ? RowFolds::truths(o.data, all)
+            : StatisticsData::reduce(o.data, o.dim, [all](const View& v) { return truthOf(v, all); });
+    if (found.rows() == 1 && found.cols() == 1)
+        return LogicalValues::scalar(std::as_const(found)(0, 0) != 0.0);
+    return LogicalValues::matrix(std::move(found));
 }
 
 }  // namespace
@@ -361,14 +348,10 @@ Result ReductionBuiltins::evaluateMode(NVRExpressionEvaluator& ev, const Args& a
     if (!o.read(ev, args, 2, QCoreApplication::translate("ReductionBuiltins", "mode函数需要1-2个参数"), QCoreApplication::translate("ReductionBuiltins", "mode输入必须是数值或矩阵"), &failure)
         || !o.readDim(ev, 1, QCoreApplication::translate("ReductionBuiltins", "维度必须是1或2"), &failure))
         return failure;
-    try {
-        o.settle();
-        NVRMatrixDouble values = StatisticsData::reduce(o.data, o.dim, [](const View& v) { return modeOf(v).first; });
-        NVRMatrixDouble counts = StatisticsData::reduce(o.data, o.dim, [](const View& v) { return modeOf(v).second; });
-        return StatisticsData::multiResult({std::move(values), std::move(counts)});
-    } catch (const std::exception& e) {
-        return StatisticsData::caught(QCoreApplication::translate("ReductionBuiltins", "mode计算错误: %1"), e);
-    }
+    o.settle();
+    NVRMatrixDouble values = StatisticsData::reduce(o.data, o.dim, [](const View& v) { return modeOf(v).first; });
+    NVRMatrixDouble counts = StatisticsData::reduce(o.data, o.dim, [](const View& v) { return modeOf(v).second; });
+    return StatisticsData::multiResult({std::move(values), std::move(counts)});
 }
 
 Result ReductionBuiltins::evaluateStd(NVRExpressionEvaluator& ev, const Args& args)
@@ -393,13 +376,22 @@ Result ReductionBuiltins::evaluateAny(NVRExpressionEvaluator& ev, const Args& ar
 
 void ReductionBuiltins::registerAll()
 {
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("sum"), &evaluateSum);
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("prod"), &evaluateProd);
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("mean"), &evaluateMean);
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("median"), &evaluateMedian);
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("mode"), &evaluateMode);
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("std"), &evaluateStd);
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("var"), &evaluateVar);
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("all"), &evaluateAll);
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("any"), &evaluateAny);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("sum"), &evaluateSum,
+        {"ReductionBuiltins", QT_TRANSLATE_NOOP("ReductionBuiltins", "%1计算错误: %2"), QStringLiteral("sum")});
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("prod"), &evaluateProd,
+        {"ReductionBuiltins", QT_TRANSLATE_NOOP("ReductionBuiltins", "%1计算错误: %2"), QStringLiteral("prod")});
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("mean"), &evaluateMean,
+        {"ReductionBuiltins", QT_TRANSLATE_NOOP("ReductionBuiltins", "%1计算错误: %2"), QStringLiteral("mean")});
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("median"), &evaluateMedian,
+        {"ReductionBuiltins", QT_TRANSLATE_NOOP("ReductionBuiltins", "%1计算错误: %2"), QStringLiteral("median")});
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("mode"), &evaluateMode,
+        {"ReductionBuiltins", QT_TRANSLATE_NOOP("ReductionBuiltins", "mode计算错误: %1")});
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("std"), &evaluateStd,
+        {"ReductionBuiltins", QT_TRANSLATE_NOOP("ReductionBuiltins", "%1计算错误: %2"), QStringLiteral("std")});
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("var"), &evaluateVar,
+        {"ReductionBuiltins", QT_TRANSLATE_NOOP("ReductionBuiltins", "%1计算错误: %2"), QStringLiteral("var")});
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("all"), &evaluateAll,
+        {"ReductionBuiltins", QT_TRANSLATE_NOOP("ReductionBuiltins", "%1计算错误: %2"), QStringLiteral("All")});
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("any"), &evaluateAny,
+        {"ReductionBuiltins", QT_TRANSLATE_NOOP("ReductionBuiltins", "%1计算错误: %2"), QStringLiteral("Any")});
 }

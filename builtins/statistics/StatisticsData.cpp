@@ -4,7 +4,6 @@
 
 #include "core/CompactText.h"
 #include "core/EvaluatorResults.h"
-#include "core/ExceptionText.h"
 #include "core/InterruptPoll.h"
 #include "core/InterruptibleSort.h"
 #include "core/NVRComplexMatrix.h"
@@ -363,11 +362,6 @@ Result StatisticsData::multiResult(std::vector<NVRMatrixDouble>&& outputs)
         r.valueType = r.valueTypes.front();
     }
     return r;
-}
-
-Result StatisticsData::caught(const QString& pattern, const std::exception& e)
-{
-    return ExceptionText::failure(pattern, e);
 }
 
 double StatisticsData::sum(const View& v)

@@ -80,7 +80,6 @@ public:
     static Result valueResult(NVRMatrixDouble&& m);
     // Several outputs; the first is also the value.
     static Result multiResult(std::vector<NVRMatrixDouble>&& outputs);
-    static Result caught(const QString& pattern, const std::exception& e);
 
     // Basic slice statistics (NaN propagates unless noted).
     static double sum(const View& v);

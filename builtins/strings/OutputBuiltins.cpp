@@ -186,15 +186,11 @@ Result OutputBuiltins::evaluateSprintf(NVRExpressionEvaluator& ev, const Args& a
 {
     if (args.isEmpty())
         return makeResult(ArgumentError, TextValues::tr("sprintf函数需要至少1个参数"));
-    try {
-        QString text;
-        Result failure;
-        if (!formatted(ev, args, 0, "sprintf", TextValues::tr("sprintf函数的第一个参数必须是字符串"), &text, &failure))
-            return failure;
-        return TextValues::textResult(text);
-    } catch (const std::exception& e) {
-        return TextValues::caught(QT_TRANSLATE_NOOP("TextValues", "Sprintf计算错误: %1"), e);
-    }
+    QString text;
+    Result failure;
+    if (!formatted(ev, args, 0, "sprintf", TextValues::tr("sprintf函数的第一个参数必须是字符串"), &text, &failure))
+        return failure;
+    return TextValues::textResult(text);
 }
 
 bool OutputBuiltins::formatted(NVRExpressionEvaluator& ev, const Args& args, int first, const char* name,
@@ -251,19 +247,15 @@ Result OutputBuiltins::evaluateDisp(NVRExpressionEvaluator& ev, const Args& args
 {
     if (args.size() != 1)
         return makeResult(ArgumentError, TextValues::tr("disp函数需要1个参数"));
-    try {
-        Result r, failure;
-        if (!TextValues::evaluateArgument(ev, args.at(0), &r, &failure))
-            return failure;
-        const NVRMatrixDouble* m = heldMatrix(r);
-        if (m && (m->rows() == 0 || m->cols() == 0))
-            return TextValues::noValue();
-        if (BuiltinConsole::print(&ev, displayText(r, true) + QLatin1Char('\n')))
-            return TextValues::noValue();
-        return TextValues::textResult(displayText(r, false));
-    } catch (const std::exception& e) {
-        return TextValues::caught(QT_TRANSLATE_NOOP("TextValues", "Disp计算错误: %1"), e);
-    }
+    Result r, failure;
+    if (!TextValues::evaluateArgument(ev, args.at(0), &r, &failure))
+        return failure;
+    const NVRMatrixDouble* m = heldMatrix(r);
+    if (m && (m->rows() == 0 || m->cols() == 0))
+        return TextValues::noValue();
+    if (BuiltinConsole::print(&ev, displayText(r, true) + QLatin1Char('\n')))
+        return TextValues::noValue();
+    return TextValues::textResult(displayText(r, false));
 }
 
 // num2str(x), num2str(x, precision) or num2str(x, format).
@@ -271,32 +263,28 @@ Result OutputBuiltins::evaluateNum2str(NVRExpressionEvaluator& ev, const Args& a
 {
     if (args.size() != 1 && args.size() != 2)
         return makeResult(ArgumentError, TextValues::tr("num2str函数需要1或2个参数"));
-    try {
-        Result r, failure;
-        if (!TextValues::evaluateArgument(ev, args.at(0), &r, &failure))
+    Result r, failure;
+    if (!TextValues::evaluateArgument(ev, args.at(0), &r, &failure))
+        return failure;
+    QString text;
+    if (TextValues::read(r, &text))
+        return r;
+    NumericOperand op;
+    if (r.valueType == ComplexType || r.valueType == StructType || !NumericOperand::read(r, &op))
+        return makeResult(ArgumentError, TextValues::tr("num2str函数需要数值参数"));
+    QString format = defaultFormat(op.values());
+    if (args.size() == 2) {
+        Result p;
+        if (!TextValues::evaluateArgument(ev, args.at(1), &p, &failure))
             return failure;
-        QString text;
-        if (TextValues::read(r, &text))
-            return r;
-        NumericOperand op;
-        if (r.valueType == ComplexType || r.valueType == StructType || !NumericOperand::read(r, &op))
-            return makeResult(ArgumentError, TextValues::tr("num2str函数需要数值参数"));
-        QString format = defaultFormat(op.values());
-        if (args.size() == 2) {
-            Result p;
-            if (!TextValues::evaluateArgument(ev, args.at(1), &p, &failure))
-                return failure;
-            if (!TextValues::read(p, &format)) {
-                const std::optional<double> digits = toOptionalDouble(p.value);
-                if (!digits || !std::isfinite(*digits) || *digits < 1)
-                    return makeResult(ArgumentError, QCoreApplication::translate("OutputBuiltins", "num2str的精度参数必须是正整数"));
-                format = QStringLiteral("%.%1g").arg(int(std::min(*digits, 340.0)));
-            }
+        if (!TextValues::read(p, &format)) {
+            const std::optional<double> digits = toOptionalDouble(p.value);
+            if (!digits || !std::isfinite(*digits) || *digits < 1)
+                return makeResult(ArgumentError, QCoreApplication::translate("OutputBuiltins", "num2str的精度参数必须是正整数"));
+            format = QStringLiteral("%.%1g").arg(int(std::min(*digits, 340.0)));
         }
-        return TextValues::textResult(numberRows(op.values(), FormatSpec(format)));
-    } catch (const std::exception& e) {
-        return TextValues::caught(QT_TRANSLATE_NOOP("TextValues", "Num2str计算错误: %1"), e);
     }
+    return TextValues::textResult(numberRows(op.values(), FormatSpec(format)));
 }
 
 // The answer is evaluated as an expression, or kept as text with 's'.
@@ -329,9 +317,12 @@ Result OutputBuiltins::evaluateInput(NVRExpressionEvaluator& ev, const Args& arg
 
 void OutputBuiltins::registerAll()
 {
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("sprintf"), &evaluateSprintf);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("sprintf"), &evaluateSprintf,
+        {"TextValues", QT_TRANSLATE_NOOP("TextValues", "Sprintf计算错误: %1")});
     NVRExpressionEvaluator::registerBuiltin(QStringLiteral("fprintf"), &evaluateFprintf);
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("disp"), &evaluateDisp);
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("num2str"), &evaluateNum2str);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("disp"), &evaluateDisp,
+        {"TextValues", QT_TRANSLATE_NOOP("TextValues", "Disp计算错误: %1")});
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("num2str"), &evaluateNum2str,
+        {"TextValues", QT_TRANSLATE_NOOP("TextValues", "Num2str计算错误: %1")});
     NVRExpressionEvaluator::registerBuiltin(QStringLiteral("input"), &evaluateInput);
 }

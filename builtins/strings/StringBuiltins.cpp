@@ -279,22 +279,18 @@ Result StringBuiltins::evaluateStrrep(NVRExpressionEvaluator& ev, const Args& ar
     Result failure;
     if (!readTextValues(ev, args, 3, "strrep", &t, &failure))
         return failure;
-    try {
-        if (const CompactText* c = CompactText::of(t[0].value)) {
-            QByteArray from, to, out;
-            // An ASCII text holds no other character: it stays as it is.
-            if (!asciiBytes(t[1].value, &from))
+    if (const CompactText* c = CompactText::of(t[0].value)) {
+        QByteArray from, to, out;
+        // An ASCII text holds no other character: it stays as it is.
+        if (!asciiBytes(t[1].value, &from))
+            return TextValues::heldResult(t[0].value);
+        if (asciiBytes(t[2].value, &to)) {
+            if (!PolledSearch::replaceAll(c->view(), QLatin1StringView(from), QLatin1StringView(to), &out))
                 return TextValues::heldResult(t[0].value);
-            if (asciiBytes(t[2].value, &to)) {
-                if (!PolledSearch::replaceAll(c->view(), QLatin1StringView(from), QLatin1StringView(to), &out))
-                    return TextValues::heldResult(t[0].value);
-                return TextValues::asciiResult(std::move(out));
-            }
+            return TextValues::asciiResult(std::move(out));
         }
-        return TextValues::textResult(replaceAll(t[0].value.toString(), t[1].value.toString(), t[2].value.toString()));
-    } catch (const std::exception& e) {
-        return TextValues::caught(QT_TRANSLATE_NOOP("TextValues", "strrep计算错误: %1"), e);
     }
+    return TextValues::textResult(replaceAll(t[0].value.toString(), t[1].value.toString(), t[2].value.toString()));
 }
 
 // The blanks of the text move to the other side; its length stays.
@@ -439,29 +435,25 @@ Result StringBuiltins::evaluateStrcat(NVRExpressionEvaluator& ev, const Args& ar
 {
     if (args.isEmpty())
         return makeResult(ArgumentError, TextValues::tr("strcat函数需要至少1个参数"));
-    try {
-        QString out;
-        for (const QString& arg : args) {
-            Result r, failure;
-            if (!TextValues::evaluateArgument(ev, arg, &r, &failure))
-                return failure;
-            QString text;
-            if (TextValues::read(r, &text)) {
-                out += trimEnd(text);
-                continue;
-            }
-            // A number, or the 1 x 1 matrix that is the same number.
-            const NVRMatrixDouble* m = heldMatrix(r);
-            const bool oneNumber = !m || (m->numel() == 1 && !m->isLogical());
-            const std::optional<double> x = oneNumber ? toOptionalDouble(r.value) : std::nullopt;
-            if (!x || r.valueType == BoolType || r.value.metaType().id() == QMetaType::Bool)
-                return makeResult(ArgumentError, TextValues::tr("strcat函数只支持字符串和数值参数"));
-            out += TextValues::shortNumber(*x);
+    QString out;
+    for (const QString& arg : args) {
+        Result r, failure;
+        if (!TextValues::evaluateArgument(ev, arg, &r, &failure))
+            return failure;
+        QString text;
+        if (TextValues::read(r, &text)) {
+            out += trimEnd(text);
+            continue;
         }
-        return TextValues::textResult(out);
-    } catch (const std::exception& e) {
-        return TextValues::caught(QT_TRANSLATE_NOOP("TextValues", "Strcat计算错误: %1"), e);
+        // A number, or the 1 x 1 matrix that is the same number.
+        const NVRMatrixDouble* m = heldMatrix(r);
+        const bool oneNumber = !m || (m->numel() == 1 && !m->isLogical());
+        const std::optional<double> x = oneNumber ? toOptionalDouble(r.value) : std::nullopt;
+        if (!x || r.valueType == BoolType || r.value.metaType().id() == QMetaType::Bool)
+            return makeResult(ArgumentError, TextValues::tr("strcat函数只支持字符串和数值参数"));
+        out += TextValues::shortNumber(*x);
     }
+    return TextValues::textResult(out);
 }
 
 Result StringBuiltins::evaluateContains(NVRExpressionEvaluator& ev, const Args& args)
@@ -501,7 +493,8 @@ void StringBuiltins::registerAll()
         NVRExpressionEvaluator::registerBuiltin(QString::fromLatin1(m.name), [m](NVRExpressionEvaluator& ev, const Args& a) {
             return mapText(ev, a, m.name, m.arity, m.map, m.bytes);
         });
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("strrep"), &evaluateStrrep);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("strrep"), &evaluateStrrep,
+        {"TextValues", QT_TRANSLATE_NOOP("TextValues", "strrep计算错误: %1")});
     NVRExpressionEvaluator::registerBuiltin(QStringLiteral("strjust"), &evaluateStrjust);
     NVRExpressionEvaluator::registerBuiltin(QStringLiteral("strcmp"), &evaluateStrcmp);
     NVRExpressionEvaluator::registerBuiltin(QStringLiteral("strcmpi"), &evaluateStrcmpi);
@@ -509,7 +502,8 @@ void StringBuiltins::registerAll()
     NVRExpressionEvaluator::registerBuiltin(QStringLiteral("strfind"), &evaluateStrfind);
     NVRExpressionEvaluator::registerBuiltin(QStringLiteral("str2double"), &evaluateStr2double);
     NVRExpressionEvaluator::registerBuiltin(QStringLiteral("str2num"), &evaluateStr2num);
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("strcat"), &evaluateStrcat);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("strcat"), &evaluateStrcat,
+        {"TextValues", QT_TRANSLATE_NOOP("TextValues", "Strcat计算错误: %1")});
     NVRExpressionEvaluator::registerBuiltin(QStringLiteral("contains"), &evaluateContains);
     NVRExpressionEvaluator::registerBuiltin(QStringLiteral("startsWith"), &evaluateStartsWith);
     NVRExpressionEvaluator::registerBuiltin(QStringLiteral("endsWith"), &evaluateEndsWith);

@@ -4,7 +4,6 @@
 #include "core/BulkText.h"
 #include "core/CompactText.h"
 #include "core/EvaluatorResults.h"
-#include "core/ExceptionText.h"
 #include "core/NVRComplexMatrix.h"
 #include "core/NVRExpressionEvaluator.h"
 
@@ -151,7 +150,3 @@ QString TextValues::tr(const char* text)
     return QCoreApplication::translate("TextValues", text);
 }
 
-EvaluationResult TextValues::caught(const char* catchText, const std::exception& e)
-{
-    return ExceptionText::failure(tr(catchText), e);
-}

@@ -52,7 +52,4 @@ public:
     // A message of the TextValues translation context; texts kept in tables
     // are marked with QT_TRANSLATE_NOOP("TextValues", ...).
     static QString tr(const char* text);
-    // Status 5 "<template with %1>" for a caught exception; the template is
-    // a text of the TextValues context.
-    static EvaluationResult caught(const char* catchText, const std::exception& e);
 };

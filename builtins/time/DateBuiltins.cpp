@@ -195,33 +195,29 @@ Result DateBuiltins::evaluateDatenum(NVRExpressionEvaluator& ev, const Args& arg
 {
     if (args.isEmpty())
         return makeResult(ArgumentError, TextValues::tr("datenum函数需要至少1个参数"));
-    try {
-        Result failure;
-        double serial = 0.0;
-        bool formatted = false;
-        const bool readIn = serialOfFormattedText(ev, args, &serial, &failure, &formatted);
-        if (formatted)
-            return readIn ? doubleResult(serial) : failure;
-        if (args.size() >= 2) {
-            if (!serialFromArguments(ev, args, {QT_TRANSLATE_NOOP("TextValues", "datenum函数的参数必须是数值"), QT_TRANSLATE_NOOP("TextValues", "datenum函数至少需要年、月、日三个参数")},
-                                     &serial, &failure))
-                return failure;
-            return doubleResult(serial);
-        }
-        Result r;
-        if (!TextValues::evaluateArgument(ev, args.at(0), &r, &failure))
+    Result failure;
+    double serial = 0.0;
+    bool formatted = false;
+    const bool readIn = serialOfFormattedText(ev, args, &serial, &failure, &formatted);
+    if (formatted)
+        return readIn ? doubleResult(serial) : failure;
+    if (args.size() >= 2) {
+        if (!serialFromArguments(ev, args, {QT_TRANSLATE_NOOP("TextValues", "datenum函数的参数必须是数值"), QT_TRANSLATE_NOOP("TextValues", "datenum函数至少需要年、月、日三个参数")},
+                                 &serial, &failure))
             return failure;
-        const std::optional<double> value = DateRoutines::valueToSerial(r.value);
-        if (!value)
-            return makeResult(ArgumentError, TextValues::tr(CompactText::isText(r.value)
-                                                                ? QT_TRANSLATE_NOOP("TextValues", "无法解析提供的日期字符串")
-                                                                : QT_TRANSLATE_NOOP("TextValues", "datenum函数无法解析输入参数")));
-        if (!std::isfinite(*value))
-            return makeResult(ArgumentError, TextValues::tr("无法生成有效的日期时间"));
-        return doubleResult(*value);
-    } catch (const std::exception& e) {
-        return TextValues::caught(QT_TRANSLATE_NOOP("TextValues", "datenum计算错误: %1"), e);
+        return doubleResult(serial);
     }
+    Result r;
+    if (!TextValues::evaluateArgument(ev, args.at(0), &r, &failure))
+        return failure;
+    const std::optional<double> value = DateRoutines::valueToSerial(r.value);
+    if (!value)
+        return makeResult(ArgumentError, TextValues::tr(CompactText::isText(r.value)
+                                                            ? QT_TRANSLATE_NOOP("TextValues", "无法解析提供的日期字符串")
+                                                            : QT_TRANSLATE_NOOP("TextValues", "datenum函数无法解析输入参数")));
+    if (!std::isfinite(*value))
+        return makeResult(ArgumentError, TextValues::tr("无法生成有效的日期时间"));
+    return doubleResult(*value);
 }
 
 // datestr(d[, format]): the format in the language's letters or a format
@@ -268,38 +264,36 @@ Result DateBuiltins::evaluateDatevec(NVRExpressionEvaluator& ev, const Args& arg
 
 Result DateBuiltins::evaluateDatetime(NVRExpressionEvaluator& ev, const Args& args)
 {
-    try {
-        QDateTime dt = QDateTime::currentDateTime();
-        Result failure;
-        double serial = 0.0;
-        if (args.size() == 1) {
-            if (!dateArgument(ev, args.at(0), QT_TRANSLATE_NOOP("TextValues", "无法解析datetime函数的输入参数"), &serial, &failure))
-                return failure;
-            dt = DateRoutines::datenumToDateTime(serial);
-        } else if (args.size() >= 2) {
-            if (!serialFromArguments(ev, args, {QT_TRANSLATE_NOOP("TextValues", "datetime函数需要数值型的年月日参数"), QT_TRANSLATE_NOOP("TextValues", "datetime函数至少需要年、月、日三个参数")},
-                                     &serial, &failure))
-                return failure;
-            dt = DateRoutines::datenumToDateTime(serial);
-        }
-        if (!dt.isValid())
-            return makeResult(ArgumentError, TextValues::tr("无法生成有效的datetime结果"));
-        Result out;
-        out.status = Success;
-        out.setValue(DateRoutines::DatetimeValue(dt));
-        out.valueType = StructType;
-        return out;
-    } catch (const std::exception& e) {
-        return TextValues::caught(QT_TRANSLATE_NOOP("TextValues", "datetime计算错误: %1"), e);
+    QDateTime dt = QDateTime::currentDateTime();
+    Result failure;
+    double serial = 0.0;
+    if (args.size() == 1) {
+        if (!dateArgument(ev, args.at(0), QT_TRANSLATE_NOOP("TextValues", "无法解析datetime函数的输入参数"), &serial, &failure))
+            return failure;
+        dt = DateRoutines::datenumToDateTime(serial);
+    } else if (args.size() >= 2) {
+        if (!serialFromArguments(ev, args, {QT_TRANSLATE_NOOP("TextValues", "datetime函数需要数值型的年月日参数"), QT_TRANSLATE_NOOP("TextValues", "datetime函数至少需要年、月、日三个参数")},
+                                 &serial, &failure))
+            return failure;
+        dt = DateRoutines::datenumToDateTime(serial);
     }
+    if (!dt.isValid())
+        return makeResult(ArgumentError, TextValues::tr("无法生成有效的datetime结果"));
+    Result out;
+    out.status = Success;
+    out.setValue(DateRoutines::DatetimeValue(dt));
+    out.valueType = StructType;
+    return out;
 }
 
 void DateBuiltins::registerAll()
 {
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("datenum"), &evaluateDatenum);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("datenum"), &evaluateDatenum,
+        {"TextValues", QT_TRANSLATE_NOOP("TextValues", "datenum计算错误: %1")});
     NVRExpressionEvaluator::registerBuiltin(QStringLiteral("datestr"), &evaluateDatestr);
     NVRExpressionEvaluator::registerBuiltin(QStringLiteral("datevec"), &evaluateDatevec);
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("datetime"), &evaluateDatetime);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("datetime"), &evaluateDatetime,
+        {"TextValues", QT_TRANSLATE_NOOP("TextValues", "datetime计算错误: %1")});
     LoopFunctions::addOne(QStringLiteral("datenum"), datenumOfNumber, datenumOfNumberRefused);
     LoopFunctions::addMany(QStringLiteral("datenum"), 3, 6, &datenumOfParts);
     LoopFunctions::addValue(QStringLiteral("datevec"), 1, 1, &datevecOfSerial);

@@ -90,41 +90,35 @@ Result DurationBuiltins::evaluateDuration(NVRExpressionEvaluator& ev, const Args
         return makeResult(ArgumentError, TextValues::tr("duration函数需要1个或3个参数"));
     if (args.size() != 1 && args.size() != 3)
         return makeResult(ArgumentError, TextValues::tr("duration函数当前仅支持1个或3个参数"));
-    try {
-        std::vector<double> n;
-        Result failure;
-        if (!readNumbers(ev, args, args.size() == 1 ? QT_TRANSLATE_NOOP("TextValues", "duration函数的参数必须是数值") : QT_TRANSLATE_NOOP("TextValues", "duration函数的小时、分钟、秒必须是数值"),
-                         &n, &failure))
-            return failure;
-        const double seconds = args.size() == 1 ? n[0] : (n[1] * 60.0 + n[0] * 3600.0) + n[2];
-        return structResult(DateRoutines::DurationValue(seconds));
-    } catch (const std::exception& e) {
-        return TextValues::caught(QT_TRANSLATE_NOOP("TextValues", "duration计算错误: %1"), e);
-    }
+    std::vector<double> n;
+    Result failure;
+    if (!readNumbers(ev, args, args.size() == 1 ? QT_TRANSLATE_NOOP("TextValues", "duration函数的参数必须是数值") : QT_TRANSLATE_NOOP("TextValues", "duration函数的小时、分钟、秒必须是数值"),
+                     &n, &failure))
+        return failure;
+    const double seconds = args.size() == 1 ? n[0] : (n[1] * 60.0 + n[0] * 3600.0) + n[2];
+    return structResult(DateRoutines::DurationValue(seconds));
 }
 
 Result DurationBuiltins::evaluateCalendarDuration(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.size() < 3)
         return makeResult(ArgumentError, TextValues::tr("calendarDuration函数需要至少3个参数"));
-    try {
-        std::vector<double> n;
-        Result failure;
-        if (!readNumbers(ev, args, QT_TRANSLATE_NOOP("TextValues", "calendarDuration函数的参数必须是数值"), &n, &failure))
-            return failure;
-        if (n.size() != 3 && n.size() != 6)
-            return makeResult(ArgumentError, TextValues::tr("calendarDuration函数需要3个或6个参数"));
-        n.resize(6, 0.0);
-        return structResult(DateRoutines::CalendarDurationValue(n[0], n[1], n[2], n[3], n[4], n[5]));
-    } catch (const std::exception& e) {
-        return TextValues::caught(QT_TRANSLATE_NOOP("TextValues", "calendarDuration计算错误: %1"), e);
-    }
+    std::vector<double> n;
+    Result failure;
+    if (!readNumbers(ev, args, QT_TRANSLATE_NOOP("TextValues", "calendarDuration函数的参数必须是数值"), &n, &failure))
+        return failure;
+    if (n.size() != 3 && n.size() != 6)
+        return makeResult(ArgumentError, TextValues::tr("calendarDuration函数需要3个或6个参数"));
+    n.resize(6, 0.0);
+    return structResult(DateRoutines::CalendarDurationValue(n[0], n[1], n[2], n[3], n[4], n[5]));
 }
 
 void DurationBuiltins::registerAll()
 {
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("duration"), &evaluateDuration);
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("calendarduration"), &evaluateCalendarDuration);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("duration"), &evaluateDuration,
+        {"TextValues", QT_TRANSLATE_NOOP("TextValues", "duration计算错误: %1")});
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("calendarduration"), &evaluateCalendarDuration,
+        {"TextValues", QT_TRANSLATE_NOOP("TextValues", "calendarDuration计算错误: %1")});
     static const Unit units[] = {
         {"days", QT_TRANSLATE_NOOP("TextValues", "days函数需要恰好1个参数"), QT_TRANSLATE_NOOP("TextValues", "days函数的参数必须是数值"), 86400.0},
         {"hours", QT_TRANSLATE_NOOP("TextValues", "hours函数需要恰好1个参数"), QT_TRANSLATE_NOOP("TextValues", "hours函数的参数必须是数值"), 3600.0},

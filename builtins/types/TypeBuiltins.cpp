@@ -231,21 +231,17 @@ Result TypeBuiltins::evaluateChar(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.size() != 1)
         return makeResult(ArgumentError, TextValues::tr("char函数需要1个参数"));
-    try {
-        Result r, failure;
-        if (!TextValues::evaluateArgument(ev, args.at(0), &r, &failure))
-            return failure;
-        if (isText(r))
-            return r;
-        NumericOperand op;
-        QString text;
-        if (isStruct(r) || r.valueType == ComplexType || !NumericOperand::read(r, &op)
-            || !codesToText(op.values(), &text))
-            return makeResult(ArgumentError, TextValues::tr("不支持的类型转换"));
-        return TextValues::textResult(text);
-    } catch (const std::exception& e) {
-        return TextValues::caught(QT_TRANSLATE_NOOP("TextValues", "Char转换错误: %1"), e);
-    }
+    Result r, failure;
+    if (!TextValues::evaluateArgument(ev, args.at(0), &r, &failure))
+        return failure;
+    if (isText(r))
+        return r;
+    NumericOperand op;
+    QString text;
+    if (isStruct(r) || r.valueType == ComplexType || !NumericOperand::read(r, &op)
+        || !codesToText(op.values(), &text))
+        return makeResult(ArgumentError, TextValues::tr("不支持的类型转换"));
+    return TextValues::textResult(text);
 }
 
 // A number becomes its digits; a matrix its bracketed rows.
@@ -253,24 +249,20 @@ Result TypeBuiltins::evaluateString(NVRExpressionEvaluator& ev, const Args& args
 {
     if (args.size() != 1)
         return makeResult(ArgumentError, TextValues::tr("string函数需要1个参数"));
-    try {
-        Result r, failure;
-        if (!TextValues::evaluateArgument(ev, args.at(0), &r, &failure))
-            return failure;
-        if (isText(r))
-            return r;
-        if (isLogical(r) && !heldMatrix(r))
-            return TextValues::textResult(r.value.toBool() ? QStringLiteral("true") : QStringLiteral("false"));
-        if (const NVRMatrixDouble* m = heldMatrix(r))
-            return TextValues::textResult(m->rows() * m->cols() == 1 ? TextValues::shortNumber((*m)(0, 0))
-                                                                      : matrixText(*m));
-        const std::optional<double> x = toOptionalDouble(r.value);
-        if (!x || isStruct(r) || r.valueType == ComplexType)
-            return makeResult(ArgumentError, TextValues::tr("不支持的类型转换"));
-        return TextValues::textResult(TextValues::shortNumber(*x));
-    } catch (const std::exception& e) {
-        return TextValues::caught(QT_TRANSLATE_NOOP("TextValues", "Char转换错误: %1"), e);
-    }
+    Result r, failure;
+    if (!TextValues::evaluateArgument(ev, args.at(0), &r, &failure))
+        return failure;
+    if (isText(r))
+        return r;
+    if (isLogical(r) && !heldMatrix(r))
+        return TextValues::textResult(r.value.toBool() ? QStringLiteral("true") : QStringLiteral("false"));
+    if (const NVRMatrixDouble* m = heldMatrix(r))
+        return TextValues::textResult(m->rows() * m->cols() == 1 ? TextValues::shortNumber((*m)(0, 0))
+                                                                  : matrixText(*m));
+    const std::optional<double> x = toOptionalDouble(r.value);
+    if (!x || isStruct(r) || r.valueType == ComplexType)
+        return makeResult(ArgumentError, TextValues::tr("不支持的类型转换"));
+    return TextValues::textResult(TextValues::shortNumber(*x));
 }
 
 Result TypeBuiltins::evaluateIsempty(NVRExpressionEvaluator& ev, const Args& args)
@@ -287,31 +279,30 @@ Result TypeBuiltins::evaluateIsequal(NVRExpressionEvaluator& ev, const Args& arg
 {
     if (args.size() < 2)
         return makeResult(ArgumentError, TextValues::tr("isequal函数需要至少2个参数"));
-    try {
-        Result reference, failure;
-        if (!TextValues::evaluateArgument(ev, args.at(0), &reference, &failure))
+    Result reference, failure;
+    if (!TextValues::evaluateArgument(ev, args.at(0), &reference, &failure))
+        return failure;
+    for (int k = 1; k < args.size(); ++k) {
+        Result other;
+        if (!TextValues::evaluateArgument(ev, args.at(k), &other, &failure))
             return failure;
-        for (int k = 1; k < args.size(); ++k) {
-            Result other;
-            if (!TextValues::evaluateArgument(ev, args.at(k), &other, &failure))
-                return failure;
-            if (!equalValues(reference, other))
-                return TextValues::boolResult(false);
-        }
-        return TextValues::boolResult(true);
-    } catch (const std::exception& e) {
-        return TextValues::caught(QT_TRANSLATE_NOOP("TextValues", "Isequal计算错误: %1"), e);
+        if (!equalValues(reference, other))
+            return TextValues::boolResult(false);
     }
+    return TextValues::boolResult(true);
 }
 
 void TypeBuiltins::registerAll()
 {
     NVRExpressionEvaluator::registerBuiltin(QStringLiteral("class"), &evaluateClass);
     NVRExpressionEvaluator::registerBuiltin(QStringLiteral("isa"), &evaluateIsa);
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("char"), &evaluateChar);
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("string"), &evaluateString);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("char"), &evaluateChar,
+        {"TextValues", QT_TRANSLATE_NOOP("TextValues", "Char转换错误: %1")});
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("string"), &evaluateString,
+        {"TextValues", QT_TRANSLATE_NOOP("TextValues", "Char转换错误: %1")});
     NVRExpressionEvaluator::registerBuiltin(QStringLiteral("isempty"), &evaluateIsempty);
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("isequal"), &evaluateIsequal);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("isequal"), &evaluateIsequal,
+        {"TextValues", QT_TRANSLATE_NOOP("TextValues", "Isequal计算错误: %1")});
 
     struct Test {
         const char* name;

@@ -56,13 +56,10 @@ TEST_F(BuiltinLanguage, EveryRefusalIsEnglish)
         if (!entry || skipped(name))
             continue;
         for (const QList<QString>& args : kRefusedArguments) {
-            EvaluationResult r;
-            if (entry->function)
-                r = entry->function(ev, args);
-            else if (entry->signal && args.isEmpty())
-                r = table.signalLibrary()(ev, name, args);
-            else
+            if (!entry->function && !(entry->signal && args.isEmpty()))
                 continue;
+            // Through the dispatcher, which words what a function lets through.
+            const EvaluationResult r = ev.evaluateFunction(name, args);
             ++checked;
             EXPECT_FALSE(hasChinese(r.errorMessage))
                 << name.toStdString() << "(" << args.join(QStringLiteral(", ")).toStdString()
