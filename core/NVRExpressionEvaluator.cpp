@@ -3,6 +3,7 @@
 
 #include "core/InterruptPoll.h"
 
+#include "core/EvaluatorBlockRoute.h"
 #include "core/EvaluatorHooks.h"
 #include "core/EvaluatorPlan.h"
 #include "core/EvaluatorScan.h"
@@ -16,7 +17,6 @@
 #include "core/OutputCount.h"
 #include "core/TextOperators.h"
 #include "core/PlanBuilder.h"
-#include "core/StatementRunner.h"
 #include "core/StatementSplitter.h"
 #include "core/FieldChain.h"
 #include "core/StructFields.h"
@@ -78,7 +78,7 @@ NVRExpressionEvaluator::NVRExpressionEvaluator(WorkspaceStore* workspace)
       m_grammar(EvaluatorHooks::createGrammarPath()),
       m_operators(std::make_unique<TextOperators>(*this)),
       m_indexing(std::make_unique<IndexingEngine>(*this)),
-      m_statements(std::make_unique<StatementRunner>(*this))
+      m_statements(std::make_unique<EvaluatorBlockRoute>(*this))
 {
     if (m_grammar)
         m_grammar->setWorkspace(workspace);
@@ -233,7 +233,7 @@ Result NVRExpressionEvaluator::runPlan(const EvaluatorPlan& plan)
         return runBlock(plan);
     case EvaluatorPlan::StatementList:
         qCDebug(lcCore) << "  -> Has multiple statements";
-        return m_statements->evaluateMultipleStatements(plan.text);
+        return m_statements->runList(plan.text);
     default:
         return runSingle(plan);
     }
@@ -277,13 +277,13 @@ Result NVRExpressionEvaluator::runBlock(const EvaluatorPlan& plan)
     qCDebug(lcCore) << "  -> Contains control flow keywords, using ANTLR evaluator";
     if (t.startsWith(QLatin1String("for"))) {
         Result r;
-        if (m_statements->tryEvaluateForLoop(t, r))
+        if (m_statements->runForLoop(t, r))
             return r;
     }
     QList<bool> suppress;
     if (StatementSplitter::splitStatements(t, suppress).size() >= 2) {
         qCDebug(lcCore) << "  -> Contains multiple statements with control flow";
-        return m_statements->evaluateMultipleStatements(t);
+        return m_statements->runList(t);
     }
     if (!hasGrammarEvaluator())
         return makeResult(GeneralError, tr("ANTLR evaluator not available"));

@@ -17,7 +17,7 @@
 class GrammarPath;
 class IndexingEngine;
 class TextOperators;
-class StatementRunner;
+class EvaluatorBlockRoute;
 class WorkspaceStore;
 struct EvaluatorPlan;
 
@@ -137,7 +137,7 @@ private:
     std::unique_ptr<GrammarPath> m_grammar;
     std::unique_ptr<TextOperators> m_operators;
     std::unique_ptr<IndexingEngine> m_indexing;
-    std::unique_ptr<StatementRunner> m_statements;
+    std::unique_ptr<EvaluatorBlockRoute> m_statements;
     QHash<QString, PlanPtr> m_planCache;
     struct RecentPlan {
         QString text;

@@ -4,17 +4,17 @@
 #include "base/CommandUsageStats.h"
 #include "base/DebugLog.h"
 #include "builtins/strings/BuiltinConsole.h"
-#include "commands/session/BlockRunner.h"
-#include "core/TypedBlock.h"
 #include "commands/CommandFunctionCall.h"
 #include "commands/CommandRegistry.h"
 #include "commands/OutputSuppressionGuard.h"
 #include "commands/plots/PlotSeries.h"
 #include "commands/session/ConsoleDisplay.h"
 #include "commands/session/ResultPrinter.h"
+#include "commands/session/SessionBlockRoute.h"
 #include "commands/session/StatementPaths.h"
 #include "commands/session/TypedLineSplitter.h"
 #include "core/BlasThreads.h"
+#include "core/BlockRunner.h"
 #include "core/EvaluatorScan.h"
 #include "core/ExceptionText.h"
 #include "core/NVRExpressionEvaluator.h"
@@ -348,7 +348,8 @@ void ConsoleSession::runLineOfRun(const QString& text)
         appendError(error);
         return;
     }
-    BlockRunner runner(*this);
+    SessionBlockRoute route(*this);
+    BlockRunner runner(route);
     m_returned = false;
     m_failedLine = 0;
     m_failedStatement.clear();

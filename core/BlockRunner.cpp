@@ -1,7 +1,6 @@
-#include "commands/session/BlockRunner.h"
+#include "core/BlockRunner.h"
 
-#include "builtins/strings/ErrorBuiltins.h"
-#include "commands/session/ConsoleSession.h"
+#include "core/BlockRoute.h"
 #include "core/CompactText.h"
 #include "core/EvaluationResult.h"
 #include "core/CompiledLoopRunner.h"
@@ -76,7 +75,7 @@ bool sameValue(const EvaluationResult& a, const EvaluationResult& b)
 
 } // namespace
 
-BlockRunner::BlockRunner(ConsoleSession& session) : m_session(session) {}
+BlockRunner::BlockRunner(BlockRoute& route) : m_route(route) {}
 
 BlockRunner::~BlockRunner() = default;
 
@@ -97,9 +96,9 @@ BlockRunner::Flow BlockRunner::runList(const QList<TypedBlock>& blocks)
 
 bool BlockRunner::runStatement(const TypedStatement& s)
 {
-    if (m_session.runStatement(s.text, s.suppressed))
+    if (m_route.runStatement(s))
         return true;
-    m_session.noteFailedLine(s.line, s.text);
+    m_route.noteFailedLine(s.line, s.text);
     return false;
 }
 
@@ -112,7 +111,7 @@ CompiledLoopRunner::Body BlockRunner::compiledBodyOf(const TypedBlock& loop)
     body.blocks = loop.bodies.value(0);
     // The statements keep their lines for errors: a loop standing on
     // another line is another body.
-    if (!body.blocks.isEmpty())
+    if (!body.blocks.isEmpty() && m_route.compilesLoops())
         body.key = QString::number(loop.statement.line) + QLatin1Char(':') + loop.source;
     body.general = [this](const TypedStatement& s) { return runStatement(s); };
     return body;
@@ -155,8 +154,8 @@ BlockRunner::Flow BlockRunner::loopWord(const TypedBlock& block)
 {
     if (m_loops > 0)
         return block.kind == TypedBlock::Kind::Break ? Flow::Break : Flow::Continue;
-    m_session.appendError(tr("'%1' can only be used inside a for or while loop").arg(block.statement.text));
-    m_session.noteFailedLine(block.statement.line);
+    m_route.showError(tr("'%1' can only be used inside a for or while loop").arg(block.statement.text));
+    m_route.noteFailedLine(block.statement.line);
     return Flow::Failed;
 }
 
@@ -168,19 +167,15 @@ BlockRunner::Flow BlockRunner::afterPass(Flow pass, bool* stop)
 
 bool BlockRunner::interrupted()
 {
-    EvaluationResult r;
-    if (!m_session.evaluator()->checkInterrupt(&r))
-        return false;
-    m_session.appendError(r.errorMessage);
-    return true;
+    return m_route.interrupted();
 }
 
 bool BlockRunner::evaluate(const QString& text, EvaluationResult* result)
 {
-    *result = m_session.evaluator()->evaluate(text);
+    *result = m_route.evaluate(text);
     if (result->status == Success)
         return true;
-    m_session.appendError(result->errorMessage);
+    m_route.showError(result->errorMessage);
     return false;
 }
 
@@ -192,12 +187,12 @@ bool BlockRunner::condition(const QString& text, bool* truth)
     bool ok = false;
     *truth = truthOf(r, &ok);
     if (!ok) {
-        m_session.appendError(tr("Conditions must be numeric, logical or text: %1").arg(text));
+        m_route.showError(tr("Conditions must be numeric, logical or text: %1").arg(text));
         return false;
     }
     // No logical value is NaN: the condition is refused, not taken as true.
     if (ScalarTruth::holdsNaN(r)) {
-        m_session.appendError(ScalarTruth::nanMessage());
+        m_route.showError(ScalarTruth::nanMessage());
         return false;
     }
     return true;
@@ -208,7 +203,7 @@ BlockRunner::Flow BlockRunner::runIf(const TypedBlock& block)
     for (int k = 0; k < block.heads.size(); ++k) {
         bool truth = false;
         if (!condition(block.heads.at(k), &truth)) {
-            m_session.noteFailedLine(block.statement.line);
+            m_route.noteFailedLine(block.statement.line);
             return Flow::Failed;
         }
         if (truth)
@@ -223,7 +218,7 @@ BlockRunner::Flow BlockRunner::runWhile(const TypedBlock& block)
 {
     const QString& head = block.heads.value(0);
     const QList<TypedBlock>& body = block.bodies.value(0);
-    LoopScope loop(m_loops, m_session.store());
+    LoopScope loop(m_loops, m_route.store());
     // The compiler takes the body's blocks or names what it refuses; what
     // it refuses always runs below.
     CompiledLoopRunner::Body quiet = compiledBodyOf(block);
@@ -232,7 +227,7 @@ BlockRunner::Flow BlockRunner::runWhile(const TypedBlock& block)
             return Flow::Failed;
         bool truth = false;
         if (!condition(head, &truth)) {
-            m_session.noteFailedLine(block.statement.line);
+            m_route.noteFailedLine(block.statement.line);
             return Flow::Failed;
         }
         if (!truth)
@@ -261,14 +256,14 @@ BlockRunner::Flow BlockRunner::runWhile(const TypedBlock& block)
 CompiledLoopRunner::WhileEnd BlockRunner::compiledWhile(const QString& condition,
                                                        const CompiledLoopRunner::Body& body)
 {
-    if (!m_session.evaluator() || !m_session.store())
+    if (!m_route.evaluator() || !m_route.store())
         return CompiledLoopRunner::WhileEnd::NotCompiled;
     if (!m_compiled)
-        m_compiled = std::make_unique<CompiledLoopRunner>(*m_session.evaluator());
+        m_compiled = std::make_unique<CompiledLoopRunner>(*m_route.evaluator());
     EvaluationResult stop;
     const CompiledLoopRunner::WhileEnd end = m_compiled->runWhilePasses(condition, body, &stop);
     if (end == CompiledLoopRunner::WhileEnd::Interrupted)
-        m_session.appendError(stop.errorMessage);
+        m_route.showError(stop.errorMessage);
     return end;
 }
 
@@ -284,7 +279,7 @@ bool BlockRunner::plainRange(const QString& head, double* start, double* step, d
         static const QRegularExpression looser(QStringLiteral("[<>=&|~]"));
         if (parts.at(k).trimmed().isEmpty() || parts.at(k).contains(looser))
             return false;
-        const EvaluationResult r = m_session.evaluator()->evaluate(parts.at(k));
+        const EvaluationResult r = m_route.evaluate(parts.at(k));
         if (r.status != Success || isText(r) || r.nvrValue.isComplex() || !r.toDouble(&v[parts.size() == 2 && k == 1 ? 2 : k]))
             return false;
     }
@@ -297,7 +292,7 @@ bool BlockRunner::plainRange(const QString& head, double* start, double* step, d
 // One pass per column of the range's value; a scalar runs once.
 BlockRunner::Flow BlockRunner::runFor(const TypedBlock& block)
 {
-    LoopScope loop(m_loops, m_session.store());
+    LoopScope loop(m_loops, m_route.store());
     double start = 0.0;
     double step = 1.0;
     double count = 0.0;
@@ -307,13 +302,13 @@ BlockRunner::Flow BlockRunner::runFor(const TypedBlock& block)
         if (evaluate(block.heads.value(0), &r) && isText(r) && !r.value.toString().contains(QLatin1Char('\n')))
             return runTextPasses(block, r.value.toString());
         if (r.status == Success && (isText(r) || !r.toMatrix(&values, true)))
-            m_session.appendError(tr("Cannot evaluate for-loop range: %1").arg(block.heads.value(0)));
+            m_route.showError(tr("Cannot evaluate for-loop range: %1").arg(block.heads.value(0)));
         else if (r.status == Success)
             return runPasses(block, values);
-        m_session.noteFailedLine(block.statement.line);
+        m_route.noteFailedLine(block.statement.line);
         return Flow::Failed;
     }
-    WorkspaceStore* store = m_session.store();
+    WorkspaceStore* store = m_route.store();
     const QList<TypedBlock>& body = block.bodies.value(0);
     CompiledLoopRunner::Body quiet = compiledBodyOf(block);
     for (double k = 0; k < count; ++k) {
@@ -357,7 +352,7 @@ BlockRunner::Flow BlockRunner::runFor(const TypedBlock& block)
 BlockRunner::Flow BlockRunner::runPasses(const TypedBlock& block, const NVRMatrixDouble& values)
 {
     const QList<TypedBlock>& body = block.bodies.value(0);
-    WorkspaceStore* store = m_session.store();
+    WorkspaceStore* store = m_route.store();
     const CompiledLoopRunner::Body quiet = compiledBodyOf(block);
     CompiledLoopRunner::PassEnd end;
     const int first = quiet.key.isEmpty() || values.rows() != 1 ? 0
@@ -369,6 +364,7 @@ BlockRunner::Flow BlockRunner::runPasses(const TypedBlock& block, const NVRMatri
     if (stop)
         return flow;
     for (int p = first; p < values.cols() && values.rows() > 0; ++p) {
+        m_route.beforePass(p);
         if (interrupted())
             return Flow::Failed;
         if (store) {
@@ -390,7 +386,7 @@ BlockRunner::Flow BlockRunner::runPasses(const TypedBlock& block, const NVRMatri
 BlockRunner::Flow BlockRunner::runTextPasses(const TypedBlock& block, const QString& text)
 {
     const QList<TypedBlock>& body = block.bodies.value(0);
-    WorkspaceStore* store = m_session.store();
+    WorkspaceStore* store = m_route.store();
     for (const QChar c : text) {
         if (interrupted())
             return Flow::Failed;
@@ -410,14 +406,14 @@ int BlockRunner::compiledPasses(const QString& variable, const CompiledLoopRunne
                                 const NVRMatrixDouble& values, CompiledLoopRunner::PassEnd* end)
 {
     *end = CompiledLoopRunner::PassEnd();
-    if (!m_session.evaluator() || !m_session.store())
+    if (!m_route.evaluator() || !m_route.store())
         return 0;
     if (!m_compiled)
-        m_compiled = std::make_unique<CompiledLoopRunner>(*m_session.evaluator());
+        m_compiled = std::make_unique<CompiledLoopRunner>(*m_route.evaluator());
     EvaluationResult stop;
     const int done = m_compiled->runCompiledPasses(variable, body, values, values.cols(), &stop, end);
     if (done < 0)
-        m_session.appendError(stop.errorMessage);
+        m_route.showError(stop.errorMessage);
     return done;
 }
 
@@ -441,7 +437,7 @@ BlockRunner::Flow BlockRunner::runSwitch(const TypedBlock& block)
         }
     }
     if (!ok) {
-        m_session.noteFailedLine(block.statement.line);
+        m_route.noteFailedLine(block.statement.line);
         return Flow::Failed;
     }
     if (block.hasElse)
@@ -453,32 +449,20 @@ BlockRunner::Flow BlockRunner::runSwitch(const TypedBlock& block)
 // with the error in its variable. An interrupt is never caught.
 BlockRunner::Flow BlockRunner::runTry(const TypedBlock& block)
 {
-    m_session.beginCatching();
+    m_route.beginCatching();
     const Flow flow = runList(block.bodies.value(0));
     QString message;
-    const bool caught = m_session.endCatching(&message);
+    const bool caught = m_route.endCatching(&message);
     if (flow != Flow::Failed)
         return flow;
     if (NVRExpressionEvaluator::isInterruptRequested()) {
         if (caught)
-            m_session.appendError(message);
+            m_route.showError(message);
         return Flow::Failed;
     }
     if (!block.hasElse)
         return Flow::Next;
     if (!block.variable.isEmpty())
-        bindCaught(block.variable, message, ErrorBuiltins::identifierOf(message));
+        m_route.bindCaught(block.variable, message);
     return runList(block.bodies.value(1));
-}
-
-// The catch variable: a struct with the error's message and identifier.
-void BlockRunner::bindCaught(const QString& variable, const QString& message, const QString& identifier)
-{
-    WorkspaceStore* store = m_session.store();
-    if (!store)
-        return;
-    QVariantMap fields;
-    fields.insert(QStringLiteral("message"), message);
-    fields.insert(QStringLiteral("identifier"), identifier);
-    store->setVariable(variable, StructType, fields, QString());
 }

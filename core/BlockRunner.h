@@ -6,21 +6,20 @@
 
 #include <memory>
 
-class ConsoleSession;
+class BlockRoute;
 class NVRMatrixDouble;
 struct EvaluationResult;
 
-// Runs the blocks of a typed line (if, while, for, switch, try) for a
-// session: conditions, ranges and case values through the session's text
-// evaluator, every statement inside through the session's router as if it
-// were typed alone, so commands, printing and "ans" behave the same on
-// every route. Loops have no pass limit; an interrupt stops them. A loop
-// whose body shows nothing runs its passes compiled while it can.
+// Runs blocks (if, while, for, switch, try, and the loop words) as the one
+// block reader cut them: conditions, ranges and case values, and every
+// statement inside, through the route its caller gives, so each caller keeps
+// its own way of running a statement. Loops have no pass limit; an
+// interrupt stops them. A loop body runs its passes compiled while it can.
 class BlockRunner
 {
     Q_DECLARE_TR_FUNCTIONS(BlockRunner)
 public:
-    explicit BlockRunner(ConsoleSession& session);
+    explicit BlockRunner(BlockRoute& route);
     ~BlockRunner();
     BlockRunner(const BlockRunner&) = delete;
     BlockRunner& operator=(const BlockRunner&) = delete;
@@ -33,12 +32,14 @@ public:
 
     Flow run(const TypedBlock& block);
     Flow runList(const QList<TypedBlock>& blocks);
+    // The passes of a for loop over the columns of a value already read
+    // from its range; a scalar runs once.
+    Flow runPasses(const TypedBlock& block, const NVRMatrixDouble& values);
 
 private:
     Flow runIf(const TypedBlock& block);
     Flow runWhile(const TypedBlock& block);
     Flow runFor(const TypedBlock& block);
-    Flow runPasses(const TypedBlock& block, const NVRMatrixDouble& values);
     Flow runTextPasses(const TypedBlock& block, const QString& text);
     // What a pass of a loop's body leaves for the loop: Next to go on.
     static Flow afterPass(Flow pass, bool* stop);
@@ -53,13 +54,12 @@ private:
     bool runStatement(const TypedStatement& s);
     Flow runSwitch(const TypedBlock& block);
     Flow runTry(const TypedBlock& block);
-    void bindCaught(const QString& variable, const QString& message, const QString& identifier);
     // The value of a condition; false with the error printed when it fails.
     bool condition(const QString& text, bool* truth);
     bool interrupted();
     bool evaluate(const QString& text, EvaluationResult* result);
 
-    ConsoleSession& m_session;
+    BlockRoute& m_route;
     std::unique_ptr<CompiledLoopRunner> m_compiled;
     // Loops running now: break and continue need one.
     int m_loops = 0;
