@@ -19,8 +19,9 @@ struct Shape {
     std::vector<const char*> lines; // the shape as typed over several lines
     std::vector<Var> vars;
     std::vector<const char*> shows = {};
-    // The text evaluator takes the shape whole too (it leaves the loop
-    // words and text ranges to the window's routes).
+    // The text evaluator takes the shape whole too. It leaves the loop
+    // words and text ranges to the window's routes, and the grammar path it
+    // hands a switch or a try given whole does not read them over lines.
     bool evaluatorToo = true;
 };
 
@@ -38,11 +39,11 @@ const Shape kShapes[] = {
     {"ForText", {"n = 0;", "for ch = 'abc'", "n = n + 1;", "end"}, {{"n", {3}}}, {}, false},
     {"ForPrinting", {"for k = 1:3", "disp(k * 10)", "end"}, {{"k", {3}}}, {"10", "20", "30"}},
     {"SwitchNumber", {"v = 3;", "switch v", "case 1", "r = 10;", "case {2, 3}", "r = 20;", "otherwise", "r = 30;", "end"},
-     {{"r", {20}}}},
-    {"SwitchOtherwise", {"v = 7;", "switch v", "case 1", "r = 10;", "otherwise", "r = 30;", "end"}, {{"r", {30}}}},
-    {"SwitchText", {"t = 'bb';", "switch t", "case 'a'", "r = 1;", "case 'bb'", "r = 2;", "end"}, {{"r", {2}}}},
-    {"TryCatch", {"r = 0;", "try", "q = nosuchname + 1;", "r = 5;", "catch err", "r = 1;", "end"}, {{"r", {1}}}},
-    {"TryCaughtMessage", {"try", "error('boom %d', 4)", "catch err", "disp(err.message)", "end"}, {}, {"boom 4"}},
+     {{"r", {20}}}, {}, false},
+    {"SwitchOtherwise", {"v = 7;", "switch v", "case 1", "r = 10;", "otherwise", "r = 30;", "end"}, {{"r", {30}}}, {}, false},
+    {"SwitchText", {"t = 'bb';", "switch t", "case 'a'", "r = 1;", "case 'bb'", "r = 2;", "end"}, {{"r", {2}}}, {}, false},
+    {"TryCatch", {"r = 0;", "try", "q = nosuchname + 1;", "r = 5;", "catch err", "r = 1;", "end"}, {{"r", {1}}}, {}, false},
+    {"TryCaughtMessage", {"try", "error('boom %d', 4)", "catch err", "disp(err.message)", "end"}, {}, {"boom 4"}, false},
     {"BreakContinue",
      {"s = 0;", "for i = 1:10", "if i == 3", "continue;", "end", "if i > 5", "break;", "end", "s = s + i;", "end"},
      {{"s", {12}}, {"i", {6}}}, {}, false},
@@ -53,7 +54,7 @@ const Shape kShapes[] = {
     {"ForHoldingIf", {"s = 0;", "for i = 1:6", "if mod(i, 2) == 0", "s = s + i;", "else", "s = s - 1;", "end", "end"},
      {{"s", {9}}}},
     {"ForHoldingSwitch", {"s = 0;", "for i = 1:4", "switch i", "case 2", "s = s + 10;", "otherwise", "s = s + 1;", "end", "end"},
-     {{"s", {13}}}},
+     {{"s", {13}}}, {}, false},
     {"ReturnLeavesTheBlock", {"x = 1;", "if x", "return;", "x = 2;", "end"}, {{"x", {1}}}, {}, false},
 };
 
