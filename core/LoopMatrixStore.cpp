@@ -25,40 +25,8 @@ void LoopMatrixStore::bind(LoopPassState& state)
     }
 }
 
-namespace {
-
-// A subscript is a whole number from 1 to limit; inside that range the cast
-// is exact exactly for whole numbers.
-bool wholeIndexIn(double x, long long limit)
-{
-    return x >= 1.0 && x <= static_cast<double>(limit) && static_cast<double>(static_cast<long long>(x)) == x;
-}
-
-}  // namespace
-
-// Subscripts must be whole numbers inside the matrix: growth and rounding
-// are the general assignment's business.
-bool LoopMatrixStore::offset(const LoopPassState& state, int slot, double row, double column, bool linear,
-                         long long* out)
-{
-    const long long rows = state.rows[static_cast<size_t>(slot)];
-    const long long cols = state.cols[static_cast<size_t>(slot)];
-    const long long stride = state.stride[static_cast<size_t>(slot)];
-    if (linear) {
-        if (!wholeIndexIn(row, rows * cols))
-            return false;
-        const long long k = static_cast<long long>(row) - 1;
-        *out = stride == rows ? k : (k / rows) * stride + k % rows;
-        return true;
-    }
-    if (!wholeIndexIn(row, rows) || !wholeIndexIn(column, cols))
-        return false;
-    *out = (static_cast<long long>(column) - 1) * stride + static_cast<long long>(row) - 1;
-    return true;
-}
-
-double* LoopMatrixStore::writeAddress(LoopPassState& state, int slot, double row, double column, bool linear,
-                                      bool undoable)
+double* LoopMatrixStore::writeElsewhere(LoopPassState& state, int slot, double row, double column, bool linear,
+                                        bool undoable)
 {
     long long k = 0;
     if (!offset(state, slot, row, column, linear, &k)) {
