@@ -9,6 +9,7 @@
 #include "core/FunctionHandle.h"
 #include "core/LoopBinding.h"
 #include "core/LoopCompiler.h"
+#include "core/LoopStepRunner.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/VectorRegisters.h"
 #include "core/WorkspaceStore.h"
@@ -16,6 +17,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -278,6 +280,22 @@ void CompiledLoopRunner::storeLoopNames(const LoopProgram& program, LoopProgram:
     }
 }
 
+// The flag is read every 64 passes, the clock behind the event turn every
+// 1024; a long pass polls inside (LoopStepRunner).
+bool CompiledLoopRunner::pollDue(long long pass, EvaluationResult* stop)
+{
+    const bool due = (pass & 1023) == 0;
+    if (!due && !NVRExpressionEvaluator::isInterruptRequested())
+        return false;
+    if (m_ev.checkInterrupt(stop))
+        return true;
+    // The passes are scalar arithmetic: what ran before them, or in the
+    // event turn, may have left the vector registers' upper halves in use.
+    if (due)
+        VectorRegisters::clearUpperHalves();
+    return false;
+}
+
 int CompiledLoopRunner::runCompiledPasses(const QString& variable, const QString& body, const NVRMatrixDouble& values,
                                           int count, EvaluationResult* stop)
 {
@@ -304,37 +322,22 @@ int CompiledLoopRunner::runCompiledPasses(const QString& variable, const Body& b
     const int loopSlot = program->scalarSlot(variable);
     double current = 0.0;
     bindGenerals(*program, body, &state, variable, &current);
-    int p = 0;
-    bool interrupted = false;
-    for (; p < count; ++p) {
-        // The flag is read every few passes, the clock behind the event
-        // turns less often; a long pass polls inside (LoopProgram).
-        const bool due = (p & 1023) == 0;
-        if ((p & 63) == 0 && (due || NVRExpressionEvaluator::isInterruptRequested()) && m_ev.checkInterrupt(stop)) {
-            interrupted = true;
-            break;
-        }
-        // The passes are scalar arithmetic: what ran before them, or in the
-        // event turn, may have left the vector registers' upper halves in use.
-        if (due)
-            VectorRegisters::clearUpperHalves();
-        current = values(0, p);
-        if (loopSlot >= 0)
-            state.scalars[static_cast<size_t>(loopSlot)] = current;
-        if (!program->runPass(state)) {
-            interrupted = state.interrupted && m_ev.checkInterrupt(stop);
-            // A pass whose general statement failed is counted: it ends the loop.
-            end->failed = state.stopped;
-            if (state.stopped)
-                ++p;
-            break;
-        }
-        if (state.broke) {
-            end->broke = true;
-            end->returned = state.returned;
-            ++p;
-            break;
-        }
+    program->prepare(state);
+    // The row's elements are read in place; the loop's own slot takes each.
+    double* const loopValue = loopSlot >= 0 ? state.scalars.data() + loopSlot : &current;
+    long long ran = 0;
+    const LoopStepRunner::End how = LoopStepRunner(*program).runPasses(
+        state, values.eigen().data(), values.rows(), count, loopValue, -1,
+        [this, stop](long long pass) { return pollDue(pass, stop); }, &ran);
+    const int p = static_cast<int>(ran);
+    bool interrupted = how == LoopStepRunner::End::Polled;
+    if (how == LoopStepRunner::End::Undone || how == LoopStepRunner::End::Stopped) {
+        interrupted = state.interrupted && m_ev.checkInterrupt(stop);
+        // A pass whose general statement failed is counted: it ends the loop.
+        end->failed = state.stopped;
+    } else if (how == LoopStepRunner::End::Broke) {
+        end->broke = true;
+        end->returned = state.returned;
     }
     t_passes += p;
     if (p > 0) {
@@ -368,40 +371,32 @@ CompiledLoopRunner::WhileEnd CompiledLoopRunner::runWhilePasses(const QString& c
     if (slot < 0)
         return WhileEnd::NotCompiled;
     bindGenerals(*program, body, &state, QString(), nullptr);
-    WhileEnd end = WhileEnd::Handed;
     long long p = 0;
-    for (;; ++p) {
-        const bool due = (p & 1023) == 0;
-        if ((p & 63) == 0 && (due || NVRExpressionEvaluator::isInterruptRequested()) && m_ev.checkInterrupt(stop)) {
+    const LoopStepRunner::End how = LoopStepRunner(*program).runPasses(
+        state, nullptr, 0, std::numeric_limits<long long>::max(), nullptr, slot,
+        [this, stop](long long pass) { return pollDue(pass, stop); }, &p);
+    WhileEnd end = WhileEnd::Handed;
+    switch (how) {
+    case LoopStepRunner::End::Polled:
+        end = WhileEnd::Interrupted;
+        break;
+    case LoopStepRunner::End::Undone:
+        if (state.interrupted && m_ev.checkInterrupt(stop))
             end = WhileEnd::Interrupted;
-            break;
-        }
-        if (due)
-            VectorRegisters::clearUpperHalves();
-        if (!program->runPass(state)) {
-            if (state.interrupted && m_ev.checkInterrupt(stop)) {
-                end = WhileEnd::Interrupted;
-            } else if (state.stopped) {
-                ++p;
-                end = WhileEnd::Failed;
-            } else if (p == 0) {
-                return WhileEnd::NotCompiled;
-            }
-            break;
-        }
-        if (state.broke) {
-            ++p;
-            end = state.returned ? WhileEnd::Returned : WhileEnd::ConditionFailed;
-            break;
-        }
-        const double truth = state.scalars[static_cast<size_t>(slot)];
-        if (std::isnan(truth))
-            break;
-        if (truth == 0.0) {
-            end = WhileEnd::ConditionFailed;
-            ++p;
-            break;
-        }
+        else if (p == 0)
+            return WhileEnd::NotCompiled;
+        break;
+    case LoopStepRunner::End::Stopped:
+        end = WhileEnd::Failed;
+        break;
+    case LoopStepRunner::End::Broke:
+        end = state.returned ? WhileEnd::Returned : WhileEnd::ConditionFailed;
+        break;
+    case LoopStepRunner::End::Done:
+        end = WhileEnd::ConditionFailed;
+        break;
+    case LoopStepRunner::End::Unclear:
+        break;
     }
     t_passes += p;
     storeLoopNames(*program, &state, held);

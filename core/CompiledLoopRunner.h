@@ -85,6 +85,8 @@ private:
                       const QString& variable, const double* value);
     void storeScalar(const LoopProgram::Name& name, double value);
     bool bindCallable(const LoopProgram::Name& name, const WorkspaceVariable& value, LoopProgram::State* state);
+    // Polls the interrupt on pass `pass` (a multiple of 64); true when the user stopped the loop.
+    bool pollDue(long long pass, EvaluationResult* stop);
     void storeLoopNames(const LoopProgram& program, LoopProgram::State* state, const QString& skip = QString());
 
     NVRExpressionEvaluator& m_ev;

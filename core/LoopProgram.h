@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/LoopFunctions.h"
+#include "core/LoopPassState.h"
 #include "core/NVRMatrixDouble.h"
 #include "core/TypedBlock.h"
 
@@ -13,6 +14,8 @@
 #include <vector>
 
 class CompiledHandleBody;
+class LoopCodeLayout;
+class LoopStepRunner;
 
 // A loop body reduced to real scalar arithmetic on named slots: assignments
 // of scalars and of single elements of real matrices, calls of built-ins of
@@ -135,75 +138,7 @@ public:
         bool hidden = false;
     };
 
-    // Values of one run of the loop.
-    struct State {
-        // The named scalars by slot; the first pass appends the registers
-        // of the flat code after them.
-        std::vector<double> scalars;
-        std::vector<NVRMatrixDouble> matrices;
-        std::vector<char> matrixChanged;
-        // Elements and sizes of `matrices`, taken once per loop: a pass
-        // neither grows a matrix nor copies it after its first write.
-        std::vector<const double*> elements;
-        std::vector<long long> rows;
-        std::vector<long long> cols;
-        std::vector<std::pair<double*, double>> undo;
-        // Sizes of the matrices a pass grew, as they were before it.
-        struct Size {
-            int slot;
-            long long rows;
-            long long cols;
-        };
-        std::vector<Size> sizeUndo;
-        // Elements the block of a matrix the loop has grown holds (0 until
-        // known), and whether its extents lag behind `rows` and `cols`: an
-        // append within the room sets the element only, and the matrix
-        // takes its size when it is next read whole (settleSizes).
-        std::vector<long long> room;
-        std::vector<char> sizePending;
-        // Distance between columns in `elements`: the rows, or the rows of
-        // room of a block the loop grew in two dimensions (`wide`), which
-        // becomes the matrix when it is next read or stored whole.
-        std::vector<long long> stride;
-        std::vector<std::vector<double>> wide;
-        // Values of the value slots; a slot never given one holds no success.
-        std::vector<EvaluationResult> values;
-        std::vector<std::pair<int, EvaluationResult>> valueUndo;
-        // Where the questions about names look.
-        const WorkspaceStore* store = nullptr;
-        // The handles' own values, their names bound once per loop.
-        std::vector<State> handles;
-        // Anonymous functions held in variables the body calls, by matrix
-        // slot (null where the slot is a matrix), with their own values.
-        std::vector<std::shared_ptr<const CompiledHandleBody>> callables;
-        std::vector<State> callableStates;
-        // The named scalars as the pass found them, given back when it is undone.
-        std::vector<double> saved;
-        // Back jumps taken: the interrupt is polled every few thousand.
-        long long backJumps = 0;
-        bool failed = false;
-        // The pass ran a break of the loop itself, or a return.
-        bool broke = false;
-        bool returned = false;
-        // The pass was undone because the user interrupted.
-        bool interrupted = false;
-        // Runs general statement k after storing the values of its scalars;
-        // false when it failed (its error shown).
-        std::function<bool(int, const double*)> runGeneral;
-        // The general statements the pass reached, with the values of their
-        // scalars in `deferredValues` from `first`.
-        struct Deferred {
-            int general;
-            size_t first;
-        };
-        std::vector<Deferred> deferred;
-        std::vector<double> deferredValues;
-        // A pass run again after its general statement `replayUntil` (in
-        // the order reached) failed stops there, keeping what ran before it.
-        int replayUntil = -1;
-        // A general statement failed: the pass ran up to it and the loop ends.
-        bool stopped = false;
-    };
+    using State = LoopPassState;
 
     int addNode(const Node& node);
     void addStatement(const Statement& statement);
@@ -281,11 +216,22 @@ public:
     // name is known, before the first pass.
     void seal();
 
+    // Gives a bound state room for the constants and intermediate values;
+    // before the first pass, so the registers stay where they are.
+    void prepare(State& state) const
+    {
+        if (state.scalars.size() != m_registers.size())
+            widen(state);
+    }
+
     // Runs the body once; false when a value left the real-scalar world, in
     // which case every change of the pass has been undone.
     bool runPass(State& state) const;
 
 private:
+    friend class LoopCodeLayout;
+    friend class LoopStepRunner;
+
     // Slot of a name among `own`, `fresh` appended on first use; -1 when a
     // list of another kind holds the name.
     int slotAmong(std::vector<Name>& own, const Name& fresh);
@@ -315,41 +261,14 @@ private:
         int count = -1;
         int index = -1;
     };
-    int flatten(int node);
-    int newRegister(double initial);
-    // Runs the steps from the first; false when the pass must be undone.
-    bool runSteps(double* r, State& state) const;
     // Notes a general statement the pass reached; true when a replayed pass stops at it.
     bool deferGeneral(int general, const double* r, State& state) const;
     // Runs the general statements the pass deferred; false (the pass run
     // again up to the failed one) when one failed.
     bool runDeferred(State& state) const;
-    // A statement's steps: its expressions', then its own.
-    void emitStatement(size_t index, std::vector<size_t>* jumps);
     // Gives a state bound for the named scalars room for the constants and
     // intermediate values.
     void widen(State& state) const;
-    double element(const Step& step, double row, double column, State& state) const;
-    double call(const Step& step, double x, double y, State& state) const;
-    double mod(const Step& step, double x, double y, State& state) const;
-    double callMany(const Step& step, const double* r, State& state) const;
-    double query(const Step& step, State& state) const;
-    double solve(const Step& step, const double* r, State& state) const;
-    bool runValue(const Statement& s, const Code& code, State& state, bool last) const;
-    bool assign(const Statement& s, const Code& code, State& state, bool last) const;
-    bool startLoop(const Code& code, State& state) const;
-    double callable(const Step& step, double x, double y, State& state) const;
-    void flattenShortCircuit(const Node& n, int out);
-    // Steps that go to statement `to` when `node` is false; the branch
-    // steps are noted in `jumps`.
-    void emitBranchFalse(int node, int to, std::vector<size_t>* jumps);
-    double* elementAddress(const Statement& s, const Code& code, State& state) const;
-    static bool offset(const State& state, int slot, double row, double column, bool linear, long long* out);
-    static bool grow(State& state, int slot, double index, long long* out);
-    static bool growTwo(State& state, int slot, double row, double column, long long* out);
-    static void widenBlock(State& state, size_t slot, long long rows, long long cols);
-    static void settleSize(State& state, size_t slot);
-    static void rollback(State& state);
 
     std::vector<Node> m_nodes;
     std::vector<Statement> m_statements;
@@ -386,6 +305,8 @@ private:
     std::vector<int> m_stepArguments;
     std::vector<Code> m_code;
     std::vector<double> m_registers;
+    // The named scalars some step writes, saved as each pass starts.
+    std::vector<int> m_written;
     // No control statements: the last statement's write needs no undo.
     bool m_straight = true;
     bool m_leavesPass = false;

@@ -203,6 +203,37 @@ TEST(CompiledControl, StatementsInsideBlocksRunTheGeneralWayInOrder)
     EXPECT_EQ(store.getVariable(QStringLiteral("s")).value.toDouble(-1.0), 3.0);
 }
 
+// A held statement stopped by Ctrl+C ends the loop with the pass as far as
+// that statement: the statements held before it ran, and the compiled part
+// redone up to it is not cut short by the same interrupt.
+TEST(CompiledControl, InterruptInAHeldStatementKeepsThePassUpToIt)
+{
+    WorkspaceStore store;
+    NVRExpressionEvaluator ev(&store);
+    ev.evaluate(QStringLiteral("s = 0"));
+    CompiledLoopRunner runner(ev);
+    EvaluationResult stop;
+    CompiledLoopRunner::PassEnd end;
+    QStringList seen;
+    CompiledLoopRunner::Body body =
+        bodyOf(QStringLiteral("show(k); for j = 1:10000, s = s + 1; end, show(s); s = s + 5;"));
+    body.general = [&](const TypedStatement& statement) {
+        seen << statement.text;
+        if (seen.size() < 2)
+            return true;
+        // The second held statement is the one the user stopped.
+        NVRExpressionEvaluator::requestInterrupt();
+        return false;
+    };
+    const int done = runner.runCompiledPasses(QStringLiteral("k"), body, NVRMatrixDouble({{1, 2}}), 2, &stop, &end);
+    NVRExpressionEvaluator::clearInterrupt();
+    EXPECT_EQ(done, 1);
+    EXPECT_TRUE(end.failed);
+    EXPECT_EQ(seen, QStringList({QStringLiteral("show(k)"), QStringLiteral("show(s)")}));
+    EXPECT_EQ(store.getVariable(QStringLiteral("s")).value.toDouble(-1.0), 10000.0);
+    EXPECT_EQ(store.getVariable(QStringLiteral("j")).value.toDouble(-1.0), 10000.0);
+}
+
 // return ends the loop (and what runs it); the passes up to it are stored.
 TEST(CompiledControl, ReturnEndsTheLoop)
 {

@@ -158,6 +158,19 @@ const CompiledGrowthRow kCompiledGrowth[] = {
     {"AppendReadBackThroughEnd", "y = [];", "y(end+1) = k;\ny(end) = y(end) * 2;", 5, "y",
      "[2 4 6 8 10]", "double"},
     {"MatrixIsLeftToTheGeneralWay", "y = [1 2; 3 4];", "y(end+1) = k;", 0, "y", "[1 2; 3 4]", "double"},
+    // Two subscripts grow rows and columns from any start, zeros in the gaps.
+    {"TwoSubscriptsFromEmpty", "A = [];", "A(k, k) = k;", 5, "A",
+     "[1 0 0 0 0; 0 2 0 0 0; 0 0 3 0 0; 0 0 0 4 0; 0 0 0 0 5]", "double"},
+    {"RowGrowthByTwoSubscripts", "A = [];", "A(1, k) = k;", 5, "A", "[1 2 3 4 5]", "double"},
+    {"ColumnGrowthByTwoSubscripts", "A = [];", "A(k, 1) = k;", 5, "A", "[1; 2; 3; 4; 5]", "double"},
+    {"RowsGrownOnAWideStart", "A = zeros(0, 3);", "A(k, 3) = k;", 5, "A", "[0 0 1; 0 0 2; 0 0 3; 0 0 4; 0 0 5]",
+     "double"},
+    {"TwoSubscriptGrowthReadInThePass", "A = [];", "A(k, 2) = k;\nA(k, 1) = 10*A(k, 2) + A(end, end);", 5, "A",
+     "[11 1; 22 2; 33 3; 44 4; 55 5]", "double"},
+    {"UndoneTwoSubscriptGrowth", "A = [];", "A(k, k) = k;\nr = sqrt(3 - k);", 3, "A", "[1 0 0; 0 2 0; 0 0 3]",
+     "double"},
+    {"UndoneColumnsOfAGrownRow", "A = zeros(2, 0);", "A(2, k) = k;\nr = sqrt(3 - k);", 3, "A", "[0 0 0; 1 2 3]",
+     "double"},
 };
 
 std::string compiledGrowthName(const ::testing::TestParamInfo<CompiledGrowthRow>& info) { return info.param.name; }

@@ -22,7 +22,18 @@ NVR_SESSION_TABLE(GrowingInALoop,
          {{"y", {1, 2, 3, 4, 5, 6, 7, 8, 1, 2, 3, 4}, 1, 12}}},
     // A zero divisor is no error: the passes all run, the quotient IEEE's.
     Case{"for k = 1:6, y(end+1) = k; r = 1 / (k - 4); end", {"y = 1:8;"}, {},
-         {{"y", {1, 2, 3, 4, 5, 6, 7, 8, 1, 2, 3, 4, 5, 6}, 1, 14}, {"r", {0.5}}}});
+         {{"y", {1, 2, 3, 4, 5, 6, 7, 8, 1, 2, 3, 4, 5, 6}, 1, 14}, {"r", {0.5}}}},
+    // Two subscripts grow rows and columns from empty; a column by two subscripts.
+    Case{"for i = 1:2, for j = 1:3, A(i,j) = i + j; end, end", {"A = [];"}, {},
+         {{"A", {2, 3, 3, 4, 4, 5}, 2, 3}}},
+    Case{"for k = 1:3, c(k, 1) = k; end", {"c = [];"}, {}, {{"c", {1, 2, 3}, 3, 1}}},
+    // The grown element is read back in the same pass.
+    Case{"for k = 1:4, v(end+1) = k; s = v(end) + v(1); end", {"v = [];"}, {},
+         {{"v", {1, 2, 3, 4}, 1, 4}, {"s", {5}}}},
+    // A pass that fails after growing by two subscripts: the general way
+    // finishes it from the size the earlier passes reached.
+    Case{"for k = 1:4, A(k, k) = k; r = realsqrt(2 - k); end", {"A = [];"}, {"realsqrt不支持负数"},
+         {{"A", {1, 0, 0, 0, 2, 0, 0, 0, 3}, 3, 3}}});
 
 namespace {
 

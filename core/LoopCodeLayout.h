@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/LoopProgram.h"
+
+#include <cstddef>
+#include <vector>
+
+// Lays the statements of a LoopProgram out as flat code: each expression's
+// operations as steps on registers, each statement one step of its own,
+// jumps given the step they go to.
+class LoopCodeLayout {
+public:
+    explicit LoopCodeLayout(LoopProgram& program) : m_p(program) {}
+
+    // Turns the statements into flat code; called once every statement and
+    // name is known, before the first pass.
+    void seal();
+
+private:
+    using Op = LoopProgram::Op;
+    using Kind = LoopProgram::Kind;
+    using Node = LoopProgram::Node;
+    using Step = LoopProgram::Step;
+    using Code = LoopProgram::Code;
+    using Statement = LoopProgram::Statement;
+    using ValueCall = LoopProgram::ValueCall;
+
+    int flatten(int node);
+    int newRegister(double initial);
+    void flattenShortCircuit(const Node& n, int out);
+    // A statement's steps: its expressions', then its own.
+    void emitStatement(size_t index, std::vector<size_t>* jumps);
+    // Steps that go to statement `to` when `node` is false; the branch
+    // steps are noted in `jumps`.
+    void emitBranchFalse(int node, int to, std::vector<size_t>* jumps);
+
+    void noteWrittenNames();
+
+    LoopProgram& m_p;
+};

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "core/LoopPassState.h"
+
+#include <cstddef>
+
+// The matrices of a compiled loop's state: where an element lives, and the
+// growth of a matrix written past its extents, kept in blocks with room so
+// a loop of appends is amortised and the matrix the workspace gets after
+// the loop is the general assignment's.
+class LoopMatrixStore {
+public:
+    // Takes the elements and sizes of the bound matrices; called after
+    // `matrices` is filled and before the first pass.
+    static void bind(LoopPassState& state);
+    // Gives every matrix the extents its appends reached; before a matrix
+    // of the state is read or stored whole.
+    static void settleSizes(LoopPassState& state);
+    static void settleSize(LoopPassState& state, size_t slot);
+    // Offset of a whole subscript inside the matrix; false outside it.
+    // Subscripts must be whole numbers inside the matrix: growth and
+    // rounding are the general assignment's business. Inline: every
+    // element read and write of a pass asks it.
+    static bool offset(const LoopPassState& state, int slot, double row, double column, bool linear,
+                       long long* out)
+    {
+        const size_t t = static_cast<size_t>(slot);
+        const long long rows = state.rows[t];
+        const long long cols = state.cols[t];
+        const long long stride = state.stride[t];
+        if (linear) {
+            if (!wholeIndexIn(row, rows * cols))
+                return false;
+            const long long k = static_cast<long long>(row) - 1;
+            *out = stride == rows ? k : (k / rows) * stride + k % rows;
+            return true;
+        }
+        if (!wholeIndexIn(row, rows) || !wholeIndexIn(column, cols))
+            return false;
+        *out = (static_cast<long long>(column) - 1) * stride + static_cast<long long>(row) - 1;
+        return true;
+    }
+    // Address an element write goes to, the matrix grown when the
+    // subscript lies past it; null when the general way must take it.
+    // `undoable`: the pass may still be undone, so growth notes the size.
+    static double* writeAddress(LoopPassState& state, int slot, double row, double column, bool linear,
+                                bool undoable)
+    {
+        long long k = 0;
+        const size_t t = static_cast<size_t>(slot);
+        if (state.matrixChanged[t] && offset(state, slot, row, column, linear, &k))
+            return const_cast<double*>(state.elements[t]) + k;
+        return writeElsewhere(state, slot, row, column, linear, undoable);
+    }
+    // Gives back the sizes the pass's growth changed.
+    static void rollbackSizes(LoopPassState& state);
+
+private:
+    // A subscript is a whole number from 1 to limit; inside that range the
+    // cast is exact exactly for whole numbers.
+    static bool wholeIndexIn(double x, long long limit)
+    {
+        return x >= 1.0 && x <= static_cast<double>(limit) && static_cast<double>(static_cast<long long>(x)) == x;
+    }
+    // A write the matrix's own elements cannot take yet: the first, or one
+    // that grows the matrix.
+    static double* writeElsewhere(LoopPassState& state, int slot, double row, double column, bool linear,
+                                  bool undoable);
+    static bool grow(LoopPassState& state, int slot, double index, bool undoable, long long* out);
+    static bool growTwo(LoopPassState& state, int slot, double row, double column, bool undoable,
+                        long long* out);
+    static void widenBlock(LoopPassState& state, size_t slot, long long rows, long long cols);
+};

@@ -1,0 +1,558 @@
+#include "core/LoopStepRunner.h"
+
+#include "core/ColonRange.h"
+#include "core/CompiledHandleBody.h"
+#include "core/InterruptPoll.h"
+#include "core/LoopMatrixStore.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The truth of a number; a NaN has none (the general way's error), so the
+// pass leaves the compiled world.
+bool truth(double x, bool& failed)
+{
+    if (std::isnan(x))
+        failed = true;
+    return x != 0.0;
+}
+
+// The operators of two real numbers; `failed` when the answer is not one.
+inline double arithmetic(LoopProgram::Op op, double x, double y, bool& failed)
+{
+    switch (op) {
+    case LoopProgram::Op::Add:
+        return x + y;
+    case LoopProgram::Op::Subtract:
+        return x - y;
+    case LoopProgram::Op::Multiply:
+        return x * y;
+    // Division follows IEEE, as the general way does: 1/0 is Inf, 0/0 NaN.
+    case LoopProgram::Op::Divide:
+        return x / y;
+    case LoopProgram::Op::LeftDivide:
+        return y / x;
+    case LoopProgram::Op::Power:
+        if (x < 0.0 && std::isfinite(y) && y != std::round(y)) {
+            failed = true;
+            return 0.0;
+        }
+        // The square of a whole number below 2^26 is exact, so pow gives it too.
+        if (y == 2.0 && std::fabs(x) < 67108864.0 && x == std::trunc(x))
+            return x * x;
+        return std::pow(x, y);
+    case LoopProgram::Op::Less:
+        return x < y ? 1.0 : 0.0;
+    case LoopProgram::Op::LessEqual:
+        return x <= y ? 1.0 : 0.0;
+    case LoopProgram::Op::Greater:
+        return x > y ? 1.0 : 0.0;
+    case LoopProgram::Op::GreaterEqual:
+        return x >= y ? 1.0 : 0.0;
+    case LoopProgram::Op::Equal:
+        return x == y ? 1.0 : 0.0;
+    case LoopProgram::Op::NotEqual:
+        return x != y ? 1.0 : 0.0;
+    case LoopProgram::Op::And: {
+        const bool a = truth(x, failed);
+        return truth(y, failed) && a ? 1.0 : 0.0;
+    }
+    case LoopProgram::Op::Or: {
+        const bool a = truth(x, failed);
+        return truth(y, failed) || a ? 1.0 : 0.0;
+    }
+    default:
+        failed = true;
+        return 0.0;
+    }
+}
+
+}  // namespace
+
+bool LoopStepRunner::assign(const Statement& s, const Code& code, LoopPassState& state, bool last) const
+{
+    double* const r = state.scalars.data();
+    const double v = r[code.value];
+    if (state.failed)
+        return false;
+    if (s.row < 0) {
+        r[s.target] = v;
+        return true;
+    }
+    const double row = r[code.row];
+    const double column = code.column >= 0 ? r[code.column] : 0.0;
+    double* target = LoopMatrixStore::writeAddress(state, s.target, row, column, s.column < 0, !last);
+    if (!target)
+        return false;
+    // Nothing after the last statement can fail, so its write needs no undo.
+    if (!last)
+        state.undo.emplace_back(target, *target);
+    *target = v;
+    return true;
+}
+
+// The passes of a loop inside the body: start + k*step as the general way
+// walks a plain range. Bounds the general way would refuse or a range too
+// long to index leave the pass.
+bool LoopStepRunner::startLoop(const Code& code, LoopPassState& state) const
+{
+    double* const r = state.scalars.data();
+    const double start = r[code.start];
+    const double step = r[code.step];
+    const double stop = r[code.value];
+    if (state.failed || !std::isfinite(start) || !std::isfinite(step) || !std::isfinite(stop))
+        return false;
+    const double n = ColonRange::count(start, step, stop);
+    if (!(n <= ColonRange::kMaxCount))
+        return false;
+    r[code.count] = n;
+    r[code.index] = 0.0;
+    return true;
+}
+
+// The value is computed on every pass, by the built-in's own function; a
+// failure leaves the pass to the general way, which reports it.
+bool LoopStepRunner::runValue(const Statement& s, const Code& code, LoopPassState& state, bool last) const
+{
+    const ValueCall& c = m_p.m_valueCalls[static_cast<size_t>(s.call)];
+    double args[LoopFunctions::kMostArguments];
+    for (int k = 0; k < c.count; ++k)
+        args[k] = state.scalars[static_cast<size_t>(m_p.m_stepArguments[static_cast<size_t>(code.arguments + k)])];
+    if (state.failed)
+        return false;
+    EvaluationResult r = m_p.m_functions[static_cast<size_t>(c.function)].value(args, c.count);
+    if (r.status != Success)
+        return false;
+    EvaluationResult& target = state.values[static_cast<size_t>(s.target)];
+    if (!last)
+        state.valueUndo.emplace_back(s.target, std::move(target));
+    target = std::move(r);
+    return true;
+}
+
+
+double LoopStepRunner::element(const Step& step, double row, double column, LoopPassState& state) const
+{
+    if (!state.callables.empty() && state.callables[static_cast<size_t>(step.slot)])
+        return callable(step, row, column, state);
+    long long k = 0;
+    if (state.failed || !LoopMatrixStore::offset(state, step.slot, row, column, step.b < 0, &k)) {
+        state.failed = true;
+        return 0.0;
+    }
+    return state.elements[static_cast<size_t>(step.slot)][k];
+}
+
+// f(x) or f(x, y) of an anonymous function held in a variable: its body
+// runs inline on the values it was bound with.
+double LoopStepRunner::callable(const Step& step, double x, double y, LoopPassState& state) const
+{
+    const size_t slot = static_cast<size_t>(step.slot);
+    const double args[2] = {x, y};
+    double out = 0.0;
+    if (state.failed
+        || !state.callables[slot]->runBound(state.callableStates[slot], args, step.b >= 0 ? 2 : 1, &out)) {
+        state.failed = true;
+        return 0.0;
+    }
+    return out;
+}
+
+// Where the built-in's answer is not a real number the pass stops, and the
+// general way gives that answer.
+double LoopStepRunner::call(const Step& step, double x, double y, LoopPassState& state) const
+{
+    const LoopFunctions::Function& f = m_p.m_functions[static_cast<size_t>(step.slot)];
+    if (step.b < 0) {
+        if (f.oneRefused && f.oneRefused(x)) {
+            state.failed = true;
+            return 0.0;
+        }
+        return f.one(x);
+    }
+    if (f.twoRefused && f.twoRefused(x, y)) {
+        state.failed = true;
+        return 0.0;
+    }
+    return f.two(x, y);
+}
+
+// Whole numbers below 2^53 are divided exactly as integers, as fmod
+// divides them; the sign follows the divisor, as the built-in's does.
+double LoopStepRunner::mod(const Step& step, double x, double y, LoopPassState& state) const
+{
+    constexpr double kExact = 9007199254740992.0;
+    constexpr double kNarrow = 2147483647.0;
+    if (y != 0.0 && x == std::trunc(x) && y == std::trunc(y) && std::fabs(x) <= kNarrow && std::fabs(y) <= kNarrow) {
+        // The narrow division takes a third of the wide one's time.
+        const int a = static_cast<int>(x);
+        const int b = static_cast<int>(y);
+        int m = a % b;
+        if (m != 0 && (m < 0) != (b < 0))
+            m += b;
+        return static_cast<double>(m);
+    }
+    if (y != 0.0 && std::fabs(x) < kExact && std::fabs(y) < kExact && x == std::trunc(x) && y == std::trunc(y)) {
+        const long long a = static_cast<long long>(x);
+        const long long b = static_cast<long long>(y);
+        long long m = a % b;
+        if (m != 0 && (m < 0) != (b < 0))
+            m += b;
+        return static_cast<double>(m);
+    }
+    return call(step, x, y, state);
+}
+
+double LoopStepRunner::callMany(const Step& step, const double* r, LoopPassState& state) const
+{
+    double args[LoopFunctions::kMostArguments];
+    for (int k = 0; k < step.b; ++k)
+        args[k] = r[m_p.m_stepArguments[static_cast<size_t>(step.a + k)]];
+    double out = 0.0;
+    if (state.failed || !m_p.m_functions[static_cast<size_t>(step.slot)].many(args, step.b, &out)) {
+        state.failed = true;
+        return 0.0;
+    }
+    return out;
+}
+
+// Asked again on every pass: the answer is the store's at that moment.
+double LoopStepRunner::query(const Step& step, LoopPassState& state) const
+{
+    const Question& q = m_p.m_queries[static_cast<size_t>(step.slot)];
+    double out = 0.0;
+    if (!state.store || !m_p.m_functions[static_cast<size_t>(q.function)].query(state.store, q.texts, &out)) {
+        state.failed = true;
+        return 0.0;
+    }
+    return out;
+}
+
+// The solver calls the handle's compiled body; a body that declines, or a
+// solver that would not answer with the number alone, leaves the pass to the
+// general way.
+double LoopStepRunner::solve(const Step& step, const double* r, LoopPassState& state) const
+{
+    const Solver& s = m_p.m_solves[static_cast<size_t>(step.slot)];
+    double args[LoopFunctions::kMostArguments];
+    for (int k = 0; k < step.b; ++k)
+        args[k] = r[m_p.m_stepArguments[static_cast<size_t>(step.a + k)]];
+    if (state.failed)
+        return 0.0;
+    struct Bound {
+        const CompiledHandleBody* body;
+        LoopPassState* state;
+    } bound{m_p.m_handles[static_cast<size_t>(s.handle)].get(), &state.handles[static_cast<size_t>(s.handle)]};
+    LoopFunctions::ScalarHandle f;
+    f.context = &bound;
+    f.call = [](const void* context, double x, double* out) {
+        const Bound* b = static_cast<const Bound*>(context);
+        return b->body->runBound(*b->state, &x, 1, out);
+    };
+    double out = 0.0;
+    if (!m_p.m_functions[static_cast<size_t>(s.function)].solve(f, args, s.count, &out)) {
+        state.failed = true;
+        return 0.0;
+    }
+    return out;
+}
+
+// One loop over the steps; only calls, element reads, questions and the
+// statements' stores leave it. A failure is noted and the pass goes on to
+// the next decision (a branch, a jump, a store), where it stops.
+bool LoopStepRunner::runSteps(double* r, LoopPassState& state) const
+{
+    const Step* const steps = m_p.m_steps.data();
+    const int count = static_cast<int>(m_p.m_steps.size());
+    for (int k = 0; k < count; ++k) {
+        const Step& n = steps[k];
+        double v = 0.0;
+        switch (n.op) {
+        case Op::Element:
+            v = element(n, r[n.a], n.b >= 0 ? r[n.b] : 0.0, state);
+            break;
+        case Op::EndIndex: {
+            // `end` inside the call of a function held in a variable is the general way's.
+            if (!state.callables.empty() && state.callables[static_cast<size_t>(n.slot)])
+                state.failed = true;
+            const long long rows = state.rows[static_cast<size_t>(n.slot)];
+            const long long cols = state.cols[static_cast<size_t>(n.slot)];
+            v = static_cast<double>(n.dimension < 0 ? rows * cols : n.dimension == 0 ? rows : cols);
+            break;
+        }
+        // The plain operators are dispatched here, one jump per step.
+        case Op::Add:
+            r[n.out] = r[n.a] + r[n.b];
+            continue;
+        case Op::Subtract:
+            r[n.out] = r[n.a] - r[n.b];
+            continue;
+        case Op::Multiply:
+            r[n.out] = r[n.a] * r[n.b];
+            continue;
+        case Op::Divide:
+            r[n.out] = r[n.a] / r[n.b];
+            continue;
+        case Op::Less:
+            r[n.out] = r[n.a] < r[n.b] ? 1.0 : 0.0;
+            continue;
+        case Op::LessEqual:
+            r[n.out] = r[n.a] <= r[n.b] ? 1.0 : 0.0;
+            continue;
+        case Op::Greater:
+            r[n.out] = r[n.a] > r[n.b] ? 1.0 : 0.0;
+            continue;
+        case Op::GreaterEqual:
+            r[n.out] = r[n.a] >= r[n.b] ? 1.0 : 0.0;
+            continue;
+        case Op::Equal:
+            r[n.out] = r[n.a] == r[n.b] ? 1.0 : 0.0;
+            continue;
+        case Op::NotEqual:
+            r[n.out] = r[n.a] != r[n.b] ? 1.0 : 0.0;
+            continue;
+        case Op::Negate:
+            v = -r[n.a];
+            break;
+        case Op::Not:
+            v = truth(r[n.a], state.failed) ? 0.0 : 1.0;
+            break;
+        case Op::Truth:
+            v = truth(r[n.a], state.failed) ? 1.0 : 0.0;
+            break;
+        case Op::AndThen:
+        case Op::OrElse: {
+            // Decided by the left side: the right side's steps are skipped.
+            const bool t = truth(r[n.a], state.failed);
+            if (t == (n.op == Op::OrElse)) {
+                r[n.out] = t ? 1.0 : 0.0;
+                k = n.dimension - 1;
+            }
+            continue;
+        }
+        case Op::Call:
+            v = call(n, r[n.a], n.b >= 0 ? r[n.b] : 0.0, state);
+            break;
+        case Op::CallMany:
+            v = callMany(n, r, state);
+            break;
+        case Op::Query:
+            v = query(n, state);
+            break;
+        case Op::Solve:
+            v = solve(n, r, state);
+            break;
+        case Op::Move:
+            v = r[n.a];
+            break;
+        case Op::Store: {
+            const size_t at = static_cast<size_t>(n.slot);
+            const Statement& s = m_p.m_statements[at];
+            const bool last = m_p.m_straight && at + 1 == m_p.m_statements.size();
+            if (state.failed || !(s.call >= 0 ? runValue(s, m_p.m_code[at], state, last) : assign(s, m_p.m_code[at], state, last)))
+                return false;
+            continue;
+        }
+        case Op::BranchFalse:
+            if (state.failed || std::isnan(r[n.a]))
+                return false;
+            if (r[n.a] == 0.0)
+                k = n.dimension - 1;
+            continue;
+        case Op::BranchLess:
+            if (state.failed)
+                return false;
+            if (!(r[n.a] < r[n.b]))
+                k = n.dimension - 1;
+            continue;
+        case Op::BranchLessEqual:
+            if (state.failed)
+                return false;
+            if (!(r[n.a] <= r[n.b]))
+                k = n.dimension - 1;
+            continue;
+        case Op::BranchGreater:
+            if (state.failed)
+                return false;
+            if (!(r[n.a] > r[n.b]))
+                k = n.dimension - 1;
+            continue;
+        case Op::BranchGreaterEqual:
+            if (state.failed)
+                return false;
+            if (!(r[n.a] >= r[n.b]))
+                k = n.dimension - 1;
+            continue;
+        case Op::BranchEqual:
+            if (state.failed)
+                return false;
+            if (!(r[n.a] == r[n.b]))
+                k = n.dimension - 1;
+            continue;
+        case Op::BranchNotEqual:
+            if (state.failed)
+                return false;
+            if (!(r[n.a] != r[n.b]))
+                k = n.dimension - 1;
+            continue;
+        case Op::Mod:
+            r[n.out] = mod(n, r[n.a], r[n.b], state);
+            continue;
+        case Op::Goto:
+            if (state.failed)
+                return false;
+            if (n.dimension <= k && state.replayUntil < 0 && (++state.backJumps & 4095) == 0
+                && InterruptPoll::requested()) {
+                // A jump back closes a pass of a loop inside the body: the
+                // interrupt is polled there, so a long inner loop still stops.
+                // A pass replayed up to its failed held statement is not
+                // polled: it redoes work that ran whole, and stopping it
+                // part way would keep half a pass.
+                state.interrupted = true;
+                return false;
+            }
+            k = n.dimension - 1;
+            continue;
+        case Op::LoopStart:
+            if (!startLoop(m_p.m_code[static_cast<size_t>(n.slot)], state))
+                return false;
+            continue;
+        case Op::LoopNext: {
+            const Code& loop = m_p.m_code[static_cast<size_t>(n.b)];
+            const double pass = r[loop.index];
+            if (pass >= r[loop.count]) {
+                k = n.dimension - 1;
+                continue;
+            }
+            v = r[loop.start] + pass * r[loop.step];
+            r[loop.index] = pass + 1.0;
+            break;
+        }
+        case Op::RunGeneral:
+            if (state.failed || !state.runGeneral)
+                return false;
+            if (m_p.deferGeneral(n.b, r, state))
+                return true;
+            if (state.failed)
+                return false;
+            continue;
+        case Op::Halt:
+            state.broke = true;
+            state.returned = n.b == 1;
+            return !state.failed;
+        default:
+            v = arithmetic(n.op, r[n.a], r[n.b], state.failed);
+            break;
+        }
+        r[n.out] = v;
+    }
+    return true;
+}
+
+namespace {
+
+// Steps that never leave the compiled world by themselves: a branch fails
+// only after a step that did, a jump back polls the interrupt.
+bool cannotFail(const LoopProgram::Op op)
+{
+    using Op = LoopProgram::Op;
+    switch (op) {
+    case Op::Add:
+    case Op::Subtract:
+    case Op::Multiply:
+    case Op::Divide:
+    case Op::LeftDivide:
+    case Op::Less:
+    case Op::LessEqual:
+    case Op::Greater:
+    case Op::GreaterEqual:
+    case Op::Equal:
+    case Op::NotEqual:
+    case Op::Negate:
+    case Op::Move:
+    case Op::LoopNext:
+    case Op::BranchLess:
+    case Op::BranchLessEqual:
+    case Op::BranchGreater:
+    case Op::BranchGreaterEqual:
+    case Op::BranchEqual:
+    case Op::BranchNotEqual:
+    case Op::Halt:
+        return true;
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+
+// The named scalars a pass must keep to be undone: none when no step can
+// fail (a failed step lets the steps after it run up to the next decision,
+// so a pass that can fail keeps every name it writes).
+std::vector<int> LoopStepRunner::keptNames() const
+{
+    const std::vector<Step>& steps = m_p.m_steps;
+    for (size_t k = 0; k < steps.size(); ++k) {
+        const Op op = steps[k].op;
+        if (!cannotFail(op) && !(op == Op::Goto && steps[k].dimension > static_cast<int>(k)))
+            return m_p.m_written;
+    }
+    return {};
+}
+
+// As LoopProgram::runPass, keeping only `kept` of the named scalars.
+bool LoopStepRunner::runOne(double* r, LoopPassState& state, const std::vector<int>& kept) const
+{
+    state.beginPass();
+    double* const saved = state.saved.data();
+    for (size_t k = 0; k < kept.size(); ++k)
+        saved[k] = r[kept[k]];
+    if (!runSteps(r, state) || state.failed) {
+        state.rollback(kept);
+        return false;
+    }
+    return state.deferred.empty() || m_p.runDeferred(state);
+}
+
+// The pass loop lives beside the steps so that a pass costs its steps and
+// a few stores, not a call through the program and the runner.
+LoopStepRunner::End LoopStepRunner::runPasses(LoopPassState& state, const double* values, long long stride,
+                                              long long count, double* loopValue, int conditionSlot,
+                                              const std::function<bool(long long)>& poll, long long* passes) const
+{
+    m_p.prepare(state);
+    const std::vector<int> kept = keptNames();
+    // Held statements undo the pass by the program's own list.
+    state.saved.resize(std::max(kept.size(), m_p.m_written.size()));
+    double* const r = state.scalars.data();
+    const double* const condition = conditionSlot >= 0 ? r + conditionSlot : nullptr;
+    long long p = 0;
+    End end = End::Done;
+    for (; p < count; ++p) {
+        if ((p & 63) == 0 && poll(p)) {
+            end = End::Polled;
+            break;
+        }
+        if (values)
+            *loopValue = values[p * stride];
+        if (!runOne(r, state, kept)) {
+            end = state.stopped ? End::Stopped : End::Undone;
+            p += state.stopped ? 1 : 0;
+            break;
+        }
+        if (state.broke) {
+            end = End::Broke;
+            ++p;
+            break;
+        }
+        if (condition && (*condition == 0.0 || std::isnan(*condition))) {
+            end = std::isnan(*condition) ? End::Unclear : End::Done;
+            p += std::isnan(*condition) ? 0 : 1;
+            break;
+        }
+    }
+    *passes = p;
+    return end;
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "core/LoopPassState.h"
+#include "core/LoopProgram.h"
+
+#include <functional>
+#include <vector>
+
+// Runs the flat code of a LoopProgram over the registers of one pass: the
+// arithmetic in one loop, and the steps that leave it (element reads and
+// writes, calls, questions, solvers, the stores of value calls).
+class LoopStepRunner {
+public:
+    explicit LoopStepRunner(const LoopProgram& program) : m_p(program) {}
+
+    // Runs the steps from the first; false when the pass must be undone.
+    bool runSteps(double* r, LoopPassState& state) const;
+
+    // Where a run of passes stopped.
+    enum class End {
+        Done,       // every pass ran, or the condition turned false
+        Polled,     // the poll stopped the loop before the pass
+        Undone,     // the pass left the compiled world and was undone
+        Stopped,    // a general statement of the pass failed (state.stopped)
+        Broke,      // the pass ran a break of the loop or a return
+        Unclear     // the condition was NaN after the pass
+    };
+    // The passes of a loop: before pass p the loop's value values[p * stride]
+    // goes to *loopValue (when values), after it the condition slot
+    // (when >= 0) is tested. `poll` is asked every 64 passes. *passes is
+    // how many passes ran and stay (the one that broke or stopped counted).
+    End runPasses(LoopPassState& state, const double* values, long long stride, long long count,
+                  double* loopValue, int conditionSlot, const std::function<bool(long long)>& poll,
+                  long long* passes) const;
+
+private:
+    using Op = LoopProgram::Op;
+    using Step = LoopProgram::Step;
+    using Code = LoopProgram::Code;
+    using Statement = LoopProgram::Statement;
+    using ValueCall = LoopProgram::ValueCall;
+    using Question = LoopProgram::Question;
+    using Solver = LoopProgram::Solver;
+
+    double element(const Step& step, double row, double column, LoopPassState& state) const;
+    double callable(const Step& step, double x, double y, LoopPassState& state) const;
+    double call(const Step& step, double x, double y, LoopPassState& state) const;
+    double mod(const Step& step, double x, double y, LoopPassState& state) const;
+    double callMany(const Step& step, const double* r, LoopPassState& state) const;
+    double query(const Step& step, LoopPassState& state) const;
+    double solve(const Step& step, const double* r, LoopPassState& state) const;
+    bool runValue(const Statement& s, const Code& code, LoopPassState& state, bool last) const;
+    bool assign(const Statement& s, const Code& code, LoopPassState& state, bool last) const;
+    bool startLoop(const Code& code, LoopPassState& state) const;
+    std::vector<int> keptNames() const;
+    // One pass after the loop's value is set: false when it was undone or stopped.
+    bool runOne(double* r, LoopPassState& state, const std::vector<int>& kept) const;
+
+    const LoopProgram& m_p;
+};
