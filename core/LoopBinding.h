@@ -24,6 +24,13 @@ public:
     // Sizes state's scalars to the program's and fills the read slots from
     // the store (or a fixed name's number); false when a called name is a
     // variable or a read name is not a plain double.
+    // The double a compiled body's field name (`p.a`, `p.q.r`) stands for:
+    // false unless the variable is a struct, every step of the path a struct
+    // and the field a real double.
+    static bool fieldValue(const WorkspaceStore* store, const QString& name, double* out);
+    // Writes `value` into that field and stores the variable, as a field
+    // assignment does.
+    static void storeField(WorkspaceStore* store, const QString& name, double value);
     static bool bindScalars(const WorkspaceStore* store, const LoopProgram& program,
                             const std::vector<int>& readSlots, LoopProgram::State* state);
 };
