@@ -117,7 +117,7 @@ TEST(CompiledControl, NamesTheStatementItRefuses)
     EXPECT_EQ(refusalOf(QStringLiteral("s = s + k; fprintf('%d\\n', s); t = s, s")), QString());
     // A shown assignment of a scalar compiles; its display is held.
     EXPECT_EQ(refusalOf(QStringLiteral("s = s + k; s = 2*s")), QString());
-    EXPECT_EQ(refusalOf(QStringLiteral("s = s + k; v(k) = s")), QStringLiteral("v(k) = s"));
+    EXPECT_EQ(refusalOf(QStringLiteral("v(k) = k; v(1) = k")), QStringLiteral("v(1) = k"));
     EXPECT_EQ(refusalOf(QStringLiteral("s = s + k; clear s")), QStringLiteral("clear s"));
     EXPECT_EQ(refusalOf(QStringLiteral("s = s + k; eval('s = 1')")), QStringLiteral("eval('s = 1')"));
     EXPECT_EQ(refusalOf(QStringLiteral("v(k) = k; disp(v)")), QStringLiteral("disp(v)"));
@@ -329,7 +329,8 @@ TEST(CompiledControl, FieldsAndShownAssignmentsStayCompiled)
     EXPECT_EQ(heldOf(QStringLiteral("ans = k * 2, c = c + ans;")), QStringList{QStringLiteral("ans")});
     EXPECT_EQ(heldOf(QStringLiteral("p.a = k; disp(p)")), QStringList{QStringLiteral("disp(p)")});
     // A shown element assignment shows the whole matrix the body changes.
-    EXPECT_EQ(heldOf(QStringLiteral("v(k) = k, c = c + k;")), QStringList{QStringLiteral("refused: v(k) = k")});
+    EXPECT_EQ(heldOf(QStringLiteral("v(k) = k; v(1) = k, c = c + k;")), QStringList{QStringLiteral("refused: v(1) = k")});
+    EXPECT_EQ(heldOf(QStringLiteral("v(k) = k, c = c + k;")), QStringList{QStringLiteral("v(k) = k")});
 }
 
 // A field binds only when its struct holds a real double there; anything
@@ -352,14 +353,16 @@ TEST(CompiledControl, FieldsBindOnlyToRealDoubles)
     EXPECT_EQ(a, 11.0);
     EXPECT_EQ(r, 48.0);
     EXPECT_EQ(ev.evaluate(QStringLiteral("p.t")).value.toString(), QStringLiteral("x"));
-    for (const char* setup : {"p = struct('a', {1, 2})", "p = 3", "p.b = 1", "p.a = [1 2]", "p.a = true",
-                              "p.a = int32(2)", "p.a.b = 1", "clear p"}) {
-        ASSERT_EQ(ev.evaluate(QString::fromUtf8(setup)).status, Success) << setup;
-        EXPECT_EQ(runner.runCompiledPasses(QStringLiteral("k"), bodyOf(QStringLiteral("p.a = p.a + k;")), values, 4,
-                                           &stop, &end), 0) << setup;
-        EXPECT_EQ(runner.runCompiledPasses(QStringLiteral("k"), bodyOf(QStringLiteral("p.a = k;")), values, 4,
-                                           &stop, &end), 0) << setup;
-        ev.evaluate(QStringLiteral("clear p"));
+    // Struct arrays and integer fields are in the session's equivalence table.
+    for (const char* setup : {"p = 3", "p.b = 1", "p.a = [1 2]", "p.a = true", "p.a.b = 1", "x = 1"}) {
+        WorkspaceStore other;
+        NVRExpressionEvaluator otherEv(&other);
+        CompiledLoopRunner otherRunner(otherEv);
+        ASSERT_EQ(otherEv.evaluate(QString::fromUtf8(setup)).status, Success) << setup;
+        EXPECT_EQ(otherRunner.runCompiledPasses(QStringLiteral("k"), bodyOf(QStringLiteral("p.a = p.a + k;")), values,
+                                                4, &stop, &end), 0) << setup;
+        EXPECT_EQ(otherRunner.runCompiledPasses(QStringLiteral("k"), bodyOf(QStringLiteral("p.a = k;")), values, 4,
+                                                &stop, &end), 0) << setup;
     }
 }
 

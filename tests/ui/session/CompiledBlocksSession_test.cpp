@@ -150,6 +150,7 @@ const Body kBodies[] = {
     {"p = struct('a', {1, 2});", "for k = 1:2, p.a = k; end"},
     {"p.a = [1 2];", "for k = 1:2, p.a = p.a + k; end"},
     {"p.a = true;", "for k = 1:2, p.a = p.a + k; end"},
+    {"p.a = int32(2);", "for k = 1:2, p.a = p.a + k; end"},
     {"p.a = 1;", "for k = 1:3, p.a = k > 1; end"},
     {"", "for k = 1:2, p.a = k; end"},
     {"p.a = 1;", "for k = 1:3, p.a = p.a * 2; p = 3; end"},
