@@ -167,6 +167,14 @@ const Body kBodies[] = {
     {"c = 0;", "for k = 1:3, c = c + 1/3, end"},
     {"c = 0;", "for k = 1:3, try, c = c + k, catch, end, end"},
     {"c = 0;", "for k = 1:5, c = c + k, if c > 5, break; end, end"},
+    {"", "for k = 1:3, k = k * 2, end"},
+    {"c = 0;", "for k = 1:3, if k > 1, c = c + k, ans = c, end, end"},
+    {"p.a = 0; ans = 7;", "for k = 1:2, p.a = p.a + k, ans, end"},
+    {"p.q.r = 1;", "for k = 1:2, if k > 0, p.q.r = p.q.r + k, end, end"},
+    // fields in conditions and read by statements run the general way
+    {"p.n = 0;", "while p.n < 5, p.n = p.n + 1; end"},
+    {"p.lim = 3; c = 0;", "for k = 1:6, if k > p.lim, c = c + k; end, end"},
+    {"p.a = 0;", "for k = 1:3, p.a = p.a + k; fprintf('%d\\n', p.a); end"},
 };
 
 // Same variables with the same types and the same bits (any NaN equal).
@@ -263,6 +271,7 @@ const Body kCompiledBodies[] = {
     {"p.q.r = 1; c = 0;", "for k = 1:4, if k > 1, p.q.r = p.q.r * k; end, c = c + p.q.r; end"},
     {"c = 0;", "for k = 1:3, if k > 1, c = c + k, end, end"},
     {"p.a = 0;", "for k = 1:3, if k > 1, p.a = p.a + k, end, end"},
+    {"p.n = 0;", "while p.n < 5, p.n = p.n + 1; end"},
 };
 
 class CompiledBlocksTaken : public ::testing::TestWithParam<size_t> {};
