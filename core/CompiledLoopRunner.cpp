@@ -160,6 +160,13 @@ bool CompiledLoopRunner::bindLoopNames(const LoopProgram& program, const QString
     state->scalars.assign(program.scalarNames().size(), 0.0);
     for (size_t k = 0; k < program.scalarNames().size(); ++k) {
         const LoopProgram::Name& n = program.scalarNames()[k];
+        // A field is bound whether read or only written: its struct must hold it.
+        if (LoopCompilerTokens::isField(n.name)) {
+            if (LoopCompilerTokens::variableOf(n.name) == variable
+                || !LoopBinding::fieldValue(m_ev.workspace(), n.name, &state->scalars[k]))
+                return false;
+            continue;
+        }
         if (n.name == variable || !n.readBeforeWritten)
             continue;
         auto it = vars.constFind(n.name);
@@ -221,7 +228,9 @@ bool CompiledLoopRunner::bindLoopNames(const LoopProgram& program, const QString
 
 void CompiledLoopRunner::storeScalar(const LoopProgram::Name& n, double value)
 {
-    if (n.logical)
+    if (LoopCompilerTokens::isField(n.name))
+        LoopBinding::storeField(m_ev.workspace(), n.name, value);
+    else if (n.logical)
         m_ev.workspace()->addVariable(n.name, BoolType, NvrValue(value != 0.0), QString());
     else
         m_ev.workspace()->addVariable(n.name, DoubleType, NvrValue(value), QString());

@@ -1,6 +1,9 @@
 #include "core/LoopBinding.h"
 
+#include "core/StructFields.h"
 #include "core/WorkspaceStore.h"
+
+#include <QVariantMap>
 
 #include <cfloat>
 #include <cmath>
@@ -36,6 +39,38 @@ bool LoopBinding::isEmptyMatrix(const WorkspaceVariable& variable)
         return false;
     const NVRMatrixDouble& m = variable.value.toMatrix();
     return !m.isNDArray() && !m.isLogical() && m.numel() == 0;
+}
+
+bool LoopBinding::fieldValue(const WorkspaceStore* store, const QString& name, double* out)
+{
+    const QStringList path = name.split(u'.');
+    const auto it = store->variables().constFind(path.first());
+    if (it == store->variables().constEnd() || it.value().type != StructType)
+        return false;
+    QVariant value = it.value().data;
+    for (int k = 1; k < path.size(); ++k) {
+        if (!StructFields::isStruct(value))
+            return false;
+        const QVariantMap map = value.toMap();
+        const auto field = map.constFind(path.at(k));
+        if (field == map.constEnd())
+            return false;
+        value = field.value();
+    }
+    if (value.typeId() != QMetaType::Double)
+        return false;
+    *out = value.toDouble();
+    return true;
+}
+
+void LoopBinding::storeField(WorkspaceStore* store, const QString& name, double value)
+{
+    QStringList path = name.split(u'.');
+    const QString variable = path.takeFirst();
+    QVariant root = store->getVariable(variable).data;
+    QString error;
+    if (StructFields::setField(&root, variable, path, QVariant(value), &error))
+        store->setVariable(variable, StructType, root, QString());
 }
 
 bool LoopBinding::bindScalars(const WorkspaceStore* store, const LoopProgram& program,

@@ -3,6 +3,7 @@
 #include "core/EvaluatorScan.h"
 #include "core/LineLexer.h"
 #include "core/LoopCompiler.h"
+#include "core/LoopCompilerTokens.h"
 #include "core/LoopProgram.h"
 
 #include <algorithm>
@@ -63,15 +64,48 @@ bool LoopBlockCompiler::statement(const TypedStatement& s)
 {
     // Tried alone first: a statement the compiler refuses halfway would
     // leave names behind in the body's program.
-    const bool compiles = s.suppressed && LoopCompiler::compile(QStringList{s.text}) != nullptr;
-    if (compiles)
+    const std::shared_ptr<const LoopProgram> alone = LoopCompiler::compile(QStringList{s.text}, true);
+    if (alone && s.suppressed)
         return m_statements.statement(s.text) || refuse(s.text);
     // The general way keeps an error inside a try for the catch part.
     if (m_tries > 0)
         return refuse(s.text);
+    const QString shown = alone ? shownName(*alone) : QString();
+    if (!shown.isEmpty()) {
+        if (!m_statements.statement(s.text))
+            return refuse(s.text);
+        TypedStatement display;
+        display.text = shown;
+        display.line = s.line;
+        addGeneral(display);
+        return true;
+    }
+    addGeneral(s);
+    return true;
+}
+
+void LoopBlockCompiler::addGeneral(const TypedStatement& s)
+{
     m_program.addGeneral(s);
     m_generalDefined.push_back(m_statements.m_defined);
-    return true;
+}
+
+// The variable a shown assignment of one scalar (or of a struct's field)
+// shows: the variable typed alone shows it the same way and leaves ans as
+// it is. Empty for any other statement.
+QString LoopBlockCompiler::shownName(const LoopProgram& alone)
+{
+    if (!alone.valueNames().empty())
+        return QString();
+    for (const LoopProgram::Name& m : alone.matrixNames()) {
+        if (m.assigned)
+            return QString();
+    }
+    for (const LoopProgram::Name& n : alone.scalarNames()) {
+        if (n.assigned)
+            return LoopCompilerTokens::variableOf(n.name);
+    }
+    return QString();
 }
 
 namespace {
@@ -139,13 +173,16 @@ bool LoopBlockCompiler::checkGenerals()
         LoopProgram::General& g = m_program.generals()[k];
         const Shape shape = shapeOf(g.statement.text);
         const QString& text = g.statement.text;
-        const bool ours = !shape.names.isEmpty() && m_program.scalarSlot(shape.names.first()) >= 0;
-        if (shape.command && !(shape.names.size() == 1 && ours))
+        const bool ours = !shape.names.isEmpty() && !slotsOf(shape.names.first()).empty();
+        const bool shows = shape.command && shape.names.size() == 1 && ours;
+        if (shape.command && !shows)
             return refuse(text);
-        if (shape.targets.isEmpty() && has(m_program.scalarNames(), QStringLiteral("ans"), false))
+        // A variable typed alone leaves ans as it is; any other statement
+        // without a target gives ans a value.
+        if (!shows && shape.targets.isEmpty() && has(m_program.scalarNames(), QStringLiteral("ans"), false))
             return refuse(text);
         for (const QString& name : shape.targets) {
-            if (has(m_program.scalarNames(), name, false) || has(m_program.matrixNames(), name, false)
+            if (!slotsOf(name).empty() || has(m_program.matrixNames(), name, false)
                 || has(m_program.valueNames(), name, false))
                 return refuse(text);
         }
@@ -153,17 +190,32 @@ bool LoopBlockCompiler::checkGenerals()
             if (reachesWorkspace(name) || has(m_program.matrixNames(), name, true)
                 || has(m_program.valueNames(), name, false))
                 return refuse(text);
-            const int slot = m_program.scalarSlot(name);
-            if (slot < 0 || m_program.isHidden(slot)
-                || std::find(g.scalars.begin(), g.scalars.end(), slot) != g.scalars.end())
-                continue;
-            g.scalars.push_back(slot);
-            // Not assigned on every way to the statement: the workspace's value is read.
-            if (m_generalDefined[k].count(slot) == 0)
-                m_program.markRead(slot, false);
+            for (int slot : slotsOf(name)) {
+                if (std::find(g.scalars.begin(), g.scalars.end(), slot) != g.scalars.end())
+                    continue;
+                g.scalars.push_back(slot);
+                // Not assigned on every way to the statement: the workspace's value is read.
+                if (m_generalDefined[k].count(slot) == 0)
+                    m_program.markRead(slot, false);
+            }
         }
     }
     return true;
+}
+
+// The scalar slots a general statement reads through `name`: the name's
+// own, or the fields of the struct it names.
+std::vector<int> LoopBlockCompiler::slotsOf(const QString& name) const
+{
+    std::vector<int> found;
+    const std::vector<LoopProgram::Name>& scalars = m_program.scalarNames();
+    for (size_t k = 0; k < scalars.size(); ++k) {
+        const LoopProgram::Name& n = scalars[k];
+        if (!n.hidden && (n.name == name || (LoopCompilerTokens::isField(n.name)
+                                             && LoopCompilerTokens::variableOf(n.name) == name)))
+            found.push_back(static_cast<int>(k));
+    }
+    return found;
 }
 
 bool LoopBlockCompiler::block(const TypedBlock& b)

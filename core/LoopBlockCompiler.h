@@ -14,10 +14,12 @@ class LoopProgram;
 // jumps: if/elseif/else, while and for loops over a plain range
 // (start:stop, start:step:stop), switch on a number with numeric cases,
 // the try part of a try, and break/continue/return at any depth. Plain
-// statements and every condition go to the LoopCompiler. A statement it
-// cannot take (one that shows something, a call of a built-in of
-// matrices), at any depth outside a try, runs the general way for that
-// statement alone; any other construct refuses the whole body and is named.
+// statements and every condition go to the LoopCompiler; a shown
+// assignment of a scalar compiles, and its display runs the general way.
+// A statement it cannot take (one that shows something else, a call of a
+// built-in of matrices), at any depth outside a try, runs the general way
+// for that statement alone; any other construct refuses the whole body and
+// is named.
 class LoopBlockCompiler {
 public:
     LoopBlockCompiler(LoopCompiler& statements, LoopProgram& program);
@@ -50,10 +52,13 @@ private:
     int jump();
     bool refuse(const QString& text);
     bool statement(const TypedStatement& s);
+    void addGeneral(const TypedStatement& s);
+    static QString shownName(const LoopProgram& alone);
     // Whether each general statement may run between compiled ones: it
     // assigns none of the body's names and reads no matrix the body
     // changes; notes the scalars it reads.
     bool checkGenerals();
+    std::vector<int> slotsOf(const QString& name) const;
 
     LoopCompiler& m_statements;
     LoopProgram& m_program;

@@ -19,10 +19,11 @@ constexpr int kMaxDepth = 64;
 
 }  // namespace
 
-std::shared_ptr<const LoopProgram> LoopCompiler::compile(const QStringList& statements)
+std::shared_ptr<const LoopProgram> LoopCompiler::compile(const QStringList& statements, bool fields)
 {
     auto program = std::make_shared<LoopProgram>();
     LoopCompiler compiler(*program);
+    compiler.m_fields = fields;
     for (const QString& s : statements) {
         if (!compiler.statement(s))
             return nullptr;
@@ -38,6 +39,7 @@ std::shared_ptr<const LoopProgram> LoopCompiler::compile(const QList<TypedBlock>
 {
     auto program = std::make_shared<LoopProgram>();
     LoopCompiler compiler(*program);
+    compiler.m_fields = true;
     LoopBlockCompiler blocks(compiler, *program);
     if (!blocks.body(body, condition, held)) {
         *refused = blocks.refused();
@@ -64,7 +66,7 @@ int LoopCompiler::expression(const QString& text)
 
 int LoopCompiler::assignedScalar(const QString& name)
 {
-    const int slot = m_program.slotFor(name, false);
+    const int slot = LoopCompilerTokens::isField(name) ? -1 : m_program.slotFor(name, false);
     if (slot < 0 || EvaluatorScan::isReservedWord(name) || !m_program.markScalarKind(slot, false))
         return -1;
     m_program.markAssigned(slot, false);
@@ -100,6 +102,29 @@ bool LoopCompiler::checkNames() const
             || named(p.valueNames(), name, true))
             return false;
     }
+    return checkFields();
+}
+
+// A field's struct is bound field by field: the body may not also use it
+// whole (as a scalar, a matrix, a value, a call), nor may a handle or a
+// question read it.
+bool LoopCompiler::checkFields() const
+{
+    const LoopProgram& p = m_program;
+    const QStringList handles = p.handleNames();
+    const QStringList queried = p.queriedNames();
+    for (const LoopProgram::Name& n : p.scalarNames()) {
+        if (!LoopCompilerTokens::isField(n.name))
+            continue;
+        const QString variable = LoopCompilerTokens::variableOf(n.name);
+        if (p.scalarSlot(variable) >= 0 || p.matrixSlot(variable) >= 0 || p.calledNames().contains(variable)
+            || handles.contains(variable) || queried.contains(variable))
+            return false;
+        for (const LoopProgram::Name& v : p.valueNames()) {
+            if (v.name == variable)
+                return false;
+        }
+    }
     return true;
 }
 
@@ -127,12 +152,16 @@ bool LoopCompiler::statement(const QString& text)
     if (!LoopCompilerTokens::split(text, &m_tokens) || m_tokens.size() < 3 || m_tokens[0].kind != Token::Name)
         return false;
     const QString target = m_tokens[0].text;
-    if (EvaluatorScan::isReservedWord(target))
+    const bool field = LoopCompilerTokens::isField(target);
+    if (EvaluatorScan::isReservedWord(target) || (field && !m_fields))
         return false;
     m_pos = 1;
     LoopProgram::Statement s;
     bool matrix = false;
     if (accept("(")) {
+        // An element of a field's matrix is the general way's.
+        if (field)
+            return false;
         matrix = true;
         s.target = m_program.slotFor(target, true);
         if (s.target < 0 || !subscripts(s.target, &s.row, &s.column))
@@ -145,7 +174,7 @@ bool LoopCompiler::statement(const QString& text)
         && m_tokens[m_pos + 1].text == QLatin1String("(")) {
         LoopFunctions::Function f;
         if (LoopFunctions::find(peek().text, &f) && f.value)
-            return valueStatement(target);
+            return !field && valueStatement(target);
     }
     s.expression = orOr();
     if (s.expression < 0 || peek().kind != Token::Stop)
@@ -156,8 +185,10 @@ bool LoopCompiler::statement(const QString& text)
         // A comparison or logical result is a logical value: its 0/1 lives in
         // the scalar slot and goes back as logical. A name given both kinds
         // runs the general way, which knows the kind of each pass's value.
+        // A field keeps the double it was bound with.
+        const bool logical = givesLogical(m_program.opOf(s.expression));
         s.target = m_program.slotFor(target, false);
-        if (s.target < 0 || !m_program.markScalarKind(s.target, givesLogical(m_program.opOf(s.expression))))
+        if (s.target < 0 || (field && logical) || !m_program.markScalarKind(s.target, logical))
             return false;
     }
     m_program.markAssigned(s.target, matrix);
@@ -348,6 +379,10 @@ int LoopCompiler::nameReference(const QString& name)
         return m_program.addNode(n);
     }
     if (EvaluatorScan::isReservedWord(name))
+        return -1;
+    // A field read is a scalar; an element of a field's matrix, or a
+    // handle held in a field, is the general way's.
+    if (LoopCompilerTokens::isField(name) && (!m_fields || isOperator("(")))
         return -1;
     if ((name == QLatin1String("true") || name == QLatin1String("false")) && !isOperator("(")) {
         // A logical constant, unless a variable has the name (the binder

@@ -25,9 +25,14 @@ struct TypedBlock;
 // leaves the body to the general evaluator.
 // Whether a called name is shadowed by a variable is the binder's question:
 // the body only must not use the name as a variable itself.
+// A loop's body may also read and assign fields of struct variables
+// (`p.a`, `p.q.r`), each a scalar slot under its whole name, when the body
+// uses no such variable whole.
 class LoopCompiler {
 public:
-    static std::shared_ptr<const LoopProgram> compile(const QStringList& statements);
+    // `fields`: the statements may use struct fields (a loop's body; a
+    // handle's names are bound as plain variables only).
+    static std::shared_ptr<const LoopProgram> compile(const QStringList& statements, bool fields = false);
     // A loop body with its blocks (see LoopBlockCompiler); for a while loop
     // `condition` is compiled last into the scalar `held`, and a continue
     // of the loop itself goes to it. Null with *refused set to the first
@@ -74,6 +79,7 @@ private:
     int question(const QString& name, const LoopFunctions::Function& function);
     bool valueStatement(const QString& target);
     bool checkNames() const;
+    bool checkFields() const;
     bool subscripts(int slot, int* row, int* column);
 
     LoopProgram& m_program;
@@ -81,6 +87,7 @@ private:
     std::vector<EndContext> m_end;
     size_t m_pos = 0;
     int m_depth = 0;
+    bool m_fields = false;
     // Scalar slots every way to the statement being compiled has assigned:
     // a read of any other is bound from the workspace.
     std::set<int> m_defined;

@@ -32,6 +32,16 @@ bool LoopCompilerTokens::isPlainName(const QString& text)
     return !text.isEmpty() && isNameStart(text.front()) && std::all_of(text.begin(), text.end(), isNameChar);
 }
 
+bool LoopCompilerTokens::isField(const QString& name)
+{
+    return name.contains(u'.');
+}
+
+QString LoopCompilerTokens::variableOf(const QString& name)
+{
+    return name.section(u'.', 0, 0);
+}
+
 bool LoopCompilerTokens::split(const QString& text, std::vector<Token>* out)
 {
     std::vector<Token>& tokens = *out;
@@ -71,6 +81,11 @@ bool LoopCompilerTokens::split(const QString& text, std::vector<Token>* out)
             int end = i;
             while (end < n && isNameChar(text.at(end)))
                 ++end;
+            while (end + 1 < n && text.at(end) == u'.' && isNameStart(text.at(end + 1))) {
+                end += 2;
+                while (end < n && isNameChar(text.at(end)))
+                    ++end;
+            }
             Token t;
             t.kind = Token::Name;
             t.text = text.mid(i, end - i);

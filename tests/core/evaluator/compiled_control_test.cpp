@@ -5,6 +5,7 @@
 #include "EvaluatorTestSupport.h"
 
 #include "core/CompiledLoopRunner.h"
+#include "core/LoopBinding.h"
 #include "core/LoopCompiler.h"
 #include "core/TypedBlock.h"
 
@@ -114,15 +115,20 @@ TEST(CompiledControl, NamesTheStatementItRefuses)
     // they assign the body's names or reach its workspace.
     EXPECT_EQ(refusalOf(QStringLiteral("s = s + k; disp(s)")), QString());
     EXPECT_EQ(refusalOf(QStringLiteral("s = s + k; fprintf('%d\\n', s); t = s, s")), QString());
-    EXPECT_EQ(refusalOf(QStringLiteral("s = s + k; s = 2*s")), QStringLiteral("s = 2*s"));
+    // A shown assignment of a scalar compiles; its display is held.
+    EXPECT_EQ(refusalOf(QStringLiteral("s = s + k; s = 2*s")), QString());
+    EXPECT_EQ(refusalOf(QStringLiteral("v(k) = k; v(1) = k")), QStringLiteral("v(1) = k"));
     EXPECT_EQ(refusalOf(QStringLiteral("s = s + k; clear s")), QStringLiteral("clear s"));
     EXPECT_EQ(refusalOf(QStringLiteral("s = s + k; eval('s = 1')")), QStringLiteral("eval('s = 1')"));
     EXPECT_EQ(refusalOf(QStringLiteral("v(k) = k; disp(v)")), QStringLiteral("disp(v)"));
     EXPECT_EQ(refusalOf(QStringLiteral("if k > 1, disp(k), end")), QString());
     EXPECT_EQ(refusalOf(QStringLiteral("if k > 1, y = [1 2]; end")), QString());
     EXPECT_EQ(refusalOf(QStringLiteral("for j = 1:3, switch j, case 2, disp(max([j k])); end, end")), QString());
-    EXPECT_EQ(refusalOf(QStringLiteral("s = s + k; if k > 1, for j = 1:2, s = 2*s, end, end")),
-              QStringLiteral("s = 2*s"));
+    EXPECT_EQ(refusalOf(QStringLiteral("s = s + k; if k > 1, for j = 1:2, s = 2*s, end, end")), QString());
+    EXPECT_EQ(refusalOf(QStringLiteral("try, s = 2*s, catch, end")), QStringLiteral("s = 2*s"));
+    // A struct used whole beside its fields is the general way's.
+    EXPECT_EQ(refusalOf(QStringLiteral("p.a = p.a + k; p = 3;")), QStringLiteral("(a name both called and assigned)"));
+    EXPECT_EQ(refusalOf(QStringLiteral("p.a = k; p.x(k) = k;")), QStringLiteral("p.x(k) = k"));
     EXPECT_EQ(refusalOf(QStringLiteral("try, s = 1; catch, end")), QString());
     EXPECT_EQ(refusalOf(QStringLiteral("s = 1; return")), QString());
     EXPECT_EQ(refusalOf(QStringLiteral("if s > 1, return; end, s = s + k;")), QString());
@@ -327,6 +333,68 @@ TEST(CompiledControl, CallsOfHeldFunctionsRunInline)
     // f(end) has no meaning for the compiled way.
     EXPECT_EQ(runner.runCompiledPasses(QStringLiteral("k"), bodyOf(QStringLiteral("t = f(end);")), values, 4, &stop,
                                        &broke), 0);
+}
+
+// What a body holds back for the general way, by statement text.
+QStringList heldOf(const QString& text)
+{
+    QList<TypedBlock> blocks;
+    QString error;
+    TypedBlockParser::parse(text, &blocks, &error);
+    QString refused;
+    const auto program = LoopCompiler::compile(blocks, QString(), QStringLiteral("held_"), &refused);
+    QStringList held;
+    for (const LoopProgram::General& g : program ? program->generals() : std::vector<LoopProgram::General>())
+        held << g.statement.text;
+    return program ? held : QStringList{QStringLiteral("refused: ") + refused};
+}
+
+// Fields of structs are compiled like named scalars, and a shown scalar
+// assignment compiles with only its display held back.
+TEST(CompiledControl, FieldsAndShownAssignmentsStayCompiled)
+{
+    EXPECT_EQ(heldOf(QStringLiteral("p.a = p.a + k; c = c + k;")), QStringList());
+    EXPECT_EQ(heldOf(QStringLiteral("if k > 1, p.q.r = p.q.r * k; end, c = c + p.q.r;")), QStringList());
+    EXPECT_EQ(heldOf(QStringLiteral("if k > 1, c = c + k, end")), QStringList{QStringLiteral("c")});
+    EXPECT_EQ(heldOf(QStringLiteral("for j = 1:2, p.a = p.a + j, end")), QStringList{QStringLiteral("p")});
+    EXPECT_EQ(heldOf(QStringLiteral("ans = k * 2, c = c + ans;")), QStringList{QStringLiteral("ans")});
+    EXPECT_EQ(heldOf(QStringLiteral("p.a = k; disp(p)")), QStringList{QStringLiteral("disp(p)")});
+    // A shown element assignment shows the whole matrix the body changes.
+    EXPECT_EQ(heldOf(QStringLiteral("v(k) = k; v(1) = k, c = c + k;")), QStringList{QStringLiteral("refused: v(1) = k")});
+    EXPECT_EQ(heldOf(QStringLiteral("v(k) = k, c = c + k;")), QStringList{QStringLiteral("v(k) = k")});
+}
+
+// A field binds only when its struct holds a real double there; anything
+// else leaves the loop to the general way before any pass.
+TEST(CompiledControl, FieldsBindOnlyToRealDoubles)
+{
+    WorkspaceStore store;
+    NVRExpressionEvaluator ev(&store);
+    CompiledLoopRunner runner(ev);
+    EvaluationResult stop;
+    CompiledLoopRunner::PassEnd end;
+    const NVRMatrixDouble values({{1, 2, 3, 4}});
+    ASSERT_EQ(ev.evaluate(QStringLiteral("p.a = 1; p.q.r = 2; p.t = 'x'")).status, Success);
+    EXPECT_EQ(runner.runCompiledPasses(QStringLiteral("k"), bodyOf(QStringLiteral("p.a = p.a + k; p.q.r = p.q.r * k;")),
+                                       values, 4, &stop, &end), 4);
+    double a = 0.0;
+    double r = 0.0;
+    ASSERT_TRUE(LoopBinding::fieldValue(&store, QStringLiteral("p.a"), &a));
+    ASSERT_TRUE(LoopBinding::fieldValue(&store, QStringLiteral("p.q.r"), &r));
+    EXPECT_EQ(a, 11.0);
+    EXPECT_EQ(r, 48.0);
+    EXPECT_EQ(ev.evaluate(QStringLiteral("p.t")).value.toString(), QStringLiteral("x"));
+    // Struct arrays and integer fields are in the session's equivalence table.
+    for (const char* setup : {"p = 3", "p.b = 1", "p.a = [1 2]", "p.a = true", "p.a.b = 1", "x = 1"}) {
+        WorkspaceStore other;
+        NVRExpressionEvaluator otherEv(&other);
+        CompiledLoopRunner otherRunner(otherEv);
+        ASSERT_EQ(otherEv.evaluate(QString::fromUtf8(setup)).status, Success) << setup;
+        EXPECT_EQ(otherRunner.runCompiledPasses(QStringLiteral("k"), bodyOf(QStringLiteral("p.a = p.a + k;")), values,
+                                                4, &stop, &end), 0) << setup;
+        EXPECT_EQ(otherRunner.runCompiledPasses(QStringLiteral("k"), bodyOf(QStringLiteral("p.a = k;")), values, 4,
+                                                &stop, &end), 0) << setup;
+    }
 }
 
 } // namespace

@@ -71,7 +71,16 @@ NVR_SESSION_TABLE(CompiledBlocks,
     // keywords are no loop variables; other spellings are plain names
     Case{"for if = 1:2, end", {}, {"Parse error: invalid for-loop header: for if = 1:2"}, {}, {}, {"if"}},
     Case{"for end = 1:2, end", {}, {"Parse error: invalid for-loop header: for end = 1:2"}},
-    Case{"for k = 1:2, End2 = k; endx = End2 + 1; end", {}, {}, {{"End2", {2}}, {"endx", {3}}}});
+    Case{"for k = 1:2, End2 = k; endx = End2 + 1; end", {}, {}, {{"End2", {2}}, {"endx", {3}}}},
+    // fields of structs, at any depth, as the loop leaves them
+    Case{"for k = 1:4, p.a = p.a + k; end, disp(p.a)", {"p.a = 0;"}, {"10"}},
+    Case{"for k = 1:4, if k > 2, p.q.r = p.q.r * k; end, end, disp(p.q.r)", {"p.q.r = 1;"}, {"12"}},
+    // a field the struct lacks is made by the general way
+    Case{"for k = 1:3, p.b = k; end, disp(p.b)", {"p.a = 0;"}, {"3"}},
+    // a shown assignment inside a block shows each value it gives
+    Case{"for k = 1:3, if k > 1, c = c + k, end, end", {"c = 0;"}, {"c = 2", "c = 5"}, {{"c", {5}}}},
+    Case{"for k = 1:3, ans = k * 2, c = c + ans; end", {"c = 0;"}, {"ans = 2", "ans = 4", "ans = 6"},
+         {{"c", {12}}, {"ans", {6}}}});
 
 namespace {
 
@@ -131,6 +140,41 @@ const Body kBodies[] = {
     {"A = zeros(2, 3); c = 0;", "for j = 1:3, A(end, j) = j; c = c + A(1, end); end"},
     {"p.a = 0; c = 0;", "for k = 1:3, p.a = p.a + k; c = c + k; end"},
     {"p.x = [0 0 0]; c = 0;", "for k = 1:3, p.x(k) = k^2; c = c + k; end"},
+    {"p.a = 0; c = 0;", "for k = 1:3, if k > 1, p.a = p.a + k; end, c = c + p.a; end"},
+    {"p.q.r = 1; p.s = 'x';", "for k = 1:4, p.q.r = p.q.r * k; end"},
+    {"p.a = 0;", "for k = 1:3, p.a = p.a + k, end"},
+    {"p.a = 0; c = 0;", "for k = 1:3, if k > 1, p.a = p.a + k, end, c = c + 1; end"},
+    {"p.a = 0; p.b = [1 2];", "for k = 1:2, p.a = p.a + k; disp(p); end"},
+    {"p.a = 0;", "for k = 1:3, p.b = k; end"},
+    {"x = 5;", "for k = 1:2, x.a = k; end"},
+    {"p = struct('a', {1, 2});", "for k = 1:2, p.a = k; end"},
+    {"p.a = [1 2];", "for k = 1:2, p.a = p.a + k; end"},
+    {"p.a = true;", "for k = 1:2, p.a = p.a + k; end"},
+    {"p.a = int32(2);", "for k = 1:2, p.a = p.a + k; end"},
+    {"p.a = 1;", "for k = 1:3, p.a = k > 1; end"},
+    {"", "for k = 1:2, p.a = k; end"},
+    {"p.a = 1;", "for k = 1:3, p.a = p.a * 2; p = 3; end"},
+    {"p.a = 0; v = [1 2];", "for k = 1:3, p.a = p.a + v(k); end"},
+    // shown assignments at any depth
+    {"c = 0;", "for k = 1:3, if k > 1, c = c + k, end, end"},
+    {"c = 0;", "for k = 1:4, switch mod(k, 2), case 0, c = c + k, otherwise, d = k * 2, end, end"},
+    {"c = 0;", "for k = 1:3, c = c + k, end"},
+    {"c = 0;", "for k = 1:3, ans = k * 2, c = c + ans; end"},
+    {"c = 0;", "for k = 1:3, b = k > 1, c = c + b; end"},
+    {"k = 0;", "while k < 3, k = k + 1, end"},
+    {"c = 0;", "for i = 1:2, for j = 1:2, c = c + i*j, end, end"},
+    {"c = 0; v = [1 2];", "for k = 1:3, if k > 0, c = c + v(k), end, end"},
+    {"c = 0;", "for k = 1:3, c = c + 1/3, end"},
+    {"c = 0;", "for k = 1:3, try, c = c + k, catch, end, end"},
+    {"c = 0;", "for k = 1:5, c = c + k, if c > 5, break; end, end"},
+    {"", "for k = 1:3, k = k * 2, end"},
+    {"c = 0;", "for k = 1:3, if k > 1, c = c + k, ans = c, end, end"},
+    {"p.a = 0; ans = 7;", "for k = 1:2, p.a = p.a + k, ans, end"},
+    {"p.q.r = 1;", "for k = 1:2, if k > 0, p.q.r = p.q.r + k, end, end"},
+    // fields in conditions and read by statements run the general way
+    {"p.n = 0;", "while p.n < 5, p.n = p.n + 1; end"},
+    {"p.lim = 3; c = 0;", "for k = 1:6, if k > p.lim, c = c + k; end, end"},
+    {"p.a = 0;", "for k = 1:3, p.a = p.a + k; fprintf('%d\\n', p.a); end"},
 };
 
 // Same variables with the same types and the same bits (any NaN equal).
@@ -224,6 +268,10 @@ const Body kCompiledBodies[] = {
     {"s = 0; v = [1 2 3];", "for k = 1:3, try, s = s + v(k); catch, s = 0; end, end"},
     {"v = [1 2 3]; c = 0;", "for k = 1:3, c = c + v(end) * k; v(end) = k; end"},
     {"p.a = 0; c = 0;", "for k = 1:3, p.a = p.a + k; c = c + k; end"},
+    {"p.q.r = 1; c = 0;", "for k = 1:4, if k > 1, p.q.r = p.q.r * k; end, c = c + p.q.r; end"},
+    {"c = 0;", "for k = 1:3, if k > 1, c = c + k, end, end"},
+    {"p.a = 0;", "for k = 1:3, if k > 1, p.a = p.a + k, end, end"},
+    {"p.n = 0;", "while p.n < 5, p.n = p.n + 1; end"},
 };
 
 class CompiledBlocksTaken : public ::testing::TestWithParam<size_t> {};
