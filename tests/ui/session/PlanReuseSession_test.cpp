@@ -51,12 +51,12 @@ const char* wayName(Way w)
     return "?";
 }
 
-struct Run {
+struct LoopRun {
     Counts used;
     double value = 0;
 };
 
-Run runLoop(const HeldBody& b, Way way, int n)
+LoopRun runLoop(const HeldBody& b, Way way, int n)
 {
     uitest::Session s;
     const QString loop = QStringLiteral("for k = 1:%1, %2 end").arg(n).arg(QString::fromUtf8(b.body));
@@ -74,7 +74,7 @@ Run runLoop(const HeldBody& b, Way way, int n)
         break;
     }
     const Counts after = NVRExpressionEvaluator::readingCounts();
-    Run r;
+    LoopRun r;
     r.used = Counts{after.classifications - before.classifications, after.textLookups - before.textLookups};
     r.value = s.workspace->store()->getVariable(QString::fromUtf8(b.name)).data.toDouble();
     return r;
@@ -87,8 +87,8 @@ TEST_P(PlanReuse, PassesReadNoTextAgain)
     const HeldBody& b = kBodies[GetParam()];
     for (Way way : {Way::Typed, Way::Block, Way::Script}) {
         const std::string where = std::string(wayName(way)) + " «" + b.body + "»";
-        const Run few = runLoop(b, way, 10);
-        const Run many = runLoop(b, way, 1000);
+        const LoopRun few = runLoop(b, way, 10);
+        const LoopRun many = runLoop(b, way, 1000);
         EXPECT_DOUBLE_EQ(few.value, b.expected(10)) << where;
         EXPECT_DOUBLE_EQ(many.value, b.expected(1000)) << where;
         EXPECT_LE(many.used.classifications, few.used.classifications) << where;
