@@ -18,9 +18,9 @@ namespace {
 std::atomic<qint64> g_classifications{0};
 std::atomic<qint64> g_textLookups{0};
 
-// A literal longer than this keeps its elements' plans in the text cache:
-// operands are found by a scan of the plan's few.
-constexpr int kMaxLiteralChildren = 64;
+// A plan with more operands (a long chain, list or literal) leaves their
+// plans in the text cache: operands are found by a scan of the plan's few.
+constexpr int kMaxChildren = 64;
 
 QStringList literalElements(const QString& text)
 {
@@ -30,7 +30,7 @@ QStringList literalElements(const QString& text)
     QStringList elements;
     for (const QStringList& row : rows)
         elements << row;
-    return elements.size() <= kMaxLiteralChildren ? elements : QStringList();
+    return elements;
 }
 
 // The texts a plan of this kind evaluates again, each once.
@@ -84,7 +84,9 @@ QStringList operandTexts(const EvaluatorPlan& plan)
 
 void listChildren(const EvaluatorPlan& plan)
 {
-    const QStringList texts = operandTexts(plan);
+    QStringList texts = operandTexts(plan);
+    if (texts.size() > kMaxChildren)
+        texts.clear();
     plan.children.reserve(static_cast<size_t>(texts.size()));
     for (const QString& text : texts)
         plan.children.push_back(EvaluatorPlanChild{text, {}});
