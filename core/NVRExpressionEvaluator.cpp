@@ -16,7 +16,6 @@
 #include "core/NvrValue.h"
 #include "core/OutputCount.h"
 #include "core/TextOperators.h"
-#include "core/PlanBuilder.h"
 #include "core/StatementSplitter.h"
 #include "core/FieldChain.h"
 #include "core/StructFields.h"
@@ -42,6 +41,23 @@ class DepthGuard {
 public:
     DepthGuard() { ++t_depth; }
     ~DepthGuard() { --t_depth; }
+};
+
+// Makes a plan the running one while it runs, so the operand texts it hands
+// on find their plans in it.
+class PlanScope {
+public:
+    PlanScope(const EvaluatorPlan*& running, const EvaluatorPlan& plan) : m_running(running), m_outer(running)
+    {
+        m_running = &plan;
+    }
+    ~PlanScope() { m_running = m_outer; }
+    PlanScope(const PlanScope&) = delete;
+    PlanScope& operator=(const PlanScope&) = delete;
+
+private:
+    const EvaluatorPlan*& m_running;
+    const EvaluatorPlan* m_outer;
 };
 
 Result successWith(const QVariant& v, ValueType type)
@@ -167,17 +183,34 @@ Result NVRExpressionEvaluator::guarded(const std::function<Result()>& step)
 Result NVRExpressionEvaluator::evaluate(const QString& text)
 {
     return guarded([&] {
-        const PlanPtr plan = planFor(text, !m_indexing->insideIndex());
-        return runPlan(*plan);
+        const PlanPtr plan = planOf(text);
+        return evaluatePlan(*plan);
     });
+}
+
+NVRExpressionEvaluator::PlanPtr NVRExpressionEvaluator::planOf(const QString& text)
+{
+    const bool allowBlock = !m_indexing->insideIndex();
+    if (m_running) {
+        if (PlanPtr child = childPlan(*m_running, text, allowBlock))
+            return child;
+    }
+    return planFor(text, allowBlock);
+}
+
+Result NVRExpressionEvaluator::evaluatePlan(const EvaluatorPlan& plan)
+{
+    const PlanScope scope(m_running, plan);
+    return runPlan(plan);
 }
 
 Result NVRExpressionEvaluator::evaluateWithShortcut(const QString& text, const OperationShortcut& shortcut)
 {
     return guarded([&] {
-        const PlanPtr plan = planFor(text, !m_indexing->insideIndex());
+        const PlanPtr plan = planOf(text);
         if (plan->kind != EvaluatorPlan::Binary || TextOperators::isShortCircuit(plan->op))
-            return runPlan(*plan);
+            return evaluatePlan(*plan);
+        const PlanScope scope(m_running, *plan);
         const Result left = evaluate(plan->left);
         if (left.status != Success)
             return left;
@@ -189,38 +222,6 @@ Result NVRExpressionEvaluator::evaluateWithShortcut(const QString& text, const O
             return answer;
         return TextOperators::applyBinary(plan->op, left, right);
     });
-}
-
-NVRExpressionEvaluator::PlanPtr NVRExpressionEvaluator::planFor(const QString& text, bool allowBlock)
-{
-    // Inside an index `end` is a value, not a block keyword; those plans are
-    // kept under a marked key.
-    // A text handed on from a plan (an assignment's right side, a call's
-    // arguments) is the very text seen before: found by its characters'
-    // address without hashing them. The slot holds the text, so those
-    // characters cannot change under it.
-    RecentPlan& recent = m_recentPlans[(reinterpret_cast<quintptr>(text.constData()) >> 4) % kRecentPlans];
-    if (recent.plan && recent.text.constData() == text.constData() && recent.text.size() == text.size()
-        && recent.allowBlock == allowBlock)
-        return recent.plan;
-    PlanPtr plan = cachedPlan(text, allowBlock);
-    recent.text = text;
-    recent.allowBlock = allowBlock;
-    recent.plan = plan;
-    return plan;
-}
-
-NVRExpressionEvaluator::PlanPtr NVRExpressionEvaluator::cachedPlan(const QString& text, bool allowBlock)
-{
-    const QString key = allowBlock ? text : QChar(1) + text;
-    auto it = m_planCache.constFind(key);
-    if (it != m_planCache.constEnd())
-        return it.value();
-    PlanPtr plan = PlanBuilder::build(text, allowBlock);
-    if (m_planCache.size() >= 4096)
-        m_planCache.clear();
-    m_planCache.insert(key, plan);
-    return plan;
 }
 
 Result NVRExpressionEvaluator::runPlan(const EvaluatorPlan& plan)
@@ -396,25 +397,21 @@ Result NVRExpressionEvaluator::runOperator(const EvaluatorPlan& plan)
     switch (plan.kind) {
     case EvaluatorPlan::Binary: {
         // A chain such as 1+1+...+1 splits at its last operator, its left
-        // part again at its last one, and so on: the joints of the split's
-        // level are found in one scan and the operands taken left to right,
-        // so a long flat chain costs one pass over the line (not one per
-        // operator) and no nesting.
+        // part again at its last one, and so on: the plan keeps the joints of
+        // the split's level and the operands run left to right, so a long
+        // flat chain costs no nesting.
         if (TextOperators::isShortCircuit(plan.op))
             return m_operators->evaluateShortCircuit(plan.op, plan.left, plan.right);
-        const std::vector<EvaluatorScan::Split> joints = EvaluatorScan::splitsAtLevel(plan.text, plan.level);
-        if (joints.size() < 2 || plan.text.mid(joints.back().pos + joints.back().length).trimmed() != plan.right)
+        if (plan.ops.isEmpty())
             return m_operators->evaluateBinary(plan.op, plan.left, plan.right);
-        Result acc = evaluate(plan.text.left(joints.front().pos).trimmed());
-        for (size_t k = 0; k < joints.size() && acc.status == Success; ++k) {
+        Result acc = evaluate(plan.parts.front());
+        for (int k = 0; k < plan.ops.size() && acc.status == Success; ++k) {
             if (checkInterrupt(&acc))
                 return acc;
-            const int from = joints[k].pos + joints[k].length;
-            const int to = k + 1 < joints.size() ? joints[k + 1].pos : plan.text.size();
-            const Result right = evaluate(plan.text.mid(from, to - from).trimmed());
+            const Result right = evaluate(plan.parts.at(k + 1));
             if (right.status != Success)
                 return right;
-            acc = TextOperators::applyBinary(joints[k].op, acc, right);
+            acc = TextOperators::applyBinary(plan.ops.at(k), acc, right);
         }
         return acc;
     }

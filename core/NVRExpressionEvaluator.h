@@ -54,6 +54,14 @@ public:
     // that answer.
     Result evaluateWithShortcut(const QString& text, const OperationShortcut& shortcut);
 
+    // How often texts were read, process-wide, for tests of the plan cache:
+    // classifications (PlanBuilder runs) and lookups of a plan by its text.
+    struct ReadingCounts {
+        qint64 classifications = 0;
+        qint64 textLookups = 0;
+    };
+    static ReadingCounts readingCounts();
+
     static Result makeResult(ResultStatus status, const QString& message);
     // The evaluator's texts in the user's language.
     static QString tr(const char* text);
@@ -115,8 +123,14 @@ private:
     // Routing (NVRExpressionEvaluator.cpp).
     // One step within the nesting limit, its exceptions turned into results.
     Result guarded(const std::function<Result()>& step);
+    // Plans (NVRExpressionEvaluatorPlans.cpp): the running plan's operand
+    // first, then the text's own lookup.
+    PlanPtr planOf(const QString& text);
+    PlanPtr childPlan(const EvaluatorPlan& parent, const QString& text, bool allowBlock);
     PlanPtr planFor(const QString& text, bool allowBlock = true);
     PlanPtr cachedPlan(const QString& text, bool allowBlock);
+    // Runs a plan as the running one, so its operands reach their plans.
+    Result evaluatePlan(const EvaluatorPlan& plan);
     Result runPlan(const EvaluatorPlan& plan);
     Result runSingle(const EvaluatorPlan& plan);
     Result runBlock(const EvaluatorPlan& plan);
@@ -146,6 +160,8 @@ private:
     };
     static constexpr int kRecentPlans = 16;
     RecentPlan m_recentPlans[kRecentPlans];
+    // The plan running now (see evaluatePlan).
+    const EvaluatorPlan* m_running = nullptr;
     // Set while the pieces of a text the grammar path failed on are evaluated.
     bool m_grammarRefused = false;
 };

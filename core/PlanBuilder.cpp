@@ -6,6 +6,7 @@
 #include "core/LiteralReader.h"
 #include "core/NVRMatrixDouble.h"
 #include "core/StatementSplitter.h"
+#include "core/TextOperators.h"
 
 
 namespace {
@@ -22,6 +23,25 @@ QStringList fieldPath(const QString& lhs)
             return {};
     }
     return path;
+}
+
+// A flat chain such as 1+1+...+1 at the split's level: its operands in
+// `parts` and the operators in `ops`, so it runs left to right without
+// nesting and without scanning the text again. Left empty when the split's
+// right side is not the chain's last operand.
+void readChain(EvaluatorPlan* plan)
+{
+    const QString& t = plan->text;
+    const std::vector<EvaluatorScan::Split> joints = EvaluatorScan::splitsAtLevel(t, plan->level);
+    if (joints.size() < 2 || t.mid(joints.back().pos + joints.back().length).trimmed() != plan->right)
+        return;
+    plan->parts << t.left(joints.front().pos).trimmed();
+    for (size_t k = 0; k < joints.size(); ++k) {
+        const int from = joints[k].pos + joints[k].length;
+        const int to = k + 1 < joints.size() ? joints[k + 1].pos : t.size();
+        plan->parts << t.mid(from, to - from).trimmed();
+        plan->ops << joints[k].op;
+    }
 }
 
 } // namespace
@@ -152,6 +172,8 @@ std::shared_ptr<EvaluatorPlan> PlanBuilder::classify(const QString& raw, bool al
         plan->level = split.level;
         plan->left = t.left(split.pos).trimmed();
         plan->right = t.mid(split.pos + split.length).trimmed();
+        if (!TextOperators::isShortCircuit(plan->op))
+            readChain(plan.get());
         return plan;
     }
     const QChar first = t.at(0);

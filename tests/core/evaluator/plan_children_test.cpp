@@ -1,0 +1,103 @@
+// A statement evaluated again runs the plans of its operands kept with its
+// own plan: it is classified once and looked up by its text once per run,
+// whatever its depth. What a name is (variable or function) is decided when
+// the plan runs, never kept in it.
+#include "EvaluatorTestSupport.h"
+
+#include <string>
+
+namespace {
+
+using Counts = NVRExpressionEvaluator::ReadingCounts;
+
+Counts since(const Counts& before)
+{
+    const Counts now = NVRExpressionEvaluator::readingCounts();
+    return Counts{now.classifications - before.classifications, now.textLookups - before.textLookups};
+}
+
+struct Repeated {
+    const char* setup;
+    const char* statement;
+};
+
+// Each statement holds operands several levels down: chains, calls with
+// arguments, indexes with `end`, ranges, transposes, texts.
+const Repeated kRepeated[] = {
+    {"s = 2;", "n = s + numel(num2str(7))"},
+    {"v = [1 2 3 4];", "y = v(end) * 2 + v(end - 1)' - (v(1) + 3)"},
+    {"t = 'ab';", "u = [t 'cd']"},
+    {"x = 3;", "z = -x + abs(x - 10) .^ 2 / 4 - 1 + 2 * 3"},
+    {"a = 2;", "r = sum(1:a:9) + max([a 7])"},
+    {"p.q = 4;", "w = p.q + strrep('abc', 'b', 'xy')"},
+    {"c = 1;", "ok = c > 0 && ~isempty(c) || c == 2"},
+    {"m = 0;", "m = numel(sprintf('%d-', 1:3))"},
+};
+
+class PlanChildren : public EvaluatorFixture, public ::testing::WithParamInterface<Repeated> {};
+
+TEST_P(PlanChildren, SecondRunReadsNothingAgain)
+{
+    const Repeated& c = GetParam();
+    given({c.setup});
+    const QString statement = QString::fromUtf8(c.statement);
+    const EvaluationResult first = run(statement);
+    ASSERT_EQ(first.status, 0) << first.errorMessage.toStdString();
+    const Counts before = NVRExpressionEvaluator::readingCounts();
+    for (int k = 0; k < 5; ++k) {
+        const EvaluationResult again = run(statement);
+        ASSERT_EQ(again.status, 0) << again.errorMessage.toStdString();
+        EXPECT_EQ(again.value, first.value);
+    }
+    const Counts used = since(before);
+    EXPECT_EQ(used.classifications, 0);
+    EXPECT_EQ(used.textLookups, 5);
+}
+
+// The same text typed anew (new characters, same words) is looked up once,
+// and its operands are not classified again.
+TEST_P(PlanChildren, SameWordsAnewAreLookedUpOnce)
+{
+    const Repeated& c = GetParam();
+    given({c.setup});
+    ASSERT_EQ(run(QString::fromUtf8(c.statement)).status, 0);
+    const Counts before = NVRExpressionEvaluator::readingCounts();
+    const EvaluationResult again = run(QString::fromUtf8(c.statement));
+    ASSERT_EQ(again.status, 0);
+    const Counts used = since(before);
+    EXPECT_EQ(used.classifications, 0);
+    EXPECT_EQ(used.textLookups, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Statements, PlanChildren, ::testing::ValuesIn(kRepeated),
+                         [](const ::testing::TestParamInfo<Repeated>& info) {
+                             return "statement" + std::to_string(info.index);
+                         });
+
+class PlanNames : public EvaluatorFixture {};
+
+// One text, run while `sin` is a variable, then a function, then a handle.
+TEST_F(PlanNames, WhatANameIsIsDecidedWhenThePlanRuns)
+{
+    const QString statement = QStringLiteral("y = sin(2) + sin(1)");
+    given({"sin = [10 20 30];"});
+    EXPECT_DOUBLE_EQ(run(statement).value.toDouble(), 30.0);
+    store.removeVariable(QStringLiteral("sin"));
+    EXPECT_NEAR(run(statement).value.toDouble(), 0.9092974268256817 + 0.8414709848078965, 1e-15);
+    given({"sin = @(x) 100 * x;"});
+    EXPECT_DOUBLE_EQ(run(statement).value.toDouble(), 300.0);
+}
+
+// Inside an index `end` is the extent; the same operand text outside one is
+// the end of a block: the two are kept apart.
+TEST_F(PlanNames, EndInsideAndOutsideAnIndex)
+{
+    given({"v = [5 6 7];"});
+    const QString statement = QStringLiteral("y = v(end)");
+    for (int k = 0; k < 3; ++k)
+        EXPECT_DOUBLE_EQ(run(statement).value.toDouble(), 7.0);
+    const EvaluationResult bare = run(QStringLiteral("end"));
+    EXPECT_NE(bare.status, 0);
+}
+
+}  // namespace
