@@ -1,5 +1,7 @@
 #include "core/LoopCodeLayout.h"
 
+#include <cmath>
+
 // Registers are numbered after the named scalars: constants, then one per
 // step for its result. Numbering is final once every name is known.
 int LoopCodeLayout::newRegister(double initial)
@@ -42,9 +44,26 @@ int LoopCodeLayout::flatten(int index)
         step.a = n.a >= 0 ? flatten(n.a) : -1;
         step.b = n.b >= 0 ? flatten(n.b) : -1;
     }
+    if (step.op == Op::Mod)
+        takeConstantDivisor(n, &step);
     step.out = newRegister(0.0);
     m_p.m_steps.push_back(step);
     return step.out;
+}
+
+// A literal divisor is divided by a multiplication: its reciprocal waits in
+// a register of its own.
+void LoopCodeLayout::takeConstantDivisor(const Node& n, Step* step)
+{
+    constexpr double kExact = 9007199254740992.0;
+    const Node& divisor = m_p.m_nodes[static_cast<size_t>(n.b)];
+    if (divisor.op != Op::Constant)
+        return;
+    const double b = divisor.value;
+    if (!(b >= 1.0 && b < kExact && b == std::trunc(b)))
+        return;
+    step->op = Op::ModConstant;
+    step->dimension = newRegister(1.0 / b);
 }
 
 // The left side, a step that decides or goes on (its `dimension` is the

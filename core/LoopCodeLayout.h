@@ -28,6 +28,7 @@ private:
     int flatten(int node);
     int newRegister(double initial);
     void flattenShortCircuit(const Node& n, int out);
+    void takeConstantDivisor(const Node& n, Step* step);
     // A statement's steps: its expressions', then its own.
     void emitStatement(size_t index, std::vector<size_t>* jumps);
     // Steps that go to statement `to` when `node` is false; the branch

@@ -74,7 +74,9 @@ public:
         BranchGreaterEqual,
         BranchEqual,
         BranchNotEqual,
-        Mod         // mod(a, b): whole numbers in the step, others by function `slot`
+        Mod,        // mod(a, b): whole numbers in the step, others by function `slot`
+        ModConstant // mod(a, b), b a positive whole literal whose reciprocal is
+                    // register `dimension`; others by function `slot`
     };
 
     // What a statement does. Control flow jumps between statements: a loop

@@ -16,6 +16,10 @@ public:
     // Runs the steps from the first; false when the pass must be undone.
     bool runSteps(double* r, LoopPassState& state) const;
 
+    // mod(x, divisor) for a positive whole divisor below 2^53 and its
+    // reciprocal, exact for every whole |x| below 2^53; false for any other x.
+    static bool modByReciprocal(double x, double divisor, double reciprocal, double* out);
+
     // Where a run of passes stopped.
     enum class End {
         Done,       // every pass ran, or the condition turned false

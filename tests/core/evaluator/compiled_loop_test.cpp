@@ -8,12 +8,14 @@
 #include "core/LoopBinding.h"
 #include "core/LoopCompiler.h"
 #include "core/LoopFunctions.h"
+#include "core/LoopStepRunner.h"
 
 #include <QTimer>
 
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <random>
 
 namespace {
 
@@ -154,6 +156,13 @@ TEST(CompiledLoop, AgreesWithTheGeneralWayPassByPass)
         {{"abs = @(t) t * 100"}, "k", "1:3", "y = abs(-k)"},
         {{}, "sin", "1:3", "y = sin(1) + 1"},
         {{}, "k", "1:3", "mod = k; y = mod(1)"},
+        // A literal divisor takes the reciprocal's way; a value not whole, or
+        // past 2^53, the built-in's.
+        {{}, "k", "[0 1 -1 2 3 4 -3 -4 249999 250000 250001 -250001 2147483647 2147483648 2147483649 -2147483649]",
+         "a = mod(k, 3); b = mod(k, 250000); c = mod(k, 1); d = mod(k, 2147483649); e = mod(k, 9007199254740991)"},
+        {{}, "k", "[4503599627370496 9007199254740991 -9007199254740991 9007199254740992 1e300 2.5 -0.5 1e-300]",
+         "a = mod(k, 3); b = mod(k, 250000); c = mod(k, 1); d = mod(k, 2147483649); e = mod(k, 9007199254740991)"},
+        {{}, "k", "[NaN Inf -Inf 7]", "a = mod(k, 3) + mod(k, 0) + mod(k, -3) + mod(k, 2.5) + mod(-k, 3)"},
         {{"x = [4 9 16]"}, "k", "1:3", "y = sqrt(x(k)) + max(x(k), end)"},
         // Dates: datenum of its parts, datevec's row and datestr's text given
         // on every pass; a pass whose date is not finite stops the loop with
@@ -223,6 +232,49 @@ TEST(CompiledLoop, ExactValues)
     const Outcome fib = runWhole({{"f = zeros(1, 40)", "f(1) = 1", "f(2) = 1"}, "n", "3:40", "f(n) = f(n-1) + f(n-2);"});
     EXPECT_EQ(fib.variables.value("f").value.toMatrix()(0, 39), 102334155.0);
     EXPECT_EQ(scalarOf(fib, "n"), 40.0);
+}
+
+// The remainder by a literal divisor, taken through its reciprocal, against
+// exact integer arithmetic: the edges of the narrow and wide integers and a
+// sweep of every magnitude.
+TEST(CompiledLoop, ModByReciprocalIsExactForWholeNumbers)
+{
+    const long long kTop = (1LL << 53) - 1;
+    const std::vector<long long> divisors = {1, 2, 3, 7, 10, 250000, (1LL << 31) - 1, 1LL << 31, (1LL << 31) + 1,
+                                             (1LL << 52) + 1, kTop};
+    std::vector<long long> values = {0, 1, 2, (1LL << 31) - 1, 1LL << 31, (1LL << 31) + 1, 1LL << 52,
+                                     (1LL << 52) + 1, kTop - 1, kTop};
+    for (long long d : divisors)
+        for (long long v : {d - 1, d, d + 1, 2 * d - 1, 2 * d, 3 * d + 1, kTop / d * d, kTop / d * d - 1})
+            if (v >= 0 && v <= kTop)
+                values.push_back(v);
+    std::mt19937_64 random(53);
+    for (int k = 0; k < 20000; ++k)
+        values.push_back(static_cast<long long>(random() >> (11 + k % 52)));
+    const size_t positives = values.size();
+    for (size_t k = 0; k < positives; ++k)
+        values.push_back(-values[k]);
+    for (long long d : divisors) {
+        for (long long v : values) {
+            long long expected = v % d;
+            if (expected < 0)
+                expected += d;
+            double got = -1.0;
+            ASSERT_TRUE(LoopStepRunner::modByReciprocal(static_cast<double>(v), static_cast<double>(d),
+                                                        1.0 / static_cast<double>(d), &got))
+                << v << " " << d;
+            ASSERT_EQ(got, static_cast<double>(expected)) << v << " " << d;
+            EXPECT_FALSE(std::signbit(got));
+        }
+    }
+    const double inf = std::numeric_limits<double>::infinity();
+    double got = 0.0;
+    for (double x : {2.5, -0.5, 1e-300, 9007199254740992.0, -9007199254740992.0, 1e300, inf, -inf,
+                     std::numeric_limits<double>::quiet_NaN()})
+        EXPECT_FALSE(LoopStepRunner::modByReciprocal(x, 3.0, 1.0 / 3.0, &got)) << x;
+    ASSERT_TRUE(LoopStepRunner::modByReciprocal(-0.0, 3.0, 1.0 / 3.0, &got));
+    EXPECT_EQ(got, 0.0);
+    EXPECT_FALSE(std::signbit(got));
 }
 
 // An error in a later pass reports that pass, and what earlier passes
