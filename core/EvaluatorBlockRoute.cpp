@@ -6,6 +6,7 @@
 #include "core/StatementSplitter.h"
 #include "core/WorkspaceStore.h"
 
+#include <QRegularExpression>
 #include <QVariantMap>
 
 #include <algorithm>
@@ -44,6 +45,24 @@ EvaluatorBlockRoute::~EvaluatorBlockRoute() = default;
 
 // The statements of a list, numbered as its errors name them; a block cut
 // at commas is joined into one statement, numbered by its last piece.
+namespace {
+
+// No word of a block's own (its head, a branch word, its end).
+bool isPlainStatement(const QString& text)
+{
+    static const QStringList words = {QStringLiteral("end"),    QStringLiteral("else"),  QStringLiteral("elseif"),
+                                      QStringLiteral("case"),   QStringLiteral("otherwise"), QStringLiteral("catch"),
+                                      QStringLiteral("try"),    QStringLiteral("endfor"), QStringLiteral("endwhile"),
+                                      QStringLiteral("endif")};
+    const QString w = text.trimmed();
+    if (w.isEmpty() || StatementSplitter::isControlFlowStatement(w) || StatementSplitter::blockDelta(w) != 0)
+        return false;
+    const QString first = w.section(QRegularExpression(QStringLiteral("[^A-Za-z_]")), 0, 0);
+    return !words.contains(first);
+}
+
+} // namespace
+
 QList<TypedBlock> EvaluatorBlockRoute::listOf(const QString& text)
 {
     auto cached = m_lists.constFind(text);
@@ -65,6 +84,10 @@ QList<TypedBlock> EvaluatorBlockRoute::listOf(const QString& text)
             bool joinedFlag = block.statement.suppressed;
             for (; j < n && depth > 0; ++j) {
                 joined += u'\n' + statements.at(j);
+                // A statement the splitter found ended by ";" keeps it in
+                // the block's text, so the loop body stays quiet (and compiles).
+                if (flags.value(j) && isPlainStatement(statements.at(j)))
+                    joined += u';';
                 joinedFlag = flags.value(j);
                 depth += StatementSplitter::blockDelta(statements.at(j));
             }

@@ -3,6 +3,8 @@
 // pass at every depth.
 #include "../evaluator/EvaluatorTestSupport.h"
 
+#include "core/CompiledLoopRunner.h"
+
 namespace {
 
 TEST_F(EvaluatorFixture, ALoopAnswersItsLastPassUnlessItIsSuppressed)
@@ -34,6 +36,23 @@ TEST_F(EvaluatorFixture, ALaterPassNamesItsNumber)
     EXPECT_TRUE(r.errorMessage.startsWith(QStringLiteral("Error in for-loop iteration 3: Error in statement 1: ")))
         << r.errorMessage.toStdString();
     EXPECT_DOUBLE_EQ(store.getVariable("k").value.toDouble(), 3);
+}
+
+} // namespace
+
+namespace {
+
+// A loop given whole runs every pass but its last compiled, as typed loops do.
+TEST_F(EvaluatorFixture, ALoopGivenWholeRunsCompiled)
+{
+    for (const char* text : {"s = 0; for i = 1:1000, s = s + i; end", "s = 0;\nfor i = 1:1000\ns = s + i;\nend",
+                             "for i = 1:1000, s = i; end"}) {
+        const long long before = CompiledLoopRunner::compiledPassCount();
+        const EvaluationResult r = run(QString::fromUtf8(text));
+        ASSERT_EQ(r.status, 0) << text << ": " << r.errorMessage.toStdString();
+        EXPECT_EQ(CompiledLoopRunner::compiledPassCount() - before, 999)
+            << text << ": " << CompiledLoopRunner::lastRefusal().toStdString();
+    }
 }
 
 } // namespace
