@@ -102,14 +102,8 @@ bool LoopMatrixStore::grow(LoopPassState& state, int slot, double index, bool un
         state.elements[t] = m.eigen().data();
         state.room[t] = m.capacity();
     }
-    // Field by field: the braced temporary was copied through the stack in
-    // overlapping halves, which stalled every append.
-    if (undoable) {
-        LoopPassState::Size& undo = state.sizeUndo.emplace_back();
-        undo.slot = slot;
-        undo.rows = R;
-        undo.cols = C;
-    }
+    if (undoable)
+        noteSize(state, slot, R, C);
     state.matrixChanged[t] = 1;
     state.rows[t] = rows;
     state.cols[t] = cols;
@@ -148,12 +142,8 @@ bool LoopMatrixStore::growTwo(LoopPassState& state, int slot, double row, double
         std::fill(e + c * s + R, e + c * s + rows, 0.0);
     for (long long c = C; c < cols; ++c)
         std::fill(e + c * s, e + c * s + rows, 0.0);
-    if (undoable) {
-        LoopPassState::Size& undo = state.sizeUndo.emplace_back();
-        undo.slot = slot;
-        undo.rows = R;
-        undo.cols = C;
-    }
+    if (undoable)
+        noteSize(state, slot, R, C);
     state.matrixChanged[t] = 1;
     state.sizePending[t] = 1;
     state.rows[t] = rows;

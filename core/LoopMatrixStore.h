@@ -70,4 +70,14 @@ private:
     static bool growTwo(LoopPassState& state, int slot, double row, double column, bool undoable,
                         long long* out);
     static void widenBlock(LoopPassState& state, size_t slot, long long rows, long long cols);
+    // The size a pass's growth may have to undo. Field by field: a braced
+    // temporary was copied through the stack in overlapping halves, which
+    // stalled every append.
+    static void noteSize(LoopPassState& state, int slot, long long rows, long long cols)
+    {
+        LoopPassState::Size& undo = state.sizeUndo.emplace_back();
+        undo.slot = slot;
+        undo.rows = rows;
+        undo.cols = cols;
+    }
 };
