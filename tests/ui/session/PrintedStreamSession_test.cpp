@@ -9,6 +9,8 @@
 
 namespace {
 
+using sessiontest::printedBetween;
+
 struct Stream {
     const char* line;                   // the statements, as typed on one line
     std::vector<const char*> setup;     // quiet statements typed before it
@@ -32,17 +34,6 @@ std::string shown(const QStringList& lines)
     for (const QString& line : lines)
         text += "«" + line.toStdString() + "»\n";
     return text;
-}
-
-// The paragraphs after the last echo of `typed`, up to the echo of `next`.
-QStringList printedBetween(const uitest::Session& s, const QString& typed, const QString& next)
-{
-    QStringList all;
-    for (const uitest::Session::Line& line : s.lines())
-        all << line.text;
-    const qsizetype from = all.lastIndexOf(QStringLiteral(">> ") + typed);
-    const qsizetype to = all.indexOf(QStringLiteral(">> ") + next, from + 1);
-    return from < 0 || to < 0 ? QStringList{QStringLiteral("<echo missing>")} : all.mid(from + 1, to - from - 1);
 }
 
 const QString kNext = QStringLiteral("next = 1;");

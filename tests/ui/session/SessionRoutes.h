@@ -108,6 +108,18 @@ inline QStringList outputAfter(const uitest::Session& s, const QString& typed)
     return out;
 }
 
+// The paragraphs after the last echo of `typed`, up to the echo of `next`.
+inline QStringList printedBetween(const uitest::Session& s, const QString& typed, const QString& next)
+{
+    QStringList all;
+    for (const uitest::Session::Line& line : s.lines())
+        all << line.text;
+    const qsizetype from = all.lastIndexOf(QStringLiteral(">> ") + typed);
+    const qsizetype to = all.indexOf(QStringLiteral(">> ") + next, from + 1);
+    return from < 0 || to < 0 ? QStringList{QStringLiteral("<echo missing>")} : all.mid(from + 1, to - from - 1);
+}
+
+
 inline void checkVar(WorkspaceStore* ws, const Var& v, double tol, const std::string& where)
 {
     const QString name = QString::fromUtf8(v.name);

@@ -17,21 +17,11 @@ using sessiontest::AllRoutes;
 using sessiontest::Case;
 using sessiontest::List;
 using sessiontest::Var;
+using sessiontest::printedBetween;
 
 namespace {
 
 const QString kNext = QStringLiteral("next = 1;");
-
-// The paragraphs after the last echo of `typed`, up to the echo of `next`.
-QStringList printedBetween(const uitest::Session& s, const QString& typed, const QString& next)
-{
-    QStringList all;
-    for (const uitest::Session::Line& line : s.lines())
-        all << line.text;
-    const qsizetype from = all.lastIndexOf(QStringLiteral(">> ") + typed);
-    const qsizetype to = all.indexOf(QStringLiteral(">> ") + next, from + 1);
-    return from < 0 || to < 0 ? QStringList{QStringLiteral("<echo missing>")} : all.mid(from + 1, to - from - 1);
-}
 
 // The statements of a line, each on a line of its own.
 QString asScript(const QString& line, const std::vector<const char*>& setup)
