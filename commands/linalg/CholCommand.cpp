@@ -1,6 +1,5 @@
 #include "commands/linalg/CholCommand.h"
 
-#include "builtins/linalg/DecompositionBuiltins.h"
 #include "commands/linalg/MatrixBuiltinCall.h"
 #include "core/NVRMatrixDouble.h"
 #include <QCoreApplication>
@@ -30,7 +29,7 @@ bool CholCommand::run(const QString& line, ConsoleOutput* console)
             outputMatrix(a, console);
             return true;
         }
-        const EvaluationResult r = MatrixBuiltinCall::run(&DecompositionBuiltins::evaluateChol, {a});
+        const EvaluationResult r = MatrixBuiltinCall::run(QStringLiteral("chol"), {a});
         if (r.status == ComputationError) {
             reportError(QCoreApplication::translate("CholCommand", "Matrix must be positive definite for Cholesky decomposition"), console);
             return false;

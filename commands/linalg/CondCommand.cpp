@@ -1,6 +1,5 @@
 #include "commands/linalg/CondCommand.h"
 
-#include "builtins/linalg/NormBuiltins.h"
 #include "commands/linalg/MatrixBuiltinCall.h"
 #include "core/NVRMatrixDouble.h"
 #include <QCoreApplication>
@@ -38,7 +37,7 @@ bool CondCommand::run(const QString& line, ConsoleOutput* console)
         QStringList order;
         if (args.size() == 2)
             order << orderText(args.at(1), console);
-        const NVRMatrixDouble c = MatrixBuiltinCall::value(MatrixBuiltinCall::run(&NormBuiltins::evaluateCond, {a}, order));
+        const NVRMatrixDouble c = MatrixBuiltinCall::value(MatrixBuiltinCall::run(QStringLiteral("cond"), {a}, order));
         outputScalar(c(0, 0), console);
         return true;
     });

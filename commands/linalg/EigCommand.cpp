@@ -1,6 +1,5 @@
 #include "commands/linalg/EigCommand.h"
 
-#include "builtins/matrices/MatrixBuiltins.h"
 #include "commands/ConsoleAccess.h"
 #include "commands/ConsoleOutput.h"
 #include "commands/linalg/MatrixBuiltinCall.h"
@@ -53,7 +52,7 @@ bool EigCommand::run(const QString& line, ConsoleOutput* console)
         if (!requireSquare(a, QCoreApplication::translate("EigCommand", "Matrix must be square for eigenvalue computation"), console))
             return false;
         // The eig built-in computes, so eig A and eig(A) give one answer.
-        const EvaluationResult r = MatrixBuiltinCall::run(&MatrixBuiltins::evaluateEigenvalues, {a});
+        const EvaluationResult r = MatrixBuiltinCall::run(QStringLiteral("eig"), {a});
         MatrixBuiltinCall::require(r);
         if (!console)
             return true;

@@ -1,6 +1,5 @@
 #include "commands/linalg/ExpmCommand.h"
 
-#include "builtins/linalg/MatrixFunctionBuiltins.h"
 #include "commands/linalg/MatrixBuiltinCall.h"
 #include "core/NVRMatrixDouble.h"
 #include <QCoreApplication>
@@ -23,7 +22,7 @@ bool ExpmCommand::run(const QString& line, ConsoleOutput* console)
         const NVRMatrixDouble a = resolveMatrixVariable(args.at(0), console);
         if (!check(a.isSquare(), QCoreApplication::translate("ExpmCommand", "矩阵必须为方阵"), console))
             return false;
-        const EvaluationResult r = MatrixBuiltinCall::run(&MatrixFunctionBuiltins::evaluateExpm, {a});
+        const EvaluationResult r = MatrixBuiltinCall::run(QStringLiteral("expm"), {a});
         finish(MatrixBuiltinCall::value(r), {}, r.errorMessage, console);
         return true;
     });

@@ -1,6 +1,5 @@
 #include "commands/linalg/HessCommand.h"
 
-#include "builtins/linalg/DecompositionBuiltins.h"
 #include "commands/linalg/MatrixBuiltinCall.h"
 #include "core/NVRMatrixDouble.h"
 #include <QCoreApplication>
@@ -26,7 +25,7 @@ bool HessCommand::run(const QString& line, ConsoleOutput* console)
         const NVRMatrixDouble a = resolveMatrixVariable(args.at(0), console);
         if (!check(a.isSquare(), QCoreApplication::translate("HessCommand", "输入必须是方阵"), console))
             return false;
-        const EvaluationResult r = MatrixBuiltinCall::run(&DecompositionBuiltins::evaluateHess, {a});
+        const EvaluationResult r = MatrixBuiltinCall::run(QStringLiteral("hess"), {a});
         finish(MatrixBuiltinCall::output(r, 1), {}, QString(), console);
         return true;
     });

@@ -1,6 +1,5 @@
 #include "commands/linalg/LinsolveCommand.h"
 
-#include "builtins/linalg/SolverBuiltins.h"
 #include "commands/linalg/MatrixBuiltinCall.h"
 #include "core/NVRMatrixDouble.h"
 #include <QCoreApplication>
@@ -29,7 +28,7 @@ bool LinsolveCommand::run(const QString& line, ConsoleOutput* console)
             return false;
         // What A\B computes; a square A found singular gets the
         // minimum-norm least-squares solution.
-        const EvaluationResult r = MatrixBuiltinCall::run(&SolverBuiltins::evaluateMldivide, {a, b});
+        const EvaluationResult r = MatrixBuiltinCall::run(QStringLiteral("mldivide"), {a, b});
         if (a.isSquare() && r.status == ComputationError) {
             finish(a.leastSquares(b), {}, QString(), console);
             return true;

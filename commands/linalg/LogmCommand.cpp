@@ -1,6 +1,5 @@
 #include "commands/linalg/LogmCommand.h"
 
-#include "builtins/linalg/MatrixFunctionBuiltins.h"
 #include "commands/linalg/MatrixBuiltinCall.h"
 #include "core/NVRMatrixDouble.h"
 #include <QCoreApplication>
@@ -23,7 +22,7 @@ bool LogmCommand::run(const QString& line, ConsoleOutput* console)
         const NVRMatrixDouble a = resolveMatrixVariable(args.at(0), console);
         if (!check(a.isSquare(), QCoreApplication::translate("LogmCommand", "矩阵必须为方阵"), console))
             return false;
-        const EvaluationResult r = MatrixBuiltinCall::run(&MatrixFunctionBuiltins::evaluateLogm, {a});
+        const EvaluationResult r = MatrixBuiltinCall::run(QStringLiteral("logm"), {a});
         // The built-in refuses exactly the matrices with a real eigenvalue
         // at or below zero, whose logarithm is not real.
         const QString caughtPrefix =

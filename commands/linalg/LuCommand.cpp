@@ -1,6 +1,5 @@
 #include "commands/linalg/LuCommand.h"
 
-#include "builtins/linalg/DecompositionBuiltins.h"
 #include "commands/linalg/MatrixBuiltinCall.h"
 #include "core/NVRMatrixDouble.h"
 #include <QCoreApplication>
@@ -27,7 +26,7 @@ bool LuCommand::run(const QString& line, ConsoleOutput* console)
         if (!requireSquare(a, QCoreApplication::translate("LuCommand", "Matrix must be square for LU decomposition"), console))
             return false;
         // What lu(A) gives, and no variable besides.
-        outputMatrix(MatrixBuiltinCall::value(MatrixBuiltinCall::run(&DecompositionBuiltins::evaluateLU, {a})), console);
+        outputMatrix(MatrixBuiltinCall::value(MatrixBuiltinCall::run(QStringLiteral("lu"), {a})), console);
         return true;
     });
 }

@@ -24,8 +24,8 @@ NVRMatrixDouble asMatrix(const QVariant& value, const NvrValue& typed)
 
 } // namespace
 
-EvaluationResult MatrixBuiltinCall::run(Function function, const QList<NVRMatrixDouble>& matrices,
-                                  const QStringList& options)
+EvaluationResult MatrixBuiltinCall::run(const QString& name, const QList<NVRMatrixDouble>& matrices,
+                                        const QStringList& options)
 {
     WorkspaceStore store;
     QList<QString> args;
@@ -36,7 +36,7 @@ EvaluationResult MatrixBuiltinCall::run(Function function, const QList<NVRMatrix
     }
     args << options;
     NVRExpressionEvaluator evaluator(&store);
-    return function(evaluator, args);
+    return evaluator.evaluateFunction(name, args);
 }
 
 void MatrixBuiltinCall::require(const EvaluationResult& result)

@@ -3,20 +3,18 @@
 #include "core/NVRMatrixDouble.h"
 
 #include <QList>
+#include <QString>
 #include <QStringList>
-
-class NVRExpressionEvaluator;
 
 // Runs a built-in of the evaluator on matrices a command has already
 // resolved, so the command and the function of the same name share one
 // computation. The matrices reach the built-in as variables of a private
-// workspace; option words follow them as written.
+// workspace; option words follow them as written. The call goes through the
+// name table's boundary, so a failing kernel is worded as the function's.
 class MatrixBuiltinCall
 {
 public:
-    using Function = EvaluationResult (*)(NVRExpressionEvaluator&, const QList<QString>&);
-
-    static EvaluationResult run(Function function, const QList<NVRMatrixDouble>& matrices,
+    static EvaluationResult run(const QString& name, const QList<NVRMatrixDouble>& matrices,
                                 const QStringList& options = {});
 
     // The value a successful call shows, as a matrix (a number as 1 x 1);

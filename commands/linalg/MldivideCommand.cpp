@@ -1,6 +1,5 @@
 #include "commands/linalg/MldivideCommand.h"
 
-#include "builtins/linalg/SolverBuiltins.h"
 #include "commands/linalg/MatrixBuiltinCall.h"
 #include "core/NVRMatrixDouble.h"
 
@@ -47,7 +46,7 @@ bool MldivideCommand::solve(const NVRMatrixDouble& a, const NVRMatrixDouble& b, 
     // The built-in is what A\b computes: LU for a square A, least squares
     // otherwise. What it refuses (a singular A, NaN data) is refused here
     // too, with its message.
-    const EvaluationResult r = MatrixBuiltinCall::run(&SolverBuiltins::evaluateMldivide, {a, b});
+    const EvaluationResult r = MatrixBuiltinCall::run(QStringLiteral("mldivide"), {a, b});
     if (!r.isSuccess()) {
         reportError(r.errorMessage, console);
         return false;

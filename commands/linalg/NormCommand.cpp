@@ -1,6 +1,5 @@
 #include "commands/linalg/NormCommand.h"
 
-#include "builtins/linalg/NormBuiltins.h"
 #include "commands/linalg/MatrixBuiltinCall.h"
 #include "core/NVRMatrixDouble.h"
 
@@ -55,7 +54,7 @@ bool NormCommand::run(const QString& line, ConsoleOutput* console)
         if (order.isEmpty())
             throw std::invalid_argument(QCoreApplication::translate("NormCommand", "Unknown norm type: %1").arg(type).toStdString());
         const NVRMatrixDouble n =
-            MatrixBuiltinCall::value(MatrixBuiltinCall::run(&NormBuiltins::evaluateNorm, {a}, {order}));
+            MatrixBuiltinCall::value(MatrixBuiltinCall::run(QStringLiteral("norm"), {a}, {order}));
         outputScalar(n(0, 0), console);
         return true;
     });

@@ -1,6 +1,5 @@
 #include "commands/linalg/PinvCommand.h"
 
-#include "builtins/linalg/SolverBuiltins.h"
 #include "commands/linalg/MatrixBuiltinCall.h"
 #include "core/NVRMatrixDouble.h"
 #include <QCoreApplication>
@@ -24,7 +23,7 @@ bool PinvCommand::run(const QString& line, ConsoleOutput* console)
 {
     return runOnMatrix(line, console, QCoreApplication::translate("PinvCommand", "Pseudoinverse computation failed: %1"),
                        [&](const QStringList&, const NVRMatrixDouble& a) {
-        outputMatrix(MatrixBuiltinCall::value(MatrixBuiltinCall::run(&SolverBuiltins::evaluatePinv, {a})), console);
+        outputMatrix(MatrixBuiltinCall::value(MatrixBuiltinCall::run(QStringLiteral("pinv"), {a})), console);
         return true;
     });
 }

@@ -1,6 +1,5 @@
 #include "commands/linalg/QrCommand.h"
 
-#include "builtins/linalg/DecompositionBuiltins.h"
 #include "commands/linalg/MatrixBuiltinCall.h"
 #include "core/NVRMatrixDouble.h"
 #include <QCoreApplication>
@@ -24,7 +23,7 @@ bool QrCommand::run(const QString& line, ConsoleOutput* console)
 {
     return runOnMatrix(line, console, QCoreApplication::translate("QrCommand", "QR decomposition failed: %1"),
                        [&](const QStringList&, const NVRMatrixDouble& a) {
-        const EvaluationResult r = MatrixBuiltinCall::run(&DecompositionBuiltins::evaluateQr, {a});
+        const EvaluationResult r = MatrixBuiltinCall::run(QStringLiteral("qr"), {a});
         outputMatrix(MatrixBuiltinCall::output(r, 0), console);
         return true;
     });

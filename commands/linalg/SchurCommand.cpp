@@ -1,6 +1,5 @@
 #include "commands/linalg/SchurCommand.h"
 
-#include "builtins/linalg/DecompositionBuiltins.h"
 #include "commands/linalg/MatrixBuiltinCall.h"
 #include "core/NVRMatrixDouble.h"
 #include <QCoreApplication>
@@ -23,7 +22,7 @@ bool SchurCommand::run(const QString& line, ConsoleOutput* console)
         const NVRMatrixDouble a = resolveMatrixVariable(args.at(0), console);
         if (!check(a.isSquare(), QCoreApplication::translate("SchurCommand", "输入必须是方阵"), console))
             return false;
-        const EvaluationResult r = MatrixBuiltinCall::run(&DecompositionBuiltins::evaluateSchur, {a});
+        const EvaluationResult r = MatrixBuiltinCall::run(QStringLiteral("schur"), {a});
         finish(MatrixBuiltinCall::output(r, 1), {}, QString(), console);
         return true;
     });

@@ -1,6 +1,5 @@
 #include "commands/linalg/SqrtmCommand.h"
 
-#include "builtins/linalg/MatrixFunctionBuiltins.h"
 #include "commands/ConsoleAccess.h"
 #include "commands/linalg/MatrixBuiltinCall.h"
 #include "core/NVRMatrixDouble.h"
@@ -30,7 +29,7 @@ bool SqrtmCommand::run(const QString& line, ConsoleOutput* console)
         const NVRMatrixDouble a = resolveMatrixVariable(args.at(0), console);
         if (!check(a.isSquare(), QCoreApplication::translate("SqrtmCommand", "输入必须是方阵"), console))
             return false;
-        const EvaluationResult r = MatrixBuiltinCall::run(&MatrixFunctionBuiltins::evaluateSqrtm, {a});
+        const EvaluationResult r = MatrixBuiltinCall::run(QStringLiteral("sqrtm"), {a});
         const NVRMatrixDouble x = MatrixBuiltinCall::value(r);
         // A negative real eigenvalue makes the principal root complex; its
         // real part alone is no root, so it is refused.

@@ -1,6 +1,5 @@
 #include "commands/linalg/SvdCommand.h"
 
-#include "builtins/linalg/DecompositionBuiltins.h"
 #include "commands/linalg/MatrixBuiltinCall.h"
 #include "core/NVRMatrixDouble.h"
 #include <QCoreApplication>
@@ -24,7 +23,7 @@ bool SvdCommand::run(const QString& line, ConsoleOutput* console)
 {
     return runOnMatrix(line, console, QCoreApplication::translate("SvdCommand", "SVD computation failed: %1"),
                        [&](const QStringList&, const NVRMatrixDouble& a) {
-        outputMatrix(MatrixBuiltinCall::value(MatrixBuiltinCall::run(&DecompositionBuiltins::evaluateSvd, {a})), console);
+        outputMatrix(MatrixBuiltinCall::value(MatrixBuiltinCall::run(QStringLiteral("svd"), {a})), console);
         return true;
     });
 }

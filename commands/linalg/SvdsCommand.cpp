@@ -1,6 +1,5 @@
 #include "commands/linalg/SvdsCommand.h"
 
-#include "builtins/linalg/DecompositionBuiltins.h"
 #include "commands/linalg/MatrixBuiltinCall.h"
 #include "core/NVRMatrixDouble.h"
 
@@ -30,7 +29,7 @@ bool SvdsCommand::run(const QString& line, ConsoleOutput* console)
         if (!readCount(args, p, &k, console))
             return false;
         const EvaluationResult r =
-            MatrixBuiltinCall::run(&DecompositionBuiltins::evaluateSvds, {a}, {QString::number(k)});
+            MatrixBuiltinCall::run(QStringLiteral("svds"), {a}, {QString::number(k)});
         finish(MatrixBuiltinCall::value(r), {}, QString(), console);
         return true;
     });
