@@ -316,7 +316,9 @@ bool EvaluatorBlockRoute::runStatement(const TypedStatement& statement)
 {
     if (m_pass)
         m_pass->between = false;
-    const auto found = m_loops.constFind(statement.text);
+    // A stand-in's text is its loop's, written back: it opens with "for ".
+    const auto found = statement.text.startsWith(QLatin1String("for ")) ? m_loops.constFind(statement.text)
+                                                                         : m_loops.constEnd();
     const bool isLoop = found != m_loops.constEnd();
     Result r;
     if (isLoop) {
