@@ -351,6 +351,9 @@ BlockRunner::Flow BlockRunner::runFor(const TypedBlock& block)
 
 BlockRunner::Flow BlockRunner::runPasses(const TypedBlock& block, const NVRMatrixDouble& values)
 {
+    // A route hands a loop's passes here itself: break and continue in
+    // them belong to this loop.
+    LoopScope loop(m_loops, m_route.store());
     const QList<TypedBlock>& body = block.bodies.value(0);
     WorkspaceStore* store = m_route.store();
     const CompiledLoopRunner::Body quiet = compiledBodyOf(block);

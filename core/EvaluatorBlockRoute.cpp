@@ -1,26 +1,21 @@
 #include "core/EvaluatorBlockRoute.h"
 
 #include "core/BlockRunner.h"
+#include "core/CompactText.h"
 #include "core/CompiledLoopRunner.h"
 #include "core/NVRExpressionEvaluator.h"
-#include "core/StatementSplitter.h"
 #include "core/WorkspaceStore.h"
 
-#include <QRegularExpression>
 #include <QVariantMap>
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <utility>
 
 using Result = EvaluationResult;
 
 namespace {
-
-bool isForText(const QString& w)
-{
-    return w.startsWith(QLatin1String("for ")) || w.startsWith(QLatin1String("for("));
-}
 
 Result success()
 {
@@ -29,9 +24,60 @@ Result success()
     return r;
 }
 
-// A body with text but no statement: each of its passes fails as a list
-// with none would.
-constexpr int kNoStatements = 0;
+// Texts read and loops kept; past this many both are read again.
+constexpr int kKept = 1024;
+
+QString textOf(const QList<TypedBlock>& list);
+
+// A block written back as text, a statement a line: the compiled loops read
+// a body from it, and a loop standing as a statement is known by it.
+QString textOf(const TypedBlock& b)
+{
+    const auto body = [&b](int k) { return textOf(b.bodies.value(k)); };
+    QString t;
+    switch (b.kind) {
+    case TypedBlock::Kind::If:
+        for (int k = 0; k < b.heads.size(); ++k)
+            t += (k == 0 ? QStringLiteral("if ") : QStringLiteral("elseif ")) + b.heads.at(k) + u'\n' + body(k);
+        if (b.hasElse)
+            t += QStringLiteral("else\n") + body(b.heads.size());
+        break;
+    case TypedBlock::Kind::While:
+        t = QStringLiteral("while ") + b.heads.value(0) + u'\n' + body(0);
+        break;
+    case TypedBlock::Kind::For:
+        t = QStringLiteral("for ") + b.variable + QStringLiteral(" = ") + b.heads.value(0) + u'\n' + body(0);
+        break;
+    case TypedBlock::Kind::Switch:
+        t = QStringLiteral("switch ") + b.heads.value(0) + u'\n';
+        for (int k = 1; k < b.heads.size(); ++k)
+            t += QStringLiteral("case ") + b.heads.at(k) + u'\n' + body(k - 1);
+        if (b.hasElse)
+            t += QStringLiteral("otherwise\n") + body(b.heads.size() - 1);
+        break;
+    case TypedBlock::Kind::Try:
+        t = QStringLiteral("try\n") + body(0);
+        if (b.hasElse)
+            t += QStringLiteral("catch") + (b.variable.isEmpty() ? QString() : u' ' + b.variable) + u'\n' + body(1);
+        break;
+    default:
+        return b.statement.text + (b.statement.suppressed ? QStringLiteral(";") : QString());
+    }
+    return t + QStringLiteral("end");
+}
+
+QString textOf(const QList<TypedBlock>& list)
+{
+    QString t;
+    for (const TypedBlock& b : list)
+        t += textOf(b) + u'\n';
+    return t;
+}
+
+bool isText(const Result& r)
+{
+    return r.valueType == StringType || CompactText::isText(r.value);
+}
 
 } // namespace
 
@@ -43,93 +89,102 @@ EvaluatorBlockRoute::EvaluatorBlockRoute(NVRExpressionEvaluator& evaluator)
 
 EvaluatorBlockRoute::~EvaluatorBlockRoute() = default;
 
-// The statements of a list, numbered as its errors name them; a block cut
-// at commas is joined into one statement, numbered by its last piece.
-namespace {
-
-// No word of a block's own (its head, a branch word, its end).
-bool isPlainStatement(const QString& text)
+std::shared_ptr<const EvaluatorBlockRoute::Reading> EvaluatorBlockRoute::readingOf(const QString& text)
 {
-    static const QStringList words = {QStringLiteral("end"),    QStringLiteral("else"),  QStringLiteral("elseif"),
-                                      QStringLiteral("case"),   QStringLiteral("otherwise"), QStringLiteral("catch"),
-                                      QStringLiteral("try"),    QStringLiteral("endfor"), QStringLiteral("endwhile"),
-                                      QStringLiteral("endif")};
-    const QString w = text.trimmed();
-    if (w.isEmpty() || StatementSplitter::isControlFlowStatement(w) || StatementSplitter::blockDelta(w) != 0)
-        return false;
-    const QString first = w.section(QRegularExpression(QStringLiteral("[^A-Za-z_]")), 0, 0);
-    return !words.contains(first);
+    const auto cached = m_readings.constFind(text);
+    if (cached != m_readings.constEnd())
+        return cached.value();
+    if (m_readings.size() >= kKept || m_loops.size() >= kKept) {
+        m_readings.clear();
+        m_loops.clear();
+    }
+    auto reading = std::make_shared<Reading>();
+    if (TypedBlockParser::parse(text, &reading->blocks, &reading->error)) {
+        const bool endsInLoop = !reading->blocks.isEmpty() && reading->blocks.last().kind == TypedBlock::Kind::For;
+        numberList(&reading->blocks);
+        // A loop ending the text answers unless its end is followed by ';'.
+        if (endsInLoop)
+            reading->blocks.last().statement.suppressed = TypedBlockParser::split(text).last().suppressed;
+    }
+    m_readings.insert(text, reading);
+    return reading;
 }
 
-} // namespace
-
-QList<TypedBlock> EvaluatorBlockRoute::listOf(const QString& text)
+// Each statement of a list carries its place in the list (1-based), the
+// number its error is named by. One inside a block of the list carries the
+// block's place, negated: it is no statement of the list itself.
+void EvaluatorBlockRoute::numberList(QList<TypedBlock>* list)
 {
-    auto cached = m_lists.constFind(text);
-    if (cached != m_lists.constEnd())
-        return cached.value();
-    QList<bool> flags;
-    const QStringList statements = StatementSplitter::splitStatements(text, flags);
-    QList<TypedBlock> blocks;
-    const int n = statements.size();
-    for (int i = 0; i < n; ++i) {
-        TypedBlock block;
-        block.statement.text = statements.at(i);
-        block.statement.suppressed = flags.value(i);
-        const QString w = block.statement.text.trimmed();
-        if (StatementSplitter::isControlFlowStatement(w) && !w.contains(u'\n')) {
-            int depth = 1;
-            int j = i + 1;
-            QString joined = block.statement.text;
-            bool joinedFlag = block.statement.suppressed;
-            for (; j < n && depth > 0; ++j) {
-                joined += u'\n' + statements.at(j);
-                // A statement the splitter found ended by ";" keeps it in
-                // the block's text, so the loop body stays quiet (and compiles).
-                if (flags.value(j) && isPlainStatement(statements.at(j)))
-                    joined += u';';
-                joinedFlag = flags.value(j);
-                depth += StatementSplitter::blockDelta(statements.at(j));
-            }
-            if (depth == 0) {
-                block.statement.text = joined;
-                block.statement.suppressed = joinedFlag;
-                i = j - 1;
-            }
-        }
-        block.statement.line = i + 1;
-        block.source = block.statement.text;
-        blocks << block;
+    for (int k = 0; k < list->size(); ++k)
+        numberBlock(&(*list)[k], k + 1, true);
+}
+
+void EvaluatorBlockRoute::numberBlock(TypedBlock* block, int index, bool direct)
+{
+    const int line = direct ? index : -index;
+    if (block->kind == TypedBlock::Kind::For) {
+        standIn(block, line);
+        return;
     }
-    if (m_lists.size() >= 1024)
-        m_lists.clear();
-    m_lists.insert(text, blocks);
-    return blocks;
+    block->statement.line = line;
+    for (QList<TypedBlock>& body : block->bodies) {
+        for (TypedBlock& inner : body)
+            numberBlock(&inner, index, false);
+    }
+}
+
+// A for loop runs here, so its errors name its passes: it stands in its
+// list as a statement of its own text, its body numbered as a list.
+void EvaluatorBlockRoute::standIn(TypedBlock* block, int line)
+{
+    auto loop = std::make_shared<Loop>();
+    loop->block = *block;
+    loop->block.statement.line = 0;
+    if (loop->block.bodies.isEmpty())
+        loop->block.bodies << QList<TypedBlock>();
+    numberList(&loop->block.bodies[0]);
+    loop->body = textOf(loop->block.bodies.at(0));
+    TypedBlock stand;
+    stand.statement.text = textOf(loop->block);
+    stand.statement.line = line;
+    stand.source = block->source;
+    m_loops.insert(stand.statement.text, loop);
+    *block = stand;
 }
 
 Result EvaluatorBlockRoute::runList(const QString& text)
 {
-    const QList<TypedBlock> blocks = listOf(text);
-    if (blocks.isEmpty())
+    const std::shared_ptr<const Reading> reading = readingOf(text);
+    if (!reading->error.isEmpty())
+        return makeResult(GeneralError, reading->error);
+    if (reading->blocks.isEmpty())
         return makeResult(GeneralError, NVRExpressionEvaluator::tr("No valid statements found"));
+    // One plain statement the evaluator took for a block or a list holds a
+    // block word out of place ("x = 1 end"): run as a statement it would
+    // come back here, so the grammar's reader says what is wrong with it.
+    const TypedBlock& first = reading->blocks.first();
+    if (reading->blocks.size() == 1 && first.kind == TypedBlock::Kind::Statement
+        && !m_loops.contains(first.statement.text))
+        return m_ev.evaluateWithAntlr(first.statement.text);
     List list;
-    list.count = blocks.last().statement.line;
+    list.count = reading->blocks.size();
+    list.named = list.count > 1;
     list.last = success();
     List* outerList = std::exchange(m_list, &list);
     Pass* outerPass = std::exchange(m_pass, nullptr);
-    const BlockRunner::Flow flow = m_runner->runList(blocks);
+    const bool outerReturned = std::exchange(m_returned, false);
+    const BlockRunner::Flow flow = m_runner->runList(reading->blocks);
+    const bool returned = std::exchange(m_returned, outerReturned);
     m_list = outerList;
     m_pass = outerPass;
-    return flow == BlockRunner::Flow::Failed ? m_error : list.last;
+    return flow == BlockRunner::Flow::Failed && !returned ? m_error : list.last;
 }
 
-bool EvaluatorBlockRoute::computeRange(const QString& rangeText, NVRMatrixDouble& values, Result& result)
+// The range's value as columns, or (*text) a text whose characters the
+// runner takes one a pass.
+bool EvaluatorBlockRoute::computeRange(const QString& rangeText, NVRMatrixDouble& values, bool* text, Result& result)
 {
-    QString r = rangeText.trimmed();
-    if (r.endsWith(u';')) {
-        r.chop(1);
-        r = r.trimmed();
-    }
+    const QString r = rangeText.trimmed();
     if (r.isEmpty()) {
         result = makeResult(GeneralError, NVRExpressionEvaluator::tr("For-loop range is empty"));
         return false;
@@ -140,6 +195,11 @@ bool EvaluatorBlockRoute::computeRange(const QString& rangeText, NVRMatrixDouble
     if (e.status != Success) {
         result = e;
         return false;
+    }
+    *text = isText(e) && !e.value.toString().contains(u'\n');
+    if (*text) {
+        result = success();
+        return true;
     }
     if (e.value.metaType().id() == nvrMatrixDoubleTypeId()) {
         values = e.value.value<NVRMatrixDouble>();
@@ -167,122 +227,83 @@ bool EvaluatorBlockRoute::computeRange(const QString& rangeText, NVRMatrixDouble
     return true;
 }
 
-// The line of the 'end' closing the loop opened on the first line; false
-// when it is not there.
-bool EvaluatorBlockRoute::bodyEnd(const QStringList& lines, int* endLine) const
+// All passes but the last may run compiled; the last runs the general way
+// and gives the loop its result.
+Result EvaluatorBlockRoute::runLoop(const Loop& loop)
 {
-    int depth = 0;
-    static const QStringList openers = {QStringLiteral("for "), QStringLiteral("while "),
-                                        QStringLiteral("if "), QStringLiteral("switch "),
-                                        QStringLiteral("try "), QStringLiteral("parfor "),
-                                        QStringLiteral("for("), QStringLiteral("while("),
-                                        QStringLiteral("if("), QStringLiteral("switch(")};
-    for (int k = 1; k < lines.size(); ++k) {
-        QString w = lines.at(k).trimmed();
-        if (w.isEmpty())
-            continue;
-        if (w.endsWith(u';') || w.endsWith(u','))
-            w = w.left(w.size() - 1).trimmed();
-        bool opens = w == QLatin1String("try");
-        for (const QString& op : openers)
-            opens = opens || w.startsWith(op);
-        if (opens) {
-            ++depth;
-        } else if (w == QLatin1String("end") || w.startsWith(QLatin1String("end "))) {
-            if (depth == 0) {
-                *endLine = k;
-                return true;
-            }
-            --depth;
-        }
-    }
-    return false;
-}
-
-bool EvaluatorBlockRoute::runForLoop(const QString& text, Result& result)
-{
-    const QString o = text.trimmed();
-    if (!o.startsWith(QLatin1String("for")))
-        return false;
-    const QStringList lines = o.split(u'\n');
-    if (lines.size() < 2)
-        return false;
-    QString variable;
-    QString range;
-    if (!StatementSplitter::parseForLoopHeader(lines.at(0).trimmed(), variable, range))
-        return false;
-    int endLine = -1;
-    if (!bodyEnd(lines, &endLine))
-        return false;
-    const QString body = lines.mid(1, endLine - 1).join(u'\n');
-    const QString rest = lines.mid(endLine + 1).join(u'\n').trimmed();
-
+    const TypedBlock& block = loop.block;
     NVRMatrixDouble values;
-    Result r;
-    if (!computeRange(range, values, r)) {
-        result = r;
-        return true;
+    bool text = false;
+    Result result;
+    if (!computeRange(block.heads.value(0), values, &text, result)) {
+        m_caught = result.errorMessage;
+        return result;
     }
     // Notifications of the loop are coalesced: the panel hears of each
     // changed variable once, when the loop ends.
     std::optional<WorkspaceStore::QuietScope> quiet;
     if (m_ev.workspace())
         quiet.emplace(m_ev.workspace());
-    const bool hasBody = !body.trimmed().isEmpty();
+    if (text)
+        return runTextPasses(block);
+    const bool hasBody = !block.bodies.at(0).isEmpty();
     const int passes = values.cols();
-    // All passes but the last may run compiled; the last runs the general way
-    // and gives the loop its result.
     // An empty body leaves only the loop variable at its last value.
     int first = hasBody ? 0 : std::max(0, passes - 1);
     if (hasBody && values.rows() == 1 && passes > 1) {
-        first = m_compiled->runCompiledPasses(variable, body, values, passes - 1, &result);
+        first = m_compiled->runCompiledPasses(block.variable, loop.body, values, passes - 1, &result);
         if (first < 0)
-            return true;
+            return result;
     }
-    result = runPasses(variable, hasBody ? body : QString(), values, first);
-    if (result.status != Success)
-        return true;
-    quiet.reset();
-    if (!rest.isEmpty()) {
-        Result after = runList(rest);
-        if (after.status != Success || after.value.isValid())
-            result = after;
-    }
-    return true;
+    return runPasses(block, values, first);
 }
 
 // The passes from `first` on through the block runner, each running the body
 // as a list; the loop answers the last pass's result.
-Result EvaluatorBlockRoute::runPasses(const QString& variable, const QString& body, const NVRMatrixDouble& values,
-                                      int first)
+Result EvaluatorBlockRoute::runPasses(const TypedBlock& loop, const NVRMatrixDouble& values, int first)
 {
-    TypedBlock loop;
-    loop.kind = TypedBlock::Kind::For;
-    loop.variable = variable;
-    QList<TypedBlock> statements = body.isEmpty() ? QList<TypedBlock>() : listOf(body);
-    if (!body.isEmpty() && statements.isEmpty()) {
-        statements << TypedBlock();
-        statements.last().statement.line = kNoStatements;
-    }
-    loop.bodies << statements;
+    const QList<TypedBlock>& body = loop.bodies.at(0);
     List list;
-    list.count = statements.isEmpty() ? 0 : statements.last().statement.line;
+    list.count = body.size();
+    list.last = success();
     Pass pass;
     pass.offset = first;
     List* outerList = std::exchange(m_list, &list);
     Pass* outerPass = std::exchange(m_pass, &pass);
     const NVRMatrixDouble left = first == 0 ? values
                                             : NVRMatrixDouble(std::as_const(values).eigen().rightCols(values.cols() - first).eval());
+    // Those passes were offered to the compiled way already.
+    m_handing = true;
     const BlockRunner::Flow flow = m_runner->runPasses(loop, left);
+    m_handing = false;
     m_list = outerList;
     m_pass = outerPass;
-    if (flow == BlockRunner::Flow::Failed) {
+    if (flow == BlockRunner::Flow::Return)
+        m_returned = true;
+    if (flow == BlockRunner::Flow::Failed && !m_returned) {
         Result error = m_error;
         if (m_errorInPass)
             error.errorMessage = NVRExpressionEvaluator::tr("Error in for-loop iteration %1: %2").arg(pass.pass).arg(error.errorMessage);
         return error;
     }
     return !body.isEmpty() && values.cols() > 0 && values.rows() > 0 ? list.last : success();
+}
+
+// A loop over a text's characters: the runner reads the range again and
+// stores each character; errors name the body's statement.
+Result EvaluatorBlockRoute::runTextPasses(const TypedBlock& loop)
+{
+    List list;
+    list.count = loop.bodies.at(0).size();
+    list.last = success();
+    List* outerList = std::exchange(m_list, &list);
+    Pass* outerPass = std::exchange(m_pass, nullptr);
+    const BlockRunner::Flow flow = m_runner->run(loop);
+    m_list = outerList;
+    m_pass = outerPass;
+    if (flow == BlockRunner::Flow::Return)
+        m_returned = true;
+    return flow == BlockRunner::Flow::Failed && !m_returned ? m_error : list.last;
 }
 
 void EvaluatorBlockRoute::fail(const Result& error, bool inPass)
@@ -295,25 +316,28 @@ bool EvaluatorBlockRoute::runStatement(const TypedStatement& statement)
 {
     if (m_pass)
         m_pass->between = false;
+    // A stand-in's text is its loop's, written back: it opens with "for ".
+    const auto found = statement.text.startsWith(QLatin1String("for ")) ? m_loops.constFind(statement.text)
+                                                                         : m_loops.constEnd();
+    const bool isLoop = found != m_loops.constEnd();
     Result r;
-    if (statement.line == kNoStatements) {
-        fail(makeResult(GeneralError, NVRExpressionEvaluator::tr("No valid statements found")), m_pass != nullptr);
-        return false;
-    }
-    bool ranLoop = false;
-    if (isForText(statement.text.trimmed()) && runForLoop(statement.text, r)) {
-        ranLoop = true;
-        if (r.status == Success && !statement.suppressed && m_list)
-            m_list->last = r;
-    }
-    if (!ranLoop) {
+    if (isLoop) {
+        // Held: a list run inside the loop may refill the table.
+        const std::shared_ptr<const Loop> loop = found.value();
+        r = runLoop(*loop);
+        if (m_returned)
+            return false;
+    } else {
         r = m_ev.evaluate(statement.text);
-        if (r.status == Success && m_list && (!statement.suppressed || statement.line == m_list->count))
-            m_list->last = r;
     }
-    if (r.status == Success)
+    if (r.status == Success) {
+        if (m_list && (!statement.suppressed || (!isLoop && statement.line == m_list->count)))
+            m_list->last = r;
         return true;
-    r.errorMessage = NVRExpressionEvaluator::tr("Error in statement %1: %2").arg(statement.line).arg(r.errorMessage);
+    }
+    // A loop's failure was kept for a catch where it happened.
+    if (!isLoop)
+        m_caught = r.errorMessage;
     fail(r, m_pass != nullptr);
     return false;
 }
@@ -325,6 +349,7 @@ EvaluationResult EvaluatorBlockRoute::evaluate(const QString& text)
 
 void EvaluatorBlockRoute::showError(const QString& message)
 {
+    m_caught = message;
     fail(makeResult(GeneralError, message), m_pass && !m_pass->between);
 }
 
@@ -339,18 +364,25 @@ bool EvaluatorBlockRoute::interrupted()
     return true;
 }
 
-void EvaluatorBlockRoute::noteFailedLine(int, const QString&) {}
+// The one note of a failure: the list it happened in names its statement,
+// unless the text given whole was that one block alone.
+void EvaluatorBlockRoute::noteFailedLine(int line, const QString&)
+{
+    if (m_returned || line == 0 || !m_list || !m_list->named)
+        return;
+    m_error.errorMessage = NVRExpressionEvaluator::tr("Error in statement %1: %2").arg(std::abs(line)).arg(m_error.errorMessage);
+}
 
-// This route's lists hand try blocks to the evaluator whole; a catch the
-// runner meets here keeps the last error as it stands.
+// A catch gets the message as the failing statement gave it, without the
+// statements and passes it is named by.
 void EvaluatorBlockRoute::beginCatching()
 {
-    m_error = Result();
+    m_caught.clear();
 }
 
 bool EvaluatorBlockRoute::endCatching(QString* message)
 {
-    *message = m_error.errorMessage;
+    *message = m_caught;
     return !message->isEmpty();
 }
 
@@ -364,15 +396,16 @@ void EvaluatorBlockRoute::bindCaught(const QString& variable, const QString& mes
     m_ev.workspace()->setVariable(variable, StructType, fields, QString());
 }
 
-// The passes this route may compile were run before the runner got the
-// rest: those left end on the general way.
+// While loops compile in the runner. The passes of a for loop this route
+// hands over were offered to the compiled way already.
 bool EvaluatorBlockRoute::compilesLoops() const
 {
-    return false;
+    return !m_handing;
 }
 
 void EvaluatorBlockRoute::beforePass(int pass)
 {
+    m_handing = false;
     if (!m_pass)
         return;
     m_pass->pass = m_pass->offset + pass + 1;

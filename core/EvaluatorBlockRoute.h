@@ -7,7 +7,6 @@
 #include <QHash>
 #include <QList>
 #include <QString>
-#include <QStringList>
 
 #include <memory>
 
@@ -15,11 +14,13 @@ class BlockRunner;
 class CompiledLoopRunner;
 class NVRExpressionEvaluator;
 
-// The text evaluator's route through the block runner: statement lists and
-// for loops of one text it was given whole. Each statement runs through the
-// evaluator; a list answers its last shown result, a loop the result of its
-// last pass, and an error names its statement and pass. The other blocks of
-// such a text are statements of the list, which the evaluator runs whole.
+// The text evaluator's route through the block runner: every text of
+// statements and blocks it was given whole, read once by the one block
+// reader. Each statement runs through the evaluator; a list answers its last
+// shown result, a for loop the result of its last pass, and an error names
+// its statement and pass (the blocks in between name nothing, so an error
+// reads as in the window). For loops run here, all passes but the last
+// compiled when their body allows; while loops compile in the runner.
 class EvaluatorBlockRoute : public BlockRoute
 {
 public:
@@ -30,10 +31,8 @@ public:
     EvaluatorBlockRoute(const EvaluatorBlockRoute&) = delete;
     EvaluatorBlockRoute& operator=(const EvaluatorBlockRoute&) = delete;
 
+    // A text of statements or blocks given whole.
     Result runList(const QString& text);
-    // False when the text is no complete for block (left to other routes);
-    // true with the loop's result or error otherwise.
-    bool runForLoop(const QString& text, Result& result);
 
     bool runStatement(const TypedStatement& statement) override;
     EvaluationResult evaluate(const QString& text) override;
@@ -49,9 +48,11 @@ public:
     WorkspaceStore* store() const override;
 
 private:
-    // The list running now: its statement count and last shown result.
+    // The list running now: its statement count, whether its errors name
+    // their statement, and its last shown result.
     struct List {
         int count = 0;
+        bool named = true;
         Result last;
     };
     // The for loop running now: its pass (1-based) and whether the runner
@@ -61,19 +62,41 @@ private:
         int pass = 0;
         bool between = false;
     };
-    // A copy: a list run inside another may refill the cache.
-    QList<TypedBlock> listOf(const QString& text);
-    bool computeRange(const QString& rangeText, NVRMatrixDouble& values, Result& result);
-    bool bodyEnd(const QStringList& lines, int* endLine) const;
-    Result runPasses(const QString& variable, const QString& body, const NVRMatrixDouble& values, int first);
+    // A text as the block reader cut it, or the reader's error.
+    struct Reading {
+        QList<TypedBlock> blocks;
+        QString error;
+    };
+    // A for loop of a text read, run here: it stands in its list as a
+    // statement of its own text (see standIn).
+    struct Loop {
+        TypedBlock block;
+        QString body;
+    };
+
+    std::shared_ptr<const Reading> readingOf(const QString& text);
+    void numberList(QList<TypedBlock>* list);
+    void numberBlock(TypedBlock* block, int index, bool direct);
+    void standIn(TypedBlock* loop, int line);
+    Result runLoop(const Loop& loop);
+    bool computeRange(const QString& rangeText, NVRMatrixDouble& values, bool* text, Result& result);
+    Result runPasses(const TypedBlock& loop, const NVRMatrixDouble& values, int first);
+    Result runTextPasses(const TypedBlock& loop);
     void fail(const Result& error, bool inPass);
 
     NVRExpressionEvaluator& m_ev;
     std::unique_ptr<CompiledLoopRunner> m_compiled;
     std::unique_ptr<BlockRunner> m_runner;
-    QHash<QString, QList<TypedBlock>> m_lists;
+    QHash<QString, std::shared_ptr<const Reading>> m_readings;
+    QHash<QString, std::shared_ptr<const Loop>> m_loops;
     List* m_list = nullptr;
     Pass* m_pass = nullptr;
     Result m_error;
+    // The message of the last failure as the statement gave it, for a catch.
+    QString m_caught;
     bool m_errorInPass = false;
+    // A return ran: every list up to the text given whole ends.
+    bool m_returned = false;
+    // The runner is being handed passes this route ran compiled already.
+    bool m_handing = false;
 };

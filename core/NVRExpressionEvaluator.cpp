@@ -16,7 +16,6 @@
 #include "core/NvrValue.h"
 #include "core/OutputCount.h"
 #include "core/TextOperators.h"
-#include "core/StatementSplitter.h"
 #include "core/FieldChain.h"
 #include "core/StructFields.h"
 #include "core/WorkspaceStore.h"
@@ -231,10 +230,8 @@ Result NVRExpressionEvaluator::runPlan(const EvaluatorPlan& plan)
     case EvaluatorPlan::Empty:
         return makeResult(GeneralError, tr("Empty expression"));
     case EvaluatorPlan::Block:
-        return runBlock(plan);
     case EvaluatorPlan::StatementList:
-        qCDebug(lcCore) << "  -> Has multiple statements";
-        return m_statements->runList(plan.text);
+        return runBlock(plan);
     default:
         return runSingle(plan);
     }
@@ -272,27 +269,12 @@ Result NVRExpressionEvaluator::runSingle(const EvaluatorPlan& plan)
     }
 }
 
+// Blocks and lists given whole run through the block runner on this
+// evaluator's route, read once by the one block reader.
 Result NVRExpressionEvaluator::runBlock(const EvaluatorPlan& plan)
 {
-    const QString& t = plan.text;
-    qCDebug(lcCore) << "  -> Contains control flow keywords, using ANTLR evaluator";
-    if (t.startsWith(QLatin1String("for"))) {
-        Result r;
-        if (m_statements->runForLoop(t, r))
-            return r;
-    }
-    QList<bool> suppress;
-    if (StatementSplitter::splitStatements(t, suppress).size() >= 2) {
-        qCDebug(lcCore) << "  -> Contains multiple statements with control flow";
-        return m_statements->runList(t);
-    }
-    if (!hasGrammarEvaluator())
-        return makeResult(GeneralError, tr("ANTLR evaluator not available"));
-    QVariant value;
-    QString error;
-    if (!m_grammar->evaluate(t, value, error))
-        return makeResult(GeneralError, error);
-    return successWith(value, DoubleType);
+    qCDebug(lcCore) << "  -> Block or statement list, through the block runner";
+    return m_statements->runList(plan.text);
 }
 
 Result NVRExpressionEvaluator::runAssignment(const EvaluatorPlan& plan)
