@@ -28,6 +28,10 @@ public:
     static bool isField(const QString& name);
     static QString variableOf(const QString& name);
 
+    // The character reader the tokens were read by before; for comparing.
+    static void setCharacterReader(bool on);
+    static bool splitCharacters(const QString& text, std::vector<Token>* out);
+
 private:
     static bool readNumber(const QString& text, int* pos, std::vector<Token>* out);
     static bool readText(const QString& text, int* pos, std::vector<Token>* out);
