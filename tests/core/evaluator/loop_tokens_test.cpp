@@ -1,138 +1,122 @@
-// The statements of every literal of the compiled-loop tables and the loop
-// bench, read by the tokens of the one lexer and by the character reader
-// the loop compiler had before, which must agree.
-#include "EvaluatorTestSupport.h"
-
-#include "core/CompiledLoopRunner.h"
-#include "core/EvaluatorScan.h"
-#include "core/FunctionHandle.h"
-#include "core/LoopCompiler.h"
+// The loop compiler's tokens are LineLexer's, numbers valued as the general
+// way values them (LiteralReader). Each row gives a statement and the
+// tokens it reads to, or none when the compiled body must not take it.
+#include "core/LiteralReader.h"
 #include "core/LoopCompilerTokens.h"
-#include "core/TypedBlock.h"
 
 #include "tests/support/ParamNames.h"
 #include "tests/support/TestSupport.h"
 
-#include <QDir>
-#include <QFile>
-#include <QRegularExpression>
+#include <gtest/gtest.h>
 
-#include <cmath>
-#include <cstring>
+#include <string>
+#include <vector>
 
 namespace {
 
-// Every string literal of a source file, adjacent ones joined.
-QStringList literalsOf(const QString& path)
-{
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-    QString source = QString::fromUtf8(file.readAll());
-    source.replace(QRegularExpression(QStringLiteral("\"\\s*\\n\\s*\"")), QString());
-    static const QRegularExpression literal(QStringLiteral("\"((?:[^\"\\\\\\n]|\\\\.)*)\""));
-    QStringList found;
-    for (auto it = literal.globalMatch(source); it.hasNext();) {
-        QString text = it.next().captured(1);
-        text.replace(QStringLiteral("\\n"), QStringLiteral("\n"));
-        text.replace(QStringLiteral("\\\""), QStringLiteral("\""));
-        text.replace(QStringLiteral("\\'"), QStringLiteral("'"));
-        text.replace(QStringLiteral("\\\\"), QStringLiteral("\\"));
-        found << text;
-    }
-    return found;
-}
+struct TokenRow {
+    const char* text;
+    // Each token as kind letter and text (N number, A name, O operator,
+    // T text, H handle), blank-separated; nullptr: refused.
+    const char* tokens;
+};
 
-void statementsOf(const QList<TypedBlock>& blocks, QStringList* out)
+void PrintTo(const TokenRow& r, std::ostream* os)
 {
-    for (const TypedBlock& b : blocks) {
-        out->append(b.statement.text);
-        for (const QString& head : b.heads) {
-            out->append(head);
-            out->append(EvaluatorScan::splitTopLevel(head, QLatin1Char(':'), false));
-            if (head.startsWith(QLatin1Char('{')) && head.endsWith(QLatin1Char('}')))
-                out->append(EvaluatorScan::splitTopLevel(head.mid(1, head.size() - 2), QLatin1Char(','), true));
-        }
-        for (const QList<TypedBlock>& body : b.bodies)
-            statementsOf(body, out);
-    }
-}
-
-bool compilesAlone(const QString& text)
-{
-    return LoopCompiler::compile(QStringList{text}, true) != nullptr
-        || LoopCompiler::compile(QStringList{QStringLiteral("held_ = (%1)").arg(text)}, true) != nullptr;
-}
-
-QString refusalOf(const QList<TypedBlock>& blocks)
-{
-    QString refused;
-    const auto program = LoopCompiler::compile(blocks, QString(), QStringLiteral("held_"), &refused);
-    return program ? QStringLiteral("(compiled)") : refused;
+    *os << r.text;
 }
 
 std::string shown(const std::vector<LoopCompilerTokens::Token>& tokens)
 {
+    static const char kinds[] = {'N', 'A', 'O', 'T', 'H'};
     std::string s;
-    for (const LoopCompilerTokens::Token& t : tokens)
-        s += std::to_string(int(t.kind)) + ":" + t.text.toStdString() + ":" + QString::number(t.value, 'g', 17).toStdString() + " ";
+    for (const LoopCompilerTokens::Token& t : tokens) {
+        if (t.kind == LoopCompilerTokens::Token::Stop)
+            break;
+        if (!s.empty())
+            s += ' ';
+        s += kinds[t.kind];
+        s += t.text.toStdString();
+    }
     return s;
 }
 
-TEST(HarvestedStatements, TokensMatchTheCharacterReader)
+class LoopTokens : public ::testing::TestWithParam<TokenRow> {};
+
+TEST_P(LoopTokens, ReadAsTheOneLexerCutsThem)
 {
-    const QString root = QDir::cleanPath(nvrtest::dataDir() + QStringLiteral("/../..")) + QLatin1Char('/');
-    QStringList literals;
-    for (const char* file : {"tests/core/evaluator/compiled_loop_test.cpp", "tests/core/evaluator/compiled_control_test.cpp",
-                             "tests/core/evaluator/compiled_handle_test.cpp", "tests/core/evaluator/compiled_column_test.cpp",
-                             "tests/ui/session/CompiledBlocksSession_test.cpp", "tests/ui/session/CompiledWhileSession_test.cpp",
-                             "tests/ui/session/HarvestedLoopsSession_test.cpp", "bench/loop_table_bench.cpp"})
-        literals << literalsOf(root + QString::fromLatin1(file));
-    ASSERT_GT(literals.size(), 500);
-    int compared = 0;
-    int differing = 0;
-    for (const QString& literal : literals) {
-        QStringList texts{literal};
-        texts << literal.split(QStringLiteral("; "));
-        QList<TypedBlock> blocks;
-        QString error;
-        const bool parsed = TypedBlockParser::parse(literal, &blocks, &error);
-        if (parsed)
-            statementsOf(blocks, &texts);
-        if (literal.startsWith(QLatin1Char('@')))
-            texts << QStringLiteral("v = (%1)").arg(parseFunctionHandle(literal).body);
-        for (const QString& text : texts) {
-            std::vector<LoopCompilerTokens::Token> mine;
-            std::vector<LoopCompilerTokens::Token> before;
-            const bool a = LoopCompilerTokens::split(text, &mine);
-            const bool b = LoopCompilerTokens::splitCharacters(text, &before);
-            ++compared;
-            if (a && b) {
-                EXPECT_EQ(shown(mine), shown(before)) << text.toStdString();
-                continue;
-            }
-            if (a == b)
-                continue;
-            ++differing;
-            // The character reader refused a number touching an element-wise
-            // operator (2.^k), which the general way reads as 2 .^ k.
-            static const QRegularExpression elementwise(QStringLiteral("\\d\\.[*/\\\\^]"));
-            if (a && elementwise.match(text).hasMatch())
-                continue;
-            const bool compiles = compilesAlone(text);
-            LoopCompilerTokens::setCharacterReader(true);
-            const bool compiledBefore = compilesAlone(text);
-            LoopCompilerTokens::setCharacterReader(false);
-            EXPECT_EQ(compiles, compiledBefore) << text.toStdString() << " read " << a << " before " << b;
-        }
-        if (!parsed)
+    const TokenRow& r = GetParam();
+    std::vector<LoopCompilerTokens::Token> tokens;
+    const bool read = LoopCompilerTokens::split(QString::fromUtf8(r.text), &tokens);
+    ASSERT_EQ(read, r.tokens != nullptr) << shown(tokens);
+    if (!read)
+        return;
+    EXPECT_EQ(shown(tokens), r.tokens);
+    ASSERT_FALSE(tokens.empty());
+    EXPECT_EQ(tokens.back().kind, LoopCompilerTokens::Token::Stop);
+    // A number's value is the general reader's, to the bit; a row's sign is its own.
+    for (const LoopCompilerTokens::Token& t : tokens) {
+        if (t.kind != LoopCompilerTokens::Token::Number)
             continue;
-        const QString refused = refusalOf(blocks);
-        LoopCompilerTokens::setCharacterReader(true);
-        const QString refusedBefore = refusalOf(blocks);
-        LoopCompilerTokens::setCharacterReader(false);
-        EXPECT_EQ(refused.toStdString(), refusedBefore.toStdString()) << literal.toStdString();
+        const bool negative = t.text.startsWith(u'-');
+        const QString digits = negative || t.text.startsWith(u'+') ? t.text.mid(1) : t.text;
+        const double general = LiteralReader::parseLiteral(digits).toDouble();
+        EXPECT_TRUE(nvrtest::sameBits(t.value, negative ? -general : general)) << t.text.toStdString();
     }
-    std::cout << compared << " statement texts compared, " << differing << " read by one reader only\n";
 }
+
+INSTANTIATE_TEST_SUITE_P(Rows, LoopTokens, ::testing::ValuesIn(std::vector<TokenRow>{
+    {"s = s + k", "As O= As O+ Ak"},
+    {"y = 1e3 + .5 - 2. * 1.5e-1 + 3E+2", "Ay O= N1e3 O+ N.5 O- N2. O* N1.5e-1 O+ N3E+2"},
+    // A number touching an element-wise operator ends before its dot.
+    {"y = 2.^k + 3./k - 4.*k + 5.\\k", "Ay O= N2 O.^ Ak O+ N3 O./ Ak O- N4 O.* Ak O+ N5 O.\\ Ak"},
+    {"y = k.' + k'", "Ay O= Ak O.' O+ Ak O'"},
+    {"y = (k ~= 1) && !(k != 2) || k >= 3 & k <= 4 | ~k", "Ay O= O( Ak O~= N1 O) O&& O! O( Ak O!= N2 O) O|| Ak O>= N3 "
+                                                          "O& Ak O<= N4 O| O~ Ak"},
+    {"p.q.r = p.a * x(2, end)", "Ap.q.r O= Ap.a O* Ax O( N2 O, Aend O)"},
+    {"y = exist('x', 'it''s')", "Ay O= Aexist O( Tx O, Tit's O)"},
+    {"r = fzero(@(t) cos(t) - t, [ -1  1 ])", "Ar O= Afzero O( H@(t) cos(t) - t O, O[ N-1 N1 O] O)"},
+    {"r = fzero(@( t ) t^2 - 2, [0, +1.5])", "Ar O= Afzero O( H@( t ) t^2 - 2 O, O[ N0 N+1.5 O] O)"},
+    {"r = fzero(@(t) max(t, 1) - a, k)", "Ar O= Afzero O( H@(t) max(t, 1) - a O, Ak O)"},
+    {"y = f()", "Ay O= Af O( O)"},
+    // Numbers the compiled body does not take: imaginary, hexadecimal, a
+    // letter or a second number touching one.
+    {"y = 1i * k", nullptr},
+    {"y = 2j", nullptr},
+    {"y = 0x1F", nullptr},
+    {"y = 2e", nullptr},
+    {"y = 2pi", nullptr},
+    {"y = 1.5.5", nullptr},
+    // Texts only where an argument starts, in single quotes, closed.
+    {"y = 'abc'", nullptr},
+    {"y = f(\"x\")", nullptr},
+    {"y = f('x)", nullptr},
+    {"y = f('x''')", "Ay O= Af O( Tx' O)"},
+    // Handles written in place only, with no text, transpose or bracket.
+    {"y = @(t) t", nullptr},
+    {"y = f(@cos, 1)", nullptr},
+    {"y = f(@(t) t', 1)", nullptr},
+    {"y = f(@(t) [t t], 1)", nullptr},
+    {"y = f(@(t) g(@(s) s), 1)", nullptr},
+    // Rows of literal numbers: a sign opens a number after `[` or a comma only.
+    {"y = f(g, [0 -1])", nullptr},
+    {"y = f(g, [0 - 1])", nullptr},
+    {"y = f(g, [0;1])", nullptr},
+    {"y = f(g, [0 pi])", nullptr},
+    {"y = f(g, [1,,2])", nullptr},
+    {"y = f(g, [1-2])", nullptr},
+    {"y = f(g, [])", "Ay O= Af O( Ag O, O[ O] O)"},
+    {"y = [1 2]", nullptr},
+    // Characters and constructs the compiled body leaves to the general way.
+    {"y = x(1:3)", nullptr},
+    {"y = p.(n)", nullptr},
+    {"y = p .a", nullptr},
+    {"y = c{1}", nullptr},
+    {"y = k; z = 1", nullptr},
+    {"y = k % note", nullptr},
+    {"y = k ...", nullptr},
+    {"y = k # 1", nullptr},
+    {"y = \xc3\xa9", nullptr},
+}), [](const ::testing::TestParamInfo<TokenRow>& info) { return nvrtest::caseName(info.index, info.param.text); });
 
 } // namespace
