@@ -181,6 +181,13 @@ bool CompiledLoopRunner::bindLoopNames(const LoopProgram& program, const QString
     }
     state->matrices.clear();
     for (const LoopProgram::Name& n : program.matrixNames()) {
+        if (LoopCompilerTokens::isField(n.name)) {
+            state->matrices.emplace_back();
+            if (LoopCompilerTokens::variableOf(n.name) == variable
+                || !LoopBinding::fieldMatrix(m_ev.workspace(), n, &state->matrices.back()))
+                return false;
+            continue;
+        }
         auto it = vars.constFind(n.name);
         if (n.name != variable && it != vars.constEnd() && !functionHandleText(it.value().data).isEmpty()) {
             if (!bindCallable(n, it.value(), state))
@@ -277,6 +284,10 @@ void CompiledLoopRunner::storeLoopNames(const LoopProgram& program, LoopProgram:
             continue;
         const LoopProgram::Name& n = program.matrixNames()[k];
         NVRMatrixDouble& m = state->matrices[k];
+        if (LoopCompilerTokens::isField(n.name)) {
+            LoopBinding::storeFieldMatrix(m_ev.workspace(), n.name, std::move(m));
+            continue;
+        }
         const bool logical = n.logical && !n.numeric && heldLogical(m_ev.workspace(), n.name);
         // A value grown from empty to one element is a scalar, as the
         // general assignment stores it.

@@ -1,6 +1,7 @@
 #include "core/LoopBinding.h"
 
 #include "core/StructFields.h"
+#include "core/VariantValues.h"
 #include "core/WorkspaceStore.h"
 
 #include <QVariantMap>
@@ -8,6 +9,7 @@
 #include <cfloat>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 bool LoopBinding::constantValue(const QString& name, double* out)
 {
@@ -41,7 +43,7 @@ bool LoopBinding::isEmptyMatrix(const WorkspaceVariable& variable)
     return !m.isNDArray() && !m.isLogical() && m.numel() == 0;
 }
 
-bool LoopBinding::fieldValue(const WorkspaceStore* store, const QString& name, double* out)
+bool LoopBinding::fieldOf(const WorkspaceStore* store, const QString& name, QVariant* out)
 {
     const QStringList path = name.split(u'.');
     const auto it = store->variables().constFind(path.first());
@@ -57,20 +59,57 @@ bool LoopBinding::fieldValue(const WorkspaceStore* store, const QString& name, d
             return false;
         value = field.value();
     }
-    if (value.typeId() != QMetaType::Double)
+    *out = value;
+    return true;
+}
+
+bool LoopBinding::fieldValue(const WorkspaceStore* store, const QString& name, double* out)
+{
+    QVariant value;
+    if (!fieldOf(store, name, &value) || value.typeId() != QMetaType::Double)
         return false;
     *out = value.toDouble();
     return true;
 }
 
-void LoopBinding::storeField(WorkspaceStore* store, const QString& name, double value)
+bool LoopBinding::fieldMatrix(const WorkspaceStore* store, const LoopProgram::Name& name, NVRMatrixDouble* out)
+{
+    QVariant value;
+    if (!fieldOf(store, name.name, &value))
+        return false;
+    if (value.typeId() == QMetaType::Double) {
+        *out = NVRMatrixDouble(1, 1, value.toDouble());
+        return true;
+    }
+    NVRMatrixDouble m;
+    if (!VariantValues::toMatrix(value, &m) || m.isNDArray() || m.isInt32() || m.isLogical()
+        || (m.numel() == 0 && name.logical))
+        return false;
+    *out = std::move(m);
+    return true;
+}
+
+void LoopBinding::storeFieldValue(WorkspaceStore* store, const QString& name, const QVariant& value)
 {
     QStringList path = name.split(u'.');
     const QString variable = path.takeFirst();
     QVariant root = store->getVariable(variable).data;
     QString error;
-    if (StructFields::setField(&root, variable, path, QVariant(value), &error))
+    if (StructFields::setField(&root, variable, path, value, &error))
         store->setVariable(variable, StructType, root, QString());
+}
+
+void LoopBinding::storeField(WorkspaceStore* store, const QString& name, double value)
+{
+    storeFieldValue(store, name, QVariant(value));
+}
+
+void LoopBinding::storeFieldMatrix(WorkspaceStore* store, const QString& name, NVRMatrixDouble matrix)
+{
+    if (matrix.rows() == 1 && matrix.cols() == 1)
+        storeFieldValue(store, name, QVariant(std::as_const(matrix)(0, 0)));
+    else
+        storeFieldValue(store, name, QVariant::fromValue(std::move(matrix)));
 }
 
 bool LoopBinding::bindScalars(const WorkspaceStore* store, const LoopProgram& program,

@@ -12,7 +12,7 @@ struct WorkspaceVariable;
 // What a compiled body (a loop's or a handle's) may take from the workspace
 // when it binds its names: the numbers that fixed names stand for when no
 // variable has them, the real matrices whose elements it reads, and the
-// fields of structs a loop's body binds as scalars.
+// fields of structs a loop's body binds as scalars or as matrices.
 class LoopBinding {
 public:
     // pi, Inf/inf, NaN/nan and eps; false for any other name.
@@ -29,9 +29,24 @@ public:
     // Writes `value` into that field and stores the variable, as a field
     // assignment does.
     static void storeField(WorkspaceStore* store, const QString& name, double value);
+    // The matrix a field whose elements the body reads or writes (`p.x` of
+    // `p.x(k)`) stands for, on the paths fieldValue takes: a real double
+    // matrix (a double as its 1 x 1); an empty one only when the body
+    // writes no logical value into it, whose class the general way would
+    // take.
+    static bool fieldMatrix(const WorkspaceStore* store, const LoopProgram::Name& name, NVRMatrixDouble* out);
+    // Writes `matrix` into that field as an element assignment leaves it
+    // (one element as a double) and stores the variable.
+    static void storeFieldMatrix(WorkspaceStore* store, const QString& name, NVRMatrixDouble matrix);
     // Sizes state's scalars to the program's and fills the read slots from
     // the store (or a fixed name's number); false when a called name is a
     // variable or a read name is not a plain double.
     static bool bindScalars(const WorkspaceStore* store, const LoopProgram& program,
                             const std::vector<int>& readSlots, LoopProgram::State* state);
+
+private:
+    // The value at a field's path; false unless the variable and every
+    // step of the path are structs holding the next field.
+    static bool fieldOf(const WorkspaceStore* store, const QString& name, QVariant* out);
+    static void storeFieldValue(WorkspaceStore* store, const QString& name, const QVariant& value);
 };

@@ -183,12 +183,12 @@ bool LoopBlockCompiler::checkGenerals()
             return refuse(text);
         for (const QString& name : shape.targets) {
             if (!slotsOf(name).empty() || has(m_program.matrixNames(), name, false)
-                || has(m_program.valueNames(), name, false))
+                || has(m_program.valueNames(), name, false) || hasFieldMatrix(name, false))
                 return refuse(text);
         }
         for (const QString& name : shape.names) {
             if (reachesWorkspace(name) || has(m_program.matrixNames(), name, true)
-                || has(m_program.valueNames(), name, false))
+                || has(m_program.valueNames(), name, false) || hasFieldMatrix(name, true))
                 return refuse(text);
             for (int slot : slotsOf(name)) {
                 if (std::find(g.scalars.begin(), g.scalars.end(), slot) != g.scalars.end())
@@ -201,6 +201,17 @@ bool LoopBlockCompiler::checkGenerals()
         }
     }
     return true;
+}
+
+// A field of the struct `name` bound as a matrix (one the body writes,
+// with `assigned`): its elements reach the struct only at the loop's end.
+bool LoopBlockCompiler::hasFieldMatrix(const QString& name, bool assigned) const
+{
+    const std::vector<LoopProgram::Name>& matrices = m_program.matrixNames();
+    return std::any_of(matrices.begin(), matrices.end(), [&](const LoopProgram::Name& n) {
+        return LoopCompilerTokens::isField(n.name) && LoopCompilerTokens::variableOf(n.name) == name
+            && (n.assigned || !assigned);
+    });
 }
 
 // The scalar slots a general statement reads through `name`: the name's

@@ -59,6 +59,7 @@ private:
     // changes; notes the scalars it reads.
     bool checkGenerals();
     std::vector<int> slotsOf(const QString& name) const;
+    bool hasFieldMatrix(const QString& name, bool assigned) const;
 
     LoopCompiler& m_statements;
     LoopProgram& m_program;

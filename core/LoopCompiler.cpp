@@ -113,15 +113,15 @@ bool LoopCompiler::checkFields() const
     const LoopProgram& p = m_program;
     const QStringList handles = p.handleNames();
     const QStringList queried = p.queriedNames();
-    for (const LoopProgram::Name& n : p.scalarNames()) {
-        if (!LoopCompilerTokens::isField(n.name))
-            continue;
-        const QString variable = LoopCompilerTokens::variableOf(n.name);
-        if (p.scalarSlot(variable) >= 0 || p.matrixSlot(variable) >= 0 || p.calledNames().contains(variable)
-            || handles.contains(variable) || queried.contains(variable))
-            return false;
-        for (const LoopProgram::Name& v : p.valueNames()) {
-            if (v.name == variable)
+    const auto usedWhole = [&](const QString& variable) {
+        return p.scalarSlot(variable) >= 0 || p.matrixSlot(variable) >= 0 || p.calledNames().contains(variable)
+            || handles.contains(variable) || queried.contains(variable)
+            || std::any_of(p.valueNames().begin(), p.valueNames().end(),
+                           [&](const LoopProgram::Name& v) { return v.name == variable; });
+    };
+    for (const std::vector<LoopProgram::Name>* names : {&p.scalarNames(), &p.matrixNames()}) {
+        for (const LoopProgram::Name& n : *names) {
+            if (LoopCompilerTokens::isField(n.name) && usedWhole(LoopCompilerTokens::variableOf(n.name)))
                 return false;
         }
     }
@@ -159,9 +159,6 @@ bool LoopCompiler::statement(const QString& text)
     LoopProgram::Statement s;
     bool matrix = false;
     if (accept("(")) {
-        // An element of a field's matrix is the general way's.
-        if (field)
-            return false;
         matrix = true;
         s.target = m_program.slotFor(target, true);
         if (s.target < 0 || !subscripts(s.target, &s.row, &s.column))
@@ -380,9 +377,10 @@ int LoopCompiler::nameReference(const QString& name)
     }
     if (EvaluatorScan::isReservedWord(name))
         return -1;
-    // A field read is a scalar; an element of a field's matrix, or a
-    // handle held in a field, is the general way's.
-    if (LoopCompilerTokens::isField(name) && (!m_fields || isOperator("(")))
+    // A field read is a scalar, a field indexed a matrix (the binder leaves
+    // a handle held in a field to the general way).
+    const bool field = LoopCompilerTokens::isField(name);
+    if (field && !m_fields)
         return -1;
     if ((name == QLatin1String("true") || name == QLatin1String("false")) && !isOperator("(")) {
         // A logical constant, unless a variable has the name (the binder
@@ -403,7 +401,7 @@ int LoopCompiler::nameReference(const QString& name)
     }
     ++m_pos;
     LoopFunctions::Function function;
-    if (LoopFunctions::find(name, &function))
+    if (!field && LoopFunctions::find(name, &function))
         return functionCall(name, function);
     n.op = Op::Element;
     n.slot = m_program.slotFor(name, true);

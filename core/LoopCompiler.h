@@ -26,8 +26,9 @@ struct TypedBlock;
 // Whether a called name is shadowed by a variable is the binder's question:
 // the body only must not use the name as a variable itself.
 // A loop's body may also read and assign fields of struct variables
-// (`p.a`, `p.q.r`), each a scalar slot under its whole name, when the body
-// uses no such variable whole.
+// (`p.a`, `p.q.r`), each a scalar slot under its whole name, and elements
+// of fields (`p.x(k)`, `p.x(end)`), a matrix slot under the field's whole
+// name, when the body uses no such variable whole.
 class LoopCompiler {
 public:
     // `fields`: the statements may use struct fields (a loop's body; a

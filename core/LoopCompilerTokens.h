@@ -4,11 +4,12 @@
 
 #include <vector>
 
-// The tokens of one statement of a loop body as LoopCompiler reads them:
-// numbers, names, operators, quoted texts in argument places, anonymous
-// functions in argument places (`@(t) body`, whole, as one token) and rows
-// of literal numbers (`[0 1]`, read as `[`, numbers, `]`). A name with
-// its fields (`p.a`, `p.q.r`) is one Name token.
+// The tokens of one statement of a loop body as LoopCompiler reads them,
+// made from LineLexer's tokens (numbers valued by LiteralReader, as the
+// general way reads them): numbers, names, operators, quoted texts in
+// argument places, anonymous functions in argument places (`@(t) body`,
+// whole, as one token) and rows of literal numbers (`[0 1]`, read as `[`,
+// numbers, `]`). A name with its fields (`p.a`, `p.q.r`) is one Name token.
 class LoopCompilerTokens {
 public:
     struct Token {
@@ -27,11 +28,4 @@ public:
     // before the first dot.
     static bool isField(const QString& name);
     static QString variableOf(const QString& name);
-
-private:
-    static bool readNumber(const QString& text, int* pos, std::vector<Token>* out);
-    static bool readText(const QString& text, int* pos, std::vector<Token>* out);
-    static bool readHandle(const QString& text, int* pos, std::vector<Token>* out);
-    static bool readRow(const QString& text, int* pos, std::vector<Token>* out);
-    static bool readSignedNumber(const QString& part, bool signAllowed, std::vector<Token>* out);
 };

@@ -128,7 +128,13 @@ TEST(CompiledControl, NamesTheStatementItRefuses)
     EXPECT_EQ(refusalOf(QStringLiteral("try, s = 2*s, catch, end")), QStringLiteral("s = 2*s"));
     // A struct used whole beside its fields is the general way's.
     EXPECT_EQ(refusalOf(QStringLiteral("p.a = p.a + k; p = 3;")), QStringLiteral("(a name both called and assigned)"));
-    EXPECT_EQ(refusalOf(QStringLiteral("p.a = k; p.x(k) = k;")), QStringLiteral("p.x(k) = k"));
+    EXPECT_EQ(refusalOf(QStringLiteral("p.a = k; p.x(k) = k;")), QString());
+    EXPECT_EQ(refusalOf(QStringLiteral("p.x(k) = k; s = p.x;")), QStringLiteral("s = p.x"));
+    EXPECT_EQ(refusalOf(QStringLiteral("p.x(k) = k; p = 3;")), QStringLiteral("(a name both called and assigned)"));
+    // A held statement may not read a struct whose field's elements the
+    // body writes: they reach the struct at the loop's end.
+    EXPECT_EQ(refusalOf(QStringLiteral("p.x(k) = k; disp(p)")), QStringLiteral("disp(p)"));
+    EXPECT_EQ(refusalOf(QStringLiteral("s = s + p.x(k); disp(p)")), QString());
     EXPECT_EQ(refusalOf(QStringLiteral("try, s = 1; catch, end")), QString());
     EXPECT_EQ(refusalOf(QStringLiteral("s = 1; return")), QString());
     EXPECT_EQ(refusalOf(QStringLiteral("if s > 1, return; end, s = s + k;")), QString());
@@ -395,6 +401,53 @@ TEST(CompiledControl, FieldsBindOnlyToRealDoubles)
         EXPECT_EQ(otherRunner.runCompiledPasses(QStringLiteral("k"), bodyOf(QStringLiteral("p.a = k;")), values, 4,
                                                 &stop, &end), 0) << setup;
     }
+}
+
+// A field holding a real double matrix binds as a matrix slot, as a
+// variable holding one does: read at the loop's start, written back into
+// its struct at the end. Anything else there leaves the loop to the
+// general way before any pass.
+TEST(CompiledControl, FieldMatricesBindAsMatrices)
+{
+    WorkspaceStore store;
+    NVRExpressionEvaluator ev(&store);
+    CompiledLoopRunner runner(ev);
+    EvaluationResult stop;
+    CompiledLoopRunner::PassEnd end;
+    const NVRMatrixDouble values({{1, 2, 3, 4}});
+    ASSERT_EQ(ev.evaluate(QStringLiteral("p.x = zeros(1, 4); p.q.y = [1 2; 3 4]; p.t = 'x'; s = 0")).status, Success);
+    EXPECT_EQ(runner.runCompiledPasses(QStringLiteral("k"),
+                                       bodyOf(QStringLiteral("p.x(k) = k^2; s = s + p.x(end) + p.q.y(k);")), values, 4,
+                                       &stop, &end), 4);
+    EXPECT_TRUE(matrixNear(ev.evaluate(QStringLiteral("p.x")).value.value<NVRMatrixDouble>(),
+                           NVRMatrixDouble({{1, 4, 9, 16}})));
+    // s = (0 + 1) + (0 + 3) + (0 + 2) + (16 + 4): p.x(end) is 0 until the last pass.
+    EXPECT_EQ(store.getVariable(QStringLiteral("s")).value.toDouble(-1.0), 26.0);
+    EXPECT_EQ(ev.evaluate(QStringLiteral("p.t")).value.toString(), QStringLiteral("x"));
+    // A vector grows in its field; one element is stored as a double.
+    ASSERT_EQ(ev.evaluate(QStringLiteral("p.v = []; p.w = []")).status, Success);
+    EXPECT_EQ(runner.runCompiledPasses(QStringLiteral("k"), bodyOf(QStringLiteral("p.v(end + 1) = k;")), values, 4,
+                                       &stop, &end), 4);
+    EXPECT_TRUE(matrixNear(ev.evaluate(QStringLiteral("p.v")).value.value<NVRMatrixDouble>(),
+                           NVRMatrixDouble({{1, 2, 3, 4}})));
+    EXPECT_EQ(runner.runCompiledPasses(QStringLiteral("k"), bodyOf(QStringLiteral("p.w(1) = k;")), values, 4, &stop,
+                                       &end), 4);
+    EXPECT_EQ(ev.evaluate(QStringLiteral("p.w")).valueType, DoubleType);
+    // Struct arrays are in the session's equivalence table.
+    for (const char* setup : {"p = 3", "p.b = 1", "p.x = int32([1 2])", "p.x = [true false]", "p.x = 'ab'",
+                              "p.x = [1i 2]", "p.x = @(t) t", "p.x = []", "x = 1"}) {
+        WorkspaceStore other;
+        NVRExpressionEvaluator otherEv(&other);
+        CompiledLoopRunner otherRunner(otherEv);
+        ASSERT_EQ(otherEv.evaluate(QString::fromUtf8(setup)).status, Success) << setup;
+        EXPECT_EQ(otherRunner.runCompiledPasses(QStringLiteral("k"), bodyOf(QStringLiteral("y = p.x(k);")), values, 4,
+                                                &stop, &end), 0) << setup;
+        EXPECT_EQ(otherRunner.runCompiledPasses(QStringLiteral("k"), bodyOf(QStringLiteral("p.x(k) = k > 2;")), values,
+                                                4, &stop, &end), 0) << setup;
+    }
+    // The loop's own variable holds no fields while it runs.
+    EXPECT_EQ(runner.runCompiledPasses(QStringLiteral("p"), bodyOf(QStringLiteral("y = p.x(1);")), values, 4, &stop,
+                                       &end), 0);
 }
 
 } // namespace

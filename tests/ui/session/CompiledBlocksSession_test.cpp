@@ -80,7 +80,19 @@ NVR_SESSION_TABLE(CompiledBlocks,
     // a shown assignment inside a block shows each value it gives
     Case{"for k = 1:3, if k > 1, c = c + k, end, end", {"c = 0;"}, {"c = 2", "c = 5"}, {{"c", {5}}}},
     Case{"for k = 1:3, ans = k * 2, c = c + ans; end", {"c = 0;"}, {"ans = 2", "ans = 4", "ans = 6"},
-         {{"c", {12}}, {"ans", {6}}}});
+         {{"c", {12}}, {"ans", {6}}}},
+    // fields holding matrices: elements read and written, the end of the
+    // field, a vector growing in its field
+    Case{"for k = 1:4, s = s + p.x(k) * k; end", {"p.x = [1 2 3 4];", "s = 0;"}, {}, {{"s", {30}}}},
+    Case{"for k = 1:3, p.x(k) = k^2; end, q = p.x;", {"p.x = zeros(1, 3);"}, {}, {{"q", {1, 4, 9}, 1, 3}}},
+    Case{"for k = 1:3, s = s + p.x(end) * k; p.x(end) = k; end, q = p.x;", {"p.x = [1 2 3];", "s = 0;"}, {},
+         {{"s", {11}}, {"q", {1, 2, 3}, 1, 3}}},
+    Case{"for k = 1:4, p.v(end + 1) = k * 2; end, q = p.v;", {"p.v = [];"}, {}, {{"q", {2, 4, 6, 8}, 1, 4}}},
+    Case{"for i = 1:2, for j = 1:2, s = s + p.q.m(i, j) * i; end, end", {"p.q.m = [1 2; 3 4];", "s = 0;"}, {},
+         {{"s", {17}}}},
+    // a pass failing after a field write keeps that write, as the general way does
+    Case{"for k = 1:4, p.x(k) = k; y = realsqrt(2 - k); end", {"p.x = zeros(1, 4);"}, {"realsqrt不支持负数"},
+         {{"k", {3}}, {"y", {0}}}});
 
 namespace {
 
@@ -171,6 +183,27 @@ const Body kBodies[] = {
     {"c = 0;", "for k = 1:3, if k > 1, c = c + k, ans = c, end, end"},
     {"p.a = 0; ans = 7;", "for k = 1:2, p.a = p.a + k, ans, end"},
     {"p.q.r = 1;", "for k = 1:2, if k > 0, p.q.r = p.q.r + k, end, end"},
+    // fields holding matrices, each way a pass can end, the struct shown after
+    {"p.x = zeros(1, 3); c = 0;", "for k = 1:3, p.x(k) = k^2; c = c + p.x(k); end, p"},
+    {"p.x = [];", "for k = 1:5, p.x(end+1) = k; end, p.x"},
+    {"p.x = [1 2 3]; s = 0;", "for k = 1:3, s = s + p.x(end) * k; p.x(end) = k; end"},
+    {"p.x = zeros(1, 2);", "for k = 1:5, p.x(k) = k; y = realsqrt(3 - k); end"},
+    {"p.q.x = [1 2; 3 4]; s = 0;", "for i = 1:2, for j = 1:2, s = s + p.q.x(i, j) * i; end, end"},
+    {"p.x = zeros(2, 2);", "for k = 1:3, p.x(k, k + 1) = k; end"},
+    {"p.x = 5;", "for k = 1:3, p.x(k) = k; end"},
+    {"p.x = [1 2 3]; p.a = 0;", "for k = 1:3, p.a = p.a + p.x(k); end, disp(p)"},
+    {"p.x = [1 2 3];", "for k = 1:3, p.x(k) = p.x(k) * 2; disp(p); end"},
+    {"p.x = [1 2 3];", "for k = 1:3, p.x(k) = k, end"},
+    {"p.x = [1 2 3]; s = 0;", "for k = 1:5, s = s + p.x(k); end"},
+    {"p.x = [1 2 3];", "for k = 1:3, if p.x(k) > 1, p.x(k) = -p.x(k); end, end, p.x"},
+    {"p.x = [1 2 3]; c = 0;", "for k = 1:3, c = c + p.x(k); p.x(k) = c > 2; end"},
+    {"p.x = int32([1 2 3]); s = 0;", "for k = 1:3, s = s + p.x(k); end"},
+    {"p.x = [true false true]; c = 0;", "for k = 1:3, c = c + p.x(k); end"},
+    {"p = struct('x', {[1 2], [3 4]}); s = 0;", "for k = 1:2, s = s + p(k).x(1); end"},
+    {"p.y = 1; s = 0;", "for k = 1:2, s = s + p.x(k); end"},
+    {"p.x = [];", "for k = 1:3, p.x(k) = k > 1; end"},
+    {"p.f = @(t) t * 2; s = 0;", "for k = 1:3, s = s + p.f(k); end"},
+    {"p.x = [1 2];", "for k = 1:3, p.x(k) = k; p.x = 1; end"},
     // fields in conditions and read by statements run the general way
     {"p.n = 0;", "while p.n < 5, p.n = p.n + 1; end"},
     {"p.lim = 3; c = 0;", "for k = 1:6, if k > p.lim, c = c + k; end, end"},
@@ -272,6 +305,10 @@ const Body kCompiledBodies[] = {
     {"c = 0;", "for k = 1:3, if k > 1, c = c + k, end, end"},
     {"p.a = 0;", "for k = 1:3, if k > 1, p.a = p.a + k, end, end"},
     {"p.n = 0;", "while p.n < 5, p.n = p.n + 1; end"},
+    {"p.x = zeros(1, 3); c = 0;", "for k = 1:3, p.x(k) = k^2; c = c + p.x(k); end"},
+    {"p.x = [];", "for k = 1:5, p.x(end+1) = k; end"},
+    {"p.x = [1 2 3]; s = 0;", "for k = 1:3, s = s + p.x(end) * k; p.x(end) = k; end"},
+    {"p.q.x = [1 2; 3 4]; s = 0;", "for i = 1:2, for j = 1:2, s = s + p.q.x(i, j) * i; end, end"},
 };
 
 class CompiledBlocksTaken : public ::testing::TestWithParam<size_t> {};
