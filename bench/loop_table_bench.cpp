@@ -1,8 +1,9 @@
 // The loop table: loops typed into the real command window (offscreen, wired
 // like the main window), each beside the same loop in CPython timed in the
-// same run by /usr/bin/python3. Counters: ns per pass on each side, their
-// ratio, whether the loop ran compiled (1) and, for one that did not, the
-// first statement the compiler refused in the benchmark's label.
+// same run by /usr/bin/python3, the two in turns. Counters: ns per pass on
+// each side (medians), their ratio, whether the loop ran compiled (1) and,
+// for one that did not, the first statement the compiler refused in the
+// benchmark's label.
 #include "BenchTiming.h"
 #include "BenchWindow.h"
 
@@ -12,8 +13,10 @@
 
 #include <QApplication>
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -65,6 +68,22 @@ const LoopRow kRows[] = {
      "import math\nx = [0.0] * 1000000", "for k in range(1, 1000001):\n    x[k-1] = math.sin(k)\n"},
 };
 
+// Seconds of one run of CPython's loop: the best of a few runs, as many
+// loops a run as take a fifth of a second; 0 when Python cannot be run.
+double pythonRun(const LoopRow& row)
+{
+    const QString program = QStringLiteral(
+                                "import timeit\n"
+                                "t = timeit.Timer(%2, %1)\n"
+                                "n, _ = t.autorange()\n"
+                                "print(min(t.repeat(repeat=3, number=n)) / n)\n")
+                                .arg(QStringLiteral("'''%1'''").arg(QString::fromUtf8(row.pythonSetup)),
+                                     QStringLiteral("'''%1'''").arg(QString::fromUtf8(row.python)));
+    return BenchTiming::runPython({QStringLiteral("-c"), program}).trimmed().toDouble();
+}
+
+// The typed line and CPython's loop take turns, so both meet the shared
+// machine as it is at that moment; each side's median is reported.
 void typeLoop(benchmark::State& state, const LoopRow& row)
 {
     QStringList setup;
@@ -73,14 +92,33 @@ void typeLoop(benchmark::State& state, const LoopRow& row)
     auto w = std::make_unique<BenchWindow>(setup);
     const QString typed = QString::fromUtf8(row.line);
     const long long before = CompiledLoopRunner::compiledPassCount();
-    const double mine = BenchTiming::medianPerCall(state, [&] { w->type(typed); });
+    std::vector<double> mine;
+    std::vector<double> pythons;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        w->type(typed);
+        mine.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+        state.PauseTiming();
+        const double seconds = pythonRun(row);
+        if (seconds > 0.0)
+            pythons.push_back(seconds);
+        // What the finished child left for the event loop is handled here,
+        // and the line is typed once untimed: CPython's best run is a warm
+        // one, and a short line typed cold after the child ran took a
+        // millisecond more.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        w->type(typed);
+        state.ResumeTiming();
+    }
     const bool compiled = CompiledLoopRunner::compiledPassCount() > before;
     const QString refused = CompiledLoopRunner::lastRefusal();
-    const double python = BenchTiming::pythonSeconds(row.pythonSetup, row.python);
-    state.counters["ns_per_pass"] = mine * 1e9 / row.passes;
+    const double ours = BenchTiming::median(mine);
+    const double python = BenchTiming::median(pythons);
+    state.counters["ns_per_pass"] = ours * 1e9 / row.passes;
     if (python > 0.0) {
         state.counters["python_ns_per_pass"] = python * 1e9 / row.passes;
-        state.counters["ratio"] = mine / python;
+        state.counters["ratio"] = ours / python;
     }
     state.counters["compiled"] = compiled ? 1.0 : 0.0;
     state.SetLabel(compiled && refused.isEmpty() ? std::string("compiled")
@@ -98,7 +136,7 @@ int main(int argc, char** argv)
                                      [&row](benchmark::State& state) { typeLoop(state, row); })
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime()
-            ->Iterations(3);
+            ->Iterations(5);
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

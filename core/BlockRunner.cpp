@@ -44,8 +44,8 @@ bool truthOf(const EvaluationResult& r, bool* ok)
     return (std::as_const(m).eigen().array() != 0.0).all();
 }
 
-// Passes handed to the compiled loop at a time: a plain range is walked in
-// rows of this length, never built whole.
+// Passes handed to the compiled loop at a time: each pass of a plain range
+// computes its own value, so no row of them is built.
 constexpr double kCompiledChunk = 65536;
 
 // While a loop runs its notifications are coalesced, as the evaluator's own
@@ -314,12 +314,13 @@ BlockRunner::Flow BlockRunner::runFor(const TypedBlock& block)
     for (double k = 0; k < count; ++k) {
         while (!quiet.key.isEmpty() && k < count) {
             const int n = static_cast<int>(std::min(count - k, kCompiledChunk));
-            NVRMatrixDouble values(1, n);
-            double* row = values.eigen().data();
-            for (int j = 0; j < n; ++j)
-                row[j] = start + (k + j) * step;
+            LoopStepRunner::PassValues range;
+            range.range = true;
+            range.start = start;
+            range.step = step;
+            range.first = k;
             CompiledLoopRunner::PassEnd end;
-            const int done = compiledPasses(block.variable, quiet, values, &end);
+            const int done = compiledPasses(block.variable, quiet, range, n, &end);
             if (done < 0)
                 return Flow::Failed;
             bool stop = false;
@@ -358,8 +359,11 @@ BlockRunner::Flow BlockRunner::runPasses(const TypedBlock& block, const NVRMatri
     WorkspaceStore* store = m_route.store();
     const CompiledLoopRunner::Body quiet = compiledBodyOf(block);
     CompiledLoopRunner::PassEnd end;
-    const int first = quiet.key.isEmpty() || values.rows() != 1 ? 0
-                                                                : compiledPasses(block.variable, quiet, values, &end);
+    LoopStepRunner::PassValues row;
+    row.row = values.eigen().data();
+    const int first = quiet.key.isEmpty() || values.rows() != 1
+                          ? 0
+                          : compiledPasses(block.variable, quiet, row, values.cols(), &end);
     if (first < 0)
         return Flow::Failed;
     bool stop = false;
@@ -406,7 +410,7 @@ BlockRunner::Flow BlockRunner::runTextPasses(const TypedBlock& block, const QStr
 // Passes over the columns of a row run compiled while the body allows;
 // the count of passes run, -1 (error shown) when the user interrupted.
 int BlockRunner::compiledPasses(const QString& variable, const CompiledLoopRunner::Body& body,
-                                const NVRMatrixDouble& values, CompiledLoopRunner::PassEnd* end)
+                                const LoopStepRunner::PassValues& values, int count, CompiledLoopRunner::PassEnd* end)
 {
     *end = CompiledLoopRunner::PassEnd();
     if (!m_route.evaluator() || !m_route.store())
@@ -414,7 +418,7 @@ int BlockRunner::compiledPasses(const QString& variable, const CompiledLoopRunne
     if (!m_compiled)
         m_compiled = std::make_unique<CompiledLoopRunner>(*m_route.evaluator());
     EvaluationResult stop;
-    const int done = m_compiled->runCompiledPasses(variable, body, values, values.cols(), &stop, end);
+    const int done = m_compiled->runCompiledPasses(variable, body, values, count, &stop, end);
     if (done < 0)
         m_route.showError(stop.errorMessage);
     return done;

@@ -45,8 +45,8 @@ private:
     static Flow afterPass(Flow pass, bool* stop);
     Flow loopWord(const TypedBlock& block);
     bool plainRange(const QString& head, double* start, double* step, double* count);
-    int compiledPasses(const QString& variable, const CompiledLoopRunner::Body& body, const NVRMatrixDouble& values,
-                       CompiledLoopRunner::PassEnd* end);
+    int compiledPasses(const QString& variable, const CompiledLoopRunner::Body& body,
+                       const LoopStepRunner::PassValues& values, int count, CompiledLoopRunner::PassEnd* end);
     CompiledLoopRunner::WhileEnd compiledWhile(const QString& condition, const CompiledLoopRunner::Body& body);
     CompiledLoopRunner::Body compiledBodyOf(const TypedBlock& loop);
     static Flow afterCompiled(const CompiledLoopRunner::PassEnd& end, bool* stop);

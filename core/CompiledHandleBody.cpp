@@ -3,6 +3,7 @@
 #include "core/CompiledBodyCache.h"
 #include "core/LoopBinding.h"
 #include "core/LoopCompiler.h"
+#include "core/LoopStepRunner.h"
 #include "core/WorkspaceStore.h"
 
 #include <atomic>
@@ -58,6 +59,7 @@ std::shared_ptr<const CompiledHandleBody> CompiledHandleBody::compile(const QStr
             compiled->m_program = program;
             compiled->m_parameterCount = static_cast<int>(parameters.size());
             compiled->m_valueSlot = valueSlot;
+            compiled->m_cannotFail = LoopStepRunner(*program).passesCannotFail();
             for (const QString& p : parameters)
                 compiled->m_parameterSlots.push_back(program->scalarSlot(p));
             for (int k = 0; k < static_cast<int>(program->scalarNames().size()); ++k) {
@@ -131,8 +133,13 @@ bool CompiledHandleBody::runBound(LoopProgram::State& state, const double* args,
         if (slot >= 0)
             state.scalars[static_cast<size_t>(slot)] = args[k];
     }
-    if (!m_program->runPass(state))
+    if (m_cannotFail) {
+        m_program->prepare(state);
+        if (!LoopStepRunner(*m_program).runSteps(state.scalars.data(), state) || state.failed)
+            return false;
+    } else if (!m_program->runPass(state)) {
         return false;
+    }
     *out = state.scalars[static_cast<size_t>(m_valueSlot)];
     return true;
 }

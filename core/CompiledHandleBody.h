@@ -63,4 +63,6 @@ private:
     // Scalar slots read from the workspace at each call.
     std::vector<int> m_readSlots;
     int m_valueSlot = -1;
+    // No step of the body can fail: a call runs its steps with nothing to undo.
+    bool m_cannotFail = false;
 };

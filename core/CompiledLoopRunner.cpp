@@ -330,6 +330,16 @@ int CompiledLoopRunner::runCompiledPasses(const QString& variable, const QString
 int CompiledLoopRunner::runCompiledPasses(const QString& variable, const Body& body, const NVRMatrixDouble& values,
                                           int count, EvaluationResult* stop, PassEnd* end)
 {
+    LoopStepRunner::PassValues row;
+    row.row = values.eigen().data();
+    row.stride = values.rows();
+    return runCompiledPasses(variable, body, row, count, stop, end);
+}
+
+int CompiledLoopRunner::runCompiledPasses(const QString& variable, const Body& body,
+                                          const LoopStepRunner::PassValues& values, int count, EvaluationResult* stop,
+                                          PassEnd* end)
+{
     *end = PassEnd();
     const std::shared_ptr<const LoopProgram> program = programFor(body, QString());
     LoopProgram::State state;
@@ -347,7 +357,7 @@ int CompiledLoopRunner::runCompiledPasses(const QString& variable, const Body& b
     double* const loopValue = loopSlot >= 0 ? state.scalars.data() + loopSlot : &current;
     long long ran = 0;
     const LoopStepRunner::End how = LoopStepRunner(*program).runPasses(
-        state, values.eigen().data(), values.rows(), count, loopValue, -1,
+        state, values, count, loopValue, -1,
         [this, stop](long long pass) { return pollDue(pass, stop); }, &ran);
     const int p = static_cast<int>(ran);
     bool interrupted = how == LoopStepRunner::End::Polled;
@@ -363,7 +373,7 @@ int CompiledLoopRunner::runCompiledPasses(const QString& variable, const Body& b
     if (p > 0) {
         const bool bodySetsVariable = loopSlot >= 0 && program->scalarNames()[static_cast<size_t>(loopSlot)].assigned;
         if (!bodySetsVariable)
-            m_ev.workspace()->addVariable(variable, DoubleType, NvrValue(values(0, p - 1)), QString());
+            m_ev.workspace()->addVariable(variable, DoubleType, NvrValue(values.at(p - 1)), QString());
         storeLoopNames(*program, &state);
     }
     return interrupted ? -1 : p;
@@ -393,7 +403,7 @@ CompiledLoopRunner::WhileEnd CompiledLoopRunner::runWhilePasses(const QString& c
     bindGenerals(*program, body, &state, QString(), nullptr);
     long long p = 0;
     const LoopStepRunner::End how = LoopStepRunner(*program).runPasses(
-        state, nullptr, 0, std::numeric_limits<long long>::max(), nullptr, slot,
+        state, LoopStepRunner::PassValues(), std::numeric_limits<long long>::max(), nullptr, slot,
         [this, stop](long long pass) { return pollDue(pass, stop); }, &p);
     WhileEnd end = WhileEnd::Handed;
     switch (how) {

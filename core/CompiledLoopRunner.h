@@ -2,6 +2,7 @@
 
 #include "core/EvaluationResult.h"
 #include "core/LoopProgram.h"
+#include "core/LoopStepRunner.h"
 #include "core/TypedBlock.h"
 
 #include <QString>
@@ -42,6 +43,10 @@ public:
     // interrupt with *stop set.
     int runCompiledPasses(const QString& variable, const Body& body, const NVRMatrixDouble& values, int count,
                           EvaluationResult* stop, PassEnd* end);
+    // The same for values given by where they come from: a range's passes
+    // need no row of its elements made.
+    int runCompiledPasses(const QString& variable, const Body& body, const LoopStepRunner::PassValues& values,
+                          int count, EvaluationResult* stop, PassEnd* end);
     // The same for a body given as text; a body that leaves a pass early
     // (break, continue) is left to the caller.
     int runCompiledPasses(const QString& variable, const QString& body, const NVRMatrixDouble& values,

@@ -477,23 +477,49 @@ bool LoopStepRunner::runSteps(double* r, LoopPassState& state) const
 
 namespace {
 
-// Steps that never leave the compiled world by themselves: a branch fails
-// only after a step that did, a jump back polls the interrupt.
-bool cannotFail(const LoopProgram::Op op)
+using Op = LoopProgram::Op;
+
+bool isComparison(const Op op)
 {
-    using Op = LoopProgram::Op;
     switch (op) {
-    case Op::Add:
-    case Op::Subtract:
-    case Op::Multiply:
-    case Op::Divide:
-    case Op::LeftDivide:
     case Op::Less:
     case Op::LessEqual:
     case Op::Greater:
     case Op::GreaterEqual:
     case Op::Equal:
     case Op::NotEqual:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Steps whose result is 0 or 1 whenever they do not fail.
+bool givesTruth(const Op op)
+{
+    switch (op) {
+    case Op::Not:
+    case Op::Truth:
+    case Op::And:
+    case Op::Or:
+    case Op::AndThen:
+    case Op::OrElse:
+        return true;
+    default:
+        return isComparison(op);
+    }
+}
+
+// Steps that never leave the compiled world by themselves, whatever they
+// read: a branch on a comparison fails only after a step that did.
+bool neverFails(const Op op)
+{
+    switch (op) {
+    case Op::Add:
+    case Op::Subtract:
+    case Op::Multiply:
+    case Op::Divide:
+    case Op::LeftDivide:
     case Op::Negate:
     case Op::Move:
     case Op::LoopNext:
@@ -506,77 +532,192 @@ bool cannotFail(const LoopProgram::Op op)
     case Op::Halt:
         return true;
     default:
-        return false;
+        return isComparison(op);
     }
 }
 
 }  // namespace
 
-// The named scalars a pass must keep to be undone: none when no step can
-// fail (a failed step lets the steps after it run up to the next decision,
-// so a pass that can fail keeps every name it writes).
-std::vector<int> LoopStepRunner::keptNames() const
+// Registers that only ever hold 0 or 1: their first value is one, and
+// every step writing them gives truth values. Their truth can never be a
+// NaN. Named scalars come from the workspace and are never among them.
+std::vector<char> LoopStepRunner::truthValuedRegisters() const
 {
-    const std::vector<Step>& steps = m_p.m_steps;
-    for (size_t k = 0; k < steps.size(); ++k) {
-        const Op op = steps[k].op;
-        if (!cannotFail(op) && !(op == Op::Goto && steps[k].dimension > static_cast<int>(k)))
-            return m_p.m_written;
+    const size_t named = m_p.m_scalars.size();
+    std::vector<char> truth(m_p.m_registers.size(), 0);
+    for (size_t k = named; k < truth.size(); ++k)
+        truth[k] = m_p.m_registers[k] == 0.0 || m_p.m_registers[k] == 1.0;
+    const auto spoil = [&truth](int r) {
+        if (r >= 0 && static_cast<size_t>(r) < truth.size())
+            truth[static_cast<size_t>(r)] = 0;
+    };
+    for (const Step& step : m_p.m_steps) {
+        if (!givesTruth(step.op))
+            spoil(step.out);
+        if (step.op == Op::LoopStart) {
+            const Code& loop = m_p.m_code[static_cast<size_t>(step.slot)];
+            spoil(loop.count);
+            spoil(loop.index);
+        }
     }
-    return {};
+    return truth;
 }
 
-// As LoopProgram::runPass, keeping only `kept` of the named scalars.
-bool LoopStepRunner::runOne(double* r, LoopPassState& state, const std::vector<int>& kept) const
+// A call of a built-in that refuses no real argument, a power whose
+// exponent is a whole constant and the truth of a comparison cannot fail.
+bool LoopStepRunner::stepCannotFail(const Step& step, const std::vector<char>& truthValued) const
 {
-    state.beginPass();
-    double* const saved = state.saved.data();
-    for (size_t k = 0; k < kept.size(); ++k)
-        saved[k] = r[kept[k]];
+    const auto isTruth = [&truthValued](int r) {
+        return r >= 0 && static_cast<size_t>(r) < truthValued.size() && truthValued[static_cast<size_t>(r)];
+    };
+    switch (step.op) {
+    case Op::Call:
+    case Op::Mod:
+    case Op::ModConstant: {
+        const LoopFunctions::Function& f = m_p.m_functions[static_cast<size_t>(step.slot)];
+        return step.b < 0 ? f.one && !f.oneRefused : f.two && !f.twoRefused;
+    }
+    case Op::Power: {
+        const size_t y = static_cast<size_t>(step.b);
+        if (step.b < static_cast<int>(m_p.m_scalars.size()) || y >= m_p.m_registers.size())
+            return false;
+        for (const Step& other : m_p.m_steps) {
+            if (other.out == step.b)
+                return false;
+        }
+        const double e = m_p.m_registers[y];
+        return !std::isfinite(e) || e == std::round(e);
+    }
+    case Op::Not:
+    case Op::Truth:
+    case Op::BranchFalse:
+    case Op::AndThen:
+    case Op::OrElse:
+        return isTruth(step.a);
+    case Op::And:
+    case Op::Or:
+        return isTruth(step.a) && isTruth(step.b);
+    default:
+        return neverFails(step.op);
+    }
+}
+
+// A failed step lets the steps after it run up to the next decision, so a
+// pass that can fail keeps every named scalar it writes. A jump back polls
+// the interrupt, so it can end a pass too.
+bool LoopStepRunner::passesCannotFail() const
+{
+    const std::vector<Step>& steps = m_p.m_steps;
+    const std::vector<char> truthValued = truthValuedRegisters();
+    for (size_t k = 0; k < steps.size(); ++k) {
+        const Step& step = steps[k];
+        if (!stepCannotFail(step, truthValued) && !(step.op == Op::Goto && step.dimension > static_cast<int>(k)))
+            return false;
+    }
+    return true;
+}
+
+// As LoopProgram::runPass. A pass that cannot fail saves and notes
+// nothing: the state stays as the loop began it.
+template <bool Keeps>
+inline bool LoopStepRunner::runOne(double* r, LoopPassState& state, const std::vector<int>& kept) const
+{
+    if (Keeps) {
+        state.beginPass();
+        double* const saved = state.saved.data();
+        for (size_t k = 0; k < kept.size(); ++k)
+            saved[k] = r[kept[k]];
+    }
     if (!runSteps(r, state) || state.failed) {
         state.rollback(kept);
         return false;
     }
-    return state.deferred.empty() || m_p.runDeferred(state);
+    return !Keeps || state.deferred.empty() || m_p.runDeferred(state);
 }
 
-// The pass loop lives beside the steps so that a pass costs its steps and
-// a few stores, not a call through the program and the runner.
-LoopStepRunner::End LoopStepRunner::runPasses(LoopPassState& state, const double* values, long long stride,
-                                              long long count, double* loopValue, int conditionSlot,
-                                              const std::function<bool(long long)>& poll, long long* passes) const
+namespace {
+
+struct RowValue {
+    const double* row;
+    long long stride;
+    double* out;
+    void operator()(long long pass) const { *out = row[pass * stride]; }
+};
+
+struct RangeValue {
+    LoopStepRunner::PassValues range;
+    double* out;
+    void operator()(long long pass) const { *out = range.at(pass); }
+};
+
+struct NoValue {
+    void operator()(long long) const {}
+};
+
+}  // namespace
+
+// Passes in runs of 64 between polls; within a run a pass is its value,
+// its steps and the tests of how it ended.
+template <bool Keeps, class Value>
+LoopStepRunner::End LoopStepRunner::passLoop(LoopPassState& state, const Value& value, long long count,
+                                             const double* condition, const std::function<bool(long long)>& poll,
+                                             long long* passes) const
 {
-    m_p.prepare(state);
-    const std::vector<int> kept = keptNames();
-    // Held statements undo the pass by the program's own list.
-    state.saved.resize(std::max(kept.size(), m_p.m_written.size()));
+    const std::vector<int> kept = Keeps ? m_p.m_written : std::vector<int>();
     double* const r = state.scalars.data();
-    const double* const condition = conditionSlot >= 0 ? r + conditionSlot : nullptr;
     long long p = 0;
     End end = End::Done;
-    for (; p < count; ++p) {
-        if ((p & 63) == 0 && poll(p)) {
-            end = End::Polled;
-            break;
+    while (p < count) {
+        if (poll(p)) {
+            *passes = p;
+            return End::Polled;
         }
-        if (values)
-            *loopValue = values[p * stride];
-        if (!runOne(r, state, kept)) {
-            end = state.stopped ? End::Stopped : End::Undone;
-            p += state.stopped ? 1 : 0;
-            break;
-        }
-        if (state.broke) {
-            end = End::Broke;
-            ++p;
-            break;
-        }
-        if (condition && (*condition == 0.0 || std::isnan(*condition))) {
-            end = std::isnan(*condition) ? End::Unclear : End::Done;
-            p += std::isnan(*condition) ? 0 : 1;
-            break;
+        const long long run = std::min(count, p + 64);
+        for (; p < run; ++p) {
+            value(p);
+            if (!runOne<Keeps>(r, state, kept)) {
+                end = state.stopped ? End::Stopped : End::Undone;
+                *passes = p + (state.stopped ? 1 : 0);
+                return end;
+            }
+            if (state.broke) {
+                *passes = p + 1;
+                return End::Broke;
+            }
+            if (condition && (*condition == 0.0 || std::isnan(*condition))) {
+                const bool unclear = std::isnan(*condition);
+                *passes = p + (unclear ? 0 : 1);
+                return unclear ? End::Unclear : End::Done;
+            }
         }
     }
     *passes = p;
     return end;
+}
+
+// The pass loop lives beside the steps so that a pass costs its steps and
+// a few tests; it is chosen once per loop for where the loop's value comes
+// from and whether a pass can fail.
+LoopStepRunner::End LoopStepRunner::runPasses(LoopPassState& state, const PassValues& values, long long count,
+                                              double* loopValue, int conditionSlot,
+                                              const std::function<bool(long long)>& poll, long long* passes) const
+{
+    m_p.prepare(state);
+    const bool keeps = !passesCannotFail();
+    // Held statements undo the pass by the program's own list.
+    state.saved.resize(m_p.m_written.size());
+    state.beginPass();
+    const double* const condition = conditionSlot >= 0 ? state.scalars.data() + conditionSlot : nullptr;
+    if (values.range && loopValue) {
+        const RangeValue v{values, loopValue};
+        return keeps ? passLoop<true>(state, v, count, condition, poll, passes)
+                     : passLoop<false>(state, v, count, condition, poll, passes);
+    }
+    if (values.row && loopValue) {
+        const RowValue v{values.row, values.stride, loopValue};
+        return keeps ? passLoop<true>(state, v, count, condition, poll, passes)
+                     : passLoop<false>(state, v, count, condition, poll, passes);
+    }
+    return keeps ? passLoop<true>(state, NoValue(), count, condition, poll, passes)
+                 : passLoop<false>(state, NoValue(), count, condition, poll, passes);
 }

@@ -20,6 +20,9 @@ public:
     // reciprocal, exact for every whole |x| below 2^53; false for any other x.
     static bool modByReciprocal(double x, double divisor, double reciprocal, double* out);
 
+    // Whether no step can fail: a pass then needs no saves and no undo.
+    bool passesCannotFail() const;
+
     // Where a run of passes stopped.
     enum class End {
         Done,       // every pass ran, or the condition turned false
@@ -29,13 +32,27 @@ public:
         Broke,      // the pass ran a break of the loop or a return
         Unclear     // the condition was NaN after the pass
     };
-    // The passes of a loop: before pass p the loop's value values[p * stride]
-    // goes to *loopValue (when values), after it the condition slot
-    // (when >= 0) is tested. `poll` is asked every 64 passes. *passes is
-    // how many passes ran and stay (the one that broke or stopped counted).
-    End runPasses(LoopPassState& state, const double* values, long long stride, long long count,
-                  double* loopValue, int conditionSlot, const std::function<bool(long long)>& poll,
-                  long long* passes) const;
+    // The loop's value of each pass: column p of a row (row[p * stride]),
+    // or start + (first + p) * step of a range, formed as the range's own
+    // elements are; neither for a while loop.
+    struct PassValues {
+        const double* row = nullptr;
+        long long stride = 1;
+        bool range = false;
+        double start = 0.0;
+        double step = 1.0;
+        double first = 0.0;
+        double at(long long pass) const
+        {
+            return range ? start + (first + static_cast<double>(pass)) * step : row[pass * stride];
+        }
+    };
+    // The passes of a loop: before pass p its value (when `values` has
+    // one) goes to *loopValue, after it the condition slot (when >= 0) is
+    // tested. `poll` is asked every 64 passes. *passes is how many passes
+    // ran and stay (the one that broke or stopped counted).
+    End runPasses(LoopPassState& state, const PassValues& values, long long count, double* loopValue,
+                  int conditionSlot, const std::function<bool(long long)>& poll, long long* passes) const;
 
 private:
     using Op = LoopProgram::Op;
@@ -56,9 +73,16 @@ private:
     bool runValue(const Statement& s, const Code& code, LoopPassState& state, bool last) const;
     bool assign(const Statement& s, const Code& code, LoopPassState& state, bool last) const;
     bool startLoop(const Code& code, LoopPassState& state) const;
-    std::vector<int> keptNames() const;
-    // One pass after the loop's value is set: false when it was undone or stopped.
+    bool stepCannotFail(const Step& step, const std::vector<char>& truthValued) const;
+    std::vector<char> truthValuedRegisters() const;
+    // One pass after the loop's value is set: false when it was undone or
+    // stopped. `Keeps`: the pass may fail, so it saves `kept` and notes
+    // what it must undo.
+    template <bool Keeps>
     bool runOne(double* r, LoopPassState& state, const std::vector<int>& kept) const;
+    template <bool Keeps, class Value>
+    End passLoop(LoopPassState& state, const Value& value, long long count, const double* condition,
+                 const std::function<bool(long long)>& poll, long long* passes) const;
 
     const LoopProgram& m_p;
 };

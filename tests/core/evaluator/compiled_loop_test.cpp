@@ -3,12 +3,14 @@
 // both must leave the same workspace and answer the same final Result.
 #include "EvaluatorTestSupport.h"
 
+#include "core/ColonRange.h"
 #include "core/CompiledHandleBody.h"
 #include "core/CompiledLoopRunner.h"
 #include "core/LoopBinding.h"
 #include "core/LoopCompiler.h"
 #include "core/LoopFunctions.h"
 #include "core/LoopStepRunner.h"
+#include "core/VariantValues.h"
 
 #include <QTimer>
 
@@ -373,6 +375,54 @@ TEST(CompiledLoop, LoopWordsAndRaisedErrorsLeaveTheBodyToTheGeneralWay)
     EXPECT_FALSE(store.hasVariable(QStringLiteral("k")));
     EXPECT_EQ(runner.runCompiledPasses(QStringLiteral("k"), QStringLiteral("s = s + k;"), values, 3, &stop), 3);
     EXPECT_EQ(store.getVariable(QStringLiteral("s")).value.toDouble(-1.0), 6.0);
+}
+
+// Pass k of a range takes start + k*step, bit for bit, as the general
+// passes of a typed loop do, from any pass on (a long range is handed over
+// in runs), with no row of them made.
+TEST(CompiledLoop, RangePassesTakeStartPlusKSteps)
+{
+    struct Range {
+        double start;
+        double step;
+        double stop;
+    };
+    for (const Range& r : {Range{0, 0.1, 1}, Range{10, -0.3, 0}, Range{0.1, 0.7, 5}, Range{-1e10, 1.0 / 3, -1e10 + 20},
+                           Range{1, 1, 70000}, Range{0, 0.001, 66}}) {
+        const long long n = static_cast<long long>(ColonRange::count(r.start, r.step, r.stop));
+        std::vector<double> expected(static_cast<size_t>(n));
+        for (long long k = 0; k < n; ++k)
+            expected[static_cast<size_t>(k)] = r.start + static_cast<double>(k) * r.step;
+        for (const long long first : {0LL, 3LL, n > 65536 ? 65536LL : n - 2}) {
+            const std::string where = std::to_string(r.start) + ":" + std::to_string(r.step) + ":"
+                                      + std::to_string(r.stop) + " from " + std::to_string(first);
+            WorkspaceStore store;
+            NVRExpressionEvaluator ev(&store);
+            ev.evaluate(QStringLiteral("v = zeros(1, %1); c = %2;").arg(n).arg(first));
+            CompiledLoopRunner runner(ev);
+            EvaluationResult stop;
+            CompiledLoopRunner::PassEnd end;
+            LoopStepRunner::PassValues range;
+            range.range = true;
+            range.start = r.start;
+            range.step = r.step;
+            range.first = static_cast<double>(first);
+            CompiledLoopRunner::Body body;
+            body.key = QStringLiteral("c = c + 1; v(c) = k;");
+            QString error;
+            ASSERT_TRUE(TypedBlockParser::parse(body.key, &body.blocks, &error));
+            const int count = static_cast<int>(n - first);
+            ASSERT_EQ(runner.runCompiledPasses(QStringLiteral("k"), body, range, count, &stop, &end), count) << where;
+            NVRMatrixDouble v;
+            ASSERT_TRUE(VariantValues::toMatrix(store.getVariable(QStringLiteral("v")).data, &v)) << where;
+            const double* got = std::as_const(v).eigen().data();
+            for (long long k = first; k < n; ++k)
+                ASSERT_EQ(std::memcmp(&got[k], &expected[static_cast<size_t>(k)], sizeof(double)), 0)
+                    << where << ": element " << k + 1 << " " << got[k] << " vs " << expected[static_cast<size_t>(k)];
+            const double last = store.getVariable(QStringLiteral("k")).value.toDouble(NAN);
+            EXPECT_EQ(std::memcmp(&last, &expected.back(), sizeof(double)), 0) << where;
+        }
+    }
 }
 
 // A while loop whose body and condition are scalar arithmetic runs its passes

@@ -72,6 +72,10 @@ NVR_SESSION_TABLE(CompiledBlocks,
     Case{"for if = 1:2, end", {}, {"Parse error: invalid for-loop header: for if = 1:2"}, {}, {}, {"if"}},
     Case{"for end = 1:2, end", {}, {"Parse error: invalid for-loop header: for end = 1:2"}},
     Case{"for k = 1:2, End2 = k; endx = End2 + 1; end", {}, {}, {{"End2", {2}}, {"endx", {3}}}},
+    // a fractional step gives each pass the range's own element
+    Case{"for k = 0:0.1:0.3, v(end+1) = k; end", {"v = [];"}, {}, {{"v", {0, 0.1, 0.2, 0.30000000000000004}, 1, 4}}},
+    // more passes than one run of compiled passes holds
+    Case{"for k = 0:0.25:20000, s = s + k; end", {"s = 0;"}, {}, {{"s", {800010000}}, {"k", {20000}}}},
     // fields of structs, at any depth, as the loop leaves them
     Case{"for k = 1:4, p.a = p.a + k; end, disp(p.a)", {"p.a = 0;"}, {"10"}},
     Case{"for k = 1:4, if k > 2, p.q.r = p.q.r * k; end, end, disp(p.q.r)", {"p.q.r = 1;"}, {"12"}},
@@ -204,11 +208,30 @@ const Body kBodies[] = {
     {"p.x = [];", "for k = 1:3, p.x(k) = k > 1; end"},
     {"p.f = @(t) t * 2; s = 0;", "for k = 1:3, s = s + p.f(k); end"},
     {"p.x = [1 2];", "for k = 1:3, p.x(k) = k; p.x = 1; end"},
+    // ranges of fractional steps: each pass takes the range's own element
+    {"v = [];", "for k = 0:0.1:1, v(end+1) = k; end"},
+    {"s = 0;", "for k = 10:-0.3:0, s = s + k; if s > 150, break; end, end"},
+    {"v = [];", "for k = 0.1:0.7:5, v(end+1) = k * 3; end"},
+    {"c = 0;", "for k = 0:0.25:3, c = c + mod(k, 0.75); end"},
+    // truth of comparisons, whole powers and calls that refuse nothing
+    // cannot fail; a pass failing after them is still undone whole
+    {"c = 0;", "for k = 1:20, d = ~(k > 3) || (k > 10 && k < 15); c = c + d; end"},
+    {"c = 0; v = [1 2 3];", "for k = 1:5, if k < 2 || k > 2, c = c + 1; end, c = c + v(k); end"},
+    {"c = 0; x = NaN;", "for k = 1:3, if k > 1 || x, c = c + 1; end, end"},
+    {"c = 0; x = NaN;", "for k = 1:3, c = c + 1; if (k > 1) & x, c = c + 1; end, end"},
+    {"s = 0;", "for k = -3:3, s = s + k^3 + (-k)^2 + max(k, 0); end"},
+    {"s = 0;", "for k = 2:-1:-2, s = s + 1; s = s + k^1.5; end, s = real(s);"},
+    {"x = 10; n = 0;", "while x, n = n + 1; x = x - 1; if n > 3, x = NaN; end, end"},
     // fields in conditions and read by statements run the general way
     {"p.n = 0;", "while p.n < 5, p.n = p.n + 1; end"},
     {"p.lim = 3; c = 0;", "for k = 1:6, if k > p.lim, c = c + k; end, end"},
     {"p.a = 0;", "for k = 1:3, p.a = p.a + k; fprintf('%d\\n', p.a); end"},
 };
+
+bool isNanScalar(const QVariant& v)
+{
+    return v.typeId() == QMetaType::Double && std::isnan(v.toDouble());
+}
 
 // Same variables with the same types and the same bits (any NaN equal).
 void expectSameWorkspace(WorkspaceStore* a, WorkspaceStore* b, const std::string& where)
@@ -231,7 +254,7 @@ void expectSameWorkspace(WorkspaceStore* a, WorkspaceStore* b, const std::string
                 EXPECT_TRUE(std::memcmp(&p, &q, sizeof p) == 0 || (std::isnan(p) && std::isnan(q)))
                     << where << ": " << name.toStdString() << "(" << k + 1 << ") " << p << " vs " << q;
             }
-        } else {
+        } else if (!(isNanScalar(x.data) && isNanScalar(y.data))) {
             EXPECT_EQ(x.data, y.data) << where << ": " << name.toStdString();
         }
     }
