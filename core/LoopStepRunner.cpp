@@ -93,6 +93,27 @@ bool LoopStepRunner::assign(const Statement& s, const Code& code, LoopPassState&
     return true;
 }
 
+// y(k) = v and y(end + c) = v: the address is the element's when the
+// matrix holds it already, else the store's (growth, the first write).
+bool LoopStepRunner::storeElement(const Step& step, double* r, LoopPassState& state) const
+{
+    const size_t t = static_cast<size_t>(step.slot);
+    double index = r[step.b];
+    if (step.op == Op::StoreFromEnd) {
+        if (!state.callables.empty() && state.callables[t])
+            return false;
+        index += static_cast<double>(state.rows[t] * state.cols[t]);
+    }
+    const bool undoable = step.dimension != 0;
+    double* target = LoopMatrixStore::writeAddress(state, step.slot, index, 0.0, true, undoable);
+    if (!target)
+        return false;
+    if (undoable)
+        state.undo.emplace_back(target, *target);
+    *target = r[step.a];
+    return true;
+}
+
 // The passes of a loop inside the body: start + k*step as the general way
 // walks a plain range. Bounds the general way would refuse or a range too
 // long to index leave the pass.
@@ -290,9 +311,69 @@ bool LoopStepRunner::runSteps(double* r, LoopPassState& state) const
         const Step& n = steps[k];
         double v = 0.0;
         switch (n.op) {
-        case Op::Element:
+        case Op::Element: {
+            // Inside the matrix: no call. Outside it, or a function held in
+            // the variable, the helper decides.
+            const size_t t = static_cast<size_t>(n.slot);
+            long long at = 0;
+            if ((state.callables.empty() || !state.callables[t])
+                && LoopMatrixStore::offset(state, n.slot, r[n.a], n.b >= 0 ? r[n.b] : 0.0, n.b < 0, &at)) {
+                r[n.out] = state.elements[t][at];
+                continue;
+            }
             v = element(n, r[n.a], n.b >= 0 ? r[n.b] : 0.0, state);
             break;
+        }
+        case Op::ElementFromEnd: {
+            const size_t t = static_cast<size_t>(n.slot);
+            const double index = static_cast<double>(state.rows[t] * state.cols[t]) + r[n.a];
+            long long at = 0;
+            // `end` inside the call of a function held in a variable is the general way's.
+            if ((state.callables.empty() || !state.callables[t])
+                && LoopMatrixStore::offset(state, n.slot, index, 0.0, true, &at)) {
+                r[n.out] = state.elements[t][at];
+                continue;
+            }
+            state.failed = true;
+            break;
+        }
+        case Op::ElementPlus: {
+            const size_t t = static_cast<size_t>(n.slot);
+            long long at = 0;
+            if ((state.callables.empty() || !state.callables[t])
+                && LoopMatrixStore::offset(state, n.slot, r[n.a] + r[n.b], 0.0, true, &at)) {
+                r[n.out] = state.elements[t][at];
+                continue;
+            }
+            Step plain = n;
+            plain.b = -1;
+            v = element(plain, r[n.a] + r[n.b], 0.0, state);
+            break;
+        }
+        case Op::StoreElement:
+        case Op::StoreFromEnd: {
+            // An element the loop already owns (never a function's name: a
+            // name the body assigns holds none): written here, no call.
+            const size_t t = static_cast<size_t>(n.slot);
+            const double index = n.op == Op::StoreElement
+                                     ? r[n.b]
+                                     : static_cast<double>(state.rows[t] * state.cols[t]) + r[n.b];
+            long long at = 0;
+            if (!state.failed && state.matrixChanged[t]
+                && LoopMatrixStore::offset(state, n.slot, index, 0.0, true, &at)) {
+                double* const target = const_cast<double*>(state.elements[t]) + at;
+                if (n.dimension != 0)
+                    state.undo.emplace_back(target, *target);
+                *target = r[n.a];
+                continue;
+            }
+            if (state.failed || !storeElement(n, r, state))
+                return false;
+            continue;
+        }
+        case Op::CallOne:
+            r[n.out] = m_p.m_functions[static_cast<size_t>(n.slot)].one(r[n.a]);
+            continue;
         case Op::EndIndex: {
             // `end` inside the call of a function held in a variable is the general way's.
             if (!state.callables.empty() && state.callables[static_cast<size_t>(n.slot)])
@@ -370,7 +451,7 @@ bool LoopStepRunner::runSteps(double* r, LoopPassState& state) const
         case Op::Store: {
             const size_t at = static_cast<size_t>(n.slot);
             const Statement& s = m_p.m_statements[at];
-            const bool last = m_p.m_straight && at + 1 == m_p.m_statements.size();
+            const bool last = n.dimension == 0;
             if (state.failed || !(s.call >= 0 ? runValue(s, m_p.m_code[at], state, last) : assign(s, m_p.m_code[at], state, last)))
                 return false;
             continue;
@@ -415,6 +496,48 @@ bool LoopStepRunner::runSteps(double* r, LoopPassState& state) const
             if (state.failed)
                 return false;
             if (!(r[n.a] != r[n.b]))
+                k = n.dimension - 1;
+            continue;
+        case Op::BranchTrue:
+            if (state.failed || std::isnan(r[n.a]))
+                return false;
+            if (r[n.a] != 0.0)
+                k = n.dimension - 1;
+            continue;
+        case Op::BranchIfLess:
+            if (state.failed)
+                return false;
+            if (r[n.a] < r[n.b])
+                k = n.dimension - 1;
+            continue;
+        case Op::BranchIfLessEqual:
+            if (state.failed)
+                return false;
+            if (r[n.a] <= r[n.b])
+                k = n.dimension - 1;
+            continue;
+        case Op::BranchIfGreater:
+            if (state.failed)
+                return false;
+            if (r[n.a] > r[n.b])
+                k = n.dimension - 1;
+            continue;
+        case Op::BranchIfGreaterEqual:
+            if (state.failed)
+                return false;
+            if (r[n.a] >= r[n.b])
+                k = n.dimension - 1;
+            continue;
+        case Op::BranchIfEqual:
+            if (state.failed)
+                return false;
+            if (r[n.a] == r[n.b])
+                k = n.dimension - 1;
+            continue;
+        case Op::BranchIfNotEqual:
+            if (state.failed)
+                return false;
+            if (r[n.a] != r[n.b])
                 k = n.dimension - 1;
             continue;
         case Op::Mod:
@@ -475,13 +598,8 @@ bool LoopStepRunner::runSteps(double* r, LoopPassState& state) const
     return true;
 }
 
-namespace {
-
-// Steps that never leave the compiled world by themselves: a branch fails
-// only after a step that did, a jump back polls the interrupt.
-bool cannotFail(const LoopProgram::Op op)
+bool LoopStepRunner::cannotFail(const LoopProgram::Op op)
 {
-    using Op = LoopProgram::Op;
     switch (op) {
     case Op::Add:
     case Op::Subtract:
@@ -504,13 +622,18 @@ bool cannotFail(const LoopProgram::Op op)
     case Op::BranchEqual:
     case Op::BranchNotEqual:
     case Op::Halt:
+    case Op::CallOne:
+    case Op::BranchIfLess:
+    case Op::BranchIfLessEqual:
+    case Op::BranchIfGreater:
+    case Op::BranchIfGreaterEqual:
+    case Op::BranchIfEqual:
+    case Op::BranchIfNotEqual:
         return true;
     default:
         return false;
     }
 }
-
-}  // namespace
 
 // The named scalars a pass must keep to be undone: none when no step can
 // fail (a failed step lets the steps after it run up to the next decision,

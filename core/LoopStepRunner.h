@@ -16,6 +16,10 @@ public:
     // Runs the steps from the first; false when the pass must be undone.
     bool runSteps(double* r, LoopPassState& state) const;
 
+    // Steps that never leave the compiled world by themselves: a branch
+    // fails only after a step that did, a jump back polls the interrupt.
+    static bool cannotFail(LoopProgram::Op op);
+
     // mod(x, divisor) for a positive whole divisor below 2^53 and its
     // reciprocal, exact for every whole |x| below 2^53; false for any other x.
     static bool modByReciprocal(double x, double divisor, double reciprocal, double* out);
@@ -55,6 +59,7 @@ private:
     double solve(const Step& step, const double* r, LoopPassState& state) const;
     bool runValue(const Statement& s, const Code& code, LoopPassState& state, bool last) const;
     bool assign(const Statement& s, const Code& code, LoopPassState& state, bool last) const;
+    bool storeElement(const Step& step, double* r, LoopPassState& state) const;
     bool startLoop(const Code& code, LoopPassState& state) const;
     std::vector<int> keptNames() const;
     // One pass after the loop's value is set: false when it was undone or stopped.
