@@ -171,6 +171,7 @@ void LoopCodeLayout::seal()
         m_p.m_steps[j].dimension = to < static_cast<int>(m_p.m_code.size()) ? m_p.m_code[static_cast<size_t>(to)].begin
                                                                     : static_cast<int>(m_p.m_steps.size());
     }
+    dropEmptyJumps();
     noteWrittenNames();
     markUndoneWrites();
     if (lcCore().isDebugEnabled())
@@ -219,6 +220,52 @@ void LoopCodeLayout::noteWrittenNames()
             written[static_cast<size_t>(step.out)] = 1;
             m_p.m_written.push_back(step.out);
         }
+    }
+}
+
+namespace {
+
+// Steps whose `dimension` is the step they may go to.
+bool jumpsTo(LoopProgram::Op op)
+{
+    using Op = LoopProgram::Op;
+    switch (op) {
+    case Op::Goto: case Op::LoopNext: case Op::AndThen: case Op::OrElse: case Op::BranchFalse:
+    case Op::BranchTrue: case Op::BranchLess: case Op::BranchLessEqual: case Op::BranchGreater:
+    case Op::BranchGreaterEqual: case Op::BranchEqual: case Op::BranchNotEqual: case Op::BranchIfLess:
+    case Op::BranchIfLessEqual: case Op::BranchIfGreater: case Op::BranchIfGreaterEqual: case Op::BranchIfEqual:
+    case Op::BranchIfNotEqual:
+        return true;
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+
+// A jump to the step after it (the end of an if with no else) is no step:
+// the pass stops at the next decision after a failure all the same.
+void LoopCodeLayout::dropEmptyJumps()
+{
+    std::vector<Step>& steps = m_p.m_steps;
+    std::vector<int> moved(steps.size() + 1, 0);
+    int kept = 0;
+    for (size_t k = 0; k < steps.size(); ++k) {
+        moved[k] = kept;
+        if (!(steps[k].op == Op::Goto && steps[k].dimension == static_cast<int>(k) + 1))
+            steps[static_cast<size_t>(kept++)] = steps[k];
+    }
+    moved[steps.size()] = kept;
+    if (kept == static_cast<int>(steps.size()))
+        return;
+    steps.resize(static_cast<size_t>(kept));
+    for (Step& step : steps) {
+        if (jumpsTo(step.op) && step.dimension >= 0 && step.dimension < static_cast<int>(moved.size()))
+            step.dimension = moved[static_cast<size_t>(step.dimension)];
+    }
+    for (Code& code : m_p.m_code) {
+        code.begin = moved[static_cast<size_t>(code.begin)];
+        code.end = moved[static_cast<size_t>(code.end)];
     }
 }
 

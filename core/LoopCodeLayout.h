@@ -38,6 +38,7 @@ private:
 
     void noteWrittenNames();
     void markUndoneWrites();
+    void dropEmptyJumps();
     bool countedFromEnd(int node, int slot, double* offset) const;
     bool shiftedByLiteral(int node, int* value, int* literal);
     // Writes the steps to the core category's debug lines.

@@ -204,6 +204,10 @@ const Body kBodies[] = {
     {"c = 0; v = [0 1 NaN];", "for k = 1:3, if ~v(k), c = c + k; else, c = c - 1; end, end"},
     {"c = 0; v = [0 1 NaN];", "for k = 1:3, if ~(k > 1) && ~v(k) || ~~(k == 2), c = c + k; end, end"},
     {"c = 0;", "for k = 1:6, switch k, case {1, 4}, c = c + 1; case {2, 5, NaN}, c = c + 10; otherwise, c = c + 100; end, end"},
+    // an if with no else: the pass that fails inside it is undone whole
+    {"s = 0; c = 0; v = [1 2];", "for k = 1:4, if k > 1, s = s + v(k); end, c = c + 1; end"},
+    {"s = 0; v = [1 2 3 4];", "for k = 1:3, j = 0; while j < 3, j = j + 1; if j == 2, s = s + v(k*j); end, end, end"},
+    {"s = 0; x = zeros(1, 3); v = [1 2];", "for k = 1:3, if mod(k, 2), x(k) = k; end, if k > 2, s = s + v(k); end, end"},
     // fields in conditions and read by statements run the general way
     {"p.n = 0;", "while p.n < 5, p.n = p.n + 1; end"},
     {"p.lim = 3; c = 0;", "for k = 1:6, if k > p.lim, c = c + k; end, end"},
