@@ -45,7 +45,9 @@ int LoopCodeLayout::flatten(int index)
         m_p.m_steps.push_back(step);
         return step.out;
     }
-    if (n.op == Op::Call && n.b >= 0 && m_p.m_called.value(n.slot) == QLatin1String("mod"))
+    // mod's own steps never leave the pass: the built-in answers every pair.
+    if (n.op == Op::Call && n.b >= 0 && m_p.m_called.value(n.slot) == QLatin1String("mod")
+        && !m_p.m_functions[static_cast<size_t>(n.slot)].twoRefused)
         step.op = Op::Mod;
     if (n.op == Op::Call && n.b < 0 && !m_p.m_functions[static_cast<size_t>(n.slot)].oneRefused)
         step.op = Op::CallOne;

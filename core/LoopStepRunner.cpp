@@ -226,26 +226,6 @@ double LoopStepRunner::mod(const Step& step, double x, double y, LoopPassState& 
     return call(step, x, y, state);
 }
 
-// The quotient taken through the reciprocal is off by at most two either
-// way; the remainder, exact in 64 bits, is brought back into [0, divisor).
-bool LoopStepRunner::modByReciprocal(double x, double divisor, double reciprocal, double* out)
-{
-    constexpr double kExact = 9007199254740992.0;
-    if (!(std::fabs(x) < kExact))
-        return false;
-    const long long a = static_cast<long long>(x);
-    if (static_cast<double>(a) != x)
-        return false;
-    const long long d = static_cast<long long>(divisor);
-    long long m = a - static_cast<long long>(x * reciprocal) * d;
-    while (m < 0)
-        m += d;
-    while (m >= d)
-        m -= d;
-    *out = static_cast<double>(m);
-    return true;
-}
-
 double LoopStepRunner::callMany(const Step& step, const double* r, LoopPassState& state) const
 {
     double args[LoopFunctions::kMostArguments];
@@ -623,6 +603,8 @@ bool LoopStepRunner::cannotFail(const LoopProgram::Op op)
     case Op::BranchNotEqual:
     case Op::Halt:
     case Op::CallOne:
+    case Op::Mod:
+    case Op::ModConstant:
     case Op::BranchIfLess:
     case Op::BranchIfLessEqual:
     case Op::BranchIfGreater:

@@ -3,6 +3,7 @@
 #include "core/LoopPassState.h"
 #include "core/LoopProgram.h"
 
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -22,7 +23,26 @@ public:
 
     // mod(x, divisor) for a positive whole divisor below 2^53 and its
     // reciprocal, exact for every whole |x| below 2^53; false for any other x.
-    static bool modByReciprocal(double x, double divisor, double reciprocal, double* out);
+    // The quotient taken through the reciprocal is off by at most two either
+    // way; the remainder, exact in 64 bits, is brought back into [0, divisor).
+    // Always inline: the step loop called it.
+    [[gnu::always_inline]] static bool modByReciprocal(double x, double divisor, double reciprocal, double* out)
+    {
+        constexpr double kExact = 9007199254740992.0;
+        if (!(std::fabs(x) < kExact))
+            return false;
+        const long long a = static_cast<long long>(x);
+        if (static_cast<double>(a) != x)
+            return false;
+        const long long d = static_cast<long long>(divisor);
+        long long m = a - static_cast<long long>(x * reciprocal) * d;
+        while (m < 0)
+            m += d;
+        while (m >= d)
+            m -= d;
+        *out = static_cast<double>(m);
+        return true;
+    }
 
     // Where a run of passes stopped.
     enum class End {
