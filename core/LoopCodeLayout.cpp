@@ -1,5 +1,9 @@
 #include "core/LoopCodeLayout.h"
 
+#include "base/LogCategories.h"
+#include "core/LoopStepRunner.h"
+
+#include <algorithm>
 #include <cmath>
 
 // Registers are numbered after the named scalars: constants, then one per
@@ -27,8 +31,26 @@ int LoopCodeLayout::flatten(int index)
     step.op = n.op;
     step.slot = n.slot;
     step.dimension = n.dimension;
-    if (n.op == Op::Call && n.b >= 0 && m_p.m_called.value(n.slot) == QLatin1String("mod"))
+    double fromEnd = 0.0;
+    if (n.op == Op::Element && n.b < 0 && countedFromEnd(n.a, n.slot, &fromEnd)) {
+        step.op = Op::ElementFromEnd;
+        step.a = newRegister(fromEnd);
+        step.out = newRegister(0.0);
+        m_p.m_steps.push_back(step);
+        return step.out;
+    }
+    if (n.op == Op::Element && n.b < 0 && shiftedByLiteral(n.a, &step.a, &step.b)) {
+        step.op = Op::ElementPlus;
+        step.out = newRegister(0.0);
+        m_p.m_steps.push_back(step);
+        return step.out;
+    }
+    // mod's own steps never leave the pass: the built-in answers every pair.
+    if (n.op == Op::Call && n.b >= 0 && m_p.m_called.value(n.slot) == QLatin1String("mod")
+        && !m_p.m_functions[static_cast<size_t>(n.slot)].twoRefused)
         step.op = Op::Mod;
+    if (n.op == Op::Call && n.b < 0 && !m_p.m_functions[static_cast<size_t>(n.slot)].oneRefused)
+        step.op = Op::CallOne;
     if (n.op == Op::CallMany || n.op == Op::Solve) {
         const bool solver = n.op == Op::Solve;
         const int first = solver ? m_p.m_solves[static_cast<size_t>(n.slot)].first : n.a;
@@ -49,6 +71,56 @@ int LoopCodeLayout::flatten(int index)
     step.out = newRegister(0.0);
     m_p.m_steps.push_back(step);
     return step.out;
+}
+
+// `end`, `end + c` or `end - c` of matrix `slot`'s linear subscript, c a
+// literal: the subscript is the element count plus *offset, added as the
+// steps it replaces would add it.
+bool LoopCodeLayout::countedFromEnd(int node, int slot, double* offset) const
+{
+    const auto nodeAt = [this](int k) { return m_p.m_nodes[static_cast<size_t>(k)]; };
+    const auto isEnd = [&](int k) {
+        const Node e = nodeAt(k);
+        return e.op == Op::EndIndex && e.slot == slot && e.dimension < 0;
+    };
+    const Node n = nodeAt(node);
+    if (isEnd(node)) {
+        *offset = 0.0;
+        return true;
+    }
+    if (n.op != Op::Add && n.op != Op::Subtract)
+        return false;
+    if (isEnd(n.a) && nodeAt(n.b).op == Op::Constant) {
+        *offset = n.op == Op::Add ? nodeAt(n.b).value : -nodeAt(n.b).value;
+        return true;
+    }
+    if (n.op == Op::Add && isEnd(n.b) && nodeAt(n.a).op == Op::Constant) {
+        *offset = nodeAt(n.a).value;
+        return true;
+    }
+    return false;
+}
+
+// `e + c`, `c + e` or `e - c`, c a literal: the registers of e and of c
+// (negated for `-`), whose sum is the difference the step replaced.
+bool LoopCodeLayout::shiftedByLiteral(int node, int* value, int* literal)
+{
+    const Node n = m_p.m_nodes[static_cast<size_t>(node)];
+    if (n.op != Op::Add && n.op != Op::Subtract)
+        return false;
+    const Node a = m_p.m_nodes[static_cast<size_t>(n.a)];
+    const Node b = m_p.m_nodes[static_cast<size_t>(n.b)];
+    if (b.op == Op::Constant) {
+        *value = flatten(n.a);
+        *literal = newRegister(n.op == Op::Add ? b.value : -b.value);
+        return true;
+    }
+    if (n.op == Op::Add && a.op == Op::Constant) {
+        *literal = newRegister(a.value);
+        *value = flatten(n.b);
+        return true;
+    }
+    return false;
 }
 
 // A literal divisor is divided by a multiplication: its reciprocal waits in
@@ -101,7 +173,41 @@ void LoopCodeLayout::seal()
         m_p.m_steps[j].dimension = to < static_cast<int>(m_p.m_code.size()) ? m_p.m_code[static_cast<size_t>(to)].begin
                                                                     : static_cast<int>(m_p.m_steps.size());
     }
+    dropEmptyJumps();
     noteWrittenNames();
+    markUndoneWrites();
+    if (lcCore().isDebugEnabled())
+        dump();
+}
+
+namespace {
+
+const char* opName(LoopProgram::Op op)
+{
+    static const char* const names[] = {
+        "Constant", "Scalar", "Element", "EndIndex", "Negate", "Not", "Add", "Subtract", "Multiply", "Divide",
+        "LeftDivide", "Power", "Less", "LessEqual", "Greater", "GreaterEqual", "Equal", "NotEqual", "And", "Or",
+        "Call", "CallMany", "Query", "Solve", "AndThen", "OrElse", "Truth", "Move", "Store", "BranchFalse",
+        "Goto", "LoopStart", "LoopNext", "Halt", "RunGeneral", "BranchLess", "BranchLessEqual", "BranchGreater",
+        "BranchGreaterEqual", "BranchEqual", "BranchNotEqual", "Mod", "ModConstant", "ElementFromEnd",
+        "ElementPlus", "StoreElement", "StoreFromEnd", "CallOne", "BranchTrue", "BranchIfLess", "BranchIfLessEqual",
+        "BranchIfGreater", "BranchIfGreaterEqual", "BranchIfEqual", "BranchIfNotEqual"};
+    const size_t at = static_cast<size_t>(op);
+    return at < sizeof(names) / sizeof(names[0]) ? names[at] : "?";
+}
+
+}  // namespace
+
+// The flat code, one line a step, for reading what a body became.
+void LoopCodeLayout::dump() const
+{
+    const std::vector<Step>& steps = m_p.m_steps;
+    qCDebug(lcCore) << "Loop code:" << steps.size() << "steps," << m_p.m_scalars.size() << "named scalars";
+    for (size_t k = 0; k < steps.size(); ++k) {
+        const Step& s = steps[k];
+        qCDebug(lcCore).nospace() << "  " << k << " " << opName(s.op) << " out=" << s.out << " a=" << s.a
+                                  << " b=" << s.b << " slot=" << s.slot << " dim=" << s.dimension;
+    }
 }
 
 // Only the named scalars a step writes change in a pass: they alone are
@@ -116,6 +222,69 @@ void LoopCodeLayout::noteWrittenNames()
             written[static_cast<size_t>(step.out)] = 1;
             m_p.m_written.push_back(step.out);
         }
+    }
+}
+
+namespace {
+
+// Steps whose `dimension` is the step they may go to.
+bool jumpsTo(LoopProgram::Op op)
+{
+    using Op = LoopProgram::Op;
+    switch (op) {
+    case Op::Goto: case Op::LoopNext: case Op::AndThen: case Op::OrElse: case Op::BranchFalse:
+    case Op::BranchTrue: case Op::BranchLess: case Op::BranchLessEqual: case Op::BranchGreater:
+    case Op::BranchGreaterEqual: case Op::BranchEqual: case Op::BranchNotEqual: case Op::BranchIfLess:
+    case Op::BranchIfLessEqual: case Op::BranchIfGreater: case Op::BranchIfGreaterEqual: case Op::BranchIfEqual:
+    case Op::BranchIfNotEqual:
+        return true;
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+
+// A jump to the step after it (the end of an if with no else) is no step:
+// the pass stops at the next decision after a failure all the same.
+void LoopCodeLayout::dropEmptyJumps()
+{
+    std::vector<Step>& steps = m_p.m_steps;
+    std::vector<int> moved(steps.size() + 1, 0);
+    int kept = 0;
+    for (size_t k = 0; k < steps.size(); ++k) {
+        moved[k] = kept;
+        if (!(steps[k].op == Op::Goto && steps[k].dimension == static_cast<int>(k) + 1))
+            steps[static_cast<size_t>(kept++)] = steps[k];
+    }
+    moved[steps.size()] = kept;
+    if (kept == static_cast<int>(steps.size()))
+        return;
+    steps.resize(static_cast<size_t>(kept));
+    for (Step& step : steps) {
+        if (jumpsTo(step.op) && step.dimension >= 0 && step.dimension < static_cast<int>(moved.size()))
+            step.dimension = moved[static_cast<size_t>(step.dimension)];
+    }
+    for (Code& code : m_p.m_code) {
+        code.begin = moved[static_cast<size_t>(code.begin)];
+        code.end = moved[static_cast<size_t>(code.end)];
+    }
+}
+
+// A write after which no step can fail (nor run a held statement that
+// may, nor jump back to one that can) is never undone: it keeps no old value.
+void LoopCodeLayout::markUndoneWrites()
+{
+    std::vector<Step>& steps = m_p.m_steps;
+    const bool held = std::any_of(steps.begin(), steps.end(), [](const Step& s) { return s.op == Op::RunGeneral; });
+    bool mayFailAfter = held;
+    for (size_t k = steps.size(); k-- > 0;) {
+        Step& s = steps[k];
+        if (s.op == Op::Store || s.op == Op::StoreElement || s.op == Op::StoreFromEnd)
+            s.dimension = mayFailAfter ? 1 : 0;
+        const bool forward = s.op == Op::Goto && s.dimension > static_cast<int>(k);
+        if (!forward && !LoopStepRunner::cannotFail(s.op))
+            mayFailAfter = true;
     }
 }
 
@@ -141,6 +310,16 @@ void LoopCodeLayout::emitStatement(size_t index, std::vector<size_t>* jumps)
         code.count = newRegister(0.0);
         code.index = newRegister(0.0);
         own.op = Op::LoopStart;
+    } else if (s.kind == Kind::Assign && s.row >= 0 && s.column < 0) {
+        // One subscript: the step writes the element itself.
+        double fromEnd = 0.0;
+        code.value = flatten(s.expression);
+        const bool counted = countedFromEnd(s.row, s.target, &fromEnd);
+        code.row = counted ? newRegister(fromEnd) : flatten(s.row);
+        own.op = counted ? Op::StoreFromEnd : Op::StoreElement;
+        own.slot = s.target;
+        own.a = code.value;
+        own.b = code.row;
     } else if (s.kind == Kind::Assign) {
         code.value = flatten(s.expression);
         code.row = s.row >= 0 ? flatten(s.row) : -1;
@@ -157,7 +336,7 @@ void LoopCodeLayout::emitStatement(size_t index, std::vector<size_t>* jumps)
             return;
         }
     } else if (s.kind == Kind::Test) {
-        emitBranchFalse(s.expression, s.jump, jumps);
+        emitBranch(s.expression, false, s.jump, nullptr, jumps);
         code.end = static_cast<int>(m_p.m_steps.size());
         m_p.m_code.push_back(code);
         return;
@@ -185,42 +364,60 @@ void LoopCodeLayout::emitStatement(size_t index, std::vector<size_t>* jumps)
 
 namespace {
 
-LoopProgram::Op branchOf(LoopProgram::Op comparison)
+// The step that goes on when the comparison is true (and jumps otherwise),
+// or that jumps when it is true.
+LoopProgram::Op branchOf(LoopProgram::Op comparison, bool jumpWhen)
 {
     using Op = LoopProgram::Op;
     switch (comparison) {
-    case Op::Less: return Op::BranchLess;
-    case Op::LessEqual: return Op::BranchLessEqual;
-    case Op::Greater: return Op::BranchGreater;
-    case Op::GreaterEqual: return Op::BranchGreaterEqual;
-    case Op::Equal: return Op::BranchEqual;
-    case Op::NotEqual: return Op::BranchNotEqual;
-    default: return Op::BranchFalse;
+    case Op::Less: return jumpWhen ? Op::BranchIfLess : Op::BranchLess;
+    case Op::LessEqual: return jumpWhen ? Op::BranchIfLessEqual : Op::BranchLessEqual;
+    case Op::Greater: return jumpWhen ? Op::BranchIfGreater : Op::BranchGreater;
+    case Op::GreaterEqual: return jumpWhen ? Op::BranchIfGreaterEqual : Op::BranchGreaterEqual;
+    case Op::Equal: return jumpWhen ? Op::BranchIfEqual : Op::BranchEqual;
+    case Op::NotEqual: return jumpWhen ? Op::BranchIfNotEqual : Op::BranchNotEqual;
+    default: return jumpWhen ? Op::BranchTrue : Op::BranchFalse;
     }
 }
 
 } // namespace
 
-// `a && b` is false when either side is, and the right side is not
-// evaluated after a false left one: two tests. A comparison tests and
-// branches in one step; a comparison gives no NaN.
-void LoopCodeLayout::emitBranchFalse(int node, int to, std::vector<size_t>* jumps)
+// Steps that go to statement `to` (or, with `local`, to the steps noted
+// there) when the truth of `node` is `when`. `a && b` and `a || b` become
+// tests of their sides, the right one skipped where the left decides; a
+// comparison tests and branches in one step, and gives no NaN.
+void LoopCodeLayout::emitBranch(int node, bool when, int to, std::vector<size_t>* local,
+                                std::vector<size_t>* jumps)
 {
     const Node n = m_p.m_nodes[static_cast<size_t>(node)];
-    if (n.op == Op::AndThen) {
-        emitBranchFalse(n.a, to, jumps);
-        emitBranchFalse(n.b, to, jumps);
+    // ~a is true where a is false; a NaN leaves the pass either way.
+    if (n.op == Op::Not) {
+        emitBranch(n.a, !when, to, local, jumps);
+        return;
+    }
+    if (n.op == Op::AndThen || n.op == Op::OrElse) {
+        // (a && b) is false, (a || b) true, when either side is.
+        if ((n.op == Op::AndThen) != when) {
+            emitBranch(n.a, when, to, local, jumps);
+            emitBranch(n.b, when, to, local, jumps);
+            return;
+        }
+        std::vector<size_t> decided;
+        emitBranch(n.a, !when, -1, &decided, jumps);
+        emitBranch(n.b, when, to, local, jumps);
+        for (size_t j : decided)
+            m_p.m_steps[j].dimension = static_cast<int>(m_p.m_steps.size());
         return;
     }
     Step branch;
-    branch.op = branchOf(n.op);
-    if (branch.op == Op::BranchFalse) {
+    branch.op = branchOf(n.op, when);
+    if (branch.op == Op::BranchFalse || branch.op == Op::BranchTrue) {
         branch.a = flatten(node);
     } else {
         branch.a = flatten(n.a);
         branch.b = flatten(n.b);
     }
     branch.dimension = to;
-    jumps->push_back(m_p.m_steps.size());
+    (local ? local : jumps)->push_back(m_p.m_steps.size());
     m_p.m_steps.push_back(branch);
 }

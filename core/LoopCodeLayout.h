@@ -31,11 +31,18 @@ private:
     void takeConstantDivisor(const Node& n, Step* step);
     // A statement's steps: its expressions', then its own.
     void emitStatement(size_t index, std::vector<size_t>* jumps);
-    // Steps that go to statement `to` when `node` is false; the branch
-    // steps are noted in `jumps`.
-    void emitBranchFalse(int node, int to, std::vector<size_t>* jumps);
+    // Steps that go to statement `to` when `node`'s truth is `when`; the
+    // branch steps are noted in `jumps`, or in `local` when they go to a
+    // step the caller gives them.
+    void emitBranch(int node, bool when, int to, std::vector<size_t>* local, std::vector<size_t>* jumps);
 
     void noteWrittenNames();
+    void markUndoneWrites();
+    void dropEmptyJumps();
+    bool countedFromEnd(int node, int slot, double* offset) const;
+    bool shiftedByLiteral(int node, int* value, int* literal);
+    // Writes the steps to the core category's debug lines.
+    void dump() const;
 
     LoopProgram& m_p;
 };

@@ -19,10 +19,11 @@ public:
     static void settleSize(LoopPassState& state, size_t slot);
     // Offset of a whole subscript inside the matrix; false outside it.
     // Subscripts must be whole numbers inside the matrix: growth and
-    // rounding are the general assignment's business. Inline: every
-    // element read and write of a pass asks it.
-    static bool offset(const LoopPassState& state, int slot, double row, double column, bool linear,
-                       long long* out)
+    // rounding are the general assignment's business. Always inline: every
+    // element read and write of a pass asks it, and the compiler kept it
+    // out of the step loop as a call.
+    [[gnu::always_inline]] static bool offset(const LoopPassState& state, int slot, double row, double column,
+                                              bool linear, long long* out)
     {
         const size_t t = static_cast<size_t>(slot);
         const long long rows = state.rows[t];

@@ -75,8 +75,27 @@ public:
         BranchEqual,
         BranchNotEqual,
         Mod,        // mod(a, b): whole numbers in the step, others by function `slot`
-        ModConstant // mod(a, b), b a positive whole literal whose reciprocal is
-                    // register `dimension`; others by function `slot`
+        ModConstant, // mod(a, b), b a positive whole literal whose reciprocal is
+                     // register `dimension`; others by function `slot`
+        // Element `slot`(n + a) of a matrix of n elements: x(end), x(end - 1).
+        ElementFromEnd,
+        // Element `slot`(a + b), b a literal: x(k - 1).
+        ElementPlus,
+        // Element `slot`(b) = a, and `slot`(n + b) = a for a matrix of n
+        // elements. For these and Store, `dimension` is 1 when a later step
+        // may still undo the pass, so the write keeps the old value.
+        StoreElement,
+        StoreFromEnd,
+        CallOne,    // function `slot` of a, real for every real a
+        // Go to step `dimension` when a is true (a NaN leaves the pass), or
+        // when the comparison of a and b is true.
+        BranchTrue,
+        BranchIfLess,
+        BranchIfLessEqual,
+        BranchIfGreater,
+        BranchIfGreaterEqual,
+        BranchIfEqual,
+        BranchIfNotEqual
     };
 
     // What a statement does. Control flow jumps between statements: a loop

@@ -93,6 +93,27 @@ bool LoopStepRunner::assign(const Statement& s, const Code& code, LoopPassState&
     return true;
 }
 
+// y(k) = v and y(end + c) = v: the address is the element's when the
+// matrix holds it already, else the store's (growth, the first write).
+bool LoopStepRunner::storeElement(const Step& step, double* r, LoopPassState& state) const
+{
+    const size_t t = static_cast<size_t>(step.slot);
+    double index = r[step.b];
+    if (step.op == Op::StoreFromEnd) {
+        if (!state.callables.empty() && state.callables[t])
+            return false;
+        index += static_cast<double>(state.rows[t] * state.cols[t]);
+    }
+    const bool undoable = step.dimension != 0;
+    double* target = LoopMatrixStore::writeAddress(state, step.slot, index, 0.0, true, undoable);
+    if (!target)
+        return false;
+    if (undoable)
+        state.undo.emplace_back(target, *target);
+    *target = r[step.a];
+    return true;
+}
+
 // The passes of a loop inside the body: start + k*step as the general way
 // walks a plain range. Bounds the general way would refuse or a range too
 // long to index leave the pass.
@@ -205,26 +226,6 @@ double LoopStepRunner::mod(const Step& step, double x, double y, LoopPassState& 
     return call(step, x, y, state);
 }
 
-// The quotient taken through the reciprocal is off by at most two either
-// way; the remainder, exact in 64 bits, is brought back into [0, divisor).
-bool LoopStepRunner::modByReciprocal(double x, double divisor, double reciprocal, double* out)
-{
-    constexpr double kExact = 9007199254740992.0;
-    if (!(std::fabs(x) < kExact))
-        return false;
-    const long long a = static_cast<long long>(x);
-    if (static_cast<double>(a) != x)
-        return false;
-    const long long d = static_cast<long long>(divisor);
-    long long m = a - static_cast<long long>(x * reciprocal) * d;
-    while (m < 0)
-        m += d;
-    while (m >= d)
-        m -= d;
-    *out = static_cast<double>(m);
-    return true;
-}
-
 double LoopStepRunner::callMany(const Step& step, const double* r, LoopPassState& state) const
 {
     double args[LoopFunctions::kMostArguments];
@@ -290,9 +291,69 @@ bool LoopStepRunner::runSteps(double* r, LoopPassState& state) const
         const Step& n = steps[k];
         double v = 0.0;
         switch (n.op) {
-        case Op::Element:
+        case Op::Element: {
+            // Inside the matrix: no call. Outside it, or a function held in
+            // the variable, the helper decides.
+            const size_t t = static_cast<size_t>(n.slot);
+            long long at = 0;
+            if ((state.callables.empty() || !state.callables[t])
+                && LoopMatrixStore::offset(state, n.slot, r[n.a], n.b >= 0 ? r[n.b] : 0.0, n.b < 0, &at)) {
+                r[n.out] = state.elements[t][at];
+                continue;
+            }
             v = element(n, r[n.a], n.b >= 0 ? r[n.b] : 0.0, state);
             break;
+        }
+        case Op::ElementFromEnd: {
+            const size_t t = static_cast<size_t>(n.slot);
+            const double index = static_cast<double>(state.rows[t] * state.cols[t]) + r[n.a];
+            long long at = 0;
+            // `end` inside the call of a function held in a variable is the general way's.
+            if ((state.callables.empty() || !state.callables[t])
+                && LoopMatrixStore::offset(state, n.slot, index, 0.0, true, &at)) {
+                r[n.out] = state.elements[t][at];
+                continue;
+            }
+            state.failed = true;
+            break;
+        }
+        case Op::ElementPlus: {
+            const size_t t = static_cast<size_t>(n.slot);
+            long long at = 0;
+            if ((state.callables.empty() || !state.callables[t])
+                && LoopMatrixStore::offset(state, n.slot, r[n.a] + r[n.b], 0.0, true, &at)) {
+                r[n.out] = state.elements[t][at];
+                continue;
+            }
+            Step plain = n;
+            plain.b = -1;
+            v = element(plain, r[n.a] + r[n.b], 0.0, state);
+            break;
+        }
+        case Op::StoreElement:
+        case Op::StoreFromEnd: {
+            // An element the loop already owns (never a function's name: a
+            // name the body assigns holds none): written here, no call.
+            const size_t t = static_cast<size_t>(n.slot);
+            const double index = n.op == Op::StoreElement
+                                     ? r[n.b]
+                                     : static_cast<double>(state.rows[t] * state.cols[t]) + r[n.b];
+            long long at = 0;
+            if (!state.failed && state.matrixChanged[t]
+                && LoopMatrixStore::offset(state, n.slot, index, 0.0, true, &at)) {
+                double* const target = const_cast<double*>(state.elements[t]) + at;
+                if (n.dimension != 0)
+                    state.undo.emplace_back(target, *target);
+                *target = r[n.a];
+                continue;
+            }
+            if (state.failed || !storeElement(n, r, state))
+                return false;
+            continue;
+        }
+        case Op::CallOne:
+            r[n.out] = m_p.m_functions[static_cast<size_t>(n.slot)].one(r[n.a]);
+            continue;
         case Op::EndIndex: {
             // `end` inside the call of a function held in a variable is the general way's.
             if (!state.callables.empty() && state.callables[static_cast<size_t>(n.slot)])
@@ -370,7 +431,7 @@ bool LoopStepRunner::runSteps(double* r, LoopPassState& state) const
         case Op::Store: {
             const size_t at = static_cast<size_t>(n.slot);
             const Statement& s = m_p.m_statements[at];
-            const bool last = m_p.m_straight && at + 1 == m_p.m_statements.size();
+            const bool last = n.dimension == 0;
             if (state.failed || !(s.call >= 0 ? runValue(s, m_p.m_code[at], state, last) : assign(s, m_p.m_code[at], state, last)))
                 return false;
             continue;
@@ -415,6 +476,48 @@ bool LoopStepRunner::runSteps(double* r, LoopPassState& state) const
             if (state.failed)
                 return false;
             if (!(r[n.a] != r[n.b]))
+                k = n.dimension - 1;
+            continue;
+        case Op::BranchTrue:
+            if (state.failed || std::isnan(r[n.a]))
+                return false;
+            if (r[n.a] != 0.0)
+                k = n.dimension - 1;
+            continue;
+        case Op::BranchIfLess:
+            if (state.failed)
+                return false;
+            if (r[n.a] < r[n.b])
+                k = n.dimension - 1;
+            continue;
+        case Op::BranchIfLessEqual:
+            if (state.failed)
+                return false;
+            if (r[n.a] <= r[n.b])
+                k = n.dimension - 1;
+            continue;
+        case Op::BranchIfGreater:
+            if (state.failed)
+                return false;
+            if (r[n.a] > r[n.b])
+                k = n.dimension - 1;
+            continue;
+        case Op::BranchIfGreaterEqual:
+            if (state.failed)
+                return false;
+            if (r[n.a] >= r[n.b])
+                k = n.dimension - 1;
+            continue;
+        case Op::BranchIfEqual:
+            if (state.failed)
+                return false;
+            if (r[n.a] == r[n.b])
+                k = n.dimension - 1;
+            continue;
+        case Op::BranchIfNotEqual:
+            if (state.failed)
+                return false;
+            if (r[n.a] != r[n.b])
                 k = n.dimension - 1;
             continue;
         case Op::Mod:
@@ -514,6 +617,16 @@ bool givesTruth(const Op op)
 // read: a branch on a comparison fails only after a step that did.
 bool neverFails(const Op op)
 {
+    return LoopStepRunner::cannotFail(op);
+}
+
+}  // namespace
+
+// Steps that never leave the compiled world by themselves, whatever they
+// read: a branch on a comparison fails only after a step that did, and mod
+// is laid out only where it refuses nothing.
+bool LoopStepRunner::cannotFail(const LoopProgram::Op op)
+{
     switch (op) {
     case Op::Add:
     case Op::Subtract:
@@ -530,13 +643,20 @@ bool neverFails(const Op op)
     case Op::BranchEqual:
     case Op::BranchNotEqual:
     case Op::Halt:
+    case Op::CallOne:
+    case Op::Mod:
+    case Op::ModConstant:
+    case Op::BranchIfLess:
+    case Op::BranchIfLessEqual:
+    case Op::BranchIfGreater:
+    case Op::BranchIfGreaterEqual:
+    case Op::BranchIfEqual:
+    case Op::BranchIfNotEqual:
         return true;
     default:
         return isComparison(op);
     }
 }
-
-}  // namespace
 
 // Registers that only ever hold 0 or 1: their first value is one, and
 // every step writing them gives truth values. Their truth can never be a
@@ -591,6 +711,7 @@ bool LoopStepRunner::stepCannotFail(const Step& step, const std::vector<char>& t
     case Op::Not:
     case Op::Truth:
     case Op::BranchFalse:
+    case Op::BranchTrue:
     case Op::AndThen:
     case Op::OrElse:
         return isTruth(step.a);

@@ -3,6 +3,7 @@
 #include "core/LoopPassState.h"
 #include "core/LoopProgram.h"
 
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -16,9 +17,32 @@ public:
     // Runs the steps from the first; false when the pass must be undone.
     bool runSteps(double* r, LoopPassState& state) const;
 
+    // Steps that never leave the compiled world by themselves: a branch
+    // fails only after a step that did, a jump back polls the interrupt.
+    static bool cannotFail(LoopProgram::Op op);
+
     // mod(x, divisor) for a positive whole divisor below 2^53 and its
     // reciprocal, exact for every whole |x| below 2^53; false for any other x.
-    static bool modByReciprocal(double x, double divisor, double reciprocal, double* out);
+    // The quotient taken through the reciprocal is off by at most two either
+    // way; the remainder, exact in 64 bits, is brought back into [0, divisor).
+    // Always inline: the step loop called it.
+    [[gnu::always_inline]] static bool modByReciprocal(double x, double divisor, double reciprocal, double* out)
+    {
+        constexpr double kExact = 9007199254740992.0;
+        if (!(std::fabs(x) < kExact))
+            return false;
+        const long long a = static_cast<long long>(x);
+        if (static_cast<double>(a) != x)
+            return false;
+        const long long d = static_cast<long long>(divisor);
+        long long m = a - static_cast<long long>(x * reciprocal) * d;
+        while (m < 0)
+            m += d;
+        while (m >= d)
+            m -= d;
+        *out = static_cast<double>(m);
+        return true;
+    }
 
     // Whether no step can fail: a pass then needs no saves and no undo.
     bool passesCannotFail() const;
@@ -72,6 +96,7 @@ private:
     double solve(const Step& step, const double* r, LoopPassState& state) const;
     bool runValue(const Statement& s, const Code& code, LoopPassState& state, bool last) const;
     bool assign(const Statement& s, const Code& code, LoopPassState& state, bool last) const;
+    bool storeElement(const Step& step, double* r, LoopPassState& state) const;
     bool startLoop(const Code& code, LoopPassState& state) const;
     bool stepCannotFail(const Step& step, const std::vector<char>& truthValued) const;
     std::vector<char> truthValuedRegisters() const;

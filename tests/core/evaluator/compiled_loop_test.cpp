@@ -166,6 +166,35 @@ TEST(CompiledLoop, AgreesWithTheGeneralWayPassByPass)
          "a = mod(k, 3); b = mod(k, 250000); c = mod(k, 1); d = mod(k, 2147483649); e = mod(k, 9007199254740991)"},
         {{}, "k", "[NaN Inf -Inf 7]", "a = mod(k, 3) + mod(k, 0) + mod(k, -3) + mod(k, 2.5) + mod(-k, 3)"},
         {{"x = [4 9 16]"}, "k", "1:3", "y = sqrt(x(k)) + max(x(k), end)"},
+        // Elements counted from the end and elements written, at every edge
+        // of the subscript: outside the matrix, not whole, NaN, Inf.
+        {{"x = [1 2 3 4]"}, "k", "1:3", "y = x(end) + x(end - 1) + 2 * x(end - 3) + x(1 + end - 4); x(end) = y"},
+        {{"x = [1 2 3]"}, "k", "1:3", "x(end + 1) = k; y = x(end) + x(end - 1) - x(end + 0)"},
+        {{"x = zeros(2, 3)"}, "k", "1:8", "y = x(end) + x(k); x(end - 1) = k; x(end) = y + 1"},
+        {{"x = [5 6]"}, "k", "1:4", "y = x(end - k + 1)"},
+        {{"x = [5 6]"}, "k", "1:3", "y = x(end - 2)"},
+        {{"x = [5 6]"}, "k", "1:3", "y = x(end + 1)"},
+        {{"x = [5 6]"}, "k", "1:3", "y = x(end - 0.5)"},
+        {{"x = []"}, "k", "1:3", "y = x(end)"},
+        {{"x = [5 6]"}, "k", "1:3", "x(end - 2) = k"},
+        {{"x = [5 6]"}, "k", "1:3", "x(end + 0.5) = k"},
+        {{"x = [5 6]"}, "k", "1:3", "x(end - 0.5) = k"},
+        {{"x = zeros(1, 3)"}, "k", "[1 2 NaN 3]", "x(k) = 5"},
+        {{"x = zeros(1, 3)"}, "k", "[1 Inf 2]", "x(k) = 5"},
+        {{"x = zeros(1, 3)"}, "k", "[1 1.5 2]", "x(k) = 5"},
+        {{"x = zeros(1, 3)"}, "k", "[1 0 2]", "x(k) = 5"},
+        {{"x = zeros(1, 3)"}, "k", "[1 -1 2]", "x(k) = 5"},
+        {{"x = zeros(1, 3)"}, "k", "[1 NaN 2]", "y = x(k)"},
+        {{"x = zeros(1, 3)"}, "k", "[1 -Inf 2]", "y = x(k)"},
+        {{"x = zeros(1, 3)"}, "k", "[1 2.5 2]", "y = x(k)"},
+        {{"x = zeros(1, 3)"}, "k", "[1 4 2]", "y = x(k)"},
+        {{"f = @(t) t * 2"}, "k", "1:3", "y = f(k) + f(end)"},
+        // A pass undone after its write: the write is given back.
+        {{"x = [5 6]", "v = [1 2]"}, "k", "1:3", "x(k) = k * 10; s = v(k)"},
+        {{"x = [5 6]", "v = [1 2]"}, "k", "1:3", "x(end) = k; x(end + 1) = k; s = v(k)"},
+        {{"x = zeros(1, 3)", "v = [1 2]", "y = 0"}, "k", "1:3", "x(k) = k; if k > 2, y = v(k); end"},
+        {{"x = zeros(1, 2)", "v = [1 2 3]", "s = 0"}, "k", "1:3", "for j = 1:2, s = s + v(k + j - 1); x(j) = k; end"},
+        {{"x = zeros(1, 2)", "v = [1 2 3]", "s = 0"}, "k", "1:3", "for j = 1:2, x(j) = k; s = s + v(k + j - 1); end"},
         // Dates: datenum of its parts, datevec's row and datestr's text given
         // on every pass; a pass whose date is not finite stops the loop with
         // the general way's error, the values of the passes before it kept.

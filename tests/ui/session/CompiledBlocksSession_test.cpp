@@ -222,16 +222,48 @@ const Body kBodies[] = {
     {"s = 0;", "for k = -3:3, s = s + k^3 + (-k)^2 + max(k, 0); end"},
     {"s = 0;", "for k = 2:-1:-2, s = s + 1; s = s + k^1.5; end, s = real(s);"},
     {"x = 10; n = 0;", "while x, n = n + 1; x = x - 1; if n > 3, x = NaN; end, end"},
+    // elements counted from the end, written elements and calls, each with a
+    // pass that fails right after them and subscripts the matrix cannot take
+    {"x = zeros(1, 10); s = 0;", "for k = 1:50, x(end) = k; s = s + x(end - 1) + x(end); end"},
+    {"x = zeros(1, 5); x(1) = 1;", "for k = 2:5, x(k) = 0.5*x(k-1) + 1; end"},
+    {"x = zeros(1, 5);", "for k = 1:5, x(k) = sin(k); end"},
+    {"x = [1 2]; s = 0;", "for k = 1:4, x(end + 1) = k; s = s + x(end - 2); end"},
+    {"x = [1 2]; v = [1 2]; s = 0;", "for k = 1:4, x(end) = k; s = s + v(k); end"},
+    {"x = [1 2]; v = [1 2]; s = 0;", "for k = 1:4, x(k) = k; s = s + v(k); end"},
+    {"x = [1 2]; s = 0;", "for k = 1:4, s = s + x(end - k); end"},
+    {"x = [1 2]; s = 0;", "for k = 1:4, s = s + x(end + 1 - k); end"},
+    {"x = [1 2];", "for k = 1:4, x(end - 2) = k; end"},
+    {"x = [1 2];", "for k = 1:4, x(end - 0.5) = k; end"},
+    {"x = [1 2 3];", "for k = [1 2 NaN], x(k) = 7; end"},
+    {"x = [1 2 3];", "for k = [1 Inf], x(k) = 7; end"},
+    {"x = [1 2 3];", "for k = [1 1.5], x(k) = 7; end"},
+    {"x = [1 2 3]; s = 0;", "for k = [1 0 2], s = s + x(k); end"},
+    {"x = [1 2 3]; s = 0;", "for k = [1 NaN 2], s = s + x(k); end"},
+    {"x = zeros(1, 2); v = [1 2 3]; s = 0;", "for k = 1:3, for j = 1:2, s = s + v(k + j - 1); x(j) = k; end, end"},
+    {"x = zeros(1, 3); v = [1 2]; s = 0;", "for k = 1:3, x(k) = abs(sin(k)); if k > 2, s = s + v(k); end, end"},
+    {"s = 0;", "for k = [1 2 NaN Inf -Inf], s = s + floor(sin(k)) + exp(-abs(k)); end"},
+    // conditions of || and && at any depth: the right side read only when the left does not decide
+    {"c = 0;", "for k = 1:8, if (k < 2 || k > 6) && mod(k, 2) == 0, c = c + k; else, c = c - 1; end, end"},
+    {"c = 0; v = [1 NaN 0 2];", "for k = 1:4, if k == 1 || v(k), c = c + k; end, end"},
+    {"c = 0; v = [1 0 NaN 2];", "for k = 1:4, if k > 3 || v(k), c = c + k; end, end"},
+    {"c = 0; v = [NaN 1 2];", "for k = 1:3, if v(k) || k > 1, c = c + k; end, end"},
+    {"c = 0;", "for k = 1:9, if k == 2 || (k > 4 && k < 7) || k >= 9, c = c + k; end, end"},
+    {"c = 0;", "for k = 1:9, if ~(k > 3) || k ~= 5 && k <= 7, c = c + k; end, end"},
+    {"c = 0;", "for k = 1:9, if (k <= 2 || k >= 8) || (k ~= 4 && k ~= 5), c = c + 1; end, end"},
+    {"k = 0; c = 0;", "while k < 9 || c < 0, k = k + 1; if k == 3 || k == 6, c = c + 1; end, end"},
+    {"c = 0; v = [1 2];", "for k = 1:4, if k > 1 || v(k) > 0, c = c + v(k); end, end"},
+    {"c = 0; v = [0 1 NaN];", "for k = 1:3, if ~v(k), c = c + k; else, c = c - 1; end, end"},
+    {"c = 0; v = [0 1 NaN];", "for k = 1:3, if ~(k > 1) && ~v(k) || ~~(k == 2), c = c + k; end, end"},
+    {"c = 0;", "for k = 1:6, switch k, case {1, 4}, c = c + 1; case {2, 5, NaN}, c = c + 10; otherwise, c = c + 100; end, end"},
+    // an if with no else: the pass that fails inside it is undone whole
+    {"s = 0; c = 0; v = [1 2];", "for k = 1:4, if k > 1, s = s + v(k); end, c = c + 1; end"},
+    {"s = 0; v = [1 2 3 4];", "for k = 1:3, j = 0; while j < 3, j = j + 1; if j == 2, s = s + v(k*j); end, end, end"},
+    {"s = 0; x = zeros(1, 3); v = [1 2];", "for k = 1:3, if mod(k, 2), x(k) = k; end, if k > 2, s = s + v(k); end, end"},
     // fields in conditions and read by statements run the general way
     {"p.n = 0;", "while p.n < 5, p.n = p.n + 1; end"},
     {"p.lim = 3; c = 0;", "for k = 1:6, if k > p.lim, c = c + k; end, end"},
     {"p.a = 0;", "for k = 1:3, p.a = p.a + k; fprintf('%d\\n', p.a); end"},
 };
-
-bool isNanScalar(const QVariant& v)
-{
-    return v.typeId() == QMetaType::Double && std::isnan(v.toDouble());
-}
 
 // Same variables with the same types and the same bits (any NaN equal).
 void expectSameWorkspace(WorkspaceStore* a, WorkspaceStore* b, const std::string& where)
@@ -254,7 +286,12 @@ void expectSameWorkspace(WorkspaceStore* a, WorkspaceStore* b, const std::string
                 EXPECT_TRUE(std::memcmp(&p, &q, sizeof p) == 0 || (std::isnan(p) && std::isnan(q)))
                     << where << ": " << name.toStdString() << "(" << k + 1 << ") " << p << " vs " << q;
             }
-        } else if (!(isNanScalar(x.data) && isNanScalar(y.data))) {
+        } else if (x.data.typeId() == QMetaType::Double && y.data.typeId() == QMetaType::Double) {
+            const double p = x.data.toDouble();
+            const double q = y.data.toDouble();
+            EXPECT_TRUE(std::memcmp(&p, &q, sizeof p) == 0 || (std::isnan(p) && std::isnan(q)))
+                << where << ": " << name.toStdString() << " " << p << " vs " << q;
+        } else {
             EXPECT_EQ(x.data, y.data) << where << ": " << name.toStdString();
         }
     }
@@ -332,6 +369,9 @@ const Body kCompiledBodies[] = {
     {"p.x = [];", "for k = 1:5, p.x(end+1) = k; end"},
     {"p.x = [1 2 3]; s = 0;", "for k = 1:3, s = s + p.x(end) * k; p.x(end) = k; end"},
     {"p.q.x = [1 2; 3 4]; s = 0;", "for i = 1:2, for j = 1:2, s = s + p.q.x(i, j) * i; end, end"},
+    {"x = zeros(1, 10); s = 0;", "for k = 1:50, x(end) = k; s = s + x(end - 1) + x(end); end"},
+    {"x = zeros(1, 5); x(1) = 1;", "for k = 2:5, x(k) = 0.5*x(k-1) + 1; end"},
+    {"x = zeros(1, 5);", "for k = 1:5, x(k) = sin(k); end"},
 };
 
 class CompiledBlocksTaken : public ::testing::TestWithParam<size_t> {};
