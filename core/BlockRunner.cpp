@@ -7,7 +7,6 @@
 #include "core/EvaluatorScan.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/ScalarTruth.h"
-#include "core/TextOperators.h"
 #include "core/WorkspaceStore.h"
 
 #include <QRegularExpression>
@@ -269,7 +268,7 @@ CompiledLoopRunner::WhileEnd BlockRunner::compiledWhile(const QString& condition
 
 // A plain start:stop or start:step:stop header with scalar ends: the loop
 // walks it without building the whole row, so a long loop costs no memory.
-bool BlockRunner::plainRange(const QString& head, double* start, double* step, double* count)
+bool BlockRunner::plainRange(const QString& head, PlainRange* range)
 {
     const QStringList parts = EvaluatorScan::splitTopLevel(head, QLatin1Char(':'), false);
     if (parts.size() < 2 || parts.size() > 3)
@@ -283,9 +282,10 @@ bool BlockRunner::plainRange(const QString& head, double* start, double* step, d
         if (r.status != Success || isText(r) || r.nvrValue.isComplex() || !r.toDouble(&v[parts.size() == 2 && k == 1 ? 2 : k]))
             return false;
     }
-    *start = v[0];
-    *step = v[1];
-    *count = TextOperators::rangeCount(v[0], v[1], v[2]);
+    range->start = v[0];
+    range->step = v[1];
+    range->stop = v[2];
+    range->count = ColonRange::count(v[0], v[1], v[2]);
     return true;
 }
 
@@ -293,10 +293,8 @@ bool BlockRunner::plainRange(const QString& head, double* start, double* step, d
 BlockRunner::Flow BlockRunner::runFor(const TypedBlock& block)
 {
     LoopScope loop(m_loops, m_route.store());
-    double start = 0.0;
-    double step = 1.0;
-    double count = 0.0;
-    if (!plainRange(block.heads.value(0), &start, &step, &count)) {
+    PlainRange plain;
+    if (!plainRange(block.heads.value(0), &plain)) {
         EvaluationResult r;
         NVRMatrixDouble values;
         if (evaluate(block.heads.value(0), &r) && isText(r) && !r.value.toString().contains(QLatin1Char('\n')))
@@ -311,14 +309,17 @@ BlockRunner::Flow BlockRunner::runFor(const TypedBlock& block)
     WorkspaceStore* store = m_route.store();
     const QList<TypedBlock>& body = block.bodies.value(0);
     CompiledLoopRunner::Body quiet = compiledBodyOf(block);
+    const double count = plain.count;
     for (double k = 0; k < count; ++k) {
         while (!quiet.key.isEmpty() && k < count) {
             const int n = static_cast<int>(std::min(count - k, kCompiledChunk));
             LoopStepRunner::PassValues range;
             range.range = true;
-            range.start = start;
-            range.step = step;
+            range.start = plain.start;
+            range.step = plain.step;
             range.first = k;
+            range.lastIndex = count - 1.0;
+            range.last = plain.element(count - 1.0);
             CompiledLoopRunner::PassEnd end;
             const int done = compiledPasses(block.variable, quiet, range, n, &end);
             if (done < 0)
@@ -341,7 +342,7 @@ BlockRunner::Flow BlockRunner::runFor(const TypedBlock& block)
         if (interrupted())
             return Flow::Failed;
         if (store)
-            store->addVariable(block.variable, DoubleType, NvrValue(start + k * step), QString());
+            store->addVariable(block.variable, DoubleType, NvrValue(plain.element(k)), QString());
         bool stop = false;
         const Flow flow = afterPass(runList(body), &stop);
         if (stop)

@@ -1,4 +1,6 @@
 #pragma once
+
+#include "core/ColonRange.h"
 #include "core/TypedBlock.h"
 #include "core/CompiledLoopRunner.h"
 
@@ -44,7 +46,19 @@ private:
     // What a pass of a loop's body leaves for the loop: Next to go on.
     static Flow afterPass(Flow pass, bool* stop);
     Flow loopWord(const TypedBlock& block);
-    bool plainRange(const QString& head, double* start, double* step, double* count);
+    // A start:step:stop header read as numbers; its passes take the colon
+    // operator's own elements (an end the steps reach is exact).
+    struct PlainRange {
+        double start = 0.0;
+        double step = 1.0;
+        double stop = 0.0;
+        double count = 0.0;
+        double element(double k) const
+        {
+            return ColonRange::element(start, step, stop, static_cast<long long>(k), static_cast<long long>(count));
+        }
+    };
+    bool plainRange(const QString& head, PlainRange* range);
     int compiledPasses(const QString& variable, const CompiledLoopRunner::Body& body,
                        const LoopStepRunner::PassValues& values, int count, CompiledLoopRunner::PassEnd* end);
     CompiledLoopRunner::WhileEnd compiledWhile(const QString& condition, const CompiledLoopRunner::Body& body);

@@ -17,10 +17,32 @@
 
 #include <atomic>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <utility>
 
 namespace {
+
+// A named scalar the body writes but need not have written by the loop's
+// end (a branch not taken) starts as this signalling NaN: no arithmetic
+// makes its bits, and a value still holding them goes nowhere, as the
+// general way leaves the name as it was.
+constexpr std::uint64_t kUnwrittenBits = 0x7FF4'0000'5EED'0001ULL;
+
+double unwritten()
+{
+    double v = 0.0;
+    std::memcpy(&v, &kUnwrittenBits, sizeof v);
+    return v;
+}
+
+bool isUnwritten(double v)
+{
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &v, sizeof bits);
+    return bits == kUnwrittenBits;
+}
 
 bool isRealScalar(const WorkspaceVariable& v)
 {
@@ -167,8 +189,12 @@ bool CompiledLoopRunner::bindLoopNames(const LoopProgram& program, const QString
                 return false;
             continue;
         }
-        if (n.name == variable || !n.readBeforeWritten)
+        if (n.name == variable)
             continue;
+        if (!n.readBeforeWritten) {
+            state->scalars[k] = unwritten();
+            continue;
+        }
         auto it = vars.constFind(n.name);
         if (it != vars.constEnd()) {
             if (!isRealScalar(it.value()))
@@ -235,6 +261,8 @@ bool CompiledLoopRunner::bindLoopNames(const LoopProgram& program, const QString
 
 void CompiledLoopRunner::storeScalar(const LoopProgram::Name& n, double value)
 {
+    if (isUnwritten(value))
+        return;
     if (LoopCompilerTokens::isField(n.name))
         LoopBinding::storeField(m_ev.workspace(), n.name, value);
     else if (n.logical)

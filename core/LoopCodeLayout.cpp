@@ -309,6 +309,9 @@ void LoopCodeLayout::emitStatement(size_t index, std::vector<size_t>* jumps)
         code.value = flatten(s.column);
         code.count = newRegister(0.0);
         code.index = newRegister(0.0);
+        code.from = newRegister(0.0);
+        code.by = newRegister(0.0);
+        code.last = newRegister(0.0);
         own.op = Op::LoopStart;
     } else if (s.kind == Kind::Assign && s.row >= 0 && s.column < 0) {
         // One subscript: the step writes the element itself.

@@ -276,11 +276,16 @@ private:
         int row = -1;
         int column = -1;
         int arguments = 0;  // first of a value call's argument registers
-        // ForStart: registers of the loop's start, step, pass count and next pass.
+        // ForStart: registers of the loop's start, step, pass count and next
+        // pass; from, by and last hold the range as it was when the loop
+        // began (the body may change the names its bounds read).
         int start = -1;
         int step = -1;
         int count = -1;
         int index = -1;
+        int from = -1;
+        int by = -1;
+        int last = -1;
     };
     // Notes a general statement the pass reached; true when a replayed pass stops at it.
     bool deferGeneral(int general, const double* r, State& state) const;

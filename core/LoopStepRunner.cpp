@@ -130,6 +130,9 @@ bool LoopStepRunner::startLoop(const Code& code, LoopPassState& state) const
         return false;
     r[code.count] = n;
     r[code.index] = 0.0;
+    r[code.from] = start;
+    r[code.by] = step;
+    r[code.last] = n > 0 ? ColonRange::element(start, step, stop, static_cast<long long>(n) - 1, static_cast<long long>(n)) : 0.0;
     return true;
 }
 
@@ -553,8 +556,8 @@ bool LoopStepRunner::runSteps(double* r, LoopPassState& state) const
                 k = n.dimension - 1;
                 continue;
             }
-            v = r[loop.start] + pass * r[loop.step];
             r[loop.index] = pass + 1.0;
+            v = pass + 1.0 == r[loop.count] ? r[loop.last] : r[loop.from] + pass * r[loop.by];
             break;
         }
         case Op::RunGeneral:
@@ -676,8 +679,8 @@ std::vector<char> LoopStepRunner::truthValuedRegisters() const
             spoil(step.out);
         if (step.op == Op::LoopStart) {
             const Code& loop = m_p.m_code[static_cast<size_t>(step.slot)];
-            spoil(loop.count);
-            spoil(loop.index);
+            for (int held : {loop.count, loop.index, loop.from, loop.by, loop.last})
+                spoil(held);
         }
     }
     return truth;

@@ -66,9 +66,16 @@ public:
         double start = 0.0;
         double step = 1.0;
         double first = 0.0;
+        // The range's last pass takes the colon operator's end (exact when
+        // the steps reach it), not start + k*step.
+        double lastIndex = -1.0;
+        double last = 0.0;
         double at(long long pass) const
         {
-            return range ? start + (first + static_cast<double>(pass)) * step : row[pass * stride];
+            if (!range)
+                return row[pass * stride];
+            const double k = first + static_cast<double>(pass);
+            return k == lastIndex ? last : start + k * step;
         }
     };
     // The passes of a loop: before pass p its value (when `values` has

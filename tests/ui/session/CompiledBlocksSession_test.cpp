@@ -263,6 +263,17 @@ const Body kBodies[] = {
     {"p.n = 0;", "while p.n < 5, p.n = p.n + 1; end"},
     {"p.lim = 3; c = 0;", "for k = 1:6, if k > p.lim, c = c + k; end, end"},
     {"p.a = 0;", "for k = 1:3, p.a = p.a + k; fprintf('%d\\n', p.a); end"},
+    // a name written only in a branch no pass takes keeps what it was (or stays unmade)
+    {"v = [1 2];", "for k = 1:4, if k > 5, y = v(k); end, end"},
+    {"y = 7;", "for k = 1:4, if k > 5, y = 1; end, end"},
+    {"y = [1 2];", "for k = 1:3, if k > 5, y = k; end, end"},
+    {"y = 'text';", "k = 0; while k < 3, k = k + 1; if k > 5, y = k > 1; end, end"},
+    {"c = 0;", "for k = 1:4, if k > 2, y = k * 2; end, c = c + 1; end"},
+    {"", "for i = 1:2, for j = 1:2, if i > 5, y = j; end, end, end"},
+    // the passes of a range take its elements, an end the steps reach exactly
+    {"x = [];", "for k = 0:0.1:0.3, x(end+1) = k; end"},
+    {"x = [];", "for i = 1:2, for k = 0:0.1:0.3, x(end+1) = k + i; end, end"},
+    {"a = 1; x = [];", "for i = 1:2, for j = a:3, a = 10; x(end+1) = j; end, end"},
 };
 
 // Same variables with the same types and the same bits (any NaN equal).
@@ -386,6 +397,59 @@ TEST_P(CompiledBlocksTaken, RunsCompiledWithNothingRefused)
     EXPECT_GT(CompiledLoopRunner::compiledPassCount(), before) << b.loop;
     EXPECT_EQ(CompiledLoopRunner::lastRefusal().toStdString(), "") << b.loop;
 }
+
+// Ranges whose end the steps reach (or overshoot by rounding), walking up
+// and down: the loop's passes, outer or inner, compiled or not, on every
+// route, are the colon operator's elements bit for bit.
+const char* const kRanges[] = {
+    "0:0.1:0.3", "1:-0.1:0.7", "0:0.1:1", "-1:0.2:1", "0.1:0.1:0.5", "1:0.3:2", "0:pi/6:pi", "1e-3:1e-3:7e-3",
+};
+
+class ColonPasses : public ::testing::TestWithParam<size_t> {};
+
+TEST_P(ColonPasses, LoopValuesAreTheColonElements)
+{
+    const QString range = QString::fromUtf8(kRanges[GetParam()]);
+    const QString loops[] = {
+        QStringLiteral("for k = %1, x(end+1) = k; end").arg(range),
+        QStringLiteral("for i = 1:1, for k = %1, x(end+1) = k; end, end").arg(range),
+        QStringLiteral("for k = %1, if k > -100, x(end+1) = k; end, end").arg(range),
+    };
+    for (const QString& loop : loops) {
+        for (bool compiled : {true, false}) {
+            for (Way way : {Way::Alone, Way::List, Way::Block, Way::Script}) {
+                const std::string where = std::string(wayName(way)) + (compiled ? " compiled «" : " general «")
+                                          + loop.toStdString() + "»";
+                CompiledLoopRunner::setEnabled(compiled);
+                uitest::Session s;
+                const QByteArray setup = QStringLiteral("x = []; r = %1;").arg(range).toUtf8();
+                const QByteArray text = loop.toUtf8();
+                runBody(s, Body{setup.constData(), text.constData()}, way);
+                CompiledLoopRunner::setEnabled(true);
+                NVRMatrixDouble x;
+                NVRMatrixDouble r;
+                ASSERT_TRUE(VariantValues::toMatrix(s.workspace->store()->getVariable(QStringLiteral("x")).data, &x))
+                    << where;
+                ASSERT_TRUE(VariantValues::toMatrix(s.workspace->store()->getVariable(QStringLiteral("r")).data, &r))
+                    << where;
+                ASSERT_EQ(x.cols(), r.cols()) << where;
+                for (int k = 0; k < r.cols(); ++k) {
+                    const double p = std::as_const(x)(0, k);
+                    const double q = std::as_const(r)(0, k);
+                    EXPECT_EQ(std::memcmp(&p, &q, sizeof p), 0) << where << ": pass " << k + 1 << " " << p << " vs " << q;
+                }
+                const double last = s.workspace->store()->getVariable(QStringLiteral("k")).data.toDouble();
+                const double end = std::as_const(r)(0, r.cols() - 1);
+                EXPECT_EQ(std::memcmp(&last, &end, sizeof last), 0) << where << ": k after the loop";
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ranges, ColonPasses, ::testing::Range<size_t>(0, std::size(kRanges)),
+                         [](const ::testing::TestParamInfo<size_t>& info) {
+                             return nvrtest::caseName(info.param, kRanges[info.param]);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Bodies, CompiledBlocksTaken, ::testing::Range<size_t>(0, std::size(kCompiledBodies)),
                          [](const ::testing::TestParamInfo<size_t>& info) {
