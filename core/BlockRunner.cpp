@@ -44,8 +44,10 @@ bool truthOf(const EvaluationResult& r, bool* ok)
 }
 
 // Passes handed to the compiled loop at a time: each pass of a plain range
-// computes its own value, so no row of them is built.
-constexpr double kCompiledChunk = 65536;
+// computes its own value, so no row of them is built, and the loop's
+// matrices go back to the workspace only at the end (a chunk's end would
+// share them, and the next chunk's first write would copy them whole).
+constexpr double kCompiledChunk = 2147483647.0;
 
 // While a loop runs its notifications are coalesced, as the evaluator's own
 // loops do: the panel hears of each changed variable once, when the loop

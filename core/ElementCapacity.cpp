@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <new>
 #include <type_traits>
 
@@ -68,6 +69,23 @@ bool ElementCapacity::resize(Eigen::MatrixXd& m, Eigen::Index rows, Eigen::Index
     Storage* s = storageOf(m);
     if (!s || !s->data || static_cast<long long>(rows) * cols > of(m))
         return false;
+    s->rows = rows;
+    s->cols = cols;
+    return true;
+}
+
+bool ElementCapacity::regrow(Eigen::MatrixXd& m, Eigen::Index rows, Eigen::Index cols, long long capacity)
+{
+    Storage* s = storageOf(m);
+    if (!s || !s->data || capacity < static_cast<long long>(rows) * cols
+        || capacity > static_cast<long long>(PTRDIFF_MAX / sizeof(double)))
+        return false;
+    if (capacity > of(m)) {
+        void* block = std::realloc(s->data, static_cast<std::size_t>(capacity) * sizeof(double));
+        if (!block)
+            return false;
+        s->data = static_cast<double*>(block);
+    }
     s->rows = rows;
     s->cols = cols;
     return true;

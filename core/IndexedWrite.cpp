@@ -242,6 +242,14 @@ bool copyGrown(NVRMatrixDouble& target, int rows, int cols, bool linear, bool st
     const long long R = from.rows();
     const long long had = from.size();
     const bool inPlace = appends(target, rows, linear);
+    // An unshared block grows where it is: no copy, no fresh pages for the
+    // elements it has. Ctrl+C already pressed stops a stoppable growth as
+    // the copy's polls would.
+    if (stoppable && had >= kParallelFrom && InterruptPoll::requested())
+        return false;
+    if (inPlace && had > 0 && target.ownsElements()
+        && target.regrowInPlace(rows, cols, ElementCapacity::toGrow(had, static_cast<long long>(rows) * cols)))
+        return true;
     Eigen::MatrixXd grown;
     {
         const LargeBlockCache::FreshBlocks fresh;

@@ -191,7 +191,7 @@ const char* opName(LoopProgram::Op op)
         "Goto", "LoopStart", "LoopNext", "Halt", "RunGeneral", "BranchLess", "BranchLessEqual", "BranchGreater",
         "BranchGreaterEqual", "BranchEqual", "BranchNotEqual", "Mod", "ModConstant", "ElementFromEnd",
         "ElementPlus", "StoreElement", "StoreFromEnd", "CallOne", "BranchTrue", "BranchIfLess", "BranchIfLessEqual",
-        "BranchIfGreater", "BranchIfGreaterEqual", "BranchIfEqual", "BranchIfNotEqual"};
+        "BranchIfGreater", "BranchIfGreaterEqual", "BranchIfEqual", "BranchIfNotEqual", "Append"};
     const size_t at = static_cast<size_t>(op);
     return at < sizeof(names) / sizeof(names[0]) ? names[at] : "?";
 }
@@ -280,7 +280,7 @@ void LoopCodeLayout::markUndoneWrites()
     bool mayFailAfter = held;
     for (size_t k = steps.size(); k-- > 0;) {
         Step& s = steps[k];
-        if (s.op == Op::Store || s.op == Op::StoreElement || s.op == Op::StoreFromEnd)
+        if (s.op == Op::Store || s.op == Op::StoreElement || s.op == Op::StoreFromEnd || s.op == Op::Append)
             s.dimension = mayFailAfter ? 1 : 0;
         const bool forward = s.op == Op::Goto && s.dimension > static_cast<int>(k);
         if (!forward && !LoopStepRunner::cannotFail(s.op))
@@ -319,7 +319,7 @@ void LoopCodeLayout::emitStatement(size_t index, std::vector<size_t>* jumps)
         code.value = flatten(s.expression);
         const bool counted = countedFromEnd(s.row, s.target, &fromEnd);
         code.row = counted ? newRegister(fromEnd) : flatten(s.row);
-        own.op = counted ? Op::StoreFromEnd : Op::StoreElement;
+        own.op = counted ? (fromEnd == 1.0 ? Op::Append : Op::StoreFromEnd) : Op::StoreElement;
         own.slot = s.target;
         own.a = code.value;
         own.b = code.row;

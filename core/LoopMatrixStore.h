@@ -53,6 +53,45 @@ public:
             return const_cast<double*>(state.elements[t]) + k;
         return writeElsewhere(state, slot, row, column, linear, undoable);
     }
+    // Where an append one past the end of a vector goes when the loop's own
+    // block has room for it (the extent is set, the caller writes the
+    // element); null for any other write. Inline: a loop of appends costs
+    // this and the write.
+    [[gnu::always_inline]] static double* appendAddress(LoopPassState& state, size_t t, double index)
+    {
+        const long long R = state.rows[t];
+        const long long C = state.cols[t];
+        const long long had = R * C;
+        if (index != static_cast<double>(had + 1) || had + 1 > state.room[t] || !state.wide[t].empty())
+            return nullptr;
+        if (R == 1)
+            state.cols[t] = C + 1;
+        else if (C == 1 && R > 1)
+            state.rows[t] = R + 1;
+        else
+            return nullptr;
+        state.stride[t] = state.rows[t];
+        state.sizePending[t] = 1;
+        return const_cast<double*>(state.elements[t]) + had;
+    }
+    // appendAddress for a subscript known to be end + 1.
+    [[gnu::always_inline]] static double* appendInRoom(LoopPassState& state, size_t t)
+    {
+        const long long R = state.rows[t];
+        const long long C = state.cols[t];
+        const long long had = R * C;
+        if (had >= state.room[t] || !state.wide[t].empty())
+            return nullptr;
+        if (R == 1)
+            state.cols[t] = C + 1;
+        else if (C == 1 && R > 1)
+            state.rows[t] = R + 1;
+        else
+            return nullptr;
+        state.stride[t] = state.rows[t];
+        state.sizePending[t] = 1;
+        return const_cast<double*>(state.elements[t]) + had;
+    }
     // Gives back the sizes the pass's growth changed.
     static void rollbackSizes(LoopPassState& state);
 

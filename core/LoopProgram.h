@@ -95,7 +95,9 @@ public:
         BranchIfGreater,
         BranchIfGreaterEqual,
         BranchIfEqual,
-        BranchIfNotEqual
+        BranchIfNotEqual,
+        // Element `slot`(end + 1) = a: an append, `dimension` as for StoreElement.
+        Append
     };
 
     // What a statement does. Control flow jumps between statements: a loop

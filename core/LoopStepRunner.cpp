@@ -99,7 +99,7 @@ bool LoopStepRunner::storeElement(const Step& step, double* r, LoopPassState& st
 {
     const size_t t = static_cast<size_t>(step.slot);
     double index = r[step.b];
-    if (step.op == Op::StoreFromEnd) {
+    if (step.op == Op::StoreFromEnd || step.op == Op::Append) {
         if (!state.callables.empty() && state.callables[t])
             return false;
         index += static_cast<double>(state.rows[t] * state.cols[t]);
@@ -349,6 +349,26 @@ bool LoopStepRunner::runSteps(double* r, LoopPassState& state) const
                     state.undo.emplace_back(target, *target);
                 *target = r[n.a];
                 continue;
+            }
+            // A pass that cannot be undone appends in the loop's room here.
+            if (n.dimension == 0 && !state.failed && state.matrixChanged[t]) {
+                if (double* const end = LoopMatrixStore::appendAddress(state, t, index)) {
+                    *end = r[n.a];
+                    continue;
+                }
+            }
+            if (state.failed || !storeElement(n, r, state))
+                return false;
+            continue;
+        }
+        case Op::Append: {
+            // A vector the loop owns, with room for one more: no index in doubles.
+            const size_t t = static_cast<size_t>(n.slot);
+            if (n.dimension == 0 && state.matrixChanged[t] && !state.failed) {
+                if (double* const end = LoopMatrixStore::appendInRoom(state, t)) {
+                    *end = r[n.a];
+                    continue;
+                }
             }
             if (state.failed || !storeElement(n, r, state))
                 return false;
@@ -741,6 +761,69 @@ bool LoopStepRunner::passesCannotFail() const
     return true;
 }
 
+namespace {
+
+// Ops whose `dimension` is the step they may go to.
+bool jumps(LoopProgram::Op op)
+{
+    using Op = LoopProgram::Op;
+    switch (op) {
+    case Op::BranchFalse:
+    case Op::Goto:
+    case Op::LoopNext:
+    case Op::BranchLess:
+    case Op::BranchLessEqual:
+    case Op::BranchGreater:
+    case Op::BranchGreaterEqual:
+    case Op::BranchEqual:
+    case Op::BranchNotEqual:
+    case Op::BranchTrue:
+    case Op::BranchIfLess:
+    case Op::BranchIfLessEqual:
+    case Op::BranchIfGreater:
+    case Op::BranchIfGreaterEqual:
+    case Op::BranchIfEqual:
+    case Op::BranchIfNotEqual:
+        return true;
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+
+bool LoopStepRunner::passesNeedNoSave() const
+{
+    if (passesCannotFail())
+        return true;
+    const std::vector<Step>& steps = m_p.m_steps;
+    const std::vector<char> truthValued = truthValuedRegisters();
+    const int named = static_cast<int>(m_p.m_scalars.size());
+    bool changed = false;
+    bool mayHaveFailed = false;
+    for (size_t k = 0; k < steps.size(); ++k) {
+        const Step& step = steps[k];
+        // Held statements and steps run again (a jump back) leave the order unknown.
+        if (step.op == Op::RunGeneral || step.op == Op::LoopStart
+            || (jumps(step.op) && step.dimension <= static_cast<int>(k)))
+            return false;
+        const bool forward = step.op == Op::Goto && step.dimension > static_cast<int>(k);
+        const bool fails = !forward && !stepCannotFail(step, truthValued);
+        // A failure is noted and the steps go on to the next decision: a
+        // named scalar written then (or by the failing step) would keep
+        // what the failed pass gave it. An element store stops the pass
+        // before it writes.
+        const bool writesNamed = step.out >= 0 && step.out < named;
+        if ((fails && changed) || (writesNamed && (fails || mayHaveFailed)) || (fails && step.op == Op::Store))
+            return false;
+        mayHaveFailed = mayHaveFailed || fails;
+        const bool stores = step.op == Op::Store || step.op == Op::StoreElement || step.op == Op::StoreFromEnd
+                            || step.op == Op::Append;
+        changed = changed || stores || writesNamed;
+    }
+    return true;
+}
+
 // As LoopProgram::runPass. A pass that cannot fail saves and notes
 // nothing: the state stays as the loop began it.
 template <bool Keeps>
@@ -827,7 +910,7 @@ LoopStepRunner::End LoopStepRunner::runPasses(LoopPassState& state, const PassVa
                                               const std::function<bool(long long)>& poll, long long* passes) const
 {
     m_p.prepare(state);
-    const bool keeps = !passesCannotFail();
+    const bool keeps = !passesNeedNoSave();
     // Held statements undo the pass by the program's own list.
     state.saved.resize(m_p.m_written.size());
     state.beginPass();

@@ -46,6 +46,11 @@ public:
 
     // Whether no step can fail: a pass then needs no saves and no undo.
     bool passesCannotFail() const;
+    // Whether a pass needs no saves: none of its steps can fail, or every
+    // step that can fail runs before any step that changes the state (and
+    // no named scalar is written once one may have failed), so a failed
+    // pass leaves the state as it found it.
+    bool passesNeedNoSave() const;
 
     // Where a run of passes stopped.
     enum class End {

@@ -111,6 +111,11 @@ public:
     // A smaller size gives the last elements back to the room. False
     // (nothing changed) when shared or without the room.
     bool extendInPlace(int rows, int cols);
+    // As extendInPlace, the block first enlarged to room for `capacity`
+    // elements where it lacks it (the elements are not copied when the
+    // allocator can move the block's pages). False (nothing changed) when
+    // shared or when the block cannot be enlarged.
+    bool regrowInPlace(int rows, int cols, long long capacity);
     // Sets the extents within the block's room and leaves every element as
     // it is: for a writer that has set the new elements itself. False
     // (nothing changed) when shared or without the room.

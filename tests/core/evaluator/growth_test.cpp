@@ -2,6 +2,7 @@
 
 #include "core/CompiledLoopRunner.h"
 #include "core/ElementCapacity.h"
+#include "core/IndexedWrite.h"
 #include "core/WorkspaceStore.h"
 
 #include "tests/support/ParamNames.h"
@@ -123,6 +124,33 @@ TEST_F(GrowthBlocks, RoomIsInvisible)
     EXPECT_EQ(run(QStringLiteral("numel(y)")).value.toDouble(), 1000.0);
     EXPECT_EQ(store.getVariable(QStringLiteral("y")).rows, 1);
     EXPECT_EQ(store.getVariable(QStringLiteral("y")).cols, 1000);
+}
+
+// A block nobody shares grows where it stands, its elements kept and the
+// new ones zeros; a shared one is copied, and the sharer keeps its value.
+TEST(GrowthInPlace, UnsharedRegrowsSharedIsCopied)
+{
+    for (const int n : {3, 5000, 400000}) {
+        NVRMatrixDouble own(1, n, 0.0);
+        for (int k = 0; k < n; ++k)
+            own.eigen()(0, k) = k + 0.5;
+        ASSERT_TRUE(IndexedWrite::grow(own, 1, 2 * n + 7, true)) << n;
+        ASSERT_EQ(own.cols(), 2 * n + 7) << n;
+        EXPECT_GE(own.capacity(), 2LL * n + 7) << n;
+        for (int k = 0; k < n; ++k)
+            ASSERT_EQ(std::as_const(own)(0, k), k + 0.5) << n << " at " << k;
+        for (int k = n; k < 2 * n + 7; ++k)
+            ASSERT_EQ(std::as_const(own)(0, k), 0.0) << n << " at " << k;
+
+        NVRMatrixDouble column(n, 1, 2.0);
+        const NVRMatrixDouble sharer = column;
+        EXPECT_FALSE(column.regrowInPlace(n + 1, 1, 2LL * n)) << n;
+        ASSERT_TRUE(IndexedWrite::grow(column, n + 1, 1, true)) << n;
+        EXPECT_FALSE(column.sharesElementsWith(sharer)) << n;
+        EXPECT_EQ(sharer.rows(), n);
+        EXPECT_EQ(std::as_const(column)(n, 0), 0.0) << n;
+        EXPECT_EQ(std::as_const(column)(n - 1, 0), 2.0) << n;
+    }
 }
 
 // Compiled passes grow too, and a pass left to the general way gives the

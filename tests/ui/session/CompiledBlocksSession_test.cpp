@@ -274,6 +274,19 @@ const Body kBodies[] = {
     {"x = [];", "for k = 0:0.1:0.3, x(end+1) = k; end"},
     {"x = [];", "for i = 1:2, for k = 0:0.1:0.3, x(end+1) = k + i; end, end"},
     {"a = 1; x = [];", "for i = 1:2, for j = a:3, a = 10; x(end+1) = j; end, end"},
+    // a pass that fails before it changes anything, and appends in every shape
+    {"v = [1 2 3]; y = 0;", "for k = 1:5, y = v(k); end"},
+    {"v = [1 2 3]; s = 0;", "for k = 1:5, s = s + v(k); end"},
+    {"x = zeros(1, 3);", "for k = 1:5, x(k) = k; end"},
+    {"x = []; v = [1 2];", "for k = 1:4, x(end+1) = v(k); end"},
+    {"x = zeros(1, 3); v = [1 2];", "for k = 1:3, x(k) = 0.5*v(k) + 1; end"},
+    {"c = zeros(3, 1);", "for k = 1:5, c(end+1) = k; end"},
+    {"m = zeros(2, 2);", "for k = 1:3, m(end+1) = k; end"},
+    {"x = []; s = 0;", "for k = 1:5, x(end+1) = k; s = s + x(end); end"},
+    {"x = 7;", "for k = 1:4, x(end+1) = k * 2; end"},
+    {"x = true(1, 2);", "for k = 1:3, x(end+1) = k > 1; end"},
+    {"x = [];", "k = 0; while k < 5, k = k + 1; x(end+1) = k; end"},
+    {"x = [];", "for k = 1:3, x(end+1) = k; x(end+1) = -k; end"},
 };
 
 // Same variables with the same types and the same bits (any NaN equal).
