@@ -83,21 +83,21 @@ bool LoopCodeLayout::countedFromEnd(int node, int slot, double* offset) const
         const Node e = nodeAt(k);
         return e.op == Op::EndIndex && e.slot == slot && e.dimension < 0;
     };
+    // The steps count in whole elements: any other literal is the general
+    // subscript's to refuse.
+    const auto whole = [offset](double c) {
+        *offset = c;
+        return c == std::trunc(c) && std::fabs(c) <= 1e9;
+    };
     const Node n = nodeAt(node);
-    if (isEnd(node)) {
-        *offset = 0.0;
-        return true;
-    }
+    if (isEnd(node))
+        return whole(0.0);
     if (n.op != Op::Add && n.op != Op::Subtract)
         return false;
-    if (isEnd(n.a) && nodeAt(n.b).op == Op::Constant) {
-        *offset = n.op == Op::Add ? nodeAt(n.b).value : -nodeAt(n.b).value;
-        return true;
-    }
-    if (n.op == Op::Add && isEnd(n.b) && nodeAt(n.a).op == Op::Constant) {
-        *offset = nodeAt(n.a).value;
-        return true;
-    }
+    if (isEnd(n.a) && nodeAt(n.b).op == Op::Constant)
+        return whole(n.op == Op::Add ? nodeAt(n.b).value : -nodeAt(n.b).value);
+    if (n.op == Op::Add && isEnd(n.b) && nodeAt(n.a).op == Op::Constant)
+        return whole(nodeAt(n.a).value);
     return false;
 }
 

@@ -288,6 +288,13 @@ double LoopStepRunner::solve(const Step& step, const double* r, LoopPassState& s
 // the next decision (a branch, a jump, a store), where it stops.
 bool LoopStepRunner::runSteps(double* r, LoopPassState& state) const
 {
+    return walkSteps(r, state);
+}
+
+// The steps themselves, inlined into the pass loops: a call per pass cost
+// as much as a short body's steps.
+[[gnu::always_inline]] inline bool LoopStepRunner::walkSteps(double* r, LoopPassState& state) const
+{
     const Step* const steps = m_p.m_steps.data();
     const int count = static_cast<int>(m_p.m_steps.size());
     for (int k = 0; k < count; ++k) {
@@ -309,9 +316,17 @@ bool LoopStepRunner::runSteps(double* r, LoopPassState& state) const
         }
         case Op::ElementFromEnd: {
             const size_t t = static_cast<size_t>(n.slot);
-            const double index = static_cast<double>(state.rows[t] * state.cols[t]) + r[n.a];
+            const long long count = state.rows[t] * state.cols[t];
+            const long long from = count + static_cast<long long>(r[n.a]) - 1;
+            // A whole offset from the end, in whole numbers. `end` inside the
+            // call of a function held in a variable is the general way's.
+            if (from >= 0 && from < count && state.stride[t] == state.rows[t]
+                && (state.callables.empty() || !state.callables[t])) {
+                r[n.out] = state.elements[t][from];
+                continue;
+            }
+            const double index = static_cast<double>(count) + r[n.a];
             long long at = 0;
-            // `end` inside the call of a function held in a variable is the general way's.
             if ((state.callables.empty() || !state.callables[t])
                 && LoopMatrixStore::offset(state, n.slot, index, 0.0, true, &at)) {
                 r[n.out] = state.elements[t][at];
@@ -333,14 +348,28 @@ bool LoopStepRunner::runSteps(double* r, LoopPassState& state) const
             v = element(plain, r[n.a] + r[n.b], 0.0, state);
             break;
         }
-        case Op::StoreElement:
         case Op::StoreFromEnd: {
+            // x(end - c) = a inside what the loop owns, in whole numbers.
+            const size_t t = static_cast<size_t>(n.slot);
+            const long long count = state.rows[t] * state.cols[t];
+            const long long from = count + static_cast<long long>(r[n.b]) - 1;
+            if (!state.failed && state.matrixChanged[t] && from >= 0 && from < count
+                && state.stride[t] == state.rows[t]) {
+                double* const target = const_cast<double*>(state.elements[t]) + from;
+                if (n.dimension != 0)
+                    state.undo.emplace_back(target, *target);
+                *target = r[n.a];
+                continue;
+            }
+            if (state.failed || !storeElement(n, r, state))
+                return false;
+            continue;
+        }
+        case Op::StoreElement: {
             // An element the loop already owns (never a function's name: a
             // name the body assigns holds none): written here, no call.
             const size_t t = static_cast<size_t>(n.slot);
-            const double index = n.op == Op::StoreElement
-                                     ? r[n.b]
-                                     : static_cast<double>(state.rows[t] * state.cols[t]) + r[n.b];
+            const double index = r[n.b];
             long long at = 0;
             if (!state.failed && state.matrixChanged[t]
                 && LoopMatrixStore::offset(state, n.slot, index, 0.0, true, &at)) {
@@ -835,7 +864,7 @@ inline bool LoopStepRunner::runOne(double* r, LoopPassState& state, const std::v
         for (size_t k = 0; k < kept.size(); ++k)
             saved[k] = r[kept[k]];
     }
-    if (!runSteps(r, state) || state.failed) {
+    if (!walkSteps(r, state) || state.failed) {
         state.rollback(kept);
         return false;
     }

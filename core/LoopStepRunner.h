@@ -99,6 +99,7 @@ private:
     using Question = LoopProgram::Question;
     using Solver = LoopProgram::Solver;
 
+    [[gnu::always_inline]] inline bool walkSteps(double* r, LoopPassState& state) const;
     double element(const Step& step, double row, double column, LoopPassState& state) const;
     double callable(const Step& step, double x, double y, LoopPassState& state) const;
     double call(const Step& step, double x, double y, LoopPassState& state) const;

@@ -287,6 +287,13 @@ const Body kBodies[] = {
     {"x = true(1, 2);", "for k = 1:3, x(end+1) = k > 1; end"},
     {"x = [];", "k = 0; while k < 5, k = k + 1; x(end+1) = k; end"},
     {"x = [];", "for k = 1:3, x(end+1) = k; x(end+1) = -k; end"},
+    // counted from the end: whole offsets inside, outside, and offsets that are not whole
+    {"x = [1 2 3]; s = 0;", "for k = 1:4, s = s + x(end - k + 1); end"},
+    {"x = [1 2 3]; s = 0;", "for k = 1:2, s = s + x(end - 3); end"},
+    {"x = [1 2 3]; s = 0;", "for k = 1:2, s = s + x(end - 0.5); end"},
+    {"x = [1 2 3];", "for k = 1:2, x(end - 0.5) = k; end"},
+    {"x = [1 2 3];", "for k = 1:2, x(end - 1) = k; x(end + 2) = -k; end"},
+    {"x = zeros(2, 3);", "for k = 1:4, x(end - 1) = k; x(end) = x(end - 2) + k; end"},
 };
 
 // Same variables with the same types and the same bits (any NaN equal).
