@@ -59,20 +59,7 @@ public:
     // this and the write.
     [[gnu::always_inline]] static double* appendAddress(LoopPassState& state, size_t t, double index)
     {
-        const long long R = state.rows[t];
-        const long long C = state.cols[t];
-        const long long had = R * C;
-        if (index != static_cast<double>(had + 1) || had + 1 > state.room[t] || !state.wide[t].empty())
-            return nullptr;
-        if (R == 1)
-            state.cols[t] = C + 1;
-        else if (C == 1 && R > 1)
-            state.rows[t] = R + 1;
-        else
-            return nullptr;
-        state.stride[t] = state.rows[t];
-        state.sizePending[t] = 1;
-        return const_cast<double*>(state.elements[t]) + had;
+        return index == static_cast<double>(state.rows[t] * state.cols[t] + 1) ? appendInRoom(state, t) : nullptr;
     }
     // appendAddress for a subscript known to be end + 1.
     [[gnu::always_inline]] static double* appendInRoom(LoopPassState& state, size_t t)

@@ -283,6 +283,21 @@ double LoopStepRunner::solve(const Step& step, const double* r, LoopPassState& s
     return out;
 }
 
+namespace {
+
+// An element the loop owns takes a value; its old one is kept while a
+// later step may still undo the pass.
+[[gnu::always_inline]] inline void writeOwned(LoopPassState& state, size_t t, long long at, double value,
+                                              bool undoable)
+{
+    double* const target = const_cast<double*>(state.elements[t]) + at;
+    if (undoable)
+        state.undo.emplace_back(target, *target);
+    *target = value;
+}
+
+}  // namespace
+
 // One loop over the steps; only calls, element reads, questions and the
 // statements' stores leave it. A failure is noted and the pass goes on to
 // the next decision (a branch, a jump, a store), where it stops.
@@ -355,10 +370,7 @@ bool LoopStepRunner::runSteps(double* r, LoopPassState& state) const
             const long long from = count + static_cast<long long>(r[n.b]) - 1;
             if (!state.failed && state.matrixChanged[t] && from >= 0 && from < count
                 && state.stride[t] == state.rows[t]) {
-                double* const target = const_cast<double*>(state.elements[t]) + from;
-                if (n.dimension != 0)
-                    state.undo.emplace_back(target, *target);
-                *target = r[n.a];
+                writeOwned(state, t, from, r[n.a], n.dimension != 0);
                 continue;
             }
             if (state.failed || !storeElement(n, r, state))
@@ -373,10 +385,7 @@ bool LoopStepRunner::runSteps(double* r, LoopPassState& state) const
             long long at = 0;
             if (!state.failed && state.matrixChanged[t]
                 && LoopMatrixStore::offset(state, n.slot, index, 0.0, true, &at)) {
-                double* const target = const_cast<double*>(state.elements[t]) + at;
-                if (n.dimension != 0)
-                    state.undo.emplace_back(target, *target);
-                *target = r[n.a];
+                writeOwned(state, t, at, r[n.a], n.dimension != 0);
                 continue;
             }
             // A pass that cannot be undone appends in the loop's room here.

@@ -370,36 +370,46 @@ TEST(CompiledControl, FieldsAndShownAssignmentsStayCompiled)
     EXPECT_EQ(heldOf(QStringLiteral("v(k) = k, c = c + k;")), QStringList{QStringLiteral("v(k) = k")});
 }
 
+// A workspace with its evaluator and compiled-loop runner; passes run over
+// k = 1:4 (or another variable over the same values).
+struct LoopRig {
+    WorkspaceStore store;
+    NVRExpressionEvaluator ev{&store};
+    CompiledLoopRunner runner{ev};
+    EvaluationResult stop;
+    CompiledLoopRunner::PassEnd end;
+
+    explicit LoopRig(const char* setup)
+    {
+        EXPECT_EQ(ev.evaluate(QString::fromUtf8(setup)).status, Success) << setup;
+    }
+    int passes(const char* body, const char* variable = "k")
+    {
+        static const NVRMatrixDouble values({{1, 2, 3, 4}});
+        return runner.runCompiledPasses(QString::fromUtf8(variable), bodyOf(QString::fromUtf8(body)), values, 4, &stop,
+                                        &end);
+    }
+    NVRMatrixDouble matrix(const char* text) { return ev.evaluate(QString::fromUtf8(text)).value.value<NVRMatrixDouble>(); }
+};
+
 // A field binds only when its struct holds a real double there; anything
 // else leaves the loop to the general way before any pass.
 TEST(CompiledControl, FieldsBindOnlyToRealDoubles)
 {
-    WorkspaceStore store;
-    NVRExpressionEvaluator ev(&store);
-    CompiledLoopRunner runner(ev);
-    EvaluationResult stop;
-    CompiledLoopRunner::PassEnd end;
-    const NVRMatrixDouble values({{1, 2, 3, 4}});
-    ASSERT_EQ(ev.evaluate(QStringLiteral("p.a = 1; p.q.r = 2; p.t = 'x'")).status, Success);
-    EXPECT_EQ(runner.runCompiledPasses(QStringLiteral("k"), bodyOf(QStringLiteral("p.a = p.a + k; p.q.r = p.q.r * k;")),
-                                       values, 4, &stop, &end), 4);
+    LoopRig rig("p.a = 1; p.q.r = 2; p.t = 'x'");
+    EXPECT_EQ(rig.passes("p.a = p.a + k; p.q.r = p.q.r * k;"), 4);
     double a = 0.0;
     double r = 0.0;
-    ASSERT_TRUE(LoopBinding::fieldValue(&store, QStringLiteral("p.a"), &a));
-    ASSERT_TRUE(LoopBinding::fieldValue(&store, QStringLiteral("p.q.r"), &r));
+    ASSERT_TRUE(LoopBinding::fieldValue(&rig.store, QStringLiteral("p.a"), &a));
+    ASSERT_TRUE(LoopBinding::fieldValue(&rig.store, QStringLiteral("p.q.r"), &r));
     EXPECT_EQ(a, 11.0);
     EXPECT_EQ(r, 48.0);
-    EXPECT_EQ(ev.evaluate(QStringLiteral("p.t")).value.toString(), QStringLiteral("x"));
+    EXPECT_EQ(rig.ev.evaluate(QStringLiteral("p.t")).value.toString(), QStringLiteral("x"));
     // Struct arrays and integer fields are in the session's equivalence table.
     for (const char* setup : {"p = 3", "p.b = 1", "p.a = [1 2]", "p.a = true", "p.a.b = 1", "x = 1"}) {
-        WorkspaceStore other;
-        NVRExpressionEvaluator otherEv(&other);
-        CompiledLoopRunner otherRunner(otherEv);
-        ASSERT_EQ(otherEv.evaluate(QString::fromUtf8(setup)).status, Success) << setup;
-        EXPECT_EQ(otherRunner.runCompiledPasses(QStringLiteral("k"), bodyOf(QStringLiteral("p.a = p.a + k;")), values,
-                                                4, &stop, &end), 0) << setup;
-        EXPECT_EQ(otherRunner.runCompiledPasses(QStringLiteral("k"), bodyOf(QStringLiteral("p.a = k;")), values, 4,
-                                                &stop, &end), 0) << setup;
+        LoopRig other(setup);
+        EXPECT_EQ(other.passes("p.a = p.a + k;"), 0) << setup;
+        EXPECT_EQ(other.passes("p.a = k;"), 0) << setup;
     }
 }
 
@@ -409,45 +419,27 @@ TEST(CompiledControl, FieldsBindOnlyToRealDoubles)
 // general way before any pass.
 TEST(CompiledControl, FieldMatricesBindAsMatrices)
 {
-    WorkspaceStore store;
-    NVRExpressionEvaluator ev(&store);
-    CompiledLoopRunner runner(ev);
-    EvaluationResult stop;
-    CompiledLoopRunner::PassEnd end;
-    const NVRMatrixDouble values({{1, 2, 3, 4}});
-    ASSERT_EQ(ev.evaluate(QStringLiteral("p.x = zeros(1, 4); p.q.y = [1 2; 3 4]; p.t = 'x'; s = 0")).status, Success);
-    EXPECT_EQ(runner.runCompiledPasses(QStringLiteral("k"),
-                                       bodyOf(QStringLiteral("p.x(k) = k^2; s = s + p.x(end) + p.q.y(k);")), values, 4,
-                                       &stop, &end), 4);
-    EXPECT_TRUE(matrixNear(ev.evaluate(QStringLiteral("p.x")).value.value<NVRMatrixDouble>(),
-                           NVRMatrixDouble({{1, 4, 9, 16}})));
+    LoopRig rig("p.x = zeros(1, 4); p.q.y = [1 2; 3 4]; p.t = 'x'; s = 0");
+    EXPECT_EQ(rig.passes("p.x(k) = k^2; s = s + p.x(end) + p.q.y(k);"), 4);
+    EXPECT_TRUE(matrixNear(rig.matrix("p.x"), NVRMatrixDouble({{1, 4, 9, 16}})));
     // s = (0 + 1) + (0 + 3) + (0 + 2) + (16 + 4): p.x(end) is 0 until the last pass.
-    EXPECT_EQ(store.getVariable(QStringLiteral("s")).value.toDouble(-1.0), 26.0);
-    EXPECT_EQ(ev.evaluate(QStringLiteral("p.t")).value.toString(), QStringLiteral("x"));
+    EXPECT_EQ(rig.store.getVariable(QStringLiteral("s")).value.toDouble(-1.0), 26.0);
+    EXPECT_EQ(rig.ev.evaluate(QStringLiteral("p.t")).value.toString(), QStringLiteral("x"));
     // A vector grows in its field; one element is stored as a double.
-    ASSERT_EQ(ev.evaluate(QStringLiteral("p.v = []; p.w = []")).status, Success);
-    EXPECT_EQ(runner.runCompiledPasses(QStringLiteral("k"), bodyOf(QStringLiteral("p.v(end + 1) = k;")), values, 4,
-                                       &stop, &end), 4);
-    EXPECT_TRUE(matrixNear(ev.evaluate(QStringLiteral("p.v")).value.value<NVRMatrixDouble>(),
-                           NVRMatrixDouble({{1, 2, 3, 4}})));
-    EXPECT_EQ(runner.runCompiledPasses(QStringLiteral("k"), bodyOf(QStringLiteral("p.w(1) = k;")), values, 4, &stop,
-                                       &end), 4);
-    EXPECT_EQ(ev.evaluate(QStringLiteral("p.w")).valueType, DoubleType);
+    ASSERT_EQ(rig.ev.evaluate(QStringLiteral("p.v = []; p.w = []")).status, Success);
+    EXPECT_EQ(rig.passes("p.v(end + 1) = k;"), 4);
+    EXPECT_TRUE(matrixNear(rig.matrix("p.v"), NVRMatrixDouble({{1, 2, 3, 4}})));
+    EXPECT_EQ(rig.passes("p.w(1) = k;"), 4);
+    EXPECT_EQ(rig.ev.evaluate(QStringLiteral("p.w")).valueType, DoubleType);
     // Struct arrays are in the session's equivalence table.
     for (const char* setup : {"p = 3", "p.b = 1", "p.x = int32([1 2])", "p.x = [true false]", "p.x = 'ab'",
                               "p.x = [1i 2]", "p.x = @(t) t", "p.x = []", "x = 1"}) {
-        WorkspaceStore other;
-        NVRExpressionEvaluator otherEv(&other);
-        CompiledLoopRunner otherRunner(otherEv);
-        ASSERT_EQ(otherEv.evaluate(QString::fromUtf8(setup)).status, Success) << setup;
-        EXPECT_EQ(otherRunner.runCompiledPasses(QStringLiteral("k"), bodyOf(QStringLiteral("y = p.x(k);")), values, 4,
-                                                &stop, &end), 0) << setup;
-        EXPECT_EQ(otherRunner.runCompiledPasses(QStringLiteral("k"), bodyOf(QStringLiteral("p.x(k) = k > 2;")), values,
-                                                4, &stop, &end), 0) << setup;
+        LoopRig other(setup);
+        EXPECT_EQ(other.passes("y = p.x(k);"), 0) << setup;
+        EXPECT_EQ(other.passes("p.x(k) = k > 2;"), 0) << setup;
     }
     // The loop's own variable holds no fields while it runs.
-    EXPECT_EQ(runner.runCompiledPasses(QStringLiteral("p"), bodyOf(QStringLiteral("y = p.x(1);")), values, 4, &stop,
-                                       &end), 0);
+    EXPECT_EQ(rig.passes("y = p.x(1);", "p"), 0);
 }
 
 } // namespace

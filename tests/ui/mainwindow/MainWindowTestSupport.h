@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QPointer>
 #include <QMessageBox>
 #include <QPushButton>
@@ -72,17 +73,25 @@ public:
         m_timer.setInterval(20);
         QObject::connect(&m_timer, &QTimer::timeout, [this] {
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (!dialog || dialog == m_last)
+            if (!dialog)
                 return;
-            m_last = dialog;
-            ++m_opened;
-            m_title = dialog->windowTitle();
-            const QString name = m_answer(dialog);
-            if (name.isEmpty()) {
+            if (dialog != m_last) {
+                m_last = dialog;
+                ++m_opened;
+                m_title = dialog->windowTitle();
+                m_name = m_answer(dialog);
+            }
+            if (m_name.isEmpty()) {
                 dialog->reject();
                 return;
             }
-            dialog->selectFile(name);
+            // selectFile leaves the name box alone while it has the focus,
+            // which the dialog may give it before the first tick: the name
+            // is typed there too. Answered again on every tick until the
+            // dialog closes.
+            dialog->selectFile(m_name);
+            if (auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                edit->setText(m_name);
             QMetaObject::invokeMethod(dialog, "accept");
         });
         m_timer.start();
@@ -96,6 +105,7 @@ private:
     QPointer<QFileDialog> m_last;
     int m_opened = 0;
     QString m_title;
+    QString m_name;
 };
 
 } // namespace mwtest

@@ -211,6 +211,9 @@ TEST_F(VariableInspectionTest, TheContextMenuOpensRenamesCopiesSavesAndDeletes)
     QTimer::singleShot(0, [path] {
         if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
             dialog->selectFile(path);
+            // The name box keeps its own text while it has the focus.
+            if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                name->setText(path);
             static_cast<QDialog*>(dialog)->accept();
         }
     });
