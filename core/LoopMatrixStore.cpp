@@ -177,6 +177,7 @@ void LoopMatrixStore::widenBlock(LoopPassState& state, size_t slot, long long ro
         }
     }
     state.wide[slot] = std::move(block);
+    state.room[slot] = 0;
     state.stride[slot] = stride;
     state.elements[slot] = state.wide[slot].data();
 }

@@ -67,15 +67,17 @@ public:
         const long long R = state.rows[t];
         const long long C = state.cols[t];
         const long long had = R * C;
-        if (had >= state.room[t] || !state.wide[t].empty())
+        // A wide block has no room of this kind (widenBlock sets it to 0).
+        if (had >= state.room[t])
             return nullptr;
-        if (R == 1)
+        if (R == 1) {
             state.cols[t] = C + 1;
-        else if (C == 1 && R > 1)
+        } else if (C == 1 && R > 1) {
             state.rows[t] = R + 1;
-        else
+            state.stride[t] = R + 1;
+        } else {
             return nullptr;
-        state.stride[t] = state.rows[t];
+        }
         state.sizePending[t] = 1;
         return const_cast<double*>(state.elements[t]) + had;
     }

@@ -287,6 +287,9 @@ const Body kBodies[] = {
     {"x = true(1, 2);", "for k = 1:3, x(end+1) = k > 1; end"},
     {"x = [];", "k = 0; while k < 5, k = k + 1; x(end+1) = k; end"},
     {"x = [];", "for k = 1:3, x(end+1) = k; x(end+1) = -k; end"},
+    {"A = [];", "for i = 1:3, A(1, i) = i; A(end+1) = 5; end"},
+    {"c = [];", "for i = 1:3, c(i, 1) = i; c(end+1) = -i; end"},
+    {"A = [];", "for i = 1:3, A(end+1) = i; A(2, i) = -i; end"},
     // counted from the end: whole offsets inside, outside, and offsets that are not whole
     {"x = [1 2 3]; s = 0;", "for k = 1:4, s = s + x(end - k + 1); end"},
     {"x = [1 2 3]; s = 0;", "for k = 1:2, s = s + x(end - 3); end"},
