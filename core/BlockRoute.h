@@ -29,6 +29,9 @@ public:
     // one is given back (true when there was one).
     virtual void beginCatching() = 0;
     virtual bool endCatching(QString* message) = 0;
+    // Whether the statement that just failed stopped for a return instead:
+    // a route running a loop of its own as one statement ends it so.
+    virtual bool returnedInStatement() const { return false; }
     // The catch variable of a try holding the caught error.
     virtual void bindCaught(const QString& variable, const QString& message) = 0;
 

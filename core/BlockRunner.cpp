@@ -119,17 +119,22 @@ CompiledLoopRunner::Body BlockRunner::compiledBodyOf(const TypedBlock& loop)
 }
 
 // What compiled passes leave for the loop: a failure or a break ends it.
-BlockRunner::Flow BlockRunner::afterCompiled(const CompiledLoopRunner::PassEnd& end, bool* stop)
+BlockRunner::Flow BlockRunner::afterCompiled(const CompiledLoopRunner::PassEnd& end, bool* stop) const
 {
     *stop = end.failed || end.broke;
-    return end.failed ? Flow::Failed : end.returned ? Flow::Return : Flow::Next;
+    return end.failed ? failedStatement() : end.returned ? Flow::Return : Flow::Next;
+}
+
+BlockRunner::Flow BlockRunner::failedStatement() const
+{
+    return m_route.returnedInStatement() ? Flow::Return : Flow::Failed;
 }
 
 BlockRunner::Flow BlockRunner::run(const TypedBlock& block)
 {
     switch (block.kind) {
     case TypedBlock::Kind::Statement:
-        return runStatement(block.statement) ? Flow::Next : Flow::Failed;
+        return runStatement(block.statement) ? Flow::Next : failedStatement();
     case TypedBlock::Kind::If:
         return runIf(block);
     case TypedBlock::Kind::While:
@@ -238,8 +243,10 @@ BlockRunner::Flow BlockRunner::runWhile(const TypedBlock& block)
         if (!quiet.key.isEmpty()) {
             const CompiledLoopRunner::WhileEnd end = compiledWhile(head, quiet);
             quiet.key.clear();
-            if (end == CompiledLoopRunner::WhileEnd::Interrupted || end == CompiledLoopRunner::WhileEnd::Failed)
+            if (end == CompiledLoopRunner::WhileEnd::Interrupted)
                 return Flow::Failed;
+            if (end == CompiledLoopRunner::WhileEnd::Failed)
+                return failedStatement();
             if (end == CompiledLoopRunner::WhileEnd::ConditionFailed)
                 return Flow::Next;
             if (end == CompiledLoopRunner::WhileEnd::Returned)

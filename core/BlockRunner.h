@@ -63,7 +63,9 @@ private:
                        const LoopStepRunner::PassValues& values, int count, CompiledLoopRunner::PassEnd* end);
     CompiledLoopRunner::WhileEnd compiledWhile(const QString& condition, const CompiledLoopRunner::Body& body);
     CompiledLoopRunner::Body compiledBodyOf(const TypedBlock& loop);
-    static Flow afterCompiled(const CompiledLoopRunner::PassEnd& end, bool* stop);
+    Flow afterCompiled(const CompiledLoopRunner::PassEnd& end, bool* stop) const;
+    // A statement that failed, or one that ran a return in a loop of its own.
+    Flow failedStatement() const;
     // A statement as if typed alone; false (its line noted) when it failed.
     bool runStatement(const TypedStatement& s);
     Flow runSwitch(const TypedBlock& block);

@@ -1,12 +1,12 @@
 #include "core/EvaluatorBlockRoute.h"
 
 #include "core/BlockRunner.h"
+#include "core/CaughtError.h"
 #include "core/CompactText.h"
 #include "core/CompiledLoopRunner.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/WorkspaceStore.h"
 
-#include <QVariantMap>
 
 #include <algorithm>
 #include <cstdlib>
@@ -386,14 +386,18 @@ bool EvaluatorBlockRoute::endCatching(QString* message)
     return !message->isEmpty();
 }
 
+// A for loop runs here as one statement of its list; its return ends the
+// list, and a try around it catches nothing.
+bool EvaluatorBlockRoute::returnedInStatement() const
+{
+    return m_returned;
+}
+
 void EvaluatorBlockRoute::bindCaught(const QString& variable, const QString& message)
 {
     if (!m_ev.workspace())
         return;
-    QVariantMap fields;
-    fields.insert(QStringLiteral("message"), message);
-    fields.insert(QStringLiteral("identifier"), QString());
-    m_ev.workspace()->setVariable(variable, StructType, fields, QString());
+    m_ev.workspace()->setVariable(variable, StructType, CaughtError::fields(message), QString());
 }
 
 // While loops compile in the runner. The passes of a for loop this route

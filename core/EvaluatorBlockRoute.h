@@ -41,6 +41,7 @@ public:
     void noteFailedLine(int line, const QString& statement = QString()) override;
     void beginCatching() override;
     bool endCatching(QString* message) override;
+    bool returnedInStatement() const override;
     void bindCaught(const QString& variable, const QString& message) override;
     bool compilesLoops() const override;
     void beforePass(int pass) override;

@@ -3,6 +3,7 @@
 #include "builtins/strings/BuiltinConsole.h"
 #include "builtins/strings/OutputBuiltins.h"
 #include "builtins/strings/TextValues.h"
+#include "core/CaughtError.h"
 #include "core/NVRExpressionEvaluator.h"
 
 #include <QCoreApplication>
@@ -15,8 +16,6 @@ using Args = ErrorBuiltins::Args;
 namespace {
 
 struct State {
-    QString raisedMessage;
-    QString raisedIdentifier;
     bool allOff = false;
     QSet<QString> offIdentifiers;
 };
@@ -95,8 +94,7 @@ Result ErrorBuiltins::evaluateError(NVRExpressionEvaluator& ev, const Args& args
         return failure;
     if (message.isEmpty())
         return TextValues::noValue();
-    state().raisedMessage = message;
-    state().raisedIdentifier = identifier;
+    CaughtError::noteRaised(message, identifier);
     return makeResult(ComputationError, message);
 }
 
@@ -129,11 +127,6 @@ Result ErrorBuiltins::evaluateWarning(NVRExpressionEvaluator& ev, const Args& ar
     if (!BuiltinConsole::warn(text))
         out.errorMessage = text;
     return out;
-}
-
-QString ErrorBuiltins::identifierOf(const QString& message)
-{
-    return state().raisedMessage == message ? state().raisedIdentifier : QString();
 }
 
 void ErrorBuiltins::registerAll()

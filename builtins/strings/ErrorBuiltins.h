@@ -10,7 +10,7 @@ class NVRExpressionEvaluator;
 // error raises an error of the user's own (with an optional identifier
 // "component:mnemonic") that stops the statement like any other; warning
 // shows its text as a warning and goes on, unless warnings were switched
-// off. The switches and the last raised error are the program's.
+// off. The switches are the program's.
 class ErrorBuiltins {
 public:
     using Result = EvaluationResult;
@@ -22,10 +22,6 @@ public:
     // warning(msg), warning(format, data...), warning(id, format, data...);
     // warning('off'|'on', 'all'|id) switches them.
     static Result evaluateWarning(NVRExpressionEvaluator& ev, const Args& args);
-
-    // The identifier error() gave `message` when it was the last error
-    // raised; empty otherwise.
-    static QString identifierOf(const QString& message);
 
     static void registerAll();
 };

@@ -1,11 +1,10 @@
 #include "commands/session/SessionBlockRoute.h"
 
-#include "builtins/strings/ErrorBuiltins.h"
+#include "core/CaughtError.h"
 #include "commands/session/ConsoleSession.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/WorkspaceStore.h"
 
-#include <QVariantMap>
 
 SessionBlockRoute::SessionBlockRoute(ConsoleSession& session) : m_session(session) {}
 
@@ -54,10 +53,7 @@ void SessionBlockRoute::bindCaught(const QString& variable, const QString& messa
     WorkspaceStore* store = m_session.store();
     if (!store)
         return;
-    QVariantMap fields;
-    fields.insert(QStringLiteral("message"), message);
-    fields.insert(QStringLiteral("identifier"), ErrorBuiltins::identifierOf(message));
-    store->setVariable(variable, StructType, fields, QString());
+    store->setVariable(variable, StructType, CaughtError::fields(message), QString());
 }
 
 NVRExpressionEvaluator* SessionBlockRoute::evaluator() const

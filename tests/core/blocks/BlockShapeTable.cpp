@@ -1,6 +1,6 @@
 #include "BlockShapeTable.h"
+#include "core/CaughtError.h"
 
-#include <QVariantMap>
 
 #include <cmath>
 
@@ -48,6 +48,16 @@ const std::vector<Shape>& shapes()
         {"ReturnEndsList", "r = 1;\nif 1\n return;\nend\nr = 2;", Flow::Return, {{"r", 1}}, nullptr},
         {"ReturnInLoop", "s = 0;\nfor i = 1:5\n s = s + i;\n if i == 2\n  return;\n end\nend\ns = 100;", Flow::Return,
          {{"s", 3}}, nullptr},
+        {"ReturnInForInsideTry",
+         "s = 0;\ntry\n for i = 1:5\n  s = s + i;\n  if i == 2\n   return;\n  end\n end\ncatch e\n s = -1;\nend\ns = 100;",
+         Flow::Return, {{"s", 3}, {"i", 2}}, nullptr},
+        {"ReturnInForInWhileInsideTry",
+         "s = 0; k = 0;\ntry\n while k < 3\n  k = k + 1;\n  for i = 1:4\n   s = s + 1;\n   if i == 2 && k == 2\n    return;\n"
+         "   end\n  end\n end\ncatch e\n s = -1;\nend\ns = 100;",
+         Flow::Return, {{"s", 6}, {"k", 2}}, nullptr},
+        {"CatchKeepsIdentifier",
+         "try\n error('my:own', 'boom %d', 4);\ncatch err\nend\nn = numel(err.identifier);", Flow::Next,
+         {{"n", 6}}, nullptr},
         {"NestedForWhile", "s = 0;\nfor i = 1:3\n j = 0;\n while j < i\n  j = j + 1;\n  s = s + j;\n end\nend",
          Flow::Next, {{"s", 10}}, nullptr},
         {"NestedBreakLeavesInner",
@@ -129,10 +139,7 @@ void RecordingRoute::bindCaught(const QString& variable, const QString& message)
 {
     caughtAs = variable;
     caughtMessage = message;
-    QVariantMap fields;
-    fields.insert(QStringLiteral("message"), message);
-    fields.insert(QStringLiteral("identifier"), QString());
-    m_store.setVariable(variable, StructType, fields, QString());
+    m_store.setVariable(variable, StructType, CaughtError::fields(message), QString());
 }
 
 NVRExpressionEvaluator* RecordingRoute::evaluator() const

@@ -68,6 +68,13 @@ const Shape kShapes[] = {
      {"s = 0;", "for i = 1:3", "try", "if i == 2", "error('two');", "end", "s = s + i;", "catch e", "s = s + 100;", "end",
       "end"},
      {{"s", {104}}, {"i", {3}}}},
+    {"ReturnInForInsideTry",
+     {"s = 0;", "try", "for k = 1:5", "s = s + k;", "if k == 2", "return;", "end", "end", "catch err", "s = -1;", "end"},
+     {{"s", {3}}, {"k", {2}}}},
+    {"CaughtIdentifier",
+     {"try", "error('my:own', 'boom %d', 4);", "catch err", "disp(err.identifier)", "end",
+      "m = strcmp(err.identifier, 'my:own');"},
+     {{"m", {1}}}, {"my:own"}},
     {"ForInsideIfBreaks", {"s = 0;", "if 1", "for i = 1:5", "if i > 3", "break;", "end", "s = s + i;", "end", "end"},
      {{"s", {6}}, {"i", {4}}}},
 };
