@@ -100,6 +100,24 @@ QString operandText(const EvaluationResult& r, int k, const WorkspaceStore* call
     return name;
 }
 
+// A failure names an argument as the caller wrote it, not as the private
+// store holds its value.
+QString namedAsWritten(QString message, const QList<QString>& args)
+{
+    static const QRegularExpression standIn(QStringLiteral("\\bnvr_argument(\\d+)\\b"));
+    QString out;
+    int from = 0;
+    auto it = standIn.globalMatch(message);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        const int k = m.captured(1).toInt() - 1;
+        out += message.mid(from, m.capturedStart() - from);
+        out += k >= 0 && k < args.size() ? args.at(k).trimmed() : m.captured();
+        from = m.capturedEnd();
+    }
+    return out + message.mid(from);
+}
+
 EvaluationResult runCaptured(NVRExpressionEvaluator* evaluator, const QString& name, const QList<QString>& args)
 {
     WorkspaceStore scratch;
@@ -119,7 +137,7 @@ EvaluationResult runCaptured(NVRExpressionEvaluator* evaluator, const QString& n
     if (!ok || !console.errors().isEmpty())
         return makeResult(ComputationError, console.errors().isEmpty()
                                                 ? QCoreApplication::translate("CommandFunctionCall", "%1 failed").arg(name)
-                                                : console.errors().join(QLatin1Char('\n')));
+                                                : namedAsWritten(console.errors().join(QLatin1Char('\n')), args));
     bool found = false;
     EvaluationResult out = console.evaluator()->variableResult(QStringLiteral("ans"), &found);
     if (!found)

@@ -17,8 +17,4 @@ public:
     // True: `value` holds the result (invalid when the text had none).
     // False: `error` holds the reason.
     virtual bool evaluate(const QString& text, QVariant& value, QString& error) = 0;
-    // The grammar path's own functions, for names the built-in table does
-    // not answer.
-    virtual bool hasFunction(const QString& name) const = 0;
-    virtual bool callFunction(const QString& name, const QVariantList& args, QVariant& value, QString& error) = 0;
 };

@@ -338,7 +338,7 @@ Result NVRExpressionEvaluator::runMultiAssignment(const EvaluatorPlan& plan)
 }
 
 // An expression is read here, by one reader: the grammar path is asked only
-// for names it alone knows (callGrammarFunction) and for blocks.
+// what is wrong with a malformed statement.
 Result NVRExpressionEvaluator::runExpression(const EvaluatorPlan& plan)
 {
     return runWithoutGrammar(plan);
@@ -441,13 +441,10 @@ QString NVRExpressionEvaluator::badCharacterMessage(const QString& character)
     return tr("Invalid character '%1': names are ASCII letters, digits and underscores").arg(character);
 }
 
-// A name some table answers: the built-ins, the grammar path's own
-// functions or the Python side.
+// A name some table answers: the built-ins or the Python side.
 bool NVRExpressionEvaluator::isKnownFunction(const QString& name) const
 {
     if (BuiltinTable::instance().find(name))
-        return true;
-    if (m_grammar && m_grammar->hasFunction(name))
         return true;
     return isPythonFunction(name);
 }

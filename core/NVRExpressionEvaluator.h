@@ -96,7 +96,6 @@ public:
     static QStringList splitArguments(const QString& text);
     Result evaluateWithAntlr(const QString& text);
     Result callWithPythonFallback(const QString& name, const QList<QString>& args);
-    Result callGrammarFunction(const QString& name, const QList<QString>& args);
     static bool isPythonFunction(const QString& name);
     static const QStringList& pythonFunctionNames();
     Result routeToSignalLibrary(const QString& name, const QList<QString>& args);

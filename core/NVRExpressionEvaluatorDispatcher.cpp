@@ -102,8 +102,6 @@ Result NVRExpressionEvaluator::routeToSignalLibrary(const QString& name, const Q
 Result NVRExpressionEvaluator::callWithPythonFallback(const QString& name, const QList<QString>& args)
 {
     Result r = evaluateFunction(name, args);
-    if (r.status == Unsupported && m_grammar && m_grammar->hasFunction(name))
-        return callGrammarFunction(name, args);
     if (r.status == Unsupported) {
         const OutputCount::Call call;
         Result fromCommand = EvaluatorHooks::callCommandFunction(this, name, args);
@@ -163,25 +161,3 @@ Result NVRExpressionEvaluator::evaluateWithAntlr(const QString& text)
     return r;
 }
 
-// A name only the grammar path knows: the arguments are evaluated here and
-// handed over as values.
-Result NVRExpressionEvaluator::callGrammarFunction(const QString& name, const QList<QString>& args)
-{
-    QVariantList values;
-    for (const QString& text : args) {
-        const Result v = evaluate(text);
-        if (v.status != Success)
-            return v;
-        values << v.value;
-    }
-    QVariant value;
-    QString error;
-    if (!m_grammar->callFunction(name, values, value, error))
-        return makeResult(GeneralError, error);
-    Result r;
-    r.status = Success;
-    r.setValue(value);
-    const int id = value.metaType().id();
-    r.valueType = id == nvrMatrixDoubleTypeId() ? MatrixType : (id == nvrComplexTypeId() ? ComplexType : DoubleType);
-    return r;
-}

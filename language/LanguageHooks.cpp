@@ -1,8 +1,6 @@
 #include "language/LanguageHooks.h"
 
 #include "core/EvaluatorHooks.h"
-#include "language/EvalStatus.h"
-#include "language/FunctionCallEvaluator.h"
 #include "language/NVRMatlabEvaluator.h"
 
 namespace {
@@ -16,19 +14,6 @@ public:
     bool evaluate(const QString& text, QVariant& value, QString& error) override
     {
         return m_evaluator.evaluate(text, value, error);
-    }
-    bool hasFunction(const QString& name) const override { return FunctionCallEvaluator::knows(name); }
-    bool callFunction(const QString& name, const QVariantList& args, QVariant& value, QString& error) override
-    {
-        EvalStatus status;
-        FunctionCallEvaluator functions(status);
-        const QVariant v = functions.call(name, args);
-        if (!status.errorText().isEmpty() || !v.isValid()) {
-            error = status.errorText();
-            return false;
-        }
-        value = v;
-        return true;
     }
 
 private:

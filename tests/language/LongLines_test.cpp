@@ -30,11 +30,6 @@ public:
         ++*m_offered;
         return m_inner->evaluate(text, value, error);
     }
-    bool hasFunction(const QString& name) const override { return m_inner->hasFunction(name); }
-    bool callFunction(const QString& name, const QVariantList& args, QVariant& value, QString& error) override
-    {
-        return m_inner->callFunction(name, args, value, error);
-    }
 
 private:
     std::unique_ptr<GrammarPath> m_inner;

@@ -113,11 +113,8 @@ TEST_F(EvaluatorFixture, SubExpressionsNeverWriteAns)
     EXPECT_FALSE(store.hasVariable("ans"));
 }
 
-TEST_F(EvaluatorFixture, GrammarFunctionsAnswerOnTheTextPath)
+TEST_F(EvaluatorFixture, AnUnknownNameIsUndefined)
 {
-    // atan2d and cotd live only in the grammar path's own table.
-    EXPECT_NEAR(run(QStringLiteral("atan2d(1, 1)")).value.toDouble(), 45.0, 1e-12);
-    EXPECT_NEAR(run(QStringLiteral("cotd(45)")).value.toDouble(), 1.0, 1e-12);
     EXPECT_EQ(run(QStringLiteral("nosuchthing(1)")).errorMessage,
               QStringLiteral("Undefined function or variable 'nosuchthing'"));
 }
