@@ -78,7 +78,10 @@ public:
         } else {
             return nullptr;
         }
-        state.sizePending[t] = 1;
+        // Written once: a byte store would make every pass read the
+        // state's arrays again.
+        if (!state.sizePending[t])
+            state.sizePending[t] = 1;
         return const_cast<double*>(state.elements[t]) + had;
     }
     // Gives back the sizes the pass's growth changed.

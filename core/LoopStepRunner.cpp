@@ -303,15 +303,15 @@ namespace {
 // the next decision (a branch, a jump, a store), where it stops.
 bool LoopStepRunner::runSteps(double* r, LoopPassState& state) const
 {
-    return walkSteps(r, state);
+    return walkSteps(r, state, m_p.m_steps.data(), m_p.m_steps.data() + m_p.m_steps.size());
 }
 
 // The steps themselves, inlined into the pass loops: a call per pass cost
 // as much as a short body's steps.
-[[gnu::always_inline]] inline bool LoopStepRunner::walkSteps(double* r, LoopPassState& state) const
+[[gnu::always_inline]] inline bool LoopStepRunner::walkSteps(double* r, LoopPassState& state, const Step* steps,
+                                                            const Step* end) const
 {
-    const Step* const steps = m_p.m_steps.data();
-    const int count = static_cast<int>(m_p.m_steps.size());
+    const int count = static_cast<int>(end - steps);
     for (int k = 0; k < count; ++k) {
         const Step& n = steps[k];
         double v = 0.0;
@@ -865,7 +865,9 @@ bool LoopStepRunner::passesNeedNoSave() const
 // As LoopProgram::runPass. A pass that cannot fail saves and notes
 // nothing: the state stays as the loop began it.
 template <bool Keeps>
-inline bool LoopStepRunner::runOne(double* r, LoopPassState& state, const std::vector<int>& kept) const
+[[gnu::always_inline]] inline bool LoopStepRunner::runOne(double* r, LoopPassState& state,
+                                                          const std::vector<int>& kept, const Step* steps,
+                                                          const Step* end) const
 {
     if (Keeps) {
         state.beginPass();
@@ -873,7 +875,7 @@ inline bool LoopStepRunner::runOne(double* r, LoopPassState& state, const std::v
         for (size_t k = 0; k < kept.size(); ++k)
             saved[k] = r[kept[k]];
     }
-    if (!walkSteps(r, state) || state.failed) {
+    if (!walkSteps(r, state, steps, end) || state.failed) {
         state.rollback(kept);
         return false;
     }
@@ -910,6 +912,8 @@ LoopStepRunner::End LoopStepRunner::passLoop(LoopPassState& state, const Value& 
 {
     const std::vector<int> kept = Keeps ? m_p.m_written : std::vector<int>();
     double* const r = state.scalars.data();
+    const Step* const steps = m_p.m_steps.data();
+    const Step* const stepsEnd = steps + m_p.m_steps.size();
     long long p = 0;
     End end = End::Done;
     while (p < count) {
@@ -920,7 +924,7 @@ LoopStepRunner::End LoopStepRunner::passLoop(LoopPassState& state, const Value& 
         const long long run = std::min(count, p + 64);
         for (; p < run; ++p) {
             value(p);
-            if (!runOne<Keeps>(r, state, kept)) {
+            if (!runOne<Keeps>(r, state, kept, steps, stepsEnd)) {
                 end = state.stopped ? End::Stopped : End::Undone;
                 *passes = p + (state.stopped ? 1 : 0);
                 return end;

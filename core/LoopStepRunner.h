@@ -99,7 +99,9 @@ private:
     using Question = LoopProgram::Question;
     using Solver = LoopProgram::Solver;
 
-    [[gnu::always_inline]] inline bool walkSteps(double* r, LoopPassState& state) const;
+    // The steps from `steps` to `end`, taken once by the pass loops.
+    [[gnu::always_inline]] inline bool walkSteps(double* r, LoopPassState& state, const Step* steps,
+                                                 const Step* end) const;
     double element(const Step& step, double row, double column, LoopPassState& state) const;
     double callable(const Step& step, double x, double y, LoopPassState& state) const;
     double call(const Step& step, double x, double y, LoopPassState& state) const;
@@ -117,7 +119,8 @@ private:
     // stopped. `Keeps`: the pass may fail, so it saves `kept` and notes
     // what it must undo.
     template <bool Keeps>
-    bool runOne(double* r, LoopPassState& state, const std::vector<int>& kept) const;
+    [[gnu::always_inline]] inline bool runOne(double* r, LoopPassState& state, const std::vector<int>& kept,
+                                              const Step* steps, const Step* end) const;
     template <bool Keeps, class Value>
     End passLoop(LoopPassState& state, const Value& value, long long count, const double* condition,
                  const std::function<bool(long long)>& poll, long long* passes) const;
