@@ -63,6 +63,13 @@ NVR_SESSION_TABLE(MatrixCommandsTyped,
     Case{"secd 90", {}, {"ans = Inf"}, {}, {}, {}, AllRoutes, 1e-12},
     Case{"cscd 90", {}, {"ans = 1"}, {{"ans", {1.0}, 1, 1}}, {}, {}, AllRoutes, 1e-12},
     Case{"cotd 45", {}, {"ans = 1"}, {{"ans", {1.0}, 1, 1}}, {}, {}, AllRoutes, 1e-12},
+    // Inside an expression the command answers, exactly at the poles and
+    // zeros, and a refusal names the argument as typed.
+    Case{"y = 1 + cotd([45 90]) + secd(0) * atan2d(1, 1)", {}, {}, {{"y", {47.0, 46.0}, 1, 2}}, {}, {}, AllRoutes, 1e-12},
+    Case{"y = 1 + cotd(2+1i)", {}, {"Error in cotd: '2+1i' is complex; this command takes real values only"}, {}, {},
+         {"y"}, AllRoutes},
+    Case{"y = 1 + cscd(z)", {"z = [1+1i 2];"}, {"Error in cscd: 'z' is complex; this command takes real values only"}, {},
+         {}, {"y"}, AllRoutes},
     // numpy.arccos(2+0j) = -1.3169578969248166j
     Case{"asec 0.5", {}, {"ans = 0.0000 - 1.3170i"}, {{"ans", {0.0}, 1, 1, {-1.3169578969248166}}}, {}, {}, AllRoutes, 1e-12},
     Case{"acsc 1", {}, {"ans = 1.5708"}, {{"ans", {1.5707963267948966}, 1, 1}}, {}, {}, AllRoutes, 1e-12},
