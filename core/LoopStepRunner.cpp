@@ -306,6 +306,43 @@ bool LoopStepRunner::runSteps(double* r, LoopPassState& state) const
     return walkSteps(r, state, m_p.m_steps.data(), m_p.m_steps.data() + m_p.m_steps.size());
 }
 
+// An element store the loop can make in place: inside the matrix, or an
+// append into its room by a pass that cannot be undone. False leaves it
+// to storeElement.
+[[gnu::always_inline]] inline bool LoopStepRunner::storeOwned(const Step& n, const double* r,
+                                                             LoopPassState& state) const
+{
+    const size_t t = static_cast<size_t>(n.slot);
+    const bool undoable = n.dimension != 0;
+    if (n.op == Op::Append) {
+        // No index in doubles: the vector has room for one more or not.
+        double* const end = undoable ? nullptr : LoopMatrixStore::appendInRoom(state, t);
+        if (!end)
+            return false;
+        *end = r[n.a];
+        return true;
+    }
+    if (n.op == Op::StoreFromEnd) {
+        // x(end - c) = a, in whole numbers.
+        const long long count = state.rows[t] * state.cols[t];
+        const long long from = count + static_cast<long long>(r[n.b]) - 1;
+        if (from < 0 || from >= count || state.stride[t] != state.rows[t])
+            return false;
+        writeOwned(state, t, from, r[n.a], undoable);
+        return true;
+    }
+    long long at = 0;
+    if (LoopMatrixStore::offset(state, n.slot, r[n.b], 0.0, true, &at)) {
+        writeOwned(state, t, at, r[n.a], undoable);
+        return true;
+    }
+    double* const end = undoable ? nullptr : LoopMatrixStore::appendAddress(state, t, r[n.b]);
+    if (!end)
+        return false;
+    *end = r[n.a];
+    return true;
+}
+
 // The steps themselves, inlined into the pass loops: a call per pass cost
 // as much as a short body's steps.
 [[gnu::always_inline]] inline bool LoopStepRunner::walkSteps(double* r, LoopPassState& state, const Step* steps,
@@ -363,55 +400,15 @@ bool LoopStepRunner::runSteps(double* r, LoopPassState& state) const
             v = element(plain, r[n.a] + r[n.b], 0.0, state);
             break;
         }
-        case Op::StoreFromEnd: {
-            // x(end - c) = a inside what the loop owns, in whole numbers.
-            const size_t t = static_cast<size_t>(n.slot);
-            const long long count = state.rows[t] * state.cols[t];
-            const long long from = count + static_cast<long long>(r[n.b]) - 1;
-            if (!state.failed && state.matrixChanged[t] && from >= 0 && from < count
-                && state.stride[t] == state.rows[t]) {
-                writeOwned(state, t, from, r[n.a], n.dimension != 0);
+        case Op::StoreFromEnd:
+        case Op::StoreElement:
+        case Op::Append:
+            // An element of what the loop owns is written here, no call.
+            if (!state.failed && state.matrixChanged[static_cast<size_t>(n.slot)] && storeOwned(n, r, state))
                 continue;
-            }
             if (state.failed || !storeElement(n, r, state))
                 return false;
             continue;
-        }
-        case Op::StoreElement: {
-            // An element the loop already owns (never a function's name: a
-            // name the body assigns holds none): written here, no call.
-            const size_t t = static_cast<size_t>(n.slot);
-            const double index = r[n.b];
-            long long at = 0;
-            if (!state.failed && state.matrixChanged[t]
-                && LoopMatrixStore::offset(state, n.slot, index, 0.0, true, &at)) {
-                writeOwned(state, t, at, r[n.a], n.dimension != 0);
-                continue;
-            }
-            // A pass that cannot be undone appends in the loop's room here.
-            if (n.dimension == 0 && !state.failed && state.matrixChanged[t]) {
-                if (double* const end = LoopMatrixStore::appendAddress(state, t, index)) {
-                    *end = r[n.a];
-                    continue;
-                }
-            }
-            if (state.failed || !storeElement(n, r, state))
-                return false;
-            continue;
-        }
-        case Op::Append: {
-            // A vector the loop owns, with room for one more: no index in doubles.
-            const size_t t = static_cast<size_t>(n.slot);
-            if (n.dimension == 0 && state.matrixChanged[t] && !state.failed) {
-                if (double* const end = LoopMatrixStore::appendInRoom(state, t)) {
-                    *end = r[n.a];
-                    continue;
-                }
-            }
-            if (state.failed || !storeElement(n, r, state))
-                return false;
-            continue;
-        }
         case Op::CallOne:
             r[n.out] = m_p.m_functions[static_cast<size_t>(n.slot)].one(r[n.a]);
             continue;

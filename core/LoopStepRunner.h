@@ -102,6 +102,7 @@ private:
     // The steps from `steps` to `end`, taken once by the pass loops.
     [[gnu::always_inline]] inline bool walkSteps(double* r, LoopPassState& state, const Step* steps,
                                                  const Step* end) const;
+    [[gnu::always_inline]] inline bool storeOwned(const Step& n, const double* r, LoopPassState& state) const;
     double element(const Step& step, double row, double column, LoopPassState& state) const;
     double callable(const Step& step, double x, double y, LoopPassState& state) const;
     double call(const Step& step, double x, double y, LoopPassState& state) const;
