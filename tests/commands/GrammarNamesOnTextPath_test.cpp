@@ -1,7 +1,9 @@
 // Every function the grammar path computes itself is answered inside an
 // expression by the text evaluator's own tables (built-ins, then the
 // commands that compute a value), never by the grammar path: each name of
-// the catalogue the grammar knows gives the grammar's answer there.
+// the catalogue or the element-wise kernels the grammar knows gives the
+// grammar's answer there.
+#include "builtins/elementary/ElementwiseKernel.h"
 #include "commands/CommandCatalogue.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/WorkspaceStore.h"
@@ -21,11 +23,13 @@ namespace {
 
 std::vector<std::string> grammarNames()
 {
-    std::set<std::string> names;
+    QStringList candidates = ElementwiseKernel::names();
     for (const CommandCatalogue::Group& g : CommandCatalogue::groups())
-        for (const QString& name : g.names)
-            if (FunctionCallEvaluator::knows(name) && name != QLatin1String("rand"))
-                names.insert(name.toStdString());
+        candidates += g.names;
+    std::set<std::string> names;
+    for (const QString& name : candidates)
+        if (FunctionCallEvaluator::knows(name) && name != QLatin1String("rand"))
+            names.insert(name.toStdString());
     return {names.begin(), names.end()};
 }
 
