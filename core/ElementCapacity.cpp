@@ -74,20 +74,17 @@ bool ElementCapacity::resize(Eigen::MatrixXd& m, Eigen::Index rows, Eigen::Index
     return true;
 }
 
-bool ElementCapacity::regrow(Eigen::MatrixXd& m, Eigen::Index rows, Eigen::Index cols, long long capacity)
+bool ElementCapacity::reserve(Eigen::MatrixXd& m, long long capacity)
 {
     Storage* s = storageOf(m);
-    if (!s || !s->data || capacity < static_cast<long long>(rows) * cols
-        || capacity > static_cast<long long>(PTRDIFF_MAX / sizeof(double)))
+    if (!s || !s->data || capacity > static_cast<long long>(PTRDIFF_MAX / sizeof(double)))
         return false;
-    if (capacity > of(m)) {
-        void* block = std::realloc(s->data, static_cast<std::size_t>(capacity) * sizeof(double));
-        if (!block)
-            return false;
-        s->data = static_cast<double*>(block);
-    }
-    s->rows = rows;
-    s->cols = cols;
+    if (capacity <= of(m))
+        return true;
+    void* block = std::realloc(s->data, static_cast<std::size_t>(capacity) * sizeof(double));
+    if (!block)
+        return false;
+    s->data = static_cast<double*>(block);
     return true;
 }
 

@@ -21,12 +21,11 @@ public:
     // their linear positions; those past its old size are not set. False
     // (m unchanged) when the block has no room for them.
     static bool resize(Eigen::MatrixXd& m, Eigen::Index rows, Eigen::Index cols);
-    // Gives m the size rows x cols in its own block enlarged to room for
-    // `capacity` elements (realloc: a large block is remapped, not copied,
-    // and its pages stay written), its elements keeping their linear
-    // positions; those past its old size are not set. False (m unchanged)
-    // when the block cannot be told or not be had.
-    static bool regrow(Eigen::MatrixXd& m, Eigen::Index rows, Eigen::Index cols, long long capacity);
+    // Enlarges m's own block to room for `capacity` elements where it has
+    // less (realloc: a large block is remapped, not copied, and its pages
+    // stay written); its size and elements stay. False (m unchanged) when
+    // the block cannot be told or not be had.
+    static bool reserve(Eigen::MatrixXd& m, long long capacity);
     // The room to give a block growing from `had` to `need` elements: half
     // as much again as it had, so that n single steps copy O(n) elements.
     static long long toGrow(long long had, long long need);

@@ -225,26 +225,6 @@ void LoopCodeLayout::noteWrittenNames()
     }
 }
 
-namespace {
-
-// Steps whose `dimension` is the step they may go to.
-bool jumpsTo(LoopProgram::Op op)
-{
-    using Op = LoopProgram::Op;
-    switch (op) {
-    case Op::Goto: case Op::LoopNext: case Op::AndThen: case Op::OrElse: case Op::BranchFalse:
-    case Op::BranchTrue: case Op::BranchLess: case Op::BranchLessEqual: case Op::BranchGreater:
-    case Op::BranchGreaterEqual: case Op::BranchEqual: case Op::BranchNotEqual: case Op::BranchIfLess:
-    case Op::BranchIfLessEqual: case Op::BranchIfGreater: case Op::BranchIfGreaterEqual: case Op::BranchIfEqual:
-    case Op::BranchIfNotEqual:
-        return true;
-    default:
-        return false;
-    }
-}
-
-}  // namespace
-
 // A jump to the step after it (the end of an if with no else) is no step:
 // the pass stops at the next decision after a failure all the same.
 void LoopCodeLayout::dropEmptyJumps()
@@ -262,7 +242,7 @@ void LoopCodeLayout::dropEmptyJumps()
         return;
     steps.resize(static_cast<size_t>(kept));
     for (Step& step : steps) {
-        if (jumpsTo(step.op) && step.dimension >= 0 && step.dimension < static_cast<int>(moved.size()))
+        if (LoopProgram::jumps(step.op) && step.dimension >= 0 && step.dimension < static_cast<int>(moved.size()))
             step.dimension = moved[static_cast<size_t>(step.dimension)];
     }
     for (Code& code : m_p.m_code) {
@@ -280,7 +260,7 @@ void LoopCodeLayout::markUndoneWrites()
     bool mayFailAfter = held;
     for (size_t k = steps.size(); k-- > 0;) {
         Step& s = steps[k];
-        if (s.op == Op::Store || s.op == Op::StoreElement || s.op == Op::StoreFromEnd || s.op == Op::Append)
+        if (LoopProgram::stores(s.op))
             s.dimension = mayFailAfter ? 1 : 0;
         const bool forward = s.op == Op::Goto && s.dimension > static_cast<int>(k);
         if (!forward && !LoopStepRunner::cannotFail(s.op))

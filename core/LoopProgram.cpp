@@ -133,6 +133,20 @@ void LoopProgram::markAssigned(int slot, bool matrix)
     namesOf(matrix, m_scalars, m_matrices)[slot].assigned = true;
 }
 
+bool LoopProgram::jumps(Op op)
+{
+    switch (op) {
+    case Op::Goto: case Op::LoopNext: case Op::AndThen: case Op::OrElse: case Op::BranchFalse:
+    case Op::BranchTrue: case Op::BranchLess: case Op::BranchLessEqual: case Op::BranchGreater:
+    case Op::BranchGreaterEqual: case Op::BranchEqual: case Op::BranchNotEqual: case Op::BranchIfLess:
+    case Op::BranchIfLessEqual: case Op::BranchIfGreater: case Op::BranchIfGreaterEqual: case Op::BranchIfEqual:
+    case Op::BranchIfNotEqual:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool LoopProgram::markScalarKind(int slot, bool logical)
 {
     Name& n = m_scalars[static_cast<size_t>(slot)];

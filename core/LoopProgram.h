@@ -175,6 +175,13 @@ public:
     std::vector<General>& generals() { return m_generals; }
     const std::vector<General>& generals() const { return m_generals; }
     int statementCount() const { return static_cast<int>(m_statements.size()); }
+    // Steps whose `dimension` is the step they may go to.
+    static bool jumps(Op op);
+    // Steps that store a statement's value or an element.
+    static bool stores(Op op)
+    {
+        return op == Op::Store || op == Op::StoreElement || op == Op::StoreFromEnd || op == Op::Append;
+    }
     // A name no statement of the language can write, for values the
     // compiled code keeps for itself (a switch's subject); never bound
     // nor stored.

@@ -796,37 +796,6 @@ bool LoopStepRunner::passesCannotFail() const
     return true;
 }
 
-namespace {
-
-// Ops whose `dimension` is the step they may go to.
-bool jumps(LoopProgram::Op op)
-{
-    using Op = LoopProgram::Op;
-    switch (op) {
-    case Op::BranchFalse:
-    case Op::Goto:
-    case Op::LoopNext:
-    case Op::BranchLess:
-    case Op::BranchLessEqual:
-    case Op::BranchGreater:
-    case Op::BranchGreaterEqual:
-    case Op::BranchEqual:
-    case Op::BranchNotEqual:
-    case Op::BranchTrue:
-    case Op::BranchIfLess:
-    case Op::BranchIfLessEqual:
-    case Op::BranchIfGreater:
-    case Op::BranchIfGreaterEqual:
-    case Op::BranchIfEqual:
-    case Op::BranchIfNotEqual:
-        return true;
-    default:
-        return false;
-    }
-}
-
-}  // namespace
-
 bool LoopStepRunner::passesNeedNoSave() const
 {
     if (passesCannotFail())
@@ -840,7 +809,7 @@ bool LoopStepRunner::passesNeedNoSave() const
         const Step& step = steps[k];
         // Held statements and steps run again (a jump back) leave the order unknown.
         if (step.op == Op::RunGeneral || step.op == Op::LoopStart
-            || (jumps(step.op) && step.dimension <= static_cast<int>(k)))
+            || (LoopProgram::jumps(step.op) && step.dimension <= static_cast<int>(k)))
             return false;
         const bool forward = step.op == Op::Goto && step.dimension > static_cast<int>(k);
         const bool fails = !forward && !stepCannotFail(step, truthValued);
@@ -852,9 +821,7 @@ bool LoopStepRunner::passesNeedNoSave() const
         if ((fails && changed) || (writesNamed && (fails || mayHaveFailed)) || (fails && step.op == Op::Store))
             return false;
         mayHaveFailed = mayHaveFailed || fails;
-        const bool stores = step.op == Op::Store || step.op == Op::StoreElement || step.op == Op::StoreFromEnd
-                            || step.op == Op::Append;
-        changed = changed || stores || writesNamed;
+        changed = changed || LoopProgram::stores(step.op) || writesNamed;
     }
     return true;
 }

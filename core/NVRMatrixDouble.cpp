@@ -418,16 +418,8 @@ bool NVRMatrixDouble::extendInPlace(int rows, int cols)
 
 bool NVRMatrixDouble::regrowInPlace(int rows, int cols, long long capacity)
 {
-    const Eigen::Index had = m_data ? m_data->size() : 0;
-    if (!ownsElements() || !ElementCapacity::regrow(*m_data, rows, cols, capacity))
-        return false;
-    Eigen::MatrixXd& m = *m_data;
-    if (m.size() > had)
-        std::fill(m.data() + had, m.data() + m.size(), 0.0);
-    m_logical = false;
-    m_int32 = false;
-    resetShape();
-    return true;
+    return capacity >= static_cast<long long>(rows) * cols && ownsElements()
+           && ElementCapacity::reserve(*m_data, capacity) && extendInPlace(rows, cols);
 }
 
 bool NVRMatrixDouble::setExtent(int rows, int cols)
