@@ -269,17 +269,29 @@ Result IndexingEngine::indexVariable(const QString& name, const QString& indexTe
 Result IndexingEngine::indexResult(const Result& v, const QString& indexText)
 {
     if (isComplexValue(v.value) && !indexText.trimmed().isEmpty()) {
-        // The real and imaginary parts are picked by the same index.
+        // The index is read once, on the elements' positions; both parts
+        // are then picked at the positions it chose.
         NVRComplexMatrix c;
         toComplexMatrix(v.value, &c);
         const QStringList parts = EvaluatorScan::splitTopLevel(indexText, u',', false);
-        const Result re = indexValue(c.real(), parts);
-        if (re.status != Success)
-            return re;
-        const Result im = indexValue(c.imag(), parts);
-        if (im.status != Success)
-            return im;
-        return valueResult(complexValue(NVRComplexMatrix(partOf(re), partOf(im)), true));
+        NVRMatrixDouble positions(c.rows(), c.cols());
+        double* p = positions.eigen().data();
+        for (Eigen::Index k = 0; k < positions.eigen().size(); ++k)
+            p[k] = static_cast<double>(k);
+        const Result picked = indexValue(positions, parts);
+        if (picked.status != Success)
+            return picked;
+        const NVRMatrixDouble at = partOf(picked);
+        NVRMatrixDouble re(at.rows(), at.cols());
+        NVRMatrixDouble im(at.rows(), at.cols());
+        const double* realData = c.real().eigen().data();
+        const double* imagData = c.imag().eigen().data();
+        for (Eigen::Index k = 0; k < at.eigen().size(); ++k) {
+            const auto from = static_cast<Eigen::Index>(at.eigen().data()[k]);
+            re.eigen().data()[k] = realData[from];
+            im.eigen().data()[k] = imagData[from];
+        }
+        return valueResult(complexValue(NVRComplexMatrix(std::move(re), std::move(im)), true));
     }
     // Characters of a text picked by one index are read where they lie,
     // not through a code per character.

@@ -3,6 +3,7 @@
 
 #include "core/InterruptPoll.h"
 
+#include "core/CallArguments.h"
 #include "core/EvaluatorBlockRoute.h"
 #include "core/EvaluatorHooks.h"
 #include "core/EvaluatorPlan.h"
@@ -181,6 +182,8 @@ Result NVRExpressionEvaluator::guarded(const std::function<Result()>& step)
 
 Result NVRExpressionEvaluator::evaluate(const QString& text)
 {
+    if (const Result* value = CallArguments::runningValue(text))
+        return *value;
     return guarded([&] {
         const PlanPtr plan = planOf(text);
         return evaluatePlan(*plan);
@@ -205,6 +208,8 @@ Result NVRExpressionEvaluator::evaluatePlan(const EvaluatorPlan& plan)
 
 Result NVRExpressionEvaluator::evaluateWithShortcut(const QString& text, const OperationShortcut& shortcut)
 {
+    if (const Result* value = CallArguments::runningValue(text))
+        return *value;
     return guarded([&] {
         const PlanPtr plan = planOf(text);
         if (plan->kind != EvaluatorPlan::Binary || TextOperators::isShortCircuit(plan->op))

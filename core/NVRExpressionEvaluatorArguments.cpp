@@ -1,5 +1,6 @@
 #include "core/NVRExpressionEvaluator.h"
 
+#include "core/CallArguments.h"
 #include "core/CompactText.h"
 
 #include <algorithm>
@@ -125,6 +126,12 @@ double clampedAt(const NVRMatrixDouble& m, int i, int j)
 
 QString unquote(const QString& text)
 {
+    // An argument of the running call holding a text is that text: an
+    // option in a variable is the option typed.
+    if (const EvaluationResult* value = CallArguments::runningValue(text)) {
+        if (value->valueType == StringType || CompactText::isText(value->value))
+            return value->value.toString();
+    }
     const QString t = text.trimmed();
     if (t.size() >= 2 && ((t.startsWith(u'\'') && t.endsWith(u'\'')) || (t.startsWith(u'"') && t.endsWith(u'"'))))
         return t.mid(1, t.size() - 2);

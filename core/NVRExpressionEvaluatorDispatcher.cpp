@@ -1,6 +1,7 @@
 #include "core/NVRExpressionEvaluator.h"
 #include "base/LogCategories.h"
 
+#include "core/CallArguments.h"
 #include "core/CompactText.h"
 
 #include "core/InterruptPoll.h"
@@ -11,6 +12,8 @@
 #include "core/OutputCount.h"
 
 #include <QLoggingCategory>
+
+#include <optional>
 
 using Result = NVRExpressionEvaluator::Result;
 
@@ -35,6 +38,54 @@ bool NVRExpressionEvaluator::isPythonFunction(const QString& name)
     return pythonFunctionNames().contains(name);
 }
 
+namespace {
+
+// Whether some callee answers a call of name, so its arguments are
+// evaluated before it runs (an unknown name fails without them).
+bool answersCall(const QString& name)
+{
+    const BuiltinTable& table = BuiltinTable::instance();
+    if (const BuiltinTable::Entry* entry = table.find(name))
+        return entry->function || entry->signal;
+    if (table.findFallback(name))
+        return true;
+    if (EvaluatorHooks::isCommandName(name))
+        return true;
+    return NVRExpressionEvaluator::isPythonFunction(name) && EvaluatorHooks::hasPythonFallback();
+}
+
+// The one boundary of the built-ins: the name table's functions, the
+// element-wise fallback and the signal library all answer exceptions here,
+// in the wording their family registered. A listed name without a function
+// answers status 2, so the Python fallback may try it.
+Result callBuiltin(NVRExpressionEvaluator& ev, const QString& name, const QList<QString>& args)
+{
+    try {
+        const BuiltinTable::Entry* entry = BuiltinTable::instance().find(name);
+        if (!entry)
+            return ev.evaluateMathFunction(name, args);
+        if (entry->signal)
+            return ev.routeToSignalLibrary(name, args);
+        if (!entry->function)
+            return makeResult(Unsupported, NVRExpressionEvaluator::tr("Unknown function: %1").arg(name));
+        const OutputCount::Call call;
+        Result r = entry->function(ev, args);
+        // A built-in that Ctrl+C cut short without failing (a fill that
+        // stops early) hands back no partial value: the line is interrupted.
+        if (r.status == Success && NVRExpressionEvaluator::isInterruptRequested())
+            return makeResult(GeneralError, NVRExpressionEvaluator::interruptedMessage());
+        return r;
+    } catch (const InterruptPoll::Stopped&) {
+        return makeResult(GeneralError, NVRExpressionEvaluator::interruptedMessage());
+    } catch (const std::bad_alloc&) {
+        return makeResult(ComputationError, NVRExpressionEvaluator::tr("Out of memory in %1").arg(name));
+    } catch (const std::exception& e) {
+        return BuiltinTable::instance().failed(name, e);
+    }
+}
+
+}  // namespace
+
 bool NVRExpressionEvaluator::registerBuiltin(const QString& name, BuiltinTable::Function function,
                                              BuiltinTable::Failure failure)
 {
@@ -51,34 +102,21 @@ Result NVRExpressionEvaluator::unsupportedFunction(const QString& name)
     return makeResult(Unsupported, tr("Unknown function: %1").arg(name));
 }
 
-// The one boundary of the built-ins: the name table's functions, the
-// element-wise fallback and the signal library all answer exceptions here,
-// in the wording their family registered. A listed name without a function
-// answers status 2, so the Python fallback may try it.
+// Calls take values: whoever answers the call, its arguments are evaluated
+// once, left to right, before it runs, and an argument that fails ends the
+// call before any callee runs. A call whose arguments are already the
+// running call's (a callee handing them on) is not evaluated again.
 Result NVRExpressionEvaluator::evaluateFunction(const QString& name, const QList<QString>& args)
 {
-    try {
-        const BuiltinTable::Entry* entry = BuiltinTable::instance().find(name);
-        if (!entry)
-            return evaluateMathFunction(name, args);
-        if (entry->signal)
-            return routeToSignalLibrary(name, args);
-        if (!entry->function)
-            return unsupportedFunction(name);
-        const OutputCount::Call call;
-        Result r = entry->function(*this, args);
-        // A built-in that Ctrl+C cut short without failing (a fill that
-        // stops early) hands back no partial value: the line is interrupted.
-        if (r.status == Success && isInterruptRequested())
-            return makeResult(GeneralError, interruptedMessage());
-        return r;
-    } catch (const InterruptPoll::Stopped&) {
-        return makeResult(GeneralError, interruptedMessage());
-    } catch (const std::bad_alloc&) {
-        return makeResult(ComputationError, tr("Out of memory in %1").arg(name));
-    } catch (const std::exception& e) {
-        return BuiltinTable::instance().failed(name, e);
-    }
+    const CallArguments* running = CallArguments::current();
+    if (args.isEmpty() || (running && args.isSharedWith(running->texts())) || !answersCall(name))
+        return callBuiltin(*this, name, args);
+    CallArguments call;
+    Result failure;
+    if (!call.evaluate(*this, args, &failure))
+        return failure;
+    const CallArguments::Scope scope(&call);
+    return callBuiltin(*this, name, call.texts());
 }
 
 Result NVRExpressionEvaluator::evaluateMathFunction(const QString& name, const QList<QString>& args)
@@ -99,19 +137,31 @@ Result NVRExpressionEvaluator::routeToSignalLibrary(const QString& name, const Q
     return library(*this, name, args);
 }
 
+// The built-ins first, then the commands that compute a value, then
+// Python; the arguments evaluated once before any of them runs.
 Result NVRExpressionEvaluator::callWithPythonFallback(const QString& name, const QList<QString>& args)
 {
-    Result r = evaluateFunction(name, args);
+    CallArguments call;
+    std::optional<CallArguments::Scope> scope;
+    QList<QString> texts = args;
+    if (!args.isEmpty() && answersCall(name)) {
+        Result failure;
+        if (!call.evaluate(*this, args, &failure))
+            return failure;
+        scope.emplace(&call);
+        texts = call.texts();
+    }
+    Result r = evaluateFunction(name, texts);
     if (r.status == Unsupported) {
-        const OutputCount::Call call;
-        Result fromCommand = EvaluatorHooks::callCommandFunction(this, name, args);
+        const OutputCount::Call outputs;
+        Result fromCommand = EvaluatorHooks::callCommandFunction(this, name, texts);
         if (fromCommand.status != Unsupported)
             return fromCommand;
     }
     if (r.status != Unsupported || !isPythonFunction(name) || !EvaluatorHooks::hasPythonFallback())
         return r;
     qCDebug(lcCore) << "Trying the Python fallback for:" << name;
-    return EvaluatorHooks::callPythonFallback(this, name, args);
+    return EvaluatorHooks::callPythonFallback(this, name, texts);
 }
 
 QString NVRExpressionEvaluator::extractFunctionName(const QString& text)

@@ -1,5 +1,7 @@
 #include "builtins/linalg/LinalgArguments.h"
 
+#include "core/CallArguments.h"
+
 #include "core/CompactText.h"
 #include "core/EvaluatorResults.h"
 #include "core/NVRComplexMatrix.h"
@@ -116,9 +118,7 @@ QString LinalgArguments::optionWord(const QString& text)
 
 bool LinalgArguments::isQuoted(const QString& text)
 {
-    const QString t = text.trimmed();
-    return t.size() >= 2
-           && ((t.startsWith(u'\'') && t.endsWith(u'\'')) || (t.startsWith(u'"') && t.endsWith(u'"')));
+    return CallArguments::holdsText(text);
 }
 
 Result LinalgArguments::multiOutput(NVRMatrixDouble primary, QList<NVRMatrixDouble> outputs)

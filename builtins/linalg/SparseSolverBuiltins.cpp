@@ -3,6 +3,7 @@
 #include "builtins/linalg/LinalgArguments.h"
 #include "builtins/statistics/StatisticsData.h"
 #include "builtins/strings/BuiltinConsole.h"
+#include "core/CallArguments.h"
 #include "core/AbandonableCall.h"
 #include "core/EvaluatorResults.h"
 #include "core/InterruptPoll.h"
@@ -64,7 +65,7 @@ bool readSystem(NVRExpressionEvaluator& ev, const Args& args, const SolverTexts&
 // tol (third argument) and maxit (fourth); [] keeps the default.
 bool readIterationLimits(NVRExpressionEvaluator& ev, const Args& args, double* tol, int* maxit, Result* failure)
 {
-    if (args.size() >= 3 && args.at(2).trimmed() != QLatin1String("[]")) {
+    if (args.size() >= 3 && !CallArguments::isEmptyPlaceholder(args.at(2))) {
         if (!LinalgArguments::readScalar(ev, args.at(2), QCoreApplication::translate("SparseSolverBuiltins", "tol必须是正数"), tol, failure))
             return false;
         if (!(*tol > 0.0)) {
@@ -72,7 +73,7 @@ bool readIterationLimits(NVRExpressionEvaluator& ev, const Args& args, double* t
             return false;
         }
     }
-    if (args.size() >= 4 && args.at(3).trimmed() != QLatin1String("[]")) {
+    if (args.size() >= 4 && !CallArguments::isEmptyPlaceholder(args.at(3))) {
         double m = 0.0;
         int n = 0;
         if (!LinalgArguments::readScalar(ev, args.at(3), QCoreApplication::translate("SparseSolverBuiltins", "maxit必须是正整数"), &m, failure))

@@ -3,6 +3,7 @@
 #include "builtins/matrices/MatrixArguments.h"
 #include "builtins/strings/AsciiText.h"
 #include "builtins/strings/TextValues.h"
+#include "core/CallArguments.h"
 #include "core/CompactText.h"
 #include "core/EvaluatorResults.h"
 #include "core/InterruptPoll.h"
@@ -179,7 +180,7 @@ Result ArrangementBuiltins::evaluateReshape(NVRExpressionEvaluator& ev, const Ar
         // One dimension may be [] : it takes what the others leave.
         int free = -1;
         for (int k = 1; k < args.size(); ++k) {
-            if (QString(args.at(k)).remove(u' ') == QLatin1String("[]")) {
+            if (CallArguments::isEmptyPlaceholder(args.at(k))) {
                 if (free >= 0)
                     return makeResult(ArgumentError, QCoreApplication::translate("ArrangementBuiltins", "reshape只能有一个维度为[]"));
                 free = k - 1;

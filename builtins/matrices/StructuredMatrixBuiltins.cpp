@@ -128,10 +128,7 @@ const double kRosser[8][8] = {
 
 QString unquoteType(const QString& text)
 {
-    QString t = text.trimmed();
-    if (t.size() >= 2 && ((t.startsWith(u'\'') && t.endsWith(u'\'')) || (t.startsWith(u'"') && t.endsWith(u'"'))))
-        t = t.mid(1, t.size() - 2);
-    return t.toLower();
+    return unquote(text).toLower();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "builtins/optimisation/OptimArguments.h"
 #include "builtins/optimisation/OptimReport.h"
 #include "builtins/optimisation/SqpSolver.h"
+#include "core/CallArguments.h"
 #include "core/InterruptPoll.h"
 #include "core/NVRExpressionEvaluator.h"
 
@@ -28,8 +29,7 @@ OptimExit exitOf(SqpSolver::Status s)
 
 bool isEmptyArgument(const QString& text)
 {
-    const QString t = QString(text).remove(u' ');
-    return t.isEmpty() || t == QLatin1String("[]");
+    return QString(text).remove(u' ').isEmpty() || CallArguments::isEmptyPlaceholder(text);
 }
 
 // Where the options are: at `at` when that argument is a struct, after a

@@ -19,6 +19,9 @@ struct ObjectiveText {
     QString body;
     QStringList parameters;
     std::shared_ptr<const CompiledHandleBody> compiled;
+    // The argument's value is no function (a number, a matrix): the solver
+    // is refused, never handed the argument's text as a body.
+    bool notFunction = false;
 };
 
 ObjectiveText readObjective(NVRExpressionEvaluator& ev, const QString& argument)
@@ -34,8 +37,12 @@ ObjectiveText readObjective(NVRExpressionEvaluator& ev, const QString& argument)
             reading = HandleArgument::read(ev, shown);
     }
     ObjectiveText o;
-    // A bare expression that does not evaluate is a body in x.
-    o.text = reading.kind == HandleArgument::Invalid ? argument.trimmed() : HandleArgument::asHandle(reading);
+    if (reading.kind == HandleArgument::Invalid) {
+        o.text = argument.trimmed();
+        o.notFunction = true;
+        return o;
+    }
+    o.text = HandleArgument::asHandle(reading);
     const ParsedFunctionHandle parsed = parseFunctionHandle(o.text);
     o.body = parsed.body;
     o.parameters = parsed.parameters;
@@ -71,6 +78,7 @@ OptimObjective::OptimObjective(NVRExpressionEvaluator& ev, const QString& argume
     m_body = o.body;
     m_parameters = o.parameters;
     m_compiled = o.compiled;
+    m_notFunction = o.notFunction;
 }
 
 bool OptimObjective::compiledValue(const double* x, int n, double* out)
@@ -101,6 +109,10 @@ bool OptimObjective::runGeneral(const Eigen::VectorXd& x, EvaluationResult* r, Q
         *error = QCoreApplication::translate("OptimObjective", "工作空间不可用");
         return false;
     }
+    if (m_notFunction) {
+        *error = notFunctionMessage(m_text);
+        return false;
+    }
     const int n = static_cast<int>(x.size());
     const int wanted = m_hasExtra ? 2 : 1;
     ParameterScope scope(ws);
@@ -129,6 +141,14 @@ bool OptimObjective::runGeneral(const Eigen::VectorXd& x, EvaluationResult* r, Q
         return true;
     *error = r->errorMessage;
     return false;
+}
+
+QString OptimObjective::notFunctionMessage(const QString& argument)
+{
+    return QCoreApplication::translate("OptimObjective",
+                                       "'%1' is not a function: give a function handle such as @(x) x^2 - 2, "
+                                       "or a text holding one")
+        .arg(argument);
 }
 
 bool OptimObjective::definedStart(const Eigen::VectorXd& values, QString* error) const

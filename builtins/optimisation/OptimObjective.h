@@ -35,6 +35,8 @@ public:
     int evaluations() const { return m_evaluations; }
     int parameterCount() const { return int(m_parameters.size()); }
     const QString& text() const { return m_text; }
+    // The refusal of an argument whose value is no function.
+    static QString notFunctionMessage(const QString& argument);
 
 private:
     bool run(const Eigen::VectorXd& x, struct EvaluationResult* r, QString* error);
@@ -58,6 +60,7 @@ private:
     int m_cols;
     NVRMatrixDouble m_extra;
     bool m_hasExtra = false;
+    bool m_notFunction = false;
     int m_evaluations = 0;
     QString m_solver;
 };

@@ -3,6 +3,7 @@
 #include "builtins/linalg/HandleArgument.h"
 #include "builtins/linalg/LinalgArguments.h"
 #include "builtins/calculus/AdaptiveQuadrature.h"
+#include "core/CallArguments.h"
 #include "core/EvaluatorResults.h"
 #include "core/FunctionHandle.h"
 #include "core/NVRExpressionEvaluator.h"
@@ -65,7 +66,7 @@ Result QuadBuiltins::evaluateQuad(NVRExpressionEvaluator& ev, const Args& args)
         return makeResult(ArgumentError, lowerText);
     if (!LinalgArguments::readScalar(ev, args.at(2), upperText, &b, &failure))
         return makeResult(ArgumentError, upperText);
-    if (args.size() >= 4 && args.at(3).trimmed() != QLatin1String("[]")) {
+    if (args.size() >= 4 && !CallArguments::isEmptyPlaceholder(args.at(3))) {
         const QString tolText = QCoreApplication::translate("QuadBuiltins", "quad的容差必须是正数");
         if (!LinalgArguments::readScalar(ev, args.at(3), tolText, &tol, &failure) || !(tol > 0.0))
             return makeResult(ArgumentError, tolText);

@@ -1,6 +1,7 @@
 #include "builtins/signal/ConvolutionBuiltins.h"
 
 #include "builtins/statistics/StatisticsData.h"
+#include "core/CallArguments.h"
 #include "core/InterruptPoll.h"
 #include "core/ParallelElements.h"
 #include "core/NVRExpressionEvaluator.h"
@@ -388,7 +389,7 @@ Result ConvolutionBuiltins::evaluateFilter(NVRExpressionEvaluator& ev, const Arg
         return failure;
     const int slices = StatisticsData::sliceCount(x, dim);
     NVRMatrixDouble zi(int(order), slices);
-    if (args.size() >= 4 && args.at(3).trimmed() != QLatin1String("[]")) {
+    if (args.size() >= 4 && !CallArguments::isEmptyPlaceholder(args.at(3))) {
         NVRMatrixDouble given;
         const QString message = QCoreApplication::translate("ConvolutionBuiltins", "filter的初始条件长度必须是max(length(a), length(b))-1");
         if (!StatisticsData::readData(ev, args.at(3), message, &given, &failure))

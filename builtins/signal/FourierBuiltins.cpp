@@ -6,6 +6,7 @@
 #include "builtins/signal/FourierSlices.h"
 #include "builtins/signal/TransformArgument.h"
 #include "builtins/statistics/StatisticsData.h"
+#include "core/CallArguments.h"
 #include "core/EvaluatorResults.h"
 #include "core/NVRComplexMatrix.h"
 #include "core/NVRExpressionEvaluator.h"
@@ -51,7 +52,7 @@ bool readValues(NVRExpressionEvaluator& ev, const QString& text, const QString& 
 // A transform length: a positive whole number, or [] for the data's own.
 bool readLength(NVRExpressionEvaluator& ev, const QString& text, const QString& name, int* n, Result* failure)
 {
-    if (text.trimmed() == QLatin1String("[]"))
+    if (CallArguments::isEmptyPlaceholder(text))
         return true;
     double length = 0.0;
     const QString message = QCoreApplication::translate("FourierBuiltins", "%1的长度参数必须是正整数").arg(name);

@@ -2,6 +2,7 @@
 
 #include "builtins/statistics/RunningWindow.h"
 #include "builtins/statistics/StatisticsData.h"
+#include "core/CallArguments.h"
 #include "core/NVRExpressionEvaluator.h"
 
 #include <QCoreApplication>
@@ -31,7 +32,7 @@ bool readOptions(Args* args, Options* options)
             options->omitNaN = word == QLatin1String("omitnan");
         else if (word == QLatin1String("zeropad") || word == QLatin1String("truncate"))
             options->padZeros = word == QLatin1String("zeropad");
-        else if (args->back().trimmed().startsWith(QLatin1Char('\'')) || args->back().trimmed().startsWith(QLatin1Char('"')))
+        else if (CallArguments::holdsText(args->back()))
             return false;
         else
             break;
@@ -56,7 +57,7 @@ Result MedianFilterBuiltins::evaluateMedfilt1(NVRExpressionEvaluator& ev, const 
         return failure;
     int n = 3;
     const QString windowMessage = failed(QT_TRANSLATE_NOOP("MedianFilterBuiltins", "窗口长度必须为正"));
-    if (args.size() > 1 && args.at(1).trimmed() != QLatin1String("[]")) {
+    if (args.size() > 1 && !CallArguments::isEmptyPlaceholder(args.at(1))) {
         double value = 0.0;
         if (!StatisticsData::readNumber(ev, args.at(1), windowMessage, &value, &failure))
             return failure;

@@ -4,6 +4,7 @@
 #include "builtins/signal/WelchEstimator.h"
 #include "builtins/signal/WindowBuiltins.h"
 #include "builtins/statistics/StatisticsData.h"
+#include "core/CallArguments.h"
 #include "core/NVRExpressionEvaluator.h"
 
 #include <cmath>
@@ -49,7 +50,7 @@ bool prepare(NVRExpressionEvaluator& ev, const Args& args, int signalCount, cons
     const int segment = static_cast<int>(2LL * n / 9);  // floor(n / 4.5)
     std::vector<double> window = WindowBuiltins::hamming(segment >= 2 ? segment : n);
     const QString windowMessage = QCoreApplication::translate("NonparametricSpectrumBuiltins", "%1的窗口参数必须是窗长度或窗向量").arg(name);
-    if (at < args.size() && args.at(at).trimmed() != QLatin1String("[]")) {
+    if (at < args.size() && !CallArguments::isEmptyPlaceholder(args.at(at))) {
         NVRMatrixDouble w;
         if (!StatisticsData::readData(ev, args.at(at), windowMessage, &w, failure))
             return false;

@@ -3,6 +3,7 @@
 #include "builtins/signal/FastFourier.h"
 
 #include "builtins/statistics/StatisticsData.h"
+#include "core/CallArguments.h"
 #include "core/EvaluatorResults.h"
 #include "core/InterruptPoll.h"
 #include "core/NVRExpressionEvaluator.h"
@@ -108,7 +109,7 @@ bool SpectralMath::readOptional(NVRExpressionEvaluator& ev, const QList<QString>
                                 double* out, EvaluationResult* failure)
 {
     *out = fallback;
-    if (index >= args.size() || args.at(index).trimmed() == QLatin1String("[]"))
+    if (index >= args.size() || CallArguments::isEmptyPlaceholder(args.at(index)))
         return true;
     return StatisticsData::readNumber(ev, args.at(index), QCoreApplication::translate("SpectralMath", "参数%1必须是数值标量").arg(index + 1), out,
                                       failure);

@@ -4,6 +4,7 @@
 #include "builtins/statistics/ExtremaScan.h"
 #include "builtins/statistics/ReductionOptions.h"
 #include "builtins/statistics/StatisticsData.h"
+#include "core/CallArguments.h"
 #include "core/ElementPairing.h"
 #include "core/Int32Values.h"
 #include "core/InterruptPoll.h"
@@ -152,7 +153,7 @@ Result extreme(NVRExpressionEvaluator& ev, const Args& args, bool largest)
     Result failure;
     if (!o.read(ev, args, 3, arity, dataMessage, &failure, true))
         return failure;
-    if (o.positional.size() >= 2 && o.positional.at(1).trimmed() != QLatin1String("[]")) {
+    if (o.positional.size() >= 2 && !CallArguments::isEmptyPlaceholder(o.positional.at(1))) {
         if (o.positional.size() == 3)
             return makeResult(ArgumentError, arity);
         ReductionOptions other;

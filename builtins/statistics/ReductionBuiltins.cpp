@@ -5,6 +5,7 @@
 #include "builtins/statistics/ReductionOptions.h"
 #include "builtins/statistics/RowFolds.h"
 #include "builtins/statistics/StatisticsData.h"
+#include "core/CallArguments.h"
 #include "core/EvaluatorResults.h"
 #include "core/Int32Values.h"
 #include "core/InterruptPoll.h"
@@ -162,7 +163,7 @@ Result spread(NVRExpressionEvaluator& ev, const Args& args, const char* name, bo
         return failure;
     int normalisation = 0;
     std::vector<double> weights;
-    if (o.positional.size() >= 2 && o.positional.at(1).trimmed() != QLatin1String("[]")) {
+    if (o.positional.size() >= 2 && !CallArguments::isEmptyPlaceholder(o.positional.at(1))) {
         NVRMatrixDouble w;
         if (!StatisticsData::readData(ev, o.positional.at(1), weightMessage, &w, &failure))
             return failure;

@@ -2,6 +2,7 @@
 
 #include "builtins/statistics/LongPairwiseSum.h"
 
+#include "core/CallArguments.h"
 #include "core/CompactText.h"
 #include "core/EvaluatorResults.h"
 #include "core/InterruptPoll.h"
@@ -177,6 +178,9 @@ bool StatisticsData::readDimension(NVRExpressionEvaluator& ev, const QString& te
 
 QString StatisticsData::optionWord(const QString& text)
 {
+    // An option held in a variable is the option typed.
+    if (CallArguments::runningValue(text))
+        return CallArguments::holdsText(text) ? unquote(text).trimmed().toLower() : QString();
     const QString t = text.trimmed();
     if (t.size() >= 2 && ((t.startsWith(u'\'') && t.endsWith(u'\'')) || (t.startsWith(u'"') && t.endsWith(u'"'))))
         return t.mid(1, t.size() - 2).trimmed().toLower();

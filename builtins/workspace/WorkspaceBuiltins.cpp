@@ -1,6 +1,7 @@
 #include "builtins/workspace/WorkspaceBuiltins.h"
 
 #include "builtins/strings/TextValues.h"
+#include "core/CallArguments.h"
 #include "core/BuiltinTable.h"
 #include "core/EvaluatorResults.h"
 #include "core/LoopFunctions.h"
@@ -30,6 +31,11 @@ bool isIdentifier(const QString& text)
 // form (clear(x) names x).
 bool readName(NVRExpressionEvaluator& ev, const QString& arg, QString* out, Result* failure)
 {
+    // A text the argument holds names the variable, wherever it was typed.
+    if (const Result* held = CallArguments::runningValue(arg)) {
+        if (TextValues::read(*held, out))
+            return true;
+    }
     const QString t = arg.trimmed();
     if (t.startsWith(QLatin1Char('\'')) || t.startsWith(QLatin1Char('"'))) {
         const Result r = ev.evaluate(t);

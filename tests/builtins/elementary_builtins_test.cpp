@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ErrorCase{"realpow(-8, 1/3)", 5, "realpow: 负数不能进行实数幂运算"},
                       ErrorCase{"realpow([1 2], [1 2 3])", 4, "矩阵维度不匹配"},
                       ErrorCase{"realpow(1)", 4, "realpow函数需要两个参数"},
-                      ErrorCase{"realpow(undefined_name_q, 2)", 4, "realpow参数解析失败"},
+                      ErrorCase{"realpow(undefined_name_q, 2)", 1, "Undefined function or variable 'undefined_name_q'"},
                       ErrorCase{"nthroot(-16, 4)", 5, "偶数根不支持负数"},
                       ErrorCase{"nthroot(-8, 3.5)", 5, "偶数根不支持负数"},
                       ErrorCase{"nthroot(8)", 4, "nthroot函数需要2个参数: nthroot(X, N)"},

@@ -161,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"sparse([1 2], [1 2], [5 6 7])", 4, "i、j、s的长度必须相同"},
         ErrorCase{"sparse([0 1], [1 1], [1 2])", 4, "sparse的下标必须是正整数"},
         ErrorCase{"sprand(3, 4, 1.5)", 4, "密度必须在[0,1]范围内"},
-        ErrorCase{"full(undefined_name_q)", 4, "full参数解析失败"}),
+        ErrorCase{"full(undefined_name_q)", 1, "Undefined function or variable 'undefined_name_q'"}),
     [](const ::testing::TestParamInfo<ErrorCase>& info) { return "case" + std::to_string(info.index); });
 
 class MatrixFamilyProperties : public EvaluatorFixture {};

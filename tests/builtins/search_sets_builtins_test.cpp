@@ -190,9 +190,9 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"unique([1 2], 'rows2')", 4, "unique的选项必须是'stable'或'sorted'"},
         ErrorCase{"uniquetol([1 2], -1)", 4, "容差必须是非负数"},
         ErrorCase{"uniquetol('ab')", 4, "uniquetol仅支持数值输入"},
-        ErrorCase{"intersect([1 2], nosuchname)", 4, "intersect参数解析失败"},
+        ErrorCase{"intersect([1 2], nosuchname)", 1, "Undefined function or variable 'nosuchname'"},
         ErrorCase{"ismember(1)", 4, "ismember函数需要2个参数: ismember(A, B)"},
-        ErrorCase{"ismember(nosuchname, 1)", 4, "ismember参数解析失败"},
+        ErrorCase{"ismember(nosuchname, 1)", 1, "Undefined function or variable 'nosuchname'"},
         ErrorCase{"ismembertol(1, 2, -1)", 4, "容差必须是非负数"},
         ErrorCase{"setxor(1)", 4, "setxor函数需要2个参数: setxor(A, B)"}),
     [](const ::testing::TestParamInfo<ErrorCase>& info) { return "case" + std::to_string(info.index); });

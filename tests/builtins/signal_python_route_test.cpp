@@ -65,8 +65,8 @@ class PythonRoutedArguments : public EvaluatorFixture {};
 TEST_F(PythonRoutedArguments, UnevaluableArgumentsAreRefused)
 {
     const EvaluationResult r = run(QStringLiteral("dct2(undefined_signal_q)"));
-    EXPECT_EQ(r.status, ArgumentError);
-    EXPECT_TRUE(r.errorMessage.startsWith(QStringLiteral("dct2: 参数1无法求值"))) << r.errorMessage.toStdString();
+    EXPECT_NE(r.status, Success);
+    EXPECT_EQ(r.errorMessage, NVRExpressionEvaluator::undefinedMessage(QStringLiteral("undefined_signal_q")));
 }
 
 }  // namespace

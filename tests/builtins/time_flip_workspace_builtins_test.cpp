@@ -287,7 +287,10 @@ TEST_F(WorkspaceFunctions, ClearRemovesNamedAndWildcardVariables)
     ASSERT_EQ(run("clear('a')").status, Success);
     EXPECT_FALSE(store.hasVariable("a"));
     EXPECT_TRUE(store.hasVariable("ab"));
-    run("clear(b, nosuch)");
+    // Arguments are evaluated before the call: an unknown name ends it.
+    EXPECT_NE(run("clear(b, nosuch)").status, Success);
+    EXPECT_TRUE(store.hasVariable("b"));
+    run("clear('b', 'nosuch')");
     EXPECT_FALSE(store.hasVariable("b"));
     WorkspaceBuiltins::clearVariables(&store, {QStringLiteral("a*")});
     EXPECT_FALSE(store.hasVariable("ab"));

@@ -97,8 +97,9 @@ TEST_F(EvaluatorFixture, BuiltinErrors)
         {"eye(Inf, 2)", 4, "矩阵维度必须是有限的数值，得到: inf"},
         {"eye(1, 2, 3)", 4, "eye function requires 1 or 2 parameters"},
         {"rand(1, 2, 3)", 4, "rand function requires 1 or 2 parameters"},
-        {"zeros(nope)", 4, "zeros第一个参数求值失败: Undefined function or variable 'nope'"},
-        {"ones(2, nope)", 4, "ones第二个参数求值失败: Undefined function or variable 'nope'"},
+        // An argument that cannot be evaluated ends the call before it runs.
+        {"zeros(nope)", 1, "Undefined function or variable 'nope'"},
+        {"ones(2, nope)", 1, "Undefined function or variable 'nope'"},
         {"linspace(0)", 4, "linspace函数需要2-3个参数"},
         {"linspace(0, 1, 0)", 4, "linspace第三个参数必须是正整数"},
         {"size(1, 2, 3)", 4, "size函数需要1或2个参数"},

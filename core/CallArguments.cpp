@@ -1,0 +1,68 @@
+#include "core/CallArguments.h"
+
+#include "core/CompactText.h"
+#include "core/NVRMatrixDouble.h"
+#include "core/NVRExpressionEvaluator.h"
+
+namespace {
+
+thread_local const CallArguments* t_running = nullptr;
+
+}  // namespace
+
+bool CallArguments::evaluate(NVRExpressionEvaluator& evaluator, const QList<QString>& texts,
+                             EvaluationResult* failure)
+{
+    m_texts = texts;
+    m_values.clear();
+    m_values.reserve(static_cast<size_t>(texts.size()));
+    for (const QString& text : m_texts) {
+        EvaluationResult r = evaluator.evaluate(text);
+        if (r.status != Success) {
+            *failure = std::move(r);
+            m_values.clear();
+            return false;
+        }
+        m_values.push_back(std::move(r));
+    }
+    return true;
+}
+
+const EvaluationResult* CallArguments::valueOfText(const QString& text) const
+{
+    const QChar* data = text.constData();
+    for (int k = 0; k < m_texts.size(); ++k) {
+        const QString& t = m_texts.at(k);
+        if (t.constData() == data && t.size() == text.size() && !t.isEmpty())
+            return &m_values.at(static_cast<size_t>(k));
+    }
+    return nullptr;
+}
+
+const CallArguments* CallArguments::current() { return t_running; }
+
+const EvaluationResult* CallArguments::runningValue(const QString& text)
+{
+    return t_running ? t_running->valueOfText(text) : nullptr;
+}
+
+bool CallArguments::holdsText(const QString& text)
+{
+    if (const EvaluationResult* value = runningValue(text))
+        return value->valueType == StringType || CompactText::isText(value->value);
+    const QString t = text.trimmed();
+    return t.size() >= 2 && ((t.startsWith(u'\'') && t.endsWith(u'\'')) || (t.startsWith(u'"') && t.endsWith(u'"')));
+}
+
+bool CallArguments::isEmptyPlaceholder(const QString& text)
+{
+    if (const EvaluationResult* value = runningValue(text)) {
+        NVRMatrixDouble m;
+        return !holdsText(text) && value->toMatrix(&m, false) && m.rows() == 0 && m.cols() == 0;
+    }
+    return QString(text).remove(u' ') == QLatin1String("[]");
+}
+
+CallArguments::Scope::Scope(const CallArguments* arguments) : m_previous(t_running) { t_running = arguments; }
+
+CallArguments::Scope::~Scope() { t_running = m_previous; }

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "core/EvaluationResult.h"
+
+#include <QList>
+#include <QString>
+
+#include <vector>
+
+class NVRExpressionEvaluator;
+
+// The values of one call's arguments, each evaluated once, left to right, in
+// the caller's context, before the callee runs. A callee that reads an
+// argument through its text (the evaluator's evaluate) is answered the value
+// computed here: the text is matched by identity, so a callee's own texts
+// (a handle body, an expression it builds) are never taken for an argument.
+class CallArguments {
+public:
+    // Evaluates every text in order; false with *failure set to the first
+    // failure, the later texts left unevaluated.
+    bool evaluate(NVRExpressionEvaluator& evaluator, const QList<QString>& texts, EvaluationResult* failure);
+
+    int size() const { return static_cast<int>(m_values.size()); }
+    bool isEmpty() const { return m_values.empty(); }
+    // The argument as the caller typed it, for messages.
+    const QString& text(int k) const { return m_texts.at(k); }
+    const EvaluationResult& value(int k) const { return m_values.at(static_cast<size_t>(k)); }
+    const QList<QString>& texts() const { return m_texts; }
+    // The value of the argument whose text is this very string (shared
+    // data, not equal contents), or null.
+    const EvaluationResult* valueOfText(const QString& text) const;
+
+    // The innermost call running on this thread, or null.
+    static const CallArguments* current();
+    // The value of an argument of the running call given its very text, or
+    // null (see valueOfText).
+    static const EvaluationResult* runningValue(const QString& text);
+    // Whether the argument is a text: a quoted literal, or an argument of
+    // the running call whose value is a text.
+    static bool holdsText(const QString& text);
+
+    // Whether the argument is the empty matrix that stands for a skipped
+    // argument: typed as [] or an argument of the running call whose value
+    // is 0 x 0.
+    static bool isEmptyPlaceholder(const QString& text);
+
+    // Installs the arguments as this thread's running call for its
+    // lifetime, the previous one restored after.
+    class Scope {
+    public:
+        explicit Scope(const CallArguments* arguments);
+        ~Scope();
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+    private:
+        const CallArguments* m_previous;
+    };
+
+private:
+    QList<QString> m_texts;
+    std::vector<EvaluationResult> m_values;
+};

@@ -1,0 +1,76 @@
+// Calls take values, on every route (typed alone, in a list, in a block, in
+// a script, and inside a handle): an argument is evaluated once, in order,
+// before the callee runs; an option or an empty placeholder held in a
+// variable is the one typed; an expression where a solver needs a function
+// is evaluated like any argument, and its value refused.
+#include "SessionRoutes.h"
+
+using sessiontest::Case;
+using sessiontest::Var;
+
+namespace {
+
+class CallsTakeValues : public ::testing::TestWithParam<Case> {};
+
+TEST_P(CallsTakeValues, TypedOnEachRouteAndInAScript)
+{
+    sessiontest::runAllRoutes(GetParam());
+    sessiontest::runAsScript(GetParam());
+}
+
+const char* const kRefused = "'x^2 - 2' is not a function: give a function handle such as @(x) x^2 - 2, "
+                             "or a text holding one";
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, CallsTakeValues,
+    ::testing::ValuesIn(std::vector<Case>{
+        // Options held in variables.
+        Case{"c = conv([1 2 3], [1 1 1], opt)", {"opt = 'same';"}, {}, {{"c", {3, 6, 5}, 1, 3}}},
+        Case{"y = interp1([1 2 3], [4 5 6], 2.4, m)", {"m = 'nearest';"}, {"y = 5"}, {{"y", {5}}}},
+        Case{"y = medfilt1([3 1 4 1 5 9 2 6], e)", {"e = [];"}, {}, {{"y", {1, 3, 1, 4, 5, 5, 6, 2}, 1, 8}}},
+        Case{"y = max([1 5; 7 2], e, 2)", {"e = [];"}, {}, {{"y", {5, 7}, 2, 1}}},
+        // Inside a handle: the option arrives as the handle's parameter.
+        Case{"c = f('valid')", {"f = @(o) conv([1 2 3], [1 1], o);"}, {}, {{"c", {3, 5}, 1, 2}}},
+        // A solver's function: a handle or a text holding one; an
+        // expression is evaluated, and a number is refused.
+        Case{"r = fzero(@(x) x^2 - 2, 1)", {}, {}, {{"r", {1.4142135623730951}}}, {}, {}, sessiontest::AllRoutes, 1e-9},
+        Case{"r = fzero('x^2 - 2', 1)", {}, {}, {{"r", {1.4142135623730951}}}, {}, {}, sessiontest::AllRoutes, 1e-9},
+        Case{"r = fzero(g, 1)", {"g = '@(x) x^2 - 2';"}, {}, {{"r", {1.4142135623730951}}}, {}, {}, sessiontest::AllRoutes, 1e-9},
+        Case{"r = fzero(x^2 - 2, 1)", {"x = 3;"}, {kRefused}, {}, {}, {"r"}},
+        // Evaluated once: fprintf's text is printed once, and its value, the
+        // count of bytes, is the argument.
+        Case{"z = eye(fprintf('ab\\n'))", {}, {"ab"}, {{"z", {1, 0, 0, 0, 1, 0, 0, 0, 1}, 3, 3}}, {}, {}},
+        // Indexing a complex value reads its index once.
+        Case{"w = z(fprintf('kk\\n'))", {"z = [1+2i 3-4i 5];"}, {"kk", "w = 5"}, {{"w", {5}}}},
+    }),
+    nvrtest::namedBy(&Case::line));
+
+namespace {
+
+// Lines of the transcript that are exactly `text`.
+int countLines(const uitest::Session& s, const QString& text)
+{
+    int n = 0;
+    for (const uitest::Session::Line& l : s.lines())
+        n += l.text == text;
+    return n;
+}
+
+TEST(CallsTakeValuesOnce, AMarkerPrintsOnceOnEveryRoute)
+{
+    const QString call = QStringLiteral("z = eye(fprintf('ab\\n'));");
+    const QStringList typedRoutes{call, QStringLiteral("q = 1; ") + call, QStringLiteral("if 1, ") + call + QStringLiteral(" end"),
+                                  QStringLiteral("h = @() eye(fprintf('ab\\n')); z = h();")};
+    for (const QString& typed : typedRoutes) {
+        uitest::Session s;
+        s.type(typed);
+        EXPECT_EQ(countLines(s, QStringLiteral("ab")), 1) << typed.toStdString();
+    }
+    uitest::Session script;
+    script.console->executeScriptLines(call + QLatin1Char('\n'), QStringLiteral("once.m"));
+    EXPECT_EQ(countLines(script, QStringLiteral("ab")), 1) << "script";
+}
+
+} // namespace
