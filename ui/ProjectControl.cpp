@@ -93,7 +93,8 @@ void ProjectControl::openRecent(const QString& path)
     if (m_manager->isProjectOpen() && !m_manager->closeProject())
         return;
     if (!m_manager->openProject(path))
-        QMessageBox::warning(m_window, tr("Open Project"), tr("Cannot open project file!"));
+        QMessageBox::warning(m_window, tr("Open Project"),
+                             (tr("Cannot open project file!") + QLatin1Char('\n') + m_manager->lastError()).trimmed());
 }
 
 void ProjectControl::fillRecentMenu(QMenu* menu)
