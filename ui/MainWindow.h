@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class QDockWidget;
@@ -244,8 +245,8 @@ private:
     void reportSyncProblems(NVRConsoleWidget* target, const QStringList& problems);
     void onPlotImageGenerated(QString imagePath);
     void connectPythonConsole();
-    void writeEditedCell(const QString& name, int row, int column, double value);
     void setRunsPending(int delta);
+    void startNextWaitingRun();
 
     // Editor.
     NVRCodeEditor* currentEditor() const;
@@ -296,5 +297,9 @@ private:
     bool m_isExecuting = false;
     bool m_tearingDown = false;
     int m_pendingRuns = 0;
+    // Python runs wait until the one before has been read back into the
+    // workspace: each is sent the workspace as that run left it.
+    QList<std::function<void()>> m_waitingRuns;
+    bool m_runInFlight = false;
     QString m_currentFile;
 };
