@@ -445,3 +445,16 @@ WorkspaceSync::ApplyReport WorkspaceSync::applyRecords(WorkspaceStore* store, co
     }
     return report;
 }
+
+QVariant WorkspaceSync::withoutNames(const QVariant& reply, const QSet<QString>& names, bool all)
+{
+    if (!all && names.isEmpty())
+        return reply;
+    QVariantMap map = reply.toMap();
+    QVariantList kept;
+    for (const QVariant& record : map.value(QStringLiteral("WORKSPACE_VAR")).toList())
+        if (!all && !names.contains(record.toMap().value(QStringLiteral("name")).toString()))
+            kept << record;
+    map.insert(QStringLiteral("WORKSPACE_VAR"), kept);
+    return map;
+}

@@ -1,5 +1,6 @@
 #pragma once
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -58,6 +59,10 @@ public:
     // unchanged value is not written again. A value named as skipped (a type
     // the workspace cannot hold) takes the stored one of its name away.
     static ApplyReport applyRecords(WorkspaceStore* store, const QVariant& reply);
+    // The reply without the records of `names` (of every name when `all`):
+    // names cleared here while the run was out, which the interpreter
+    // forgets after it.
+    static QVariant withoutNames(const QVariant& reply, const QSet<QString>& names, bool all);
 
 private:
     // A matrix's elements as JSON rows, or packed into the block when large.

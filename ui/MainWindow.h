@@ -5,6 +5,7 @@
 #include <QList>
 #include <QMainWindow>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -301,5 +302,10 @@ private:
     // workspace: each is sent the workspace as that run left it.
     QList<std::function<void()>> m_waitingRuns;
     bool m_runInFlight = false;
+    // Names cleared here while a run is out: its answer must not bring
+    // them back (the interpreter forgets them after the run).
+    QSet<QString> m_clearedDuringRun;
+    bool m_allClearedDuringRun = false;
+    bool m_applyingSync = false;
     QString m_currentFile;
 };

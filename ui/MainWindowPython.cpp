@@ -97,11 +97,16 @@ void MainWindow::connectExecutorSignals()
     // Names cleared here leave the interpreter too, so the next run cannot
     // bring them back.
     if (WorkspaceStore* store = workspaceStore()) {
-        connect(store, &WorkspaceStore::cleared, m_pythonExecutor,
-                [executor = m_pythonExecutor] { executor->forgetVariables({}); });
+        connect(store, &WorkspaceStore::cleared, m_pythonExecutor, [this, executor = m_pythonExecutor] {
+            executor->forgetVariables({});
+            if (m_runInFlight && !m_applyingSync && !m_tearingDown)
+                m_allClearedDuringRun = true;
+        });
         connect(store, &WorkspaceStore::variableRemoved, m_pythonExecutor,
-                [executor = m_pythonExecutor](const QString& name) {
+                [this, executor = m_pythonExecutor](const QString& name) {
                     executor->forgetVariables({name});
+                    if (m_runInFlight && !m_applyingSync && !m_tearingDown)
+                        m_clearedDuringRun.insert(name);
                 });
     }
     if (m_pythonStatusLabel)
@@ -242,6 +247,8 @@ void MainWindow::executePythonCode(const QString& rawCode, NVRConsoleWidget* con
 void MainWindow::startNextWaitingRun()
 {
     m_runInFlight = false;
+    m_clearedDuringRun.clear();
+    m_allClearedDuringRun = false;
     if (!m_waitingRuns.isEmpty())
         m_waitingRuns.takeFirst()();
 }
@@ -298,9 +305,13 @@ void MainWindow::parseWorkspaceVariables(const QVariant& reply, NVRConsoleWidget
     }
     NVRConsoleWidget* shown = target ? target : m_mainConsole;
     try {
-        const WorkspaceSync::ApplyReport report = WorkspaceSync::applyRecords(store, reply);
+        m_applyingSync = true;
+        const WorkspaceSync::ApplyReport report = WorkspaceSync::applyRecords(
+            store, WorkspaceSync::withoutNames(reply, m_clearedDuringRun, m_allClearedDuringRun));
+        m_applyingSync = false;
         reportSyncProblems(shown, report.problems);
     } catch (const std::exception& e) {
+        m_applyingSync = false;
         DebugLog::write(QStringLiteral("[PARSE_ERROR] Exception in parseWorkspaceVariables: %1")
                             .arg(QString::fromUtf8(e.what())));
         reportSyncProblems(shown, {QString::fromUtf8(e.what())});

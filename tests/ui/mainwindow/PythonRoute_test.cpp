@@ -161,6 +161,23 @@ TEST_F(PythonRouteTest, AQueuedRunStartsFromTheWorkspaceTheRunBeforeLeft)
     EXPECT_FALSE(store->hasVariable(QStringLiteral("w")));
 }
 
+// A name cleared here while a run is out stays cleared: the run's answer,
+// made before the interpreter forgot it, does not bring it back.
+TEST_F(PythonRouteTest, ANameClearedWhileARunIsOutStaysCleared)
+{
+    ASSERT_TRUE(run(QStringLiteral("w = 1.0\nu = 2.0"), QStringLiteral("u")));
+    window->executePythonCode(QStringLiteral("v = 3.0"), nullptr);
+    // The run is out until the event loop turns: the clear comes meanwhile.
+    store->removeVariable(QStringLiteral("w"));
+    ASSERT_TRUE(mwtest::waitUntil([&] { return store->hasVariable(QStringLiteral("v")) && !window->isExecuting(); },
+                                  60000));
+    EXPECT_FALSE(store->hasVariable(QStringLiteral("w")));
+    ASSERT_TRUE(run(QStringLiteral("seen = 'w' in globals()"), QStringLiteral("seen")));
+    EXPECT_EQ(store->getVariable(QStringLiteral("seen")).data.toBool(), false);
+    EXPECT_FALSE(store->hasVariable(QStringLiteral("w")));
+    EXPECT_EQ(store->getVariable(QStringLiteral("u")).data.toDouble(), 2.0);
+}
+
 // A value of a subclass of a crossing type is named in the window, once;
 // its properties never run.
 TEST_F(PythonRouteTest, ASkippedSubclassIsNamedInTheWindow)
