@@ -90,8 +90,8 @@ def _packed_bytes(value):
     kind = type(value)
     if kind is str:
         return 6 * len(value)
-    if kind is np.ndarray:
-        return 8 * value.size * (2 if value.dtype.kind == 'c' else 1)
+    if kind is np.ndarray or kind is np.matrix or kind is np.memmap:
+        return 8 * np.ndarray.view(value, np.ndarray).size * (2 if value.dtype.kind == 'c' else 1)
     return 0
 
 
@@ -179,6 +179,9 @@ def _variable_record(name, value):
     np, scalars = _numpy()
     if kind is np.ndarray or id(kind) in scalars:
         return _array_record(name, value)
+    if kind is np.matrix or kind is np.memmap:
+        # numpy's own subclasses (no user code): their data as a plain array.
+        return _array_record(name, np.ndarray.view(value, np.ndarray))
     mro = _mro_of(kind)
     subclass = _subclass_text(mro)
     if subclass is not None:
@@ -218,7 +221,7 @@ def query(ns):
                 if record is not None:
                     budget -= cost
         except Exception as e:  # noqa: BLE001 - one value never stops the others
-            record = _record(name, 'unsupported', '1x1', '%s: %s' % (_name_of(type(value)), type(e).__name__))
+            record = _record(name, 'unsupported', '1x1', '%s: %s' % (_name_of(type(value)), _name_of(type(e))))
         if record is None:
             continue
         if record['type'] == 'unsupported':

@@ -568,6 +568,7 @@ TEST(WorkspaceSync, UserCodeNeverRunsAndSubclassesAreNamed)
         "t = Text('abc')\n"
         "n = Count(4)\n"
         "plain = np.float64(2.5)\n"
+        "mat = np.matrix([[1.0, 2.0], [3.0, 4.0]])\n"
         "ok = 1.5\n").arg(literal);
     const SessionRun run = runInSession(code, WorkspaceSync::injection(&store).text, true);
     EXPECT_TRUE(run.output.isEmpty()) << run.output.toStdString();
@@ -590,6 +591,8 @@ TEST(WorkspaceSync, UserCodeNeverRunsAndSubclassesAreNamed)
     EXPECT_FALSE(store.hasVariable(QStringLiteral("f")));
     EXPECT_EQ(store.getVariable(QStringLiteral("plain")).data.toDouble(), 2.5);
     EXPECT_EQ(store.getVariable(QStringLiteral("ok")).data.toDouble(), 1.5);
+    // numpy's own matrix class runs no user code: it crosses as its data.
+    EXPECT_EQ(store.getVariable(QStringLiteral("mat")).data.value<NVRMatrixDouble>(), matrix(2, 2, {1, 2, 3, 4}));
     for (const char* skipped : {"a", "w", "o", "t", "n"})
         EXPECT_FALSE(store.hasVariable(QLatin1String(skipped))) << skipped;
 }
