@@ -217,7 +217,8 @@ void NVRProjectBrowser::onOpenProject()
     if (m_manager->openProject(chosen))
         refreshAll();
     else
-        QMessageBox::warning(this, tr("Error"), tr("Cannot open project file!"));
+        QMessageBox::warning(this, tr("Error"),
+                             (tr("Cannot open project file!") + QLatin1Char('\n') + m_manager->lastError()).trimmed());
 }
 
 void NVRProjectBrowser::onSaveProject()

@@ -2,6 +2,7 @@
 #include "base/LogCategories.h"
 
 #include "base/AtomicFileWriter.h"
+#include "base/SafeFileReader.h"
 
 #include "projects/ProjectFileFormat.h"
 
@@ -16,6 +17,9 @@
 namespace {
 
 constexpr int kMaxRecentProjects = 10;
+// A project file lists paths and a few settings: kilobytes. Anything past
+// this is no project file, and is refused before it is read.
+constexpr qint64 kMaxProjectFileBytes = 16 << 20;
 const char* const kRecentKey = "recentProjects";
 
 QSettings recentStore()
@@ -113,14 +117,14 @@ bool NVRProjectManager::createProject(const QString& name, const QString& folder
 bool NVRProjectManager::openProject(const QString& filePath)
 {
     // Read and check the file first: a file that cannot be used changes nothing.
-    QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        qCWarning(lcProjects) << "Cannot open the project file:" << filePath;
+    m_lastError.clear();
+    QByteArray bytes;
+    if (!readProjectFile(filePath, &bytes))
         return false;
-    }
-    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll());
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes);
     if (!doc.isObject()) {
         qCWarning(lcProjects) << "Malformed project file:" << filePath;
+        m_lastError = tr("%1 is not a project file: its content is not a project description").arg(filePath);
         return false;
     }
 
@@ -144,6 +148,21 @@ bool NVRProjectManager::openProject(const QString& filePath)
     addToRecentProjects(filePath);
     emit projectOpened(filePath);
     return true;
+}
+
+// Devices, FIFOs and folders are refused by kind before anything is
+// opened, and a file larger than any project file is refused by size.
+bool NVRProjectManager::readProjectFile(const QString& filePath, QByteArray* bytes)
+{
+    SafeFileReader::Options options;
+    options.text = true;
+    options.maxBytes = kMaxProjectFileBytes;
+    SafeFileReader reader(filePath, options);
+    if (reader.readAll(bytes))
+        return true;
+    qCWarning(lcProjects) << "Cannot open the project file:" << filePath << reader.errorString();
+    m_lastError = reader.errorString();
+    return false;
 }
 
 bool NVRProjectManager::closeProject()

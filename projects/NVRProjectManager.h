@@ -22,7 +22,10 @@ public:
     bool hasSaveQuestion() const { return static_cast<bool>(m_question); }
 
     bool createProject(const QString& name, const QString& folder);
+    // False, with the reason in lastError(), when the file cannot be read
+    // or is no project file; the open project then stays as it was.
     bool openProject(const QString& filePath);
+    QString lastError() const { return m_lastError; }
     // False when the project stays open (cancelled, or its save failed).
     bool closeProject();
     bool saveProject();
@@ -67,6 +70,7 @@ private:
     ProjectSaveAnswer ask(const QString& text) const;
     bool writeProject(const ProjectInfo& info, const QString& filePath) const;
     void writeRecentProjects() const;
+    bool readProjectFile(const QString& filePath, QByteArray* bytes);
 
     bool m_open = false;
     bool m_modified = false;
@@ -74,4 +78,5 @@ private:
     QString m_projectFile;
     QStringList m_recentProjects;
     ProjectSaveQuestion m_question;
+    QString m_lastError;
 };

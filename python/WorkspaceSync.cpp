@@ -177,12 +177,6 @@ QString WorkspaceSync::elementsJson(const NVRMatrixDouble& m, QByteArray* block)
     return json;
 }
 
-bool WorkspaceSync::needsQuery(const QString& code)
-{
-    static const QRegularExpression assignment(QStringLiteral("[^=!<>]=[^=]"));
-    return assignment.match(code).hasMatch() || code.contains(QLatin1String("import"));
-}
-
 bool WorkspaceSync::readSize(const QString& text, int* rows, int* cols)
 {
     static const QRegularExpression pattern(QStringLiteral("^(\\d{1,9})x(\\d{1,9})$"));
@@ -435,11 +429,32 @@ WorkspaceSync::ApplyReport WorkspaceSync::applyRecords(WorkspaceStore* store, co
     for (const QVariant& record : records.toList()) {
         Variable v;
         QString problem;
-        if (readRecord(record, &v, &problem))
+        if (readRecord(record, &v, &problem)) {
             WorkspaceSync::store(store, v, &report);
-        else
-            report.problems << (v.name.isEmpty() ? problem
-                                                 : QStringLiteral("%1: %2").arg(v.name, problem));
+            continue;
+        }
+        // A value of a type the workspace cannot hold replaced the one it
+        // had: that one is out of date, and would be sent back over it.
+        if (record.toMap().value(QStringLiteral("type")) == QLatin1String("unsupported")
+            && problem.startsWith(QLatin1String("skipped, a ")) && store->hasVariable(v.name)) {
+            store->removeVariable(v.name);
+            ++report.removed;
+            problem += QStringLiteral("; its old value left the workspace");
+        }
+        report.problems << (v.name.isEmpty() ? problem : QStringLiteral("%1: %2").arg(v.name, problem));
     }
     return report;
+}
+
+QVariant WorkspaceSync::withoutNames(const QVariant& reply, const QSet<QString>& names, bool all)
+{
+    if (!all && names.isEmpty())
+        return reply;
+    QVariantMap map = reply.toMap();
+    QVariantList kept;
+    for (const QVariant& record : map.value(QStringLiteral("WORKSPACE_VAR")).toList())
+        if (!all && !names.contains(record.toMap().value(QStringLiteral("name")).toString()))
+            kept << record;
+    map.insert(QStringLiteral("WORKSPACE_VAR"), kept);
+    return map;
 }

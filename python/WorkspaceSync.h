@@ -1,5 +1,6 @@
 #pragma once
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -11,8 +12,9 @@ class WorkspaceStore;
 // The two directions of workspace synchronisation with the persistent Python
 // interpreter (resources/python/workspace.py): variables go in as JSON data
 // (checked names, full precision numbers, matrices as nested lists), and the
-// "WORKSPACE_VAR" records come back in the request's reply frame and are read
-// strictly. What the user's code prints is never read as records.
+// "WORKSPACE_VAR" records come back in the request's reply frame (after
+// every run) and are read strictly. What the user's code prints is never
+// read as records.
 class WorkspaceSync
 {
 public:
@@ -32,9 +34,6 @@ public:
     // the imaginary parts.
     static QString complexInjection(const QString& name, const NVRComplexMatrix& z,
                                     QByteArray* block = nullptr);
-
-    // An assignment ("[^=!<>]=[^=]") or an import needs the workspace query.
-    static bool needsQuery(const QString& code);
 
     // One record read back. value holds a double, bool, text, NVRComplex,
     // NVRComplexMatrix or NVRMatrixDouble.
@@ -57,8 +56,13 @@ public:
     // The query's reply ({"WORKSPACE_VAR": [records], "removed": [names]})
     // into the store: the names deleted in Python are removed. A record that
     // does not read is reported and never touches the stored variable; an
-    // unchanged value is not written again.
+    // unchanged value is not written again. A value named as skipped (a type
+    // the workspace cannot hold) takes the stored one of its name away.
     static ApplyReport applyRecords(WorkspaceStore* store, const QVariant& reply);
+    // The reply without the records of `names` (of every name when `all`):
+    // names cleared here while the run was out, which the interpreter
+    // forgets after it.
+    static QVariant withoutNames(const QVariant& reply, const QSet<QString>& names, bool all);
 
 private:
     // A matrix's elements as JSON rows, or packed into the block when large.

@@ -5,9 +5,11 @@
 #include <QList>
 #include <QMainWindow>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class QDockWidget;
@@ -244,8 +246,8 @@ private:
     void reportSyncProblems(NVRConsoleWidget* target, const QStringList& problems);
     void onPlotImageGenerated(QString imagePath);
     void connectPythonConsole();
-    void writeEditedCell(const QString& name, int row, int column, double value);
     void setRunsPending(int delta);
+    void startNextWaitingRun();
 
     // Editor.
     NVRCodeEditor* currentEditor() const;
@@ -296,5 +298,14 @@ private:
     bool m_isExecuting = false;
     bool m_tearingDown = false;
     int m_pendingRuns = 0;
+    // Python runs wait until the one before has been read back into the
+    // workspace: each is sent the workspace as that run left it.
+    QList<std::function<void()>> m_waitingRuns;
+    bool m_runInFlight = false;
+    // Names cleared here while a run is out: its answer must not bring
+    // them back (the interpreter forgets them after the run).
+    QSet<QString> m_clearedDuringRun;
+    bool m_allClearedDuringRun = false;
+    bool m_applyingSync = false;
     QString m_currentFile;
 };

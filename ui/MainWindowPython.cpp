@@ -97,11 +97,16 @@ void MainWindow::connectExecutorSignals()
     // Names cleared here leave the interpreter too, so the next run cannot
     // bring them back.
     if (WorkspaceStore* store = workspaceStore()) {
-        connect(store, &WorkspaceStore::cleared, m_pythonExecutor,
-                [executor = m_pythonExecutor] { executor->forgetVariables({}); });
+        connect(store, &WorkspaceStore::cleared, m_pythonExecutor, [this, executor = m_pythonExecutor] {
+            executor->forgetVariables({});
+            if (m_runInFlight && !m_applyingSync && !m_tearingDown)
+                m_allClearedDuringRun = true;
+        });
         connect(store, &WorkspaceStore::variableRemoved, m_pythonExecutor,
-                [executor = m_pythonExecutor](const QString& name) {
+                [this, executor = m_pythonExecutor](const QString& name) {
                     executor->forgetVariables({name});
+                    if (m_runInFlight && !m_applyingSync && !m_tearingDown)
+                        m_clearedDuringRun.insert(name);
                 });
     }
     if (m_pythonStatusLabel)
@@ -200,11 +205,20 @@ void MainWindow::executePythonCode(const QString& rawCode, NVRConsoleWidget* con
     }
     if (printBarePlotUsage(code, target))
         return;
-    const bool query = WorkspaceSync::needsQuery(code);
+    if (m_runInFlight || m_pythonExecutor->isBusy()) {
+        if (target)
+            target->appendOutput(QCoreApplication::translate("MainWindowPython", "⏳ Python正在执行，本次请求已排队"));
+    }
+    if (m_runInFlight) {
+        setRunsPending(+1);
+        m_waitingRuns.append([this, rawCode, console = QPointer<NVRConsoleWidget>(console), freshFigures] {
+            setRunsPending(-1);
+            executePythonCode(rawCode, console, freshFigures);
+        });
+        return;
+    }
     QByteArray block;
     const QString injection = generateVariableInjection(target, &block);
-    if (m_pythonExecutor->isBusy() && target)
-        target->appendOutput(QCoreApplication::translate("MainWindowPython", "⏳ Python正在执行，本次请求已排队"));
 
     PythonRequestHandlers handlers;
     handlers.context = this;
@@ -217,13 +231,26 @@ void MainWindow::executePythonCode(const QString& rawCode, NVRConsoleWidget* con
     };
     handlers.finished = [this, run](int exitCode) { onPythonFinished(run, exitCode); };
     setRunsPending(+1);
+    m_runInFlight = true;
+    // Every run is read back: a deletion or an in-place change (del w,
+    // A.fill(7)) need not hold an assignment.
     const quint64 id = m_pythonExecutor->submitCode(
-        code, handlers, injection.isEmpty() ? QStringLiteral("[]") : injection, query, block, false,
+        code, handlers, injection.isEmpty() ? QStringLiteral("[]") : injection, true, block, false,
         freshFigures);
     if (id == 0 && !run->finished) {
         run->finished = true;
         setRunsPending(-1);
+        startNextWaitingRun();
     }
+}
+
+void MainWindow::startNextWaitingRun()
+{
+    m_runInFlight = false;
+    m_clearedDuringRun.clear();
+    m_allClearedDuringRun = false;
+    if (!m_waitingRuns.isEmpty())
+        m_waitingRuns.takeFirst()();
 }
 
 void MainWindow::onPythonOutput(const std::shared_ptr<PythonRun>& run, const QString& line)
@@ -258,12 +285,12 @@ void MainWindow::onPythonFinished(const std::shared_ptr<PythonRun>& run, int exi
         run->finished = true;
         setRunsPending(-1);
     }
-    if (!run->variables.isValid())
-        return;
     QTimer::singleShot(0, this, [this, run] {
         const QVariant reply = run->variables;
         run->variables.clear();
-        parseWorkspaceVariables(reply, run->target);
+        if (reply.isValid())
+            parseWorkspaceVariables(reply, run->target);
+        startNextWaitingRun();
     });
 }
 
@@ -278,9 +305,13 @@ void MainWindow::parseWorkspaceVariables(const QVariant& reply, NVRConsoleWidget
     }
     NVRConsoleWidget* shown = target ? target : m_mainConsole;
     try {
-        const WorkspaceSync::ApplyReport report = WorkspaceSync::applyRecords(store, reply);
+        m_applyingSync = true;
+        const WorkspaceSync::ApplyReport report = WorkspaceSync::applyRecords(
+            store, WorkspaceSync::withoutNames(reply, m_clearedDuringRun, m_allClearedDuringRun));
+        m_applyingSync = false;
         reportSyncProblems(shown, report.problems);
     } catch (const std::exception& e) {
+        m_applyingSync = false;
         DebugLog::write(QStringLiteral("[PARSE_ERROR] Exception in parseWorkspaceVariables: %1")
                             .arg(QString::fromUtf8(e.what())));
         reportSyncProblems(shown, {QString::fromUtf8(e.what())});
@@ -359,21 +390,8 @@ void MainWindow::onVariableDoubleClicked(QString variableName)
         return;
     }
     auto* viewer = new NVRVariableViewer(this);
-    connect(viewer, &NVRVariableViewer::matrixCellEdited, this, &MainWindow::writeEditedCell);
-    viewer->setVariable(m_workspace->getVariable(variableName));
+    viewer->bindTo(workspaceStore(), variableName);
     if (m_mainConsole)
         m_mainConsole->appendOutput(QCoreApplication::translate("MainWindowPython", "已打开变量 \"%1\" 的查看器").arg(variableName));
 }
 
-// A cell edited in the variable viewer goes into the workspace's matrix.
-void MainWindow::writeEditedCell(const QString& name, int row, int column, double value)
-{
-    WorkspaceStore* store = workspaceStore();
-    NVRMatrixDouble m;
-    if (!store || !store->hasVariable(name) || !VariantValues::toMatrix(store->getVariable(name).data, &m))
-        return;
-    if (row < 0 || column < 0 || row >= m.rows() || column >= m.cols())
-        return;
-    m(row, column) = value;
-    store->addMatrixVariable(name, m);
-}

@@ -130,6 +130,14 @@ static QString kilobytes(long long rows, long long cols)
 
 void NVRVariableViewer::setVariable(const WorkspaceVariable& variable)
 {
+    loadVariable(variable);
+    show();
+    raise();
+    activateWindow();
+}
+
+void NVRVariableViewer::loadVariable(const WorkspaceVariable& variable)
+{
     m_variable = variable;
     setWindowTitle(tr("Variable Viewer - %1").arg(variable.name));
     m_nameLabel->setText(variable.name);
@@ -183,9 +191,6 @@ void NVRVariableViewer::setVariable(const WorkspaceVariable& variable)
     m_sizeLabel->setText(size);
     m_memoryLabel->setText(memory);
     updateDisplay();
-    show();
-    raise();
-    activateWindow();
 }
 
 void NVRVariableViewer::setDisplayFormat(DisplayFormat format)
@@ -201,7 +206,10 @@ QString NVRVariableViewer::cellText(int row, int column) const
 
 void NVRVariableViewer::onRefreshView()
 {
-    updateDisplay();
+    if (m_store)
+        reloadFromStore();
+    else
+        updateDisplay();
 }
 
 // Only a number goes into a matrix cell; the cell keeps its value otherwise.
@@ -209,19 +217,28 @@ void NVRVariableViewer::onCellChanged(int row, int column)
 {
     Q_UNUSED(row);
     Q_UNUSED(column);
-    m_noticeLabel->setText(m_model->matrix().rows() > 0
-                               ? tr("A cell of '%1' takes a number.").arg(m_variable.name)
-                               : tr("Edits are not kept: this viewer shows a copy of '%1'. "
-                                    "Change the variable in the command window.").arg(m_variable.name));
-    m_noticeLabel->show();
+    if (m_detached)
+        return;
+    showNotice(m_model->matrix().rows() > 0
+                   ? tr("A cell of '%1' takes a number.").arg(m_variable.name)
+                   : tr("Edits are not kept: this viewer shows a copy of '%1'. "
+                        "Change the variable in the command window.").arg(m_variable.name));
 }
 
-// The copy shown follows the edit, and the workspace is told.
+// Unbound, the copy shown follows the edit and the owner is told; bound,
+// the store already holds it.
 void NVRVariableViewer::onCellEdited(int row, int column, double value)
 {
-    m_variable.data = QVariant::fromValue(m_model->matrix());
+    if (!m_store)
+        m_variable.data = QVariant::fromValue(m_model->matrix());
     m_noticeLabel->hide();
     Q_EMIT matrixCellEdited(m_variable.name, row, column, value);
+}
+
+void NVRVariableViewer::showNotice(const QString& text)
+{
+    m_noticeLabel->setText(text);
+    m_noticeLabel->show();
 }
 
 namespace {
@@ -317,6 +334,8 @@ void NVRVariableViewer::updateDisplay()
     default:
         break;
     }
+    if (m_detached)
+        markDetached();
 }
 
 void NVRVariableViewer::displayScalar()

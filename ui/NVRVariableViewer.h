@@ -3,6 +3,7 @@
 
 #include <QDialog>
 #include <QList>
+#include <QPointer>
 #include <QStringList>
 #include <QVariantMap>
 
@@ -16,11 +17,15 @@ class NVRVariableViewerModel;
 class QPlainTextEdit;
 class QVBoxLayout;
 class NVRMatrixDouble;
+class WorkspaceStore;
 
-// A dialog showing one workspace variable (a copy) as a table or as text, in
-// a display format of its own. The table is a scrolling grid over the whole
-// value: only the cells on screen are formatted. A matrix cell edited there
-// is announced (matrixCellEdited) for writing back to the workspace.
+// A dialog showing one workspace variable as a table or as text, in a
+// display format of its own. The table is a scrolling grid over the whole
+// value: only the cells on screen are formatted. Bound to a store, the
+// viewer follows its variable (a new value or shape is shown, a removed
+// variable marks the viewer) and an edited matrix cell is written into the
+// store or refused with a notice. Unbound, it shows a copy and announces
+// an edited cell (matrixCellEdited).
 class NVRVariableViewer : public QDialog
 {
     Q_OBJECT
@@ -35,6 +40,11 @@ public:
     ~NVRVariableViewer() override;
 
     void setVariable(const WorkspaceVariable& variable);
+    // Shows the store's variable `name` and stays bound to it.
+    void bindTo(WorkspaceStore* store, const QString& name);
+    bool isBound() const { return !m_store.isNull(); }
+    // The bound variable left the store: its last value stays, read-only.
+    bool isDetached() const { return m_detached; }
     WorkspaceVariable variable() const { return m_variable; }
     DisplayFormat displayFormat() const { return m_format; }
 
@@ -69,6 +79,15 @@ public Q_SLOTS:
 
 private:
     void setupUI();
+    void loadVariable(const WorkspaceVariable& variable);
+    void onStoreChanged(const QString& name);
+    void onStoreRemoved(const QString& name);
+    void onStoreCleared();
+    void reloadFromStore();
+    void markDetached();
+    bool writeCell(int row, int column, double value);
+    bool refuseEdit(const QString& why);
+    void showNotice(const QString& text);
     void updateDisplay();
     void showText(const QString& text);
     void showTable();
@@ -95,4 +114,7 @@ private:
     QPushButton* m_closeButton = nullptr;
     WorkspaceVariable m_variable;
     DisplayFormat m_format = Short;
+    QPointer<WorkspaceStore> m_store;
+    bool m_detached = false;
+    bool m_writing = false;
 };

@@ -41,6 +41,13 @@ void NVRVariableViewerModel::setFormatter(Formatter formatter)
         Q_EMIT dataChanged(index(0, 0), index(m_rows - 1, m_cols - 1), {Qt::DisplayRole});
 }
 
+void NVRVariableViewerModel::replaceMatrix(const NVRMatrixDouble& matrix)
+{
+    if (!m_hasMatrix || matrix.rows() != m_rows || matrix.cols() != m_cols)
+        return;
+    m_matrix = matrix;
+}
+
 QString NVRVariableViewerModel::text(int row, int column) const
 {
     if (row < 0 || column < 0 || row >= m_rows || column >= m_cols)
@@ -87,7 +94,8 @@ Qt::ItemFlags NVRVariableViewerModel::flags(const QModelIndex& index) const
 {
     if (!index.isValid())
         return Qt::NoItemFlags;
-    return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable;
+    const Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+    return m_readOnly ? flags : flags | Qt::ItemIsEditable;
 }
 
 bool NVRVariableViewerModel::setData(const QModelIndex& index, const QVariant& value, int role)
@@ -96,11 +104,14 @@ bool NVRVariableViewerModel::setData(const QModelIndex& index, const QVariant& v
         return false;
     bool ok = false;
     const double number = value.toString().trimmed().toDouble(&ok);
-    if (!m_hasMatrix || !ok) {
+    if (!m_hasMatrix || !ok || m_readOnly) {
         Q_EMIT editRefused(index.row(), index.column());
         return false;
     }
-    m_matrix(index.row(), index.column()) = number;
+    if (!m_writer)
+        m_matrix(index.row(), index.column()) = number;
+    else if (!m_writer(index.row(), index.column(), number))
+        return false;
     Q_EMIT dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
     Q_EMIT cellEdited(index.row(), index.column(), number);
     return true;

@@ -11,13 +11,17 @@
 // a cell is formatted only when the view asks for it, so opening a large
 // matrix formats what is on screen.
 // Fixed texts (a scalar, a matrix received as text) are held as they are.
-// A matrix cell takes a typed number (the viewer writes it back to the
-// workspace); other edits, and texts that are no number, are refused.
+// A matrix cell takes a typed number; with a cell writer set the number is
+// kept only when the writer takes it (the viewer writes it into the
+// workspace first). Other edits, and texts that are no number, are refused.
 class NVRVariableViewerModel : public QAbstractTableModel
 {
     Q_OBJECT
 public:
     using Formatter = std::function<QString(double)>;
+    // Keeps an edited number (and gives the model its new matrix through
+    // replaceMatrix) or refuses it, saying why itself.
+    using CellWriter = std::function<bool(int row, int column, double value)>;
 
     explicit NVRVariableViewerModel(QObject* parent = nullptr);
 
@@ -26,6 +30,12 @@ public:
     void clear();
     // New number texts for every cell (the display format changed).
     void setFormatter(Formatter formatter);
+    void setCellWriter(CellWriter writer) { m_writer = std::move(writer); }
+    // The matrix after a written edit: the same shape, the view kept.
+    void replaceMatrix(const NVRMatrixDouble& matrix);
+    // No cell opens for editing.
+    void setReadOnly(bool readOnly) { m_readOnly = readOnly; }
+    bool isReadOnly() const { return m_readOnly; }
 
     QString text(int row, int column) const;
     const NVRMatrixDouble& matrix() const { return m_matrix; }
@@ -50,6 +60,8 @@ private:
     NVRMatrixDouble m_matrix;
     bool m_hasMatrix = false;
     Formatter m_formatter;
+    CellWriter m_writer;
+    bool m_readOnly = false;
     QList<QStringList> m_texts;
     int m_rows = 0;
     int m_cols = 0;

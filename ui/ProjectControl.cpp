@@ -90,10 +90,10 @@ void ProjectControl::openRecent(const QString& path)
         QMessageBox::warning(m_window, tr("Open Project"), tr("The project file no longer exists: %1").arg(path));
         return;
     }
-    if (m_manager->isProjectOpen() && !m_manager->closeProject())
-        return;
+    // The manager checks the file before it asks about, or closes, the open project.
     if (!m_manager->openProject(path))
-        QMessageBox::warning(m_window, tr("Open Project"), tr("Cannot open project file!"));
+        QMessageBox::warning(m_window, tr("Open Project"),
+                             (tr("Cannot open project file!") + QLatin1Char('\n') + m_manager->lastError()).trimmed());
 }
 
 void ProjectControl::fillRecentMenu(QMenu* menu)

@@ -42,6 +42,7 @@ def inject(ns, variables):
     for item in variables:
         name, kind, value = item['name'], item['type'], item['value']
         _synced.add(name)
+        _named.pop(name, None)
         if kind == 'matrix':
             ns[name] = _matrix(item, value)
         elif kind == 'complex_matrix':
@@ -89,8 +90,8 @@ def _packed_bytes(value):
     kind = type(value)
     if kind is str:
         return 6 * len(value)
-    if issubclass(kind, np.ndarray):
-        return 8 * value.size * (2 if value.dtype.kind == 'c' else 1)
+    if kind is np.ndarray or kind is np.matrix or kind is np.memmap:
+        return 8 * np.ndarray.view(value, np.ndarray).size * (2 if value.dtype.kind == 'c' else 1)
     return 0
 
 
@@ -122,14 +123,50 @@ def _array_record(name, value):
     return _record(name, 'matrix', size, [[float(x) for x in row] for row in value])
 
 
+# Read straight from the type object's slots: a metaclass's own
+# __getattribute__, __mro__ or __name__ never runs.
+_mro_of = type.__dict__['__mro__'].__get__
+_name_of = type.__dict__['__name__'].__get__
+_dict_of = type.__dict__['__dict__'].__get__
+
+# Builtin types that cross by their exact type; a subclass of one is named
+# as skipped (its methods and properties are the user's code).
+_PLAIN = (bool, int, float, complex, str, bytes)
+
+
 def _defines(kind, attribute):
     # Whether a class defines the attribute, read from the classes' own
     # dictionaries: nothing of the value runs (no property getter).
-    return any(attribute in vars(k) for k in type.__dict__['__mro__'].__get__(kind))
+    return any(attribute in _dict_of(k) for k in _mro_of(kind))
+
+
+def _has(mro, base):
+    # By identity: `in` would call a metaclass's __eq__.
+    return any(k is base for k in mro)
+
+
+def _numpy():
+    # numpy and the ids of its exact scalar types (ids, so that a look-up
+    # never hashes a user's class).
+    import numpy as np
+    scalars = getattr(_numpy, 'scalars', None)
+    if scalars is None:
+        scalars = _numpy.scalars = frozenset(id(t) for t in np.sctypeDict.values() if type(t) is type)
+    return np, scalars
+
+
+def _subclass_text(mro):
+    # "F (a subclass of float64)": the nearest base that would cross.
+    np, scalars = _numpy()
+    for base in mro[1:]:
+        if _has(_PLAIN, base) or base is np.ndarray or base is np.generic or id(base) in scalars:
+            return '%s (a subclass of %s)' % (_name_of(mro[0]), _name_of(base))
+    return None
 
 
 def _variable_record(name, value):
-    # Types are told by type(value) alone: the user's code never runs here.
+    # Types are told by type(value) and its MRO alone, compared by identity:
+    # the user's code (a property, __float__, a metaclass) never runs here.
     kind = type(value)
     if kind is bool:
         return _record(name, 'logical', '1x1', value)
@@ -139,30 +176,41 @@ def _variable_record(name, value):
         return _record(name, 'complex', '1x1', [value.real, value.imag])
     if kind is str:
         return _record(name, 'string', '1x%d' % len(value), value)
-    import numpy as np
-    if issubclass(kind, np.generic):
+    np, scalars = _numpy()
+    if kind is np.ndarray or id(kind) in scalars:
         return _array_record(name, value)
-    if issubclass(kind, np.ndarray):
-        # A subclass's own attributes are not asked: its data as a plain array.
-        return _array_record(name, value if kind is np.ndarray else np.ndarray.view(value, np.ndarray))
+    if kind is np.matrix or kind is np.memmap:
+        # numpy's own subclasses (no user code): their data as a plain array.
+        return _array_record(name, np.ndarray.view(value, np.ndarray))
+    mro = _mro_of(kind)
+    subclass = _subclass_text(mro)
+    if subclass is not None:
+        return _record(name, 'unsupported', '1x1', subclass)
     if _defines(kind, 'dtype') and _defines(kind, 'shape'):
         # Array-like but not an array (a scipy sparse matrix, a pandas
         # frame): named as skipped, never sent half-converted.
-        return _record(name, 'unsupported', '1x1', kind.__name__)
+        return _record(name, 'unsupported', '1x1', _name_of(kind))
     return None
+
+
+# The value each skipped name was last named for: a value is named once,
+# not after every run.
+_named = {}
 
 
 def query(ns):
     # The variables that cross, and the names synchronised before that are
-    # gone (deleted here), which the program removes too.
+    # gone (deleted here), which the program removes too. A skipped value
+    # is named (once) and stops being a synchronised name: it never
+    # travelled, so the program holds no copy of it to remove.
     records = []
     budget = _REPLY_BUDGET
     for name, value in list(ns.items()):
-        if not _crosses(name) or name in _SKIP:
+        if type(name) is not str or not _crosses(name) or name in _SKIP:
             continue
         if name in ('pi', 'e', 'inf', 'nan', 'tau') and value is getattr(_math, name, None):
             continue
-        if callable(value) or issubclass(type(value), _types.ModuleType):
+        if callable(value) or _has(_mro_of(type(value)), _types.ModuleType):
             continue
         try:
             cost = _packed_bytes(value)
@@ -173,12 +221,22 @@ def query(ns):
                 if record is not None:
                     budget -= cost
         except Exception as e:  # noqa: BLE001 - one value never stops the others
-            record = _record(name, 'unsupported', '1x1', '%s: %s' % (type(value).__name__, e))
-        if record is not None:
-            records.append(record)
+            record = _record(name, 'unsupported', '1x1', '%s: %s' % (_name_of(type(value)), _name_of(type(e))))
+        if record is None:
+            continue
+        if record['type'] == 'unsupported':
+            _synced.discard(name)
+            if _named.get(name, _named) is value:
+                continue
+            _named[name] = value
+        else:
+            _named.pop(name, None)
             _synced.add(name)
+        records.append(record)
     removed = sorted(name for name in _synced if name not in ns)
     _synced.difference_update(removed)
+    for name in [n for n in _named if n not in ns]:
+        del _named[name]
     return {'WORKSPACE_VAR': records, 'removed': removed}
 
 

@@ -209,3 +209,19 @@ TEST_F(ProjectBrowserTest, RemovingLeavesThePathSelected)
     action("removeScript")->trigger();   // a second remove changes nothing
     EXPECT_EQ(branch(0)->childCount(), 0);
 }
+
+// Choosing a device as the project file in the open dialog says why it
+// cannot be opened, and the open project stays.
+TEST_F(ProjectBrowserTest, OpeningADeviceSaysWhyAndKeepsTheProject)
+{
+    openSample();
+    ASSERT_TRUE(manager->saveProject());
+    const QString before = manager->projectFilePath();
+    ModalAnswerer answers({QStringLiteral("/dev/zero"), QMessageBox::Ok});
+    action("openProject")->trigger();
+    ASSERT_EQ(answers.texts().size(), 1);
+    EXPECT_EQ(answers.texts()[0], QStringLiteral("Cannot open project file!\n"
+                                                 "Cannot read /dev/zero: it is a device, not a file"));
+    EXPECT_EQ(manager->projectFilePath(), before);
+    EXPECT_EQ(label("projectNameLabel"), QStringLiteral("sample"));
+}

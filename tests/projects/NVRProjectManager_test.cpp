@@ -4,10 +4,13 @@
 #include "tests/projects/ProjectTestSupport.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+
+#include <sys/stat.h>
 
 using projtest::ProjectFixture;
 using projtest::readFile;
@@ -365,4 +368,59 @@ TEST_F(ProjectManagerTest, WithoutQuestionNothingModifiedIsDropped)
     manager->setSaveQuestion(nullptr);
     EXPECT_FALSE(manager->closeProject());
     EXPECT_TRUE(manager->isProjectOpen());
+}
+
+namespace {
+
+// A file of `bytes` bytes that takes no room on disk.
+QString sparseFile(const QString& path, qint64 bytes)
+{
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    EXPECT_TRUE(f.resize(bytes));
+    return path;
+}
+
+} // namespace
+
+// Opening something that is no project file (a device that never ends, a
+// FIFO with no writer, a folder, a file of gigabytes) is refused with the
+// reason, at once, without reading it; the open project stays as it was.
+TEST_F(ProjectManagerTest, SpecialAndHugeFilesAreRefusedByName)
+{
+    const QString good = createDemo();
+    ASSERT_TRUE(manager->addScript(script(QStringLiteral("keep.m")), QString()));
+    const QString fifo = path(QStringLiteral("pipe.nqj"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("folder.nqj"))));
+    struct Case { QString file; const char* reason; };
+    const Case cases[] = {
+        {QStringLiteral("/dev/zero"), "it is a device, not a file"},
+        {QStringLiteral("/dev/urandom"), "it is a device, not a file"},
+        {fifo, "it is a FIFO (named pipe), not a file"},
+        {path(QStringLiteral("folder.nqj")), "it is a folder, not a file"},
+        {sparseFile(path(QStringLiteral("huge.nqj")), 3LL << 30), "larger than the 16 MB this reader takes"},
+        {path(QStringLiteral("absent.nqj")), "it does not exist"},
+    };
+    SignalLog log;
+    log.watch(*manager);
+    for (const Case& c : cases) {
+        MessageCapture capture;
+        EXPECT_FALSE(manager->openProject(c.file)) << c.file.toStdString();
+        EXPECT_TRUE(manager->lastError().contains(c.file)) << manager->lastError().toStdString();
+        EXPECT_TRUE(manager->lastError().contains(QLatin1String(c.reason))) << manager->lastError().toStdString();
+        EXPECT_EQ(capture.count(QStringLiteral("Cannot open the project file:")), 1) << c.file.toStdString();
+        EXPECT_TRUE(manager->isProjectOpen());
+        EXPECT_EQ(manager->projectFilePath(), good);
+        EXPECT_EQ(manager->getScripts(QString()).size(), 1);
+    }
+    EXPECT_TRUE(log.events.isEmpty()) << log.events.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(questions.asked.isEmpty());
+    // A binary file is refused as no text; a good one still opens after all that.
+    MessageCapture capture;
+    EXPECT_FALSE(manager->openProject(writeFile(path(QStringLiteral("bin.nqj")), QByteArray("{\0}", 3))));
+    EXPECT_TRUE(manager->lastError().contains(QLatin1String("not a text file"))) << manager->lastError().toStdString();
+    manager->saveProject();
+    EXPECT_TRUE(manager->openProject(good));
+    EXPECT_TRUE(manager->lastError().isEmpty());
 }

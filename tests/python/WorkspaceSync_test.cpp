@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -109,15 +110,6 @@ TEST(WorkspaceSync, NonFiniteAndEmptyValuesInject)
                                      WorkspaceSync::injection(&store).text)
                             .output;
     EXPECT_EQ(out.trimmed(), QStringLiteral("True -inf (0, 3) (1, 3) [[inf, 0.1, nan]]"));
-}
-
-TEST(WorkspaceSync, QueryChoice)
-{
-    struct Case { const char* code; bool full; };
-    const Case cases[] = {{"x = 5", true}, {"import math", true}, {"print(5)", false},
-                          {"x == 5", false}, {"x <= 5", false}, {"y != 2", false}, {"a=b", true}};
-    for (const Case& c : cases)
-        EXPECT_EQ(WorkspaceSync::needsQuery(QString::fromUtf8(c.code)), c.full) << c.code;
 }
 
 namespace {
@@ -526,4 +518,128 @@ TEST(WorkspaceSync, RecordsAreReadStrictly)
     const WorkspaceSync::ApplyReport none = WorkspaceSync::applyRecords(&store, QVariant(QStringLiteral("x")));
     EXPECT_EQ(none.problems.size(), 1);
     EXPECT_EQ(none.stored, 0);
+}
+
+// User classes whose properties, conversions and metaclass would write a
+// marker file if they ran: the query runs none of them, and names each
+// subclass of a type that crosses as skipped, with the type it derives from.
+TEST(WorkspaceSync, UserCodeNeverRunsAndSubclassesAreNamed)
+{
+    QTemporaryDir markers;
+    ASSERT_TRUE(markers.isValid());
+    WorkspaceStore store;
+    store.addScalarVariable(QStringLiteral("f"), 1.0);
+    QString literal;
+    PythonLiteral::toJson(markers.path(), &literal, nullptr);
+    const QString code = QStringLiteral(
+        "import os, numpy as np\n"
+        "def _mark(n):\n"
+        "    open(os.path.join(%1, n), 'w').close()\n"
+        "class Arr(np.ndarray):\n"
+        "    @property\n"
+        "    def size(self): _mark('arr_size'); return 1\n"
+        "    @property\n"
+        "    def dtype(self): _mark('arr_dtype'); return np.dtype(float)\n"
+        "    @property\n"
+        "    def shape(self): _mark('arr_shape'); return (1,)\n"
+        "class F64(np.float64):\n"
+        "    @property\n"
+        "    def dtype(self): _mark('f64_dtype'); return np.dtype(float)\n"
+        "    @property\n"
+        "    def shape(self): _mark('f64_shape'); return ()\n"
+        "    def __float__(self): _mark('f64_float'); return 1.0\n"
+        "class Meta(type):\n"
+        "    def __getattribute__(cls, name): _mark('meta_' + name); return type.__getattribute__(cls, name)\n"
+        "    def __eq__(cls, other): _mark('meta_eq'); return False\n"
+        "    def __hash__(cls): _mark('meta_hash'); return 1\n"
+        "    def __subclasscheck__(cls, o): _mark('meta_sub'); return True\n"
+        "class Watched(float, metaclass=Meta):\n"
+        "    pass\n"
+        "class Odd(metaclass=Meta):\n"
+        "    pass\n"
+        "class Text(str):\n"
+        "    def __len__(self): _mark('text_len'); return 1\n"
+        "class Count(int):\n"
+        "    def __float__(self): _mark('count_float'); return 1.0\n"
+        "a = np.arange(6.0).view(Arr)\n"
+        "f = F64(3.0)\n"
+        "w = Watched(2.0)\n"
+        "o = Odd()\n"
+        "t = Text('abc')\n"
+        "n = Count(4)\n"
+        "plain = np.float64(2.5)\n"
+        "mat = np.matrix([[1.0, 2.0], [3.0, 4.0]])\n"
+        "ok = 1.5\n").arg(literal);
+    const SessionRun run = runInSession(code, WorkspaceSync::injection(&store).text, true);
+    EXPECT_TRUE(run.output.isEmpty()) << run.output.toStdString();
+    EXPECT_TRUE(QDir(markers.path()).entryList(QDir::Files).isEmpty())
+        << QDir(markers.path()).entryList(QDir::Files).join(QLatin1Char(' ')).toStdString();
+    const WorkspaceSync::ApplyReport report =
+        WorkspaceSync::applyRecords(&store, PythonChannel::toVariant(run.reply.result, run.reply.block));
+    QStringList problems = report.problems;
+    problems.sort();
+    EXPECT_EQ(problems, (QStringList{
+                            "a: skipped, a Arr (a subclass of ndarray) value cannot be stored",
+                            "f: skipped, a F64 (a subclass of float64) value cannot be stored; "
+                            "its old value left the workspace",
+                            "n: skipped, a Count (a subclass of int) value cannot be stored",
+                            "t: skipped, a Text (a subclass of str) value cannot be stored",
+                            "w: skipped, a Watched (a subclass of float) value cannot be stored",
+                        }));
+    // The workspace's f was older than Python's F64 one: it is gone, so the
+    // next run cannot send it back over it.
+    EXPECT_FALSE(store.hasVariable(QStringLiteral("f")));
+    EXPECT_EQ(store.getVariable(QStringLiteral("plain")).data.toDouble(), 2.5);
+    EXPECT_EQ(store.getVariable(QStringLiteral("ok")).data.toDouble(), 1.5);
+    // numpy's own matrix class runs no user code: it crosses as its data.
+    EXPECT_EQ(store.getVariable(QStringLiteral("mat")).data.value<NVRMatrixDouble>(), matrix(2, 2, {1, 2, 3, 4}));
+    for (const char* skipped : {"a", "w", "o", "t", "n"})
+        EXPECT_FALSE(store.hasVariable(QLatin1String(skipped))) << skipped;
+}
+
+// The same interpreter, run after run, as the window drives it: a skipped
+// value is named once, deletions and in-place changes arrive, and a name
+// cleared in the workspace leaves Python.
+TEST(WorkspaceSync, RunAfterRunCarriesDeletionsAndInPlaceChanges)
+{
+    PythonSession session(PythonSession::Mode::Interactive);
+    session.setProgram(QStringLiteral("/usr/bin/python3"));
+    ASSERT_TRUE(session.ensureStarted(10000));
+    WorkspaceStore store;
+    store.addMatrixVariable(QStringLiteral("A"), matrix(1, 3, {1, 2, 3}));
+    store.addScalarVariable(QStringLiteral("w"), 4.0);
+    store.addScalarVariable(QStringLiteral("sin"), 5.0);
+    const auto runOnce = [&](const QString& code) {
+        auto reply = std::make_shared<PythonReply>();
+        PythonRequestHandlers h;
+        h.done = [reply](const PythonReply& r) { *reply = r; };
+        PythonRequest request;
+        request.code = code;
+        request.workspace = WorkspaceSync::injection(&store).text;
+        request.query = true;
+        const quint64 id = session.submit(request, h);
+        EXPECT_TRUE(session.waitFor(id, 30000));
+        EXPECT_EQ(reply->exitCode, 0) << reply->message.toStdString();
+        return WorkspaceSync::applyRecords(&store, PythonChannel::toVariant(reply->result, reply->block));
+    };
+    runOnce(QStringLiteral("A.fill(7)"));
+    EXPECT_EQ(store.getVariable(QStringLiteral("A")).data.value<NVRMatrixDouble>(), matrix(1, 3, {7, 7, 7}));
+    runOnce(QStringLiteral("del w"));
+    EXPECT_FALSE(store.hasVariable(QStringLiteral("w")));
+    runOnce(QStringLiteral("del sin"));
+    EXPECT_FALSE(store.hasVariable(QStringLiteral("sin")));
+    // Named once, not after every run.
+    EXPECT_EQ(runOnce(QStringLiteral("class F(float): pass\nq = F(1.0)")).problems.size(), 1);
+    EXPECT_TRUE(runOnce(QStringLiteral("r = 2.0")).problems.isEmpty());
+    // A new value of the name is named again.
+    EXPECT_EQ(runOnce(QStringLiteral("q = F(2.0)")).problems.size(), 1);
+    // Cleared here, it leaves Python (the window sends this on a removal).
+    store.removeVariable(QStringLiteral("r"));
+    PythonRequest forget;
+    forget.exchange = QStringLiteral("workspace");
+    forget.data = QStringLiteral("{\"forget\": [\"r\"]}");
+    ASSERT_TRUE(session.waitFor(session.submit(forget, PythonRequestHandlers()), 30000));
+    runOnce(QStringLiteral("seen = 'r' in globals()"));
+    EXPECT_EQ(store.getVariable(QStringLiteral("seen")).data.toBool(), false);
+    EXPECT_FALSE(store.hasVariable(QStringLiteral("r")));
 }

@@ -33,6 +33,8 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
 using mwtest::waitUntil;
 
 namespace {
@@ -279,4 +281,35 @@ TEST_F(DebugProjectWindowTest, AProjectMadeFromTheMenuRunsItsScriptFromTheBrowse
         EXPECT_EQ(answers.titles().size(), 1) << answers.titles().join(QStringLiteral(" | ")).toStdString();
     }
     EXPECT_FALSE(projects->manager()->isProjectOpen());
+}
+
+// A recent project whose file became a FIFO: choosing it from the menu says
+// why at once (nothing waits for a writer) and the open project stays open.
+TEST_F(DebugProjectWindowTest, ARecentProjectThatIsNoLongerAFileIsRefusedAndTheOpenOneStays)
+{
+    QDir().mkpath(dir.filePath(QStringLiteral("old")));
+    QDir().mkpath(dir.filePath(QStringLiteral("now")));
+    MainWindow& w = makeShown();
+    NVRProjectManager* manager = w.projectControl()->manager();
+    ASSERT_TRUE(manager->createProject(QStringLiteral("old"), dir.filePath(QStringLiteral("old"))));
+    const QString oldFile = manager->projectFilePath();
+    ASSERT_TRUE(manager->createProject(QStringLiteral("now"), dir.filePath(QStringLiteral("now"))));
+    const QString nowFile = manager->projectFilePath();
+    ASSERT_TRUE(QFile::remove(oldFile));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(oldFile).constData(), 0600), 0);
+
+    QMenu* recent = w.findChild<QMenu*>(QStringLiteral("recentProjectsMenu"));
+    Q_EMIT recent->aboutToShow();
+    QAction* entry = nullptr;
+    for (QAction* a : recent->actions())
+        if (a->text().contains(oldFile))
+            entry = a;
+    ASSERT_NE(entry, nullptr);
+    projtest::ModalAnswerer answers({QMessageBox::Ok});
+    entry->trigger();
+    ASSERT_EQ(answers.texts().size(), 1);
+    EXPECT_EQ(answers.texts().first(), QStringLiteral("Cannot open project file!\nCannot read %1: it is a FIFO "
+                                                      "(named pipe), not a file").arg(oldFile));
+    EXPECT_TRUE(manager->isProjectOpen());
+    EXPECT_EQ(manager->projectFilePath(), nowFile);
 }

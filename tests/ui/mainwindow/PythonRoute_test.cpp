@@ -1,5 +1,6 @@
 #include "MainWindowTestSupport.h"
 
+#include "core/NVRMatrixDouble.h"
 #include "core/WorkspaceStore.h"
 #include "python/NVRPythonExecutor.h"
 #include "ui/CommandWindows.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QMainWindow>
 #include <QStatusBar>
@@ -116,6 +118,101 @@ TEST_F(PythonRouteTest, ShadowingNameDeletedInPythonFreesTheBuiltin)
     window->mainConsole()->submitLine(QStringLiteral("y = sin(0)"));
     ASSERT_TRUE(mwtest::waitUntil([&] { return store->hasVariable(QStringLiteral("y")); }));
     EXPECT_EQ(store->getVariable(QStringLiteral("y")).data.toDouble(), 0.0);
+}
+
+// Every run is read back, whatever it holds: a deletion, an in-place change
+// and a deleted shadowing name arrive without any assignment in the run.
+TEST_F(PythonRouteTest, EveryRunIsReadBackDeletionsAndInPlaceChangesToo)
+{
+    const auto settle = [&](const std::function<bool()>& condition) {
+        return mwtest::waitUntil([&] { return condition() && !window->isExecuting(); }, 60000);
+    };
+    window->mainConsole()->submitLine(QStringLiteral("A = [1 2 3];"));
+    window->mainConsole()->submitLine(QStringLiteral("sin = 5;"));
+    ASSERT_TRUE(run(QStringLiteral("w = 4.0"), QStringLiteral("w")));
+    window->executePythonCode(QStringLiteral("A.fill(7)"), nullptr);
+    ASSERT_TRUE(settle([&] {
+        return store->getVariable(QStringLiteral("A")).data.value<NVRMatrixDouble>()(0, 2) == 7.0;
+    })) << mainOutput().toStdString();
+    window->executePythonCode(QStringLiteral("del w"), nullptr);
+    ASSERT_TRUE(settle([&] { return !store->hasVariable(QStringLiteral("w")); })) << mainOutput().toStdString();
+    window->executePythonCode(QStringLiteral("del sin"), nullptr);
+    ASSERT_TRUE(settle([&] { return !store->hasVariable(QStringLiteral("sin")); })) << mainOutput().toStdString();
+    // Nothing deleted comes back with the next run (sin may be numpy's function again).
+    ASSERT_TRUE(run(QStringLiteral("names = ' '.join(n for n in ('w', 'sin') if isinstance(globals().get(n), float))"),
+                    QStringLiteral("names")));
+    EXPECT_EQ(store->getVariable(QStringLiteral("names")).data.toString(), QString());
+    EXPECT_FALSE(store->hasVariable(QStringLiteral("w")));
+    window->mainConsole()->submitLine(QStringLiteral("y = sin(0) + A(1)"));
+    ASSERT_TRUE(mwtest::waitUntil([&] { return store->hasVariable(QStringLiteral("y")); }));
+    EXPECT_EQ(store->getVariable(QStringLiteral("y")).data.toDouble(), 7.0);
+}
+
+// Runs sent one after another each start from the workspace the run before
+// left: a name the first deletes is not sent back by the second.
+TEST_F(PythonRouteTest, AQueuedRunStartsFromTheWorkspaceTheRunBeforeLeft)
+{
+    ASSERT_TRUE(run(QStringLiteral("w = 1.0"), QStringLiteral("w")));
+    window->executePythonCode(QStringLiteral("del w"), nullptr);
+    window->executePythonCode(QStringLiteral("after = 'w' in globals()"), nullptr);
+    ASSERT_TRUE(run(QStringLiteral("last = 1"), QStringLiteral("last"))) << mainOutput().toStdString();
+    ASSERT_TRUE(store->hasVariable(QStringLiteral("after")));
+    EXPECT_EQ(store->getVariable(QStringLiteral("after")).data.toBool(), false);
+    EXPECT_FALSE(store->hasVariable(QStringLiteral("w")));
+}
+
+// A name cleared here while a run is out stays cleared: the run's answer,
+// made before the interpreter forgot it, does not bring it back.
+TEST_F(PythonRouteTest, ANameClearedWhileARunIsOutStaysCleared)
+{
+    ASSERT_TRUE(run(QStringLiteral("w = 1.0\nu = 2.0"), QStringLiteral("u")));
+    window->executePythonCode(QStringLiteral("v = 3.0"), nullptr);
+    // The run is out until the event loop turns: the clear comes meanwhile.
+    store->removeVariable(QStringLiteral("w"));
+    ASSERT_TRUE(mwtest::waitUntil([&] { return store->hasVariable(QStringLiteral("v")) && !window->isExecuting(); },
+                                  60000));
+    EXPECT_FALSE(store->hasVariable(QStringLiteral("w")));
+    ASSERT_TRUE(run(QStringLiteral("seen = 'w' in globals()"), QStringLiteral("seen")));
+    EXPECT_EQ(store->getVariable(QStringLiteral("seen")).data.toBool(), false);
+    EXPECT_FALSE(store->hasVariable(QStringLiteral("w")));
+    EXPECT_EQ(store->getVariable(QStringLiteral("u")).data.toDouble(), 2.0);
+}
+
+// A value of a subclass of a crossing type is named in the window, once;
+// its properties never run.
+TEST_F(PythonRouteTest, ASkippedSubclassIsNamedInTheWindow)
+{
+    QTemporaryDir markers;
+    ASSERT_TRUE(markers.isValid());
+    window->mainConsole()->submitLine(QStringLiteral("x = 1;"));
+    const QString code = QStringLiteral(
+        "import numpy as np\n"
+        "class Half(float):\n"
+        "    @property\n"
+        "    def real(self):\n"
+        "        open(%1 + '/real', 'w').close()\n"
+        "        return 0.5\n"
+        "class Grid(np.ndarray):\n"
+        "    @property\n"
+        "    def shape(self):\n"
+        "        open(%1 + '/shape', 'w').close()\n"
+        "        return (1,)\n"
+        "x = Half(2.0)\n"
+        "g = np.zeros(3).view(Grid)\n"
+        "done = 1").arg(QLatin1Char('\'') + markers.path() + QLatin1Char('\''));
+    ASSERT_TRUE(run(code, QStringLiteral("done"))) << mainOutput().toStdString();
+    ASSERT_TRUE(mwtest::waitUntil([&] { return mainOutput().contains(QStringLiteral("g: skipped")); }));
+    EXPECT_TRUE(mainOutput().contains(QStringLiteral(
+        "x: skipped, a Half (a subclass of float) value cannot be stored; its old value left the workspace")))
+        << mainOutput().toStdString();
+    EXPECT_TRUE(mainOutput().contains(QStringLiteral("g: skipped, a Grid (a subclass of ndarray) value cannot be stored")));
+    EXPECT_FALSE(store->hasVariable(QStringLiteral("x")));
+    EXPECT_TRUE(QDir(markers.path()).entryList(QDir::Files).isEmpty());
+    // Python keeps its x: the next run neither sends an old one back nor names it again.
+    const int named = mainOutput().count(QStringLiteral("x: skipped"));
+    ASSERT_TRUE(run(QStringLiteral("kind = type(x).__name__"), QStringLiteral("kind")));
+    EXPECT_EQ(store->getVariable(QStringLiteral("kind")).data.toString(), QStringLiteral("Half"));
+    EXPECT_EQ(mainOutput().count(QStringLiteral("x: skipped")), named);
 }
 
 // A child killed while idle is replaced before the next request: the run
