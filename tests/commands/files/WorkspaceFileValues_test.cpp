@@ -104,8 +104,7 @@ const char* const kMade[] = {
     "g = @(y) st.a + y",
     "M = reshape(1:100, 10, 10)",
     "h = @(x) M(1, :) * x",
-    "N = zeros(2, 3, 2)",
-    "N(2, 3, 2) = 5",
+    "N = reshape(1:12, 2, 3, 2)",
     "z = 1 + 2i",
     "Z = [1 2i; 3 4]",
     "E = zeros(0, 3)",
@@ -118,7 +117,7 @@ const char* const kClassOf[] = {"st",     "st.a", "st.n", "st.n.k", "st.n.flag",
                                 "z",      "Z",    "err",  "E",      "h"};
 
 // Calls whose answers the loaded handles must give again.
-const char* const kCalls[] = {"f(3)", "g(1)", "st.h(2)", "h(ones(10, 1))", "x32 + 1", "size(N)", "N(2, 3, 2)",
+const char* const kCalls[] = {"f(3)", "g(1)", "st.h(2)", "h(ones(10, 1))", "x32 + 1", "size(N)", "N(2, 3, 2)", "N(:, :, 2)",
                               "err.message", "st.n.deeper.v(2, 1)"};
 
 QString answer(NVRExpressionEvaluator& ev, const QString& text)

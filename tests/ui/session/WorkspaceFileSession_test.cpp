@@ -17,7 +17,7 @@ namespace {
 const char* const kMade[] = {
     "st.a = 1.5;",  "st.n.k = int32(7);", "st.n.flag = true;", "st.n.t = 'hi';", "st.h = @(x) x + 1;",
     "x32 = int32(7) / int32(2);", "v32 = int32([1 -2 3]);", "b = true;", "mask = [1 0 2] > 0;",
-    "t = 'some text';", "a = 2;", "f = @(x) a*x + 1;", "N = zeros(2, 2, 2); N(2, 2, 2) = 4;",
+    "t = 'some text';", "a = 2;", "f = @(x) a*x + 1;", "N = reshape(1:8, 2, 2, 2);",
 };
 
 // What the window prints for these, before the save and after the load.
