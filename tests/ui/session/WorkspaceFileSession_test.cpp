@@ -139,16 +139,20 @@ TEST_F(WorkspaceFileSession, LoadWithAnOutputAnswersAStruct)
     EXPECT_EQ(store->getVariableNames(), QStringList{QStringLiteral("y")});
     const QStringList asked = {QStringLiteral("class(y.x32)"), QStringLiteral("class(y.st.n.flag)"),
                                QStringLiteral("y.f(3)"), QStringLiteral("y.st.n.t")};
-    const QStringList want = {QStringLiteral("ans = int32"), QStringLiteral("ans = logical"), QStringLiteral("ans = 5"),
-                              QStringLiteral("ans = hi")};
+    const QStringList want = {QStringLiteral("ans = \"int32\""), QStringLiteral("ans = \"logical\""),
+                              QStringLiteral("ans = 7"), QStringLiteral("ans = \"hi\"")};
     for (int k = 0; k < asked.size(); ++k) {
         s.type(asked[k]);
         EXPECT_TRUE(sessiontest::outputAfter(s, asked[k]).join(QLatin1Char(' ')).contains(want[k]))
             << asked[k].toStdString() << ": " << sessiontest::outputAfter(s, asked[k]).join(QLatin1Char('|')).toStdString();
     }
-    const QString inside = QStringLiteral("n = numel(fieldnames(load('%1')))").arg(path());
+    const QString inside = QStringLiteral("n = isfield(load('%1'), 'x32') + 1").arg(path());
     s.type(inside);
-    sessiontest::checkVar(store, {"n", {static_cast<double>(count)}}, 0, "inside");
+    EXPECT_TRUE(sessiontest::outputAfter(s, inside).contains(QStringLiteral("n = 2")))
+        << sessiontest::outputAfter(s, inside).join(QLatin1Char('|')).toStdString();
+    sessiontest::checkVar(store, {"n", {2}}, 0, "inside");
+    EXPECT_FALSE(store->hasVariable(QStringLiteral("x32")));
+    EXPECT_EQ(QVariant(store->getVariable(QStringLiteral("y")).data).toMap().size(), count);
 }
 
 // A data file read with an output is its matrix; a special file is named.
