@@ -232,13 +232,30 @@ bool WorkspaceFilesController::exportToMat(const QString& path)
     }
     QStringList skipped;
     const QList<MatFileWriter::Entry> entries = MatFileWriter::collect(store, &skipped);
-    if (NVRConsoleWidget* console = mainConsole())
-        for (const QString& name : skipped)
-            console->appendError(tr("⚠️ Variable \"%1\" has a type the MAT export cannot write; it is left out.")
-                                     .arg(name));
     if (entries.isEmpty()) {
         m_hooks.inform(tr("Export to MAT"), tr("No variables to export"));
         return false;
+    }
+    // An export that leaves values out is asked for first, as a save is.
+    if (!skipped.isEmpty()) {
+        const int total = static_cast<int>(entries.size() + skipped.size());
+        const auto answer = QMessageBox::question(
+            m_window, tr("Export to MAT"),
+            tr("%1 of the %2 variables cannot be written to a MAT file and would be left out:\n%3\n\n"
+               "Export the other %4 variables without them?")
+                .arg(skipped.size())
+                .arg(total)
+                .arg(listed(skipped))
+                .arg(entries.size()),
+            QMessageBox::Save | QMessageBox::Cancel, QMessageBox::Cancel);
+        if (answer != QMessageBox::Save) {
+            m_statusBar->showMessage(tr("⚠ Nothing exported"), 10000);
+            return false;
+        }
+        if (NVRConsoleWidget* console = mainConsole())
+            for (const QString& name : skipped)
+                console->appendError(tr("⚠️ Variable \"%1\" has a type the MAT export cannot write; it is left out.")
+                                         .arg(name));
     }
     // Written on a worker thread while the window's loop turns, but the
     // answer is the write's own: true only once the file is in place.
@@ -264,12 +281,13 @@ bool WorkspaceFilesController::exportToMat(const QString& path)
         if (!ended)
             loop.exec(QEventLoop::ExcludeUserInputEvents);
     }
-    reportMatExport(job->count(), job->path(), ok, error);
+    reportMatExport(job->count(), job->path(), ok, error, skipped);
     job->deleteLater();
     return ok;
 }
 
-void WorkspaceFilesController::reportMatExport(int count, const QString& path, bool ok, const QString& error)
+void WorkspaceFilesController::reportMatExport(int count, const QString& path, bool ok, const QString& error,
+                                               const QStringList& skipped)
 {
     if (!ok) {
         if (m_statusBar)
@@ -277,11 +295,23 @@ void WorkspaceFilesController::reportMatExport(int count, const QString& path, b
         m_hooks.warn(tr("Export to MAT"), tr("Failed to write file: %1").arg(path) + QStringLiteral("\n") + error);
         return;
     }
-    const QString text = tr("✅ Exported %1 variables to %2").arg(count).arg(path);
+    NVRConsoleWidget* console = mainConsole();
+    if (skipped.isEmpty()) {
+        const QString text = tr("✅ Exported %1 variables to %2").arg(count).arg(path);
+        if (m_statusBar)
+            m_statusBar->showMessage(text, 3000);
+        if (console)
+            console->appendOutput(text);
+        return;
+    }
+    const QString text = tr("⚠ Exported %1 of %2 variables to %3; left out: %4")
+                             .arg(count)
+                             .arg(count + skipped.size())
+                             .arg(path, skipped.join(QStringLiteral(", ")));
     if (m_statusBar)
-        m_statusBar->showMessage(text, 3000);
-    if (NVRConsoleWidget* console = mainConsole())
-        console->appendOutput(text);
+        m_statusBar->showMessage(text, 15000);
+    if (console)
+        console->appendError(text);
 }
 
 bool WorkspaceFilesController::isExportingMat() const { return m_matExport && m_matExport->isRunning(); }

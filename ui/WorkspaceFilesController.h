@@ -53,7 +53,7 @@ public:
 private:
     WorkspaceStore* store() const;
     NVRConsoleWidget* mainConsole() const { return m_hooks.mainConsole(); }
-    void reportMatExport(int count, const QString& path, bool ok, const QString& error);
+    void reportMatExport(int count, const QString& path, bool ok, const QString& error, const QStringList& skipped);
     bool confirmPartialSave(int total, const QStringList& skipped);
 
     QWidget* m_window;

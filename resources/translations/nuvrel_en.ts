@@ -18926,6 +18926,21 @@ Save the other %4 variables without them?</source>
             <source>Exporting to MAT format...</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>%1 of the %2 variables cannot be written to a MAT file and would be left out:
+%3
+
+Export the other %4 variables without them?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>⚠ Nothing exported</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>⚠ Exported %1 of %2 variables to %3; left out: %4</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>XcorrCommand</name>

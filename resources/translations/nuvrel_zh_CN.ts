@@ -19132,6 +19132,24 @@ Save the other %4 variables without them?</source>
             <source>Exporting to MAT format...</source>
             <translation>正在导出为 MAT 格式...</translation>
         </message>
+        <message>
+            <source>%1 of the %2 variables cannot be written to a MAT file and would be left out:
+%3
+
+Export the other %4 variables without them?</source>
+            <translation>%2 个变量中有 %1 个无法写入 MAT 文件，将被略去:
+%3
+
+是否导出其余 %4 个变量？</translation>
+        </message>
+        <message>
+            <source>⚠ Nothing exported</source>
+            <translation>⚠ 未导出任何内容</translation>
+        </message>
+        <message>
+            <source>⚠ Exported %1 of %2 variables to %3; left out: %4</source>
+            <translation>⚠ 已将 %2 个变量中的 %1 个导出到 %3；略去: %4</translation>
+        </message>
     </context>
     <context>
         <name>XcorrCommand</name>

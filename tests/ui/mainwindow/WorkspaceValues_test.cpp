@@ -235,8 +235,14 @@ TEST_F(WorkspaceValuesTest, ALargeMatExportRunsBesideTheWindow)
     QTimer tick;
     QObject::connect(&tick, &QTimer::timeout, [&] { ++ticks; });
     tick.start(1);
-    ASSERT_TRUE(w.exportWorkspaceToMat(path));
-    ASSERT_TRUE(waitUntil([&] { return mainOutput().contains(QStringLiteral("✅ Exported 1 variables")); }, 120000))
+    {
+        // The handle has no MAT form: the export asks before leaving it out.
+        mwtest::MessageBoxAnswerer yes(QMessageBox::Save);
+        ASSERT_TRUE(w.exportWorkspaceToMat(path));
+        EXPECT_EQ(yes.answered(), 1);
+        EXPECT_TRUE(yes.lastText().contains(QStringLiteral("f"))) << yes.lastText().toStdString();
+    }
+    ASSERT_TRUE(waitUntil([&] { return mainOutput().contains(QStringLiteral("⚠ Exported 1 of 2 variables")); }, 120000))
         << mainOutput().toStdString();
     EXPECT_GT(ticks, 0);
     EXPECT_TRUE(mainOutput().contains(QStringLiteral("\"f\""))) << mainOutput().toStdString();
