@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 namespace {
 
 const char* const kMade[] = {
@@ -168,13 +170,17 @@ TEST_F(WorkspaceFileSession, LoadAndCsvreadWithAnOutput)
     sessiontest::checkVar(s.workspace->store(), {"m", {1, 3, 2, 4}, 2, 2}, 0, "load csv");
     s.type(QStringLiteral("c = csvread('%1') * 2").arg(csv));
     sessiontest::checkVar(s.workspace->store(), {"c", {2, 6, 4, 8}, 2, 2}, 0, "csvread");
-    for (const QString& special : {QStringLiteral("/dev/zero"), dir.path()}) {
-        const QString typed = QStringLiteral("q = csvread('%1')").arg(special);
-        s.type(typed);
-        const QString said = sessiontest::outputAfter(s, typed).join(QLatin1Char(' '));
-        EXPECT_FALSE(said.contains(QStringLiteral("csvread failed"))) << said.toStdString();
-        EXPECT_TRUE(said.contains(special)) << said.toStdString();
-        EXPECT_FALSE(s.workspace->store()->hasVariable(QStringLiteral("q")));
+    const QString fifo = dir.filePath(QStringLiteral("pipe.csv"));
+    ASSERT_EQ(::mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+    for (const QString& special : {QStringLiteral("/dev/zero"), dir.path(), fifo}) {
+        for (const char* reader : {"csvread", "load"}) {
+            const QString typed = QStringLiteral("q = %1('%2')").arg(QLatin1String(reader), special);
+            s.type(typed);
+            const QString said = sessiontest::outputAfter(s, typed).join(QLatin1Char(' '));
+            EXPECT_FALSE(said.contains(QStringLiteral("failed"))) << said.toStdString();
+            EXPECT_TRUE(said.contains(special)) << said.toStdString();
+            EXPECT_FALSE(s.workspace->store()->hasVariable(QStringLiteral("q")));
+        }
     }
     const QString xls = QStringLiteral("x = xlsread('%1')").arg(csv);
     s.type(xls);
