@@ -9,7 +9,11 @@ CapturingConsole::CapturingConsole(WorkspaceStore* store)
 
 CapturingConsole::~CapturingConsole() = default;
 
-void CapturingConsole::appendOutput(const QString&) {}
+void CapturingConsole::appendOutput(const QString& text)
+{
+    if (!text.trimmed().isEmpty())
+        m_lastOutput = text.trimmed();
+}
 
 void CapturingConsole::appendColoredText(const QString&, const QColor&, int) {}
 

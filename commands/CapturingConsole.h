@@ -10,7 +10,9 @@ class NVRExpressionEvaluator;
 // The console of a command called as a function inside an expression: the
 // command computes against a private store (its arguments placed there as
 // values), prints nothing, and its answer is read from the store's "ans".
-// Error lines are kept for the caller's one message.
+// Error lines are kept for the caller's one message, and the last line
+// printed, which is the message of a command that words its failure as a
+// plain line.
 class CapturingConsole : public ConsoleOutput
 {
 public:
@@ -28,9 +30,11 @@ public:
     void setOutputSuppressed(bool suppressed) override;
 
     const QStringList& errors() const { return m_errors; }
+    const QString& lastOutput() const { return m_lastOutput; }
 
 private:
     WorkspaceStore* m_store;
     std::unique_ptr<NVRExpressionEvaluator> m_evaluator;
     QStringList m_errors;
+    QString m_lastOutput;
 };

@@ -4,6 +4,8 @@
 #include "commands/CommandCatalogue.h"
 #include "commands/CommandRegistry.h"
 #include "commands/ICommand.h"
+#include "commands/files/WorkspaceFileIO.h"
+#include "base/NVR_TranslationManager.h"
 #include "commands/signal/SignalFunctionCall.h"
 #include "core/ExceptionText.h"
 #include "core/FunctionHandle.h"
@@ -29,7 +31,8 @@ const QSet<QString>& computingNames()
             QStringLiteral("registerPythonPackageCommands"),    QStringLiteral("registerPlotCommands")};
         // Of those groups, the readers of data files and the symbolic
         // integral answer with a value all the same.
-        QSet<QString> out{QStringLiteral("csvread"), QStringLiteral("dlmread"), QStringLiteral("int")};
+        QSet<QString> out{QStringLiteral("csvread"), QStringLiteral("dlmread"), QStringLiteral("xlsread"),
+                          QStringLiteral("int")};
         for (const CommandCatalogue::Group& g : CommandCatalogue::groups())
             if (!others.contains(g.method))
                 out.unite(QSet<QString>(g.names.begin(), g.names.end()));
@@ -118,6 +121,25 @@ QString namedAsWritten(QString message, const QList<QString>& args)
     return out + message.mid(from);
 }
 
+// What a failed command said: its error lines, else the plain line it
+// worded the failure in (without the "operation failed" frame), else only
+// that it failed.
+QString failureOf(const QString& name, const CapturingConsole& console)
+{
+    if (!console.errors().isEmpty())
+        return console.errors().join(QLatin1Char('\n'));
+    const QString said = console.lastOutput();
+    if (said.isEmpty())
+        return QCoreApplication::translate("CommandFunctionCall", "%1 failed").arg(name);
+    const QString frame = trOperationFailed(QStringLiteral("%1"));
+    const qsizetype at = frame.indexOf(QStringLiteral("%1"));
+    const QString before = frame.left(at);
+    const QString after = frame.mid(at + 2);
+    if (at >= 0 && said.size() > before.size() + after.size() && said.startsWith(before) && said.endsWith(after))
+        return said.mid(before.size(), said.size() - before.size() - after.size());
+    return said;
+}
+
 EvaluationResult runCaptured(NVRExpressionEvaluator* evaluator, const QString& name, const QList<QString>& args)
 {
     WorkspaceStore scratch;
@@ -135,9 +157,7 @@ EvaluationResult runCaptured(NVRExpressionEvaluator* evaluator, const QString& n
     const bool ok = command->execute(name + QLatin1Char('(') + texts.join(QStringLiteral(", ")) + QLatin1Char(')'),
                                      &console);
     if (!ok || !console.errors().isEmpty())
-        return makeResult(ComputationError, console.errors().isEmpty()
-                                                ? QCoreApplication::translate("CommandFunctionCall", "%1 failed").arg(name)
-                                                : namedAsWritten(console.errors().join(QLatin1Char('\n')), args));
+        return makeResult(ComputationError, namedAsWritten(failureOf(name, console), args));
     bool found = false;
     EvaluationResult out = console.evaluator()->variableResult(QStringLiteral("ans"), &found);
     if (!found)
@@ -159,6 +179,10 @@ EvaluationResult CommandFunctionCall::call(NVRExpressionEvaluator* evaluator, co
 {
     if (SignalFunctionCall::serves(name))
         return SignalFunctionCall::call(evaluator, name, args);
+    // Typed alone, load fills the workspace; with an output it answers
+    // the file's contents.
+    if (name == QLatin1String("load") && evaluator)
+        return WorkspaceFileIO::loadValue(evaluator, args);
     if (!evaluator || !serves(name))
         return makeResult(Unsupported,
                           QCoreApplication::translate("CommandFunctionCall", "Unknown function: %1").arg(name));

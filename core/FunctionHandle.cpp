@@ -27,12 +27,13 @@ QVariant makeFunctionHandleValue(const QString& text)
     return makeFunctionHandleValue(text, text, {});
 }
 
-QVariant makeFunctionHandleValue(const QString& text, const QString& code, const QList<WorkspaceVariable>& captured)
+QVariant makeFunctionHandleValue(const QString& text, const QString& code, const QList<WorkspaceVariable>& captured,
+                                 const QList<WorkspaceVariable>& inlined)
 {
     static const bool registered = QMetaType::registerConverter<FunctionHandleValue, QString>(
         &FunctionHandleValue::toString);
     Q_UNUSED(registered);
-    return QVariant::fromValue(FunctionHandleValue{text.trimmed(), code.trimmed(), captured});
+    return QVariant::fromValue(FunctionHandleValue{text.trimmed(), code.trimmed(), captured, inlined});
 }
 
 QString functionHandleText(const QVariant& value)

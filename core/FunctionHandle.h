@@ -21,18 +21,22 @@ class NVRExpressionEvaluator;
 // what runs: the text with the values it took when it was made written in
 // place of the names (HandleCapture). Captured values that cannot be
 // written so (indexed names, large or structured values) are kept beside
-// it and bound for each call.
+// it and bound for each call. The values written into the code are kept
+// too (inlined), so a writer can store the text with every value it took
+// and a reader derive the code again from those.
 struct FunctionHandleValue {
     QString text;
     QString code;
     QList<WorkspaceVariable> captured;
+    QList<WorkspaceVariable> inlined;
     QString toString() const { return text; }
     bool operator==(const FunctionHandleValue& other) const { return text == other.text && code == other.code; }
 };
 Q_DECLARE_METATYPE(FunctionHandleValue)
 
 QVariant makeFunctionHandleValue(const QString& text);
-QVariant makeFunctionHandleValue(const QString& text, const QString& code, const QList<WorkspaceVariable>& captured);
+QVariant makeFunctionHandleValue(const QString& text, const QString& code, const QList<WorkspaceVariable>& captured,
+                                 const QList<WorkspaceVariable>& inlined = {});
 // The handle text a value holds, as it prints; empty when it is no handle.
 QString functionHandleText(const QVariant& value);
 // The text a call of the handle runs, its captured values in place; empty

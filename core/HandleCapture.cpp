@@ -121,6 +121,7 @@ QVariant HandleCapture::make(const QString& text, const WorkspaceStore* workspac
     const QSet<QString> inner = nestedParameters(tokens);
     const auto& variables = workspace->variables();
     QList<WorkspaceVariable> kept;
+    QList<WorkspaceVariable> inlined;
     QSet<QString> seen;
     QString code = trimmed.left(bodyStart);
     int copied = 0;
@@ -144,9 +145,15 @@ QVariant HandleCapture::make(const QString& text, const WorkspaceStore* workspac
             }
             continue;
         }
+        if (!seen.contains(t.text)) {
+            seen.insert(t.text);
+            WorkspaceVariable v = it.value();
+            v.name = t.text;
+            inlined << v;
+        }
         code += parsed.body.mid(copied, t.pos - copied) + QLatin1Char('(') + literal + QLatin1Char(')');
         copied = t.pos + t.length;
     }
     code += parsed.body.mid(copied);
-    return makeFunctionHandleValue(trimmed, code, kept);
+    return makeFunctionHandleValue(trimmed, code, kept, inlined);
 }

@@ -12,14 +12,36 @@
 #include "ui/WorkProgress.h"
 #include "ui/MatExportJob.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QStatusBar>
+#include <QTimer>
 
 #include <memory>
 
 namespace {
+
+// "name (reason)" entries: the names alone.
+QStringList namesOf(const QStringList& skipped)
+{
+    QStringList names;
+    for (const QString& entry : skipped)
+        names << entry.section(QLatin1Char(' '), 0, 0);
+    return names;
+}
+
+// The entries one a line, a long list cut short.
+QString listed(const QStringList& skipped)
+{
+    constexpr int kShown = 15;
+    QStringList lines = skipped.mid(0, kShown);
+    if (skipped.size() > kShown)
+        lines << WorkspaceFilesController::tr("… and %1 more").arg(skipped.size() - kShown);
+    return lines.join(QLatin1Char('\n'));
+}
 
 QString withSuffix(QString path, const QString& suffix)
 {
@@ -60,26 +82,66 @@ bool WorkspaceFilesController::saveToFile(const QString& path)
         return false;
     }
     m_statusBar->showMessage(tr("Saving workspace..."));
-    QString error;
     QStringList skipped;
-    bool saved = false;
+    QByteArray bytes;
     {
         WorkProgress progress(m_window, tr("Saving workspace..."));
-        saved = WorkspaceFile::save(store, path, &error, progress.callback(), &skipped);
+        bytes = WorkspaceFile::encode(store, QDateTime::currentDateTime(), &skipped, progress.callback());
     }
-    if (!saved) {
+    if (!skipped.isEmpty() && !confirmPartialSave(store->count(), skipped)) {
+        m_statusBar->showMessage(tr("⚠ Workspace not saved"), 10000);
+        return false;
+    }
+    QString error;
+    if (!AtomicFileWriter::writeFile(path, bytes, &error)) {
         m_statusBar->showMessage(tr("Failed to write file: %1").arg(path), 3000);
         m_hooks.warn(tr("Save Workspace"), tr("Failed to write file: %1").arg(path) + QStringLiteral("\n") + error);
         return false;
     }
     const int count = store->count() - static_cast<int>(skipped.size());
-    m_statusBar->showMessage(tr("✅ Workspace saved: %1 variables to %2").arg(count).arg(path), 3000);
-    if (NVRConsoleWidget* console = mainConsole()) {
-        console->appendOutput(tr("✅ Workspace saved: %1 variables to %2").arg(count).arg(path) + QStringLiteral("\n"));
+    NVRConsoleWidget* console = mainConsole();
+    if (skipped.isEmpty()) {
+        const QString text = tr("✅ Workspace saved: %1 variables to %2").arg(count).arg(path);
+        m_statusBar->showMessage(text, 3000);
+        if (console)
+            console->appendOutput(text + QStringLiteral("\n"));
+        return true;
+    }
+    // Saved in part, as the user agreed: said so where it is seen, the
+    // status bar, and named in the command window.
+    const QString text = tr("⚠ Workspace saved without %1 of its %2 variables to %3; not saved: %4")
+                             .arg(skipped.size())
+                             .arg(store->count())
+                             .arg(path, namesOf(skipped).join(QStringLiteral(", ")));
+    m_statusBar->showMessage(text, 15000);
+    if (console) {
+        console->appendError(text);
         for (const QString& name : skipped)
             console->appendError(tr("⚠️ Not saved, the workspace file has no form for it: %1").arg(name));
     }
     return true;
+}
+
+// Asked before anything is written: a save that leaves values out is the
+// user's choice, never a surprise found after loading.
+bool WorkspaceFilesController::confirmPartialSave(int total, const QStringList& skipped)
+{
+    if (static_cast<int>(skipped.size()) >= total) {
+        m_statusBar->showMessage(tr("⚠ Workspace not saved"), 10000);
+        m_hooks.warn(tr("Save Workspace"), tr("No variable of the workspace can be saved in a workspace file:\n%1")
+                                               .arg(listed(skipped)));
+        return false;
+    }
+    const auto answer = QMessageBox::question(
+        m_window, tr("Save Workspace"),
+        tr("%1 of the %2 variables cannot be saved in a workspace file and would be left out:\n%3\n\n"
+           "Save the other %4 variables without them?")
+            .arg(skipped.size())
+            .arg(total)
+            .arg(listed(skipped))
+            .arg(total - static_cast<int>(skipped.size())),
+        QMessageBox::Save | QMessageBox::Cancel, QMessageBox::Cancel);
+    return answer == QMessageBox::Save;
 }
 
 void WorkspaceFilesController::loadWithDialog()
@@ -170,25 +232,62 @@ bool WorkspaceFilesController::exportToMat(const QString& path)
     }
     QStringList skipped;
     const QList<MatFileWriter::Entry> entries = MatFileWriter::collect(store, &skipped);
-    if (NVRConsoleWidget* console = mainConsole())
-        for (const QString& name : skipped)
-            console->appendError(tr("⚠️ Variable \"%1\" has a type the MAT export cannot write; it is left out.")
-                                     .arg(name));
     if (entries.isEmpty()) {
         m_hooks.inform(tr("Export to MAT"), tr("No variables to export"));
         return false;
     }
+    // An export that leaves values out is asked for first, as a save is.
+    if (!skipped.isEmpty()) {
+        const int total = static_cast<int>(entries.size() + skipped.size());
+        const auto answer = QMessageBox::question(
+            m_window, tr("Export to MAT"),
+            tr("%1 of the %2 variables cannot be written to a MAT file and would be left out:\n%3\n\n"
+               "Export the other %4 variables without them?")
+                .arg(skipped.size())
+                .arg(total)
+                .arg(listed(skipped))
+                .arg(entries.size()),
+            QMessageBox::Save | QMessageBox::Cancel, QMessageBox::Cancel);
+        if (answer != QMessageBox::Save) {
+            m_statusBar->showMessage(tr("⚠ Nothing exported"), 10000);
+            return false;
+        }
+        if (NVRConsoleWidget* console = mainConsole())
+            for (const QString& name : skipped)
+                console->appendError(tr("⚠️ Variable \"%1\" has a type the MAT export cannot write; it is left out.")
+                                         .arg(name));
+    }
+    // Written on a worker thread while the window's loop turns, but the
+    // answer is the write's own: true only once the file is in place.
     auto* job = new MatExportJob(entries, path, this);
     m_matExport = job;
-    connect(job, &MatExportJob::finished, this, [this, job](bool ok, const QString& error) {
-        reportMatExport(job->count(), job->path(), ok, error);
-        job->deleteLater();
+    bool ok = false;
+    bool ended = false;
+    QString error;
+    QEventLoop loop;
+    connect(job, &MatExportJob::finished, &loop, [&](bool written, const QString& message) {
+        ok = written;
+        error = message;
+        ended = true;
+        loop.quit();
     });
-    job->start(m_statusBar);
-    return true;
+    {
+        WorkProgress progress(m_window, tr("Exporting to MAT format..."));
+        const std::function<void(int)> shown = progress.callback();
+        QTimer tick;
+        connect(&tick, &QTimer::timeout, &loop, [&] { shown(job->percent()); });
+        tick.start(100);
+        job->start(m_statusBar);
+        if (!ended)
+            loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    reportMatExport(job->count(), job->path(), ok, error, skipped);
+    job->deleteLater();
+    return ok;
 }
 
-void WorkspaceFilesController::reportMatExport(int count, const QString& path, bool ok, const QString& error)
+void WorkspaceFilesController::reportMatExport(int count, const QString& path, bool ok, const QString& error,
+                                               const QStringList& skipped)
 {
     if (!ok) {
         if (m_statusBar)
@@ -196,11 +295,23 @@ void WorkspaceFilesController::reportMatExport(int count, const QString& path, b
         m_hooks.warn(tr("Export to MAT"), tr("Failed to write file: %1").arg(path) + QStringLiteral("\n") + error);
         return;
     }
-    const QString text = tr("✅ Exported %1 variables to %2").arg(count).arg(path);
+    NVRConsoleWidget* console = mainConsole();
+    if (skipped.isEmpty()) {
+        const QString text = tr("✅ Exported %1 variables to %2").arg(count).arg(path);
+        if (m_statusBar)
+            m_statusBar->showMessage(text, 3000);
+        if (console)
+            console->appendOutput(text);
+        return;
+    }
+    const QString text = tr("⚠ Exported %1 of %2 variables to %3; left out: %4")
+                             .arg(count)
+                             .arg(count + skipped.size())
+                             .arg(path, skipped.join(QStringLiteral(", ")));
     if (m_statusBar)
-        m_statusBar->showMessage(text, 3000);
-    if (NVRConsoleWidget* console = mainConsole())
-        console->appendOutput(text);
+        m_statusBar->showMessage(text, 15000);
+    if (console)
+        console->appendError(text);
 }
 
 bool WorkspaceFilesController::isExportingMat() const { return m_matExport && m_matExport->isRunning(); }

@@ -2,6 +2,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -40,18 +41,20 @@ public:
     void importMatrixWithDialog();
 
     // Without their dialogs; failures are shown as the dialogs show them.
-    // True on success.
+    // True on success. A save that would leave values out asks first and
+    // says so when it is done.
     bool saveToFile(const QString& path);
     bool loadFromFile(const QString& path, bool clearFirst);
-    // Starts writing the MAT file on a worker thread; the outcome is shown
-    // when it ends. False when nothing could be started.
+    // Writes the MAT file on a worker thread, the window's loop turning
+    // meanwhile; true once the file is written, false when it was not.
     bool exportToMat(const QString& path);
     bool isExportingMat() const;
 
 private:
     WorkspaceStore* store() const;
     NVRConsoleWidget* mainConsole() const { return m_hooks.mainConsole(); }
-    void reportMatExport(int count, const QString& path, bool ok, const QString& error);
+    void reportMatExport(int count, const QString& path, bool ok, const QString& error, const QStringList& skipped);
+    bool confirmPartialSave(int total, const QStringList& skipped);
 
     QWidget* m_window;
     QPointer<NVRWorkspaceViewer> m_workspace;

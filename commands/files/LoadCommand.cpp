@@ -4,6 +4,7 @@
 #include "commands/ConsoleAccess.h"
 #include "commands/files/DelimitedText.h"
 #include "commands/files/FileCommandSupport.h"
+#include "commands/files/WorkspaceFileIO.h"
 #include "core/NVRMatrixDouble.h"
 #include "core/WorkspaceStore.h"
 
@@ -41,6 +42,15 @@ bool LoadCommand::run(const QString& line, ConsoleOutput* console)
         return false;
     }
     const QString suffix = info.suffix().toLower();
+    if (WorkspaceFileIO::isWorkspaceFile(path)) {
+        QString said;
+        const bool loaded = WorkspaceFileIO::load(ConsoleAccess::workspace(console), path, &said);
+        if (!loaded)
+            ConsoleAccess::appendError(console, said);
+        else if (!ConsoleAccess::outputSuppressed(console))
+            outputText(said, console);
+        return loaded;
+    }
     if (suffix == QLatin1String("mat")) {
         outputText(QCoreApplication::translate("LoadCommand", "注意: MAT文件格式暂未完全支持，建议使用CSV或TXT格式"), console);
         return false;

@@ -3,6 +3,7 @@
 
 // load file.csv / file.txt / file.dat: reads the numbers, prints them and
 // stores them in the variable named after the file ("data.csv" -> data).
+// load file.nqw adds the variables of a workspace file to the workspace.
 class LoadCommand : public IOCommand
 {
 public:

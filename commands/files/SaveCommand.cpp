@@ -1,6 +1,8 @@
 #include "commands/files/SaveCommand.h"
 
+#include "commands/ConsoleAccess.h"
 #include "commands/files/DelimitedText.h"
+#include "commands/files/WorkspaceFileIO.h"
 #include "base/NVR_TranslationManager.h"
 #include "core/NVRMatrixDouble.h"
 
@@ -13,7 +15,7 @@ SaveCommand::SaveCommand() : IOCommand(QStringLiteral("save"), QCoreApplication:
 
 bool SaveCommand::validateArgs(const QStringList& args) const
 {
-    return args.size() >= 2;
+    return args.size() >= 2 || (!args.isEmpty() && WorkspaceFileIO::isWorkspaceFile(args.first()));
 }
 
 QString SaveCommand::getUsage() const
@@ -21,9 +23,33 @@ QString SaveCommand::getUsage() const
     return QCoreApplication::translate("SaveCommand", "save filename [matrix_data] - 保存数据到文件");
 }
 
+// Every value left out is named as an error line, so a partial save is
+// never read as a whole one.
+bool SaveCommand::saveWorkspace(const QString& path, const QStringList& names, ConsoleOutput* console) const
+{
+    QString said;
+    QStringList notSaved;
+    const bool saved = WorkspaceFileIO::save(ConsoleAccess::workspace(console), path, names, &said, &notSaved);
+    if (!saved) {
+        ConsoleAccess::appendError(console, said);
+        return false;
+    }
+    if (!notSaved.isEmpty())
+        ConsoleAccess::appendError(console, QStringLiteral("⚠ ") + said);
+    for (const QString& entry : notSaved)
+        ConsoleAccess::appendError(console, QCoreApplication::translate("WorkspaceFilesController",
+                                                                        "⚠️ Not saved, the workspace file has no form for it: %1")
+                                                .arg(entry));
+    if (notSaved.isEmpty())
+        outputText(said, console);
+    return true;
+}
+
 bool SaveCommand::run(const QString& line, ConsoleOutput* console)
 {
     const QStringList args = words(line);
+    if (!args.isEmpty() && WorkspaceFileIO::isWorkspaceFile(args.first()))
+        return saveWorkspace(args.first(), args.mid(1), console);
     if (args.size() < 2) {
         printFailure(QCoreApplication::translate("SaveCommand", "save 需要文件名和数据参数"), console);
         outputText(QCoreApplication::translate("SaveCommand", "用法: save filename [matrix_data]"), console);

@@ -7,6 +7,7 @@
 #include "core/CompactText.h"
 #include "core/EvaluatorText.h"
 #include "core/FunctionHandle.h"
+#include "core/StatementSplitter.h"
 #include "core/NVRComplex.h"
 #include "core/NVRComplexMatrix.h"
 #include "core/NVRMatrixDouble.h"
@@ -15,12 +16,14 @@
 #include "commands/files/WorkspaceFileParser.h"
 #include "commands/files/WorkspaceFileReader.h"
 #include "commands/files/WorkspaceFileWriter.h"
+#include "commands/files/WorkspaceValueWriter.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -28,33 +31,6 @@
 #include <new>
 
 namespace {
-
-bool matrixOf(const WorkspaceVariable& v, NVRMatrixDouble* out)
-{
-    if (v.value.isMatrix()) {
-        *out = v.value.toMatrix();
-        return true;
-    }
-    return VariantValues::toMatrix(v.data, out);
-}
-
-bool isLogicalScalar(const WorkspaceVariable& v)
-{
-    return v.type == BoolType || (v.type == DoubleType && v.value.isLogical());
-}
-
-bool complexOf(const WorkspaceVariable& v, NVRComplex* out)
-{
-    if (v.value.isComplex()) {
-        *out = v.value.toComplex();
-        return true;
-    }
-    if (v.data.userType() == nvrComplexTypeId()) {
-        *out = v.data.value<NVRComplex>();
-        return true;
-    }
-    return false;
-}
 
 qint64 elementCount(const WorkspaceStore* store)
 {
@@ -64,148 +40,42 @@ qint64 elementCount(const WorkspaceStore* store)
     return total;
 }
 
-// {"cols", "data" (real parts), "imag", "rows", "type": "complex_ndarray"}.
-void writeComplexMatrix(WorkspaceFileWriter& w, const NVRComplexMatrix& m, const std::function<void(qint64)>& done)
+// "1.0", "1.1", ...: major and minor, digits only.
+bool splitVersion(const QString& text, int* major, int* minor)
 {
-    w.raw("{\"cols\":");
-    w.integer(m.cols());
-    w.raw(",\"data\":");
-    w.matrixRows(m.real(), [](int) {});
-    w.raw(",\"imag\":");
-    w.matrixRows(m.imag(), [](int) {});
-    w.raw(",\"rows\":");
-    w.integer(m.rows());
-    w.raw(",\"type\":\"complex_ndarray\"}");
-    done(m.numel());
-}
-
-const FunctionHandleValue* handleOf(const QVariant& data)
-{
-    if (data.metaType() != QMetaType::fromType<FunctionHandleValue>())
-        return nullptr;
-    return static_cast<const FunctionHandleValue*>(data.constData());
-}
-
-// A handle that took values when it was made: its code differs from its
-// text, or it keeps values beside the code.
-bool carriesCaptures(const FunctionHandleValue& h)
-{
-    return !h.captured.isEmpty() || (!h.code.isEmpty() && h.code != h.text);
-}
-
-bool writeVariable(WorkspaceFileWriter& w, const WorkspaceVariable& v, const std::function<void(qint64)>& done,
-                   QString* problem);
-
-// The values a handle keeps beside its code, each written as a variable,
-// names in ascending order.
-bool writeCaptured(WorkspaceFileWriter& w, QList<WorkspaceVariable> captured, QString* problem)
-{
-    std::sort(captured.begin(), captured.end(),
-              [](const WorkspaceVariable& a, const WorkspaceVariable& b) { return a.name < b.name; });
-    w.raw("\"captured\":{");
-    for (qsizetype i = 0; i < captured.size(); ++i) {
-        if (i > 0)
-            w.raw(",");
-        w.string(captured[i].name);
-        w.raw(":");
-        QString inner;
-        if (!writeVariable(w, captured[i], [](qint64) {}, &inner)) {
-            *problem = WorkspaceFile::tr("the value it captured as %1 cannot be saved (%2)").arg(captured[i].name, inner);
-            return false;
-        }
-    }
-    w.raw("},");
-    return true;
-}
-
-// {"captured", "code", "data", "type": "function_handle"}: "captured" and
-// "code" only for a handle that took values when it was made.
-bool writeHandle(WorkspaceFileWriter& w, const FunctionHandleValue& h, QString* problem)
-{
-    w.raw("{");
-    if (!h.captured.isEmpty() && !writeCaptured(w, h.captured, problem))
+    static const QRegularExpression form(QStringLiteral("^(\\d{1,4})\\.(\\d{1,4})$"));
+    const QRegularExpressionMatch m = form.match(text);
+    if (!m.hasMatch())
         return false;
-    if (carriesCaptures(h)) {
-        w.raw("\"code\":");
-        w.string(h.code);
-        w.raw(",");
-    }
-    w.raw("\"data\":");
-    w.string(h.text);
-    w.raw(",\"type\":\"function_handle\"}");
-    return true;
-}
-
-// One variable object, keys in ascending order; false (with the reason) for
-// a value the file has no form for.
-bool writeVariable(WorkspaceFileWriter& w, const WorkspaceVariable& v, const std::function<void(qint64)>& done,
-                   QString* problem)
-{
-    NVRComplex z;
-    if (isLogicalScalar(v)) {
-        const bool b = v.value.isLogical() ? v.value.toBool() : v.data.toBool();
-        w.raw("{\"data\":");
-        w.raw(b ? "true" : "false");
-        w.raw(",\"type\":\"bool\"}");
-    } else if (v.type == DoubleType) {
-        w.raw("{\"data\":");
-        w.number(v.value.isDouble() ? v.value.toDouble() : v.data.toDouble());
-        w.raw(",\"type\":\"float\"}");
-    } else if (v.type == IntType) {
-        bool ok = false;
-        const long long n = v.data.toLongLong(&ok);
-        if (!ok) {
-            *problem = WorkspaceFile::tr("its integer value cannot be read");
-            return false;
-        }
-        w.raw("{\"data\":");
-        w.integer(n);
-        w.raw(",\"type\":\"int\"}");
-    } else if (v.type == StringType) {
-        w.raw("{\"data\":");
-        if (const CompactText* text = CompactText::of(v.data))
-            w.string(text->data(), static_cast<std::size_t>(text->size()));
-        else
-            w.string(v.data.toString());
-        w.raw(",\"type\":\"str\"}");
-    } else if (v.type == ComplexType && complexOf(v, &z)) {
-        w.raw("{\"data\":[");
-        w.number(z.real);
-        w.raw(",");
-        w.number(z.imag);
-        w.raw("],\"type\":\"complex\"}");
-    } else if (v.type == ComplexType && isComplexMatrix(v.data)) {
-        writeComplexMatrix(w, v.data.value<NVRComplexMatrix>(), done);
-    } else if (v.type == MatrixType) {
-        NVRMatrixDouble m;
-        if (!matrixOf(v, &m)) {
-            *problem = WorkspaceFile::tr("its value is no numeric matrix");
-            return false;
-        }
-        w.raw("{\"cols\":");
-        w.integer(m.cols());
-        w.raw(",\"data\":");
-        qint64 reported = 0;
-        w.matrixRows(m, [&](int rowsDone) {
-            const qint64 now = qint64(rowsDone) * m.cols();
-            done(now - reported);
-            reported = now;
-        });
-        w.raw(",\"rows\":");
-        w.integer(m.rows());
-        w.raw(",\"type\":\"ndarray\"}");
-    } else if (const FunctionHandleValue* handle = handleOf(v.data); handle && !handle->text.isEmpty()) {
-        if (!writeHandle(w, *handle, problem))
-            return false;
-    } else {
-        *problem = WorkspaceFile::tr("values of this type cannot be saved in a workspace file");
-        return false;
-    }
-    done(1);
+    *major = m.captured(1).toInt();
+    *minor = m.captured(2).toInt();
     return true;
 }
 
 } // namespace
+
+bool WorkspaceFile::checkVersion(const QJsonValue& version, int* minor, QString* error)
+{
+    // Files without a version were written by hand or by early tools: the
+    // first version's rules apply.
+    if (version.isUndefined()) {
+        *minor = 0;
+        return true;
+    }
+    int major = 0;
+    const QString text = version.isString() ? version.toString() : QString();
+    if (!version.isString() || !splitVersion(text, &major, minor) || major < 1) {
+        *error = tr("its version is not one this program knows (it reads versions 1.0 to %1)")
+                     .arg(QLatin1String(kVersion));
+        return false;
+    }
+    if (major > 1 || *minor > kMinor) {
+        *error = tr("it is a file of version %1, newer than this program reads (versions 1.0 to %2)")
+                     .arg(text, QLatin1String(kVersion));
+        return false;
+    }
+    return true;
+}
 
 QJsonValue WorkspaceFile::numberToJson(double value)
 {
@@ -237,8 +107,15 @@ bool WorkspaceFile::numberFromJson(const QJsonValue& value, double* out)
 
 bool WorkspaceFile::isHandleText(const QString& text)
 {
-    return text.startsWith(QLatin1Char('@')) && text.size() > 1 && !text.contains(QLatin1Char('\n'))
-           && !text.contains(QLatin1Char('\r'));
+    if (!text.startsWith(QLatin1Char('@')) || text.size() < 2 || text.contains(QLatin1Char('\n'))
+        || text.contains(QLatin1Char('\r')))
+        return false;
+    // A handle is one expression: a list of statements would run more than
+    // its text seems to say.
+    QList<bool> suppress;
+    const QStringList statements = StatementSplitter::splitStatements(parseFunctionHandle(text).body, suppress);
+    return statements.size() == 1 && suppress.value(0) == false
+           && !StatementSplitter::isControlFlowStatement(statements.first());
 }
 
 bool WorkspaceFile::isValidName(const QString& name)
@@ -263,7 +140,7 @@ QByteArray WorkspaceFile::encode(const WorkspaceStore* store, const QDateTime& c
             progress(lastPercent = percent);
     };
     bool first = true;
-    bool capturesWritten = false;
+    WorkspaceValueWriter values(w);
     if (store) {
         for (const WorkspaceVariable& v : store->variables()) {
             // A value the file has no form for is left out and named; the
@@ -274,20 +151,22 @@ QByteArray WorkspaceFile::encode(const WorkspaceStore* store, const QDateTime& c
             w.string(v.name);
             w.raw(":");
             QString problem;
-            if (!writeVariable(w, v, done, &problem)) {
+            if (!values.writeVariable(v, done, &problem)) {
                 w.truncate(mark);
                 if (skipped)
                     *skipped << tr("%1 (%2)").arg(v.name, problem);
                 continue;
             }
             first = false;
-            if (const FunctionHandleValue* handle = handleOf(v.data))
-                capturesWritten = capturesWritten || carriesCaptures(*handle);
         }
     }
-    // Handles with what they captured make a 1.1 file; a 1.0 reader skips
-    // the added keys and keeps the handle's text.
-    w.raw(capturesWritten ? "},\"version\":\"1.1\"}" : "},\"version\":\"1.0\"}");
+    // A file of the first version's forms says so, and every reader reads
+    // it; the later forms (marks, shapes, structs, handles with the values
+    // they took) make a file of the present version.
+    w.raw(values.usedLaterForms() ? "},\"version\":\"" : "},\"version\":\"1.0");
+    if (values.usedLaterForms())
+        w.raw(kVersion);
+    w.raw("\"}");
     return w.take();
 }
 
@@ -314,8 +193,13 @@ WorkspaceFile::ReadError WorkspaceFile::fromJson(const QByteArray& bytes, Conten
     // JSON document; anything else (complex matrices too) goes the JSON way,
     // which names what is wrong.
     WorkspaceFileParser parser(bytes.constData(), bytes.constData() + bytes.size(), progress);
-    if (parser.read(&out->variables))
-        return ReadError::None;
+    int minor = 0;
+    if (parser.read(&out->variables)) {
+        if (checkVersion(parser.version(), &minor, error))
+            return ReadError::None;
+        out->variables.clear();
+        return ReadError::Invalid;
+    }
     out->variables.clear();
     QJsonParseError parseError;
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &parseError);
@@ -329,7 +213,11 @@ WorkspaceFile::ReadError WorkspaceFile::fromJson(const QByteArray& bytes, Conten
         *error = tr("no \"variables\" object");
         return ReadError::Parse;
     }
-    WorkspaceFileReader reader(doc.object().value(QStringLiteral("variables")).toObject(), progress);
+    // A later version may mean its values otherwise: refused by name, not
+    // read as far as it looks familiar.
+    if (!checkVersion(doc.object().value(QStringLiteral("version")), &minor, error))
+        return ReadError::Invalid;
+    WorkspaceFileReader reader(doc.object().value(QStringLiteral("variables")).toObject(), progress, minor);
     return reader.read(&out->variables, error) ? ReadError::None : ReadError::Invalid;
 }
 

@@ -22,9 +22,14 @@ class WorkspaceStore;
 // "cols", "data": real rows, "imag": imaginary rows}, a function
 // handle as {"type": "function_handle", "data": "@(x) x.^2"}; a value that
 // has no form in the file is left out and named, the others are saved.
-// Version 1.1 adds to a handle that took values when it was made "code"
-// (the text it runs, those values written in) and "captured" (the values it
-// keeps beside the code, name to variable object); 1.0 readers skip both.
+// Version 1.1 added to a handle that took values "code" (the text it runs)
+// and "captured" (values kept beside the code); read today, such a handle
+// shows its code, so what it shows is what runs. Version 1.2 adds "class"
+// ("int32", "logical") and "shape" (N-d) to arrays, {"type": "struct",
+// "data": {field: value object}}, and writes a handle as its text with
+// every value it took in "captured", never "code": the reader makes the
+// code from those. A file of the first version's forms is still "1.0";
+// a later version than 1.2 is refused by name.
 class WorkspaceFile
 {
     Q_DECLARE_TR_FUNCTIONS(WorkspaceFile)
@@ -60,10 +65,18 @@ public:
     // returns the number of variables stored.
     static int store(WorkspaceStore* store, const Contents& contents, bool clearFirst);
 
+    // The version this program writes and the last it reads.
+    static constexpr const char* kVersion = "1.2";
+    static constexpr int kMinor = 2;
+    // The root's "version": false, with the reason, for one this program
+    // does not read; *minor the minor number of one it reads.
+    static bool checkVersion(const QJsonValue& version, int* minor, QString* error);
+
     // A variable name the file accepts: an identifier of at most 63
     // characters that is no keyword.
     static bool isValidName(const QString& name);
-    // A handle's text as the file keeps it: "@..." on one line.
+    // A handle's text as the file keeps it: "@..." on one line, one
+    // expression.
     static bool isHandleText(const QString& text);
 
     static QJsonValue numberToJson(double value);

@@ -1,6 +1,7 @@
 #include "commands/files/WorkspaceFileParser.h"
 
 #include "core/FunctionHandle.h"
+#include "core/Int32Values.h"
 #include "core/NVRComplex.h"
 #include "core/NVRMatrixDouble.h"
 
@@ -10,6 +11,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -27,6 +29,27 @@ bool countOf(double d, double max, qint64* out)
         return false;
     *out = static_cast<qint64>(d);
     return true;
+}
+
+// An array's "class" as the JSON reader takes it: every element a value of
+// that class.
+bool applyMark(const QString& mark, NVRMatrixDouble* m)
+{
+    const Eigen::MatrixXd& e = std::as_const(*m).eigen();
+    if (mark == QLatin1String("int32")) {
+        if (!((e.array() == e.array().round()).all() && (e.array() >= Int32Values::kMin).all()
+              && (e.array() <= Int32Values::kMax).all()))
+            return false;
+        m->setInt32(true);
+        return true;
+    }
+    if (mark == QLatin1String("logical")) {
+        if (!((e.array() == 0.0) || (e.array() == 1.0)).all())
+            return false;
+        m->setLogical(true);
+        return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -87,6 +110,13 @@ bool WorkspaceFileParser::read(QList<WorkspaceFile::Variable>* out)
                 if (seen || !readVariables(&variables))
                     return false;
                 seen = true;
+            } else if (key == QLatin1String("version")) {
+                // Any other form of version: the JSON reader names it.
+                QString text;
+                skipSpace();
+                if (!m_version.isUndefined() || !readString(&text))
+                    return false;
+                m_version = text;
             } else if (!skipValue(0)) {
                 return false;
             }
@@ -149,18 +179,19 @@ bool WorkspaceFileParser::readFields(Fields* fields)
         } else if (key == QLatin1String("data")) {
             ok = !seenData && readData(&fields->data);
             seenData = true;
-        } else if (key == QLatin1String("code")) {
-            ok = !fields->hasCode && readString(&fields->code);
-            fields->hasCode = true;
-        } else if (key == QLatin1String("captured")) {
-            // Values kept beside a handle's code: the JSON reader reads them.
-            ok = false;
+        } else if (key == QLatin1String("class")) {
+            ok = fields->mark.isEmpty() && readString(&fields->mark) && !fields->mark.isEmpty();
         } else if (key == QLatin1String("rows")) {
             ok = !fields->hasRows && readNumber(&fields->rows);
             fields->hasRows = true;
         } else if (key == QLatin1String("cols")) {
             ok = !fields->hasCols && readNumber(&fields->cols);
             fields->hasCols = true;
+        } else if (key == QLatin1String("code") || key == QLatin1String("captured")
+                   || key == QLatin1String("shape")) {
+            // A handle's code or captured values, an N-d shape: the JSON
+            // reader reads them or names what is wrong.
+            ok = false;
         } else {
             ok = skipValue(1);
         }
@@ -373,6 +404,8 @@ bool WorkspaceFileParser::skipValue(int depth)
 
 bool WorkspaceFileParser::finish(const QString& name, Fields& f, WorkspaceFile::Variable* out) const
 {
+    if (!f.mark.isEmpty() && f.type != QLatin1String("ndarray"))
+        return false;
     const Data& d = f.data;
     out->name = name;
     const auto element = [](const Data& x, double* v) {
@@ -404,12 +437,8 @@ bool WorkspaceFileParser::finish(const QString& name, Fields& f, WorkspaceFile::
     } else if (f.type == QLatin1String("function_handle")) {
         if (d.kind != Data::Text || !WorkspaceFile::isHandleText(d.text))
             return false;
-        if (f.hasCode
-            && (!WorkspaceFile::isHandleText(f.code)
-                || parseFunctionHandle(f.code).parameters != parseFunctionHandle(d.text).parameters))
-            return false;
         out->type = StructType;
-        out->value = makeFunctionHandleValue(d.text, f.hasCode ? f.code : d.text, {});
+        out->value = makeFunctionHandleValue(d.text);
     } else if (f.type == QLatin1String("bool")) {
         if (d.kind != Data::Bool)
             return false;
@@ -428,18 +457,23 @@ bool WorkspaceFileParser::finish(const QString& name, Fields& f, WorkspaceFile::
             || !countOf(f.rows.number, max, &rows) || !countOf(f.cols.number, max, &cols))
             return false;
         out->type = MatrixType;
+        NVRMatrixDouble m;
         if (rows == 0) {
             if (d.kind != Data::Row || !d.values.empty())
                 return false;
-            out->value = QVariant::fromValue(NVRMatrixDouble(0, static_cast<int>(cols)));
-            return true;
+            m = NVRMatrixDouble(0, static_cast<int>(cols));
+        } else {
+            if (d.kind != Data::Rows || d.rows != rows || d.cols != cols)
+                return false;
+            using RowMajor = Eigen::Matrix<double, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor>;
+            const Eigen::Map<const RowMajor> filled(d.values.data(), rows, cols);
+            m = NVRMatrixDouble(Eigen::MatrixXd(filled));
+            f.data.values = {};
         }
-        if (d.kind != Data::Rows || d.rows != rows || d.cols != cols)
+        if (!f.mark.isEmpty() && !applyMark(f.mark, &m))
             return false;
-        using RowMajor = Eigen::Matrix<double, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor>;
-        const Eigen::Map<const RowMajor> filled(d.values.data(), rows, cols);
-        out->value = QVariant::fromValue(NVRMatrixDouble(Eigen::MatrixXd(filled)));
-        f.data.values = {};
+        out->value = QVariant::fromValue(std::move(m));
+        return true;
     } else {
         return false;
     }

@@ -1,6 +1,7 @@
 #pragma once
 #include "commands/files/WorkspaceFile.h"
 
+#include <QJsonValue>
 #include <QString>
 
 #include <vector>
@@ -16,6 +17,8 @@ public:
     WorkspaceFileParser(const char* begin, const char* end, const WorkspaceFile::Progress& progress);
 
     bool read(QList<WorkspaceFile::Variable>* out);
+    // The root's "version" as read (undefined when the file has none).
+    const QJsonValue& version() const { return m_version; }
 
 private:
     // A variable's "data" as written: one of these forms.
@@ -32,8 +35,7 @@ private:
     struct Fields {
         QString type;
         Data data;
-        bool hasCode = false;
-        QString code; // a handle's code, when it took values
+        QString mark; // an array's "class"
         bool hasRows = false;
         bool hasCols = false;
         Data rows;
@@ -60,4 +62,5 @@ private:
     const char* m_end;
     WorkspaceFile::Progress m_progress;
     int m_lastPercent = -1;
+    QJsonValue m_version = QJsonValue(QJsonValue::Undefined);
 };

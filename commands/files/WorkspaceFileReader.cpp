@@ -1,6 +1,9 @@
 #include "commands/files/WorkspaceFileReader.h"
 
+#include "commands/files/WorkspaceValueWriter.h"
 #include "core/FunctionHandle.h"
+#include "core/HandleCapture.h"
+#include "core/Int32Values.h"
 #include "core/NVRComplex.h"
 #include "core/NVRComplexMatrix.h"
 #include "core/NVRMatrixDouble.h"
@@ -9,6 +12,7 @@
 #include <QJsonArray>
 
 #include <cmath>
+#include <utility>
 #include <limits>
 
 namespace {
@@ -28,8 +32,8 @@ bool readCount(const QJsonValue& v, double max, qint64* out)
 } // namespace
 
 WorkspaceFileReader::WorkspaceFileReader(const QJsonObject& variables,
-                                         const WorkspaceFile::Progress& progress)
-    : m_variables(variables), m_progress(progress)
+                                         const WorkspaceFile::Progress& progress, int minor, int depth)
+    : m_variables(variables), m_progress(progress), m_minor(minor), m_depth(depth)
 {
     for (auto it = m_variables.constBegin(); it != m_variables.constEnd(); ++it) {
         const QJsonObject o = it.value().toObject();
@@ -138,14 +142,30 @@ bool WorkspaceFileReader::readOne(const QString& name, const QJsonValue& value, 
         out->value = QVariant::fromValue(z);
     } else if (type == QLatin1String("ndarray")) {
         out->type = MatrixType;
-        return readMatrix(o, &out->value, problem);
+        if (!readMatrix(o, &out->value, problem))
+            return false;
+        NVRMatrixDouble m = out->value.value<NVRMatrixDouble>();
+        if (!readMarks(o, &m, problem))
+            return false;
+        out->value = QVariant::fromValue(m);
     } else if (type == QLatin1String("complex_ndarray")) {
         QVariant real;
         QVariant imag;
         if (!readMatrix(o, &real, problem) || !readMatrix(o, &imag, problem, QStringLiteral("imag")))
             return false;
+        NVRMatrixDouble re = real.value<NVRMatrixDouble>();
+        NVRMatrixDouble im = imag.value<NVRMatrixDouble>();
+        if (o.contains(QStringLiteral("class"))) {
+            *problem = tr("a complex array has no \"class\"");
+            return false;
+        }
+        if (!readMarks(o, &re, problem) || !readMarks(o, &im, problem))
+            return false;
         out->type = ComplexType;
-        out->value = QVariant::fromValue(NVRComplexMatrix(real.value<NVRMatrixDouble>(), imag.value<NVRMatrixDouble>()));
+        out->value = QVariant::fromValue(NVRComplexMatrix(re, im));
+    } else if (type == QLatin1String("struct")) {
+        out->type = StructType;
+        return readStruct(o, &out->value, problem);
     } else {
         *problem = type.isEmpty() ? tr("no \"type\"") : tr("unknown type \"%1\"").arg(type.left(32));
         return false;
@@ -160,20 +180,131 @@ bool WorkspaceFileReader::readHandle(const QJsonObject& o, QVariant* out, QStrin
         *problem = tr("\"data\" is not a function handle");
         return false;
     }
-    const QString text = data.toString();
+    QString text = data.toString();
     const QJsonValue code = o.value(QStringLiteral("code"));
-    // The code runs in place of the text: it must take the same parameters.
-    if (!code.isUndefined()
-        && (!code.isString() || !WorkspaceFile::isHandleText(code.toString())
-            || parseFunctionHandle(code.toString()).parameters != parseFunctionHandle(text).parameters)) {
-        *problem = tr("\"code\" is not the code of this handle");
-        return false;
+    if (!code.isUndefined()) {
+        // From 1.2 on the code is made from the text, never read: a file that
+        // brings its own may mean to run what the text does not show.
+        if (m_minor >= 2) {
+            *problem = tr("a handle of this version keeps no \"code\"");
+            return false;
+        }
+        // The code runs in place of the text: it must take the same parameters.
+        if (!code.isString() || !WorkspaceFile::isHandleText(code.toString())
+            || parseFunctionHandle(code.toString()).parameters != parseFunctionHandle(text).parameters) {
+            *problem = tr("\"code\" is not the code of this handle");
+            return false;
+        }
     }
     QList<WorkspaceVariable> captured;
     const QJsonValue kept = o.value(QStringLiteral("captured"));
     if (!kept.isUndefined() && !readCaptured(kept, &captured, problem))
         return false;
-    *out = makeFunctionHandleValue(text, code.isUndefined() ? text : code.toString(), captured);
+    if (!code.isUndefined()) {
+        // An older file's code, its captured values written in: the handle
+        // shows that code, which is what it runs.
+        *out = makeFunctionHandleValue(code.toString(), code.toString(), captured);
+        return true;
+    }
+    // The code made as when the handle was made, from its text and the
+    // values it took.
+    WorkspaceStore took;
+    for (const WorkspaceVariable& v : captured) {
+        if (!v.value.isNull())
+            took.addVariable(v.name, v.type, v.value, v.displayText);
+        else
+            took.setVariable(v.name, v.type, v.data, v.displayText);
+    }
+    *out = HandleCapture::make(text, &took);
+    return true;
+}
+
+// Field name to value object, each read as a variable is.
+bool WorkspaceFileReader::readStruct(const QJsonObject& o, QVariant* out, QString* problem)
+{
+    const QJsonValue data = o.value(QStringLiteral("data"));
+    if (!data.isObject()) {
+        *problem = tr("\"data\" is not an object of fields");
+        return false;
+    }
+    if (m_depth >= WorkspaceValueWriter::kMaxDepth) {
+        *problem = tr("structs are nested more than %1 deep").arg(WorkspaceValueWriter::kMaxDepth);
+        return false;
+    }
+    const QJsonObject fields = data.toObject();
+    QVariantMap map;
+    ++m_depth;
+    for (auto it = fields.constBegin(); it != fields.constEnd(); ++it) {
+        WorkspaceFile::Variable field;
+        QString inner;
+        if (!WorkspaceFile::isValidName(it.key()))
+            inner = tr("not a valid field name");
+        else
+            readOne(it.key(), it.value(), &field, &inner);
+        if (!inner.isEmpty()) {
+            --m_depth;
+            *problem = tr("field %1: %2").arg(it.key().left(64), inner);
+            return false;
+        }
+        map.insert(it.key(), field.value);
+    }
+    --m_depth;
+    *out = map;
+    return true;
+}
+
+// "class" (int32 or logical: every element must be such a value) and
+// "shape" (N-d: whole extents whose product is the element count).
+bool WorkspaceFileReader::readMarks(const QJsonObject& o, NVRMatrixDouble* m, QString* problem)
+{
+    const QJsonValue mark = o.value(QStringLiteral("class"));
+    if (!mark.isUndefined()) {
+        const QString kind = mark.toString();
+        const Eigen::MatrixXd& e = std::as_const(*m).eigen();
+        if (kind == QLatin1String("int32")) {
+            const bool whole = (e.array() == e.array().round()).all() && (e.array() >= Int32Values::kMin).all()
+                               && (e.array() <= Int32Values::kMax).all();
+            if (!whole) {
+                *problem = tr("an element is no int32 value");
+                return false;
+            }
+            m->setInt32(true);
+        } else if (kind == QLatin1String("logical")) {
+            if (!((e.array() == 0.0) || (e.array() == 1.0)).all()) {
+                *problem = tr("an element of a logical array is neither 0 nor 1");
+                return false;
+            }
+            m->setLogical(true);
+        } else {
+            *problem = tr("unknown \"class\"");
+            return false;
+        }
+    }
+    const QJsonValue shapeValue = o.value(QStringLiteral("shape"));
+    if (shapeValue.isUndefined())
+        return true;
+    const QJsonArray shape = shapeValue.toArray();
+    std::vector<int> dims;
+    long long product = 1;
+    for (const QJsonValue& d : shape) {
+        qint64 n = 0;
+        if (!readCount(d, std::numeric_limits<int>::max(), &n) || n < 1)
+            break;
+        product *= n;
+        if (product > m->numel())
+            break;
+        dims.push_back(static_cast<int>(n));
+    }
+    if (!shapeValue.isArray() || shape.size() < 2 || shape.size() > 32 || dims.size() != std::size_t(shape.size())
+        || product != m->numel()) {
+        *problem = tr("\"shape\" does not fit its elements");
+        return false;
+    }
+    const bool int32 = m->isInt32();
+    const bool logical = m->isLogical();
+    m->setShape(dims);
+    m->setInt32(int32);
+    m->setLogical(logical);
     return true;
 }
 
@@ -187,7 +318,11 @@ bool WorkspaceFileReader::readCaptured(const QJsonValue& value, QList<WorkspaceV
     }
     WorkspaceFile::Contents contents;
     QString error;
-    if (!WorkspaceFileReader(value.toObject(), {}).read(&contents.variables, &error)) {
+    if (m_depth >= WorkspaceValueWriter::kMaxDepth) {
+        *problem = tr("handles are nested more than %1 deep").arg(WorkspaceValueWriter::kMaxDepth);
+        return false;
+    }
+    if (!WorkspaceFileReader(value.toObject(), {}, m_minor, m_depth + 1).read(&contents.variables, &error)) {
         *problem = tr("a captured value: %1").arg(error);
         return false;
     }

@@ -1945,7 +1945,7 @@ Example: cumtrapz([0,1,4,9,16])</translation>
         <name>DateBuiltins</name>
         <message>
             <source>日期文本“%1”不符合格式“%2”</source>
-            <translation>The date text &quot;%1&quot; does not match the format &quot;%2&quot;</translation>
+            <translation>The date text "%1" does not match the format "%2"</translation>
         </message>
         <message>
             <source>基准年份必须是整数</source>
@@ -18667,6 +18667,14 @@ Name	Type	Size
             <source>the value it captured as %1 cannot be saved (%2)</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>its version is not one this program knows (it reads versions 1.0 to %1)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>it is a file of version %1, newer than this program reads (versions 1.0 to %2)</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>WorkspaceFileReader</name>
@@ -18744,6 +18752,50 @@ Name	Type	Size
         </message>
         <message>
             <source>a captured value: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>a complex array has no "class"</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>a handle of this version keeps no "code"</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>"data" is not an object of fields</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>structs are nested more than %1 deep</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>not a valid field name</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>field %1: %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>an element is no int32 value</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>an element of a logical array is neither 0 nor 1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>unknown "class"</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>"shape" does not fit its elements</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>handles are nested more than %1 deep</source>
             <translation type="unfinished" />
         </message>
     </context>
@@ -18846,6 +18898,49 @@ The workspace is unchanged.</source>
             <source>Error</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>… and %1 more</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>⚠ Workspace not saved</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>⚠ Workspace saved without %1 of its %2 variables to %3; not saved: %4</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No variable of the workspace can be saved in a workspace file:
+%1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1 of the %2 variables cannot be saved in a workspace file and would be left out:
+%3
+
+Save the other %4 variables without them?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Exporting to MAT format...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1 of the %2 variables cannot be written to a MAT file and would be left out:
+%3
+
+Export the other %4 variables without them?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>⚠ Nothing exported</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>⚠ Exported %1 of %2 variables to %3; left out: %4</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>XcorrCommand</name>
@@ -18899,6 +18994,72 @@ The workspace is unchanged.</source>
         <message>
             <source>Failed to create zeros matrix: %1</source>
             <translation>Failed to create zeros matrix: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>WorkspaceFileIO</name>
+        <message>
+            <source>No workspace to save</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Variable not found: %1</source>
+            <translation type="unfinished">Variable not found: %1</translation>
+        </message>
+        <message>
+            <source>Failed to write file: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Saved %1 variables to %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Saved %1 of %2 variables to %3; %4 not saved</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The workspace file cannot be loaded: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Loaded %1 variables from %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>load takes one file name</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>load takes the file name as a text</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>WorkspaceValueWriter</name>
+        <message>
+            <source>its value is no numeric matrix</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>its structs are nested more than %1 deep</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>values of this type cannot be saved in a workspace file</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>its integer value is outside the int32 range</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>its field %1 cannot be saved (%2)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>the value it captured as %1 cannot be saved (%2)</source>
+            <translation type="unfinished" />
         </message>
     </context>
 </TS>

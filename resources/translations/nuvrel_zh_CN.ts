@@ -18868,6 +18868,14 @@ The interface will continue using English.</source>
             <source>the value it captured as %1 cannot be saved (%2)</source>
             <translation>它捕获的值 %1 无法保存 (%2)</translation>
         </message>
+        <message>
+            <source>its version is not one this program knows (it reads versions 1.0 to %1)</source>
+            <translation>其版本不是本程序认识的版本（本程序读取 1.0 到 %1 版）</translation>
+        </message>
+        <message>
+            <source>it is a file of version %1, newer than this program reads (versions 1.0 to %2)</source>
+            <translation>这是 %1 版的文件，比本程序能读取的版本新（1.0 到 %2 版）</translation>
+        </message>
     </context>
     <context>
         <name>WorkspaceFileReader</name>
@@ -18946,6 +18954,50 @@ The interface will continue using English.</source>
         <message>
             <source>a captured value: %1</source>
             <translation>捕获的值: %1</translation>
+        </message>
+        <message>
+            <source>a complex array has no "class"</source>
+            <translation>复数数组没有 "class"</translation>
+        </message>
+        <message>
+            <source>a handle of this version keeps no "code"</source>
+            <translation>此版本的函数句柄不保存 "code"</translation>
+        </message>
+        <message>
+            <source>"data" is not an object of fields</source>
+            <translation>"data" 不是字段对象</translation>
+        </message>
+        <message>
+            <source>structs are nested more than %1 deep</source>
+            <translation>结构体嵌套超过 %1 层</translation>
+        </message>
+        <message>
+            <source>not a valid field name</source>
+            <translation>不是有效的字段名</translation>
+        </message>
+        <message>
+            <source>field %1: %2</source>
+            <translation>字段 %1: %2</translation>
+        </message>
+        <message>
+            <source>an element is no int32 value</source>
+            <translation>有元素不是 int32 值</translation>
+        </message>
+        <message>
+            <source>an element of a logical array is neither 0 nor 1</source>
+            <translation>逻辑数组中有元素既不是 0 也不是 1</translation>
+        </message>
+        <message>
+            <source>unknown "class"</source>
+            <translation>未知的 "class"</translation>
+        </message>
+        <message>
+            <source>"shape" does not fit its elements</source>
+            <translation>"shape" 与元素个数不符</translation>
+        </message>
+        <message>
+            <source>handles are nested more than %1 deep</source>
+            <translation>函数句柄嵌套超过 %1 层</translation>
         </message>
     </context>
     <context>
@@ -19048,6 +19100,56 @@ The workspace is unchanged.</source>
             <source>Error</source>
             <translation>错误</translation>
         </message>
+        <message>
+            <source>… and %1 more</source>
+            <translation>…… 另有 %1 个</translation>
+        </message>
+        <message>
+            <source>⚠ Workspace not saved</source>
+            <translation>⚠ 工作区未保存</translation>
+        </message>
+        <message>
+            <source>⚠ Workspace saved without %1 of its %2 variables to %3; not saved: %4</source>
+            <translation>⚠ 工作区已保存到 %3，但 %2 个变量中有 %1 个未保存: %4</translation>
+        </message>
+        <message>
+            <source>No variable of the workspace can be saved in a workspace file:
+%1</source>
+            <translation>工作区中没有可以保存到工作区文件的变量:
+%1</translation>
+        </message>
+        <message>
+            <source>%1 of the %2 variables cannot be saved in a workspace file and would be left out:
+%3
+
+Save the other %4 variables without them?</source>
+            <translation>%2 个变量中有 %1 个无法保存到工作区文件，将被略去:
+%3
+
+是否保存其余 %4 个变量？</translation>
+        </message>
+        <message>
+            <source>Exporting to MAT format...</source>
+            <translation>正在导出为 MAT 格式...</translation>
+        </message>
+        <message>
+            <source>%1 of the %2 variables cannot be written to a MAT file and would be left out:
+%3
+
+Export the other %4 variables without them?</source>
+            <translation>%2 个变量中有 %1 个无法写入 MAT 文件，将被略去:
+%3
+
+是否导出其余 %4 个变量？</translation>
+        </message>
+        <message>
+            <source>⚠ Nothing exported</source>
+            <translation>⚠ 未导出任何内容</translation>
+        </message>
+        <message>
+            <source>⚠ Exported %1 of %2 variables to %3; left out: %4</source>
+            <translation>⚠ 已将 %2 个变量中的 %1 个导出到 %3；略去: %4</translation>
+        </message>
     </context>
     <context>
         <name>XcorrCommand</name>
@@ -19101,6 +19203,72 @@ The workspace is unchanged.</source>
         <message>
             <source>Failed to create zeros matrix: %1</source>
             <translation>创建全零矩阵失败: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>WorkspaceFileIO</name>
+        <message>
+            <source>No workspace to save</source>
+            <translation>没有可保存的工作区</translation>
+        </message>
+        <message>
+            <source>Variable not found: %1</source>
+            <translation>未找到变量: %1</translation>
+        </message>
+        <message>
+            <source>Failed to write file: %1</source>
+            <translation>写入文件失败: %1</translation>
+        </message>
+        <message>
+            <source>Saved %1 variables to %2</source>
+            <translation>已将 %1 个变量保存到 %2</translation>
+        </message>
+        <message>
+            <source>Saved %1 of %2 variables to %3; %4 not saved</source>
+            <translation>已将 %2 个变量中的 %1 个保存到 %3；%4 个未保存</translation>
+        </message>
+        <message>
+            <source>The workspace file cannot be loaded: %1</source>
+            <translation>无法加载工作区文件: %1</translation>
+        </message>
+        <message>
+            <source>Loaded %1 variables from %2</source>
+            <translation>已从 %2 加载 %1 个变量</translation>
+        </message>
+        <message>
+            <source>load takes one file name</source>
+            <translation>load 需要一个文件名</translation>
+        </message>
+        <message>
+            <source>load takes the file name as a text</source>
+            <translation>load 的文件名必须是文本</translation>
+        </message>
+    </context>
+    <context>
+        <name>WorkspaceValueWriter</name>
+        <message>
+            <source>its value is no numeric matrix</source>
+            <translation>其值不是数值矩阵</translation>
+        </message>
+        <message>
+            <source>its structs are nested more than %1 deep</source>
+            <translation>其结构体嵌套超过 %1 层</translation>
+        </message>
+        <message>
+            <source>values of this type cannot be saved in a workspace file</source>
+            <translation>此类型的值无法保存到工作区文件</translation>
+        </message>
+        <message>
+            <source>its integer value is outside the int32 range</source>
+            <translation>其整数值超出 int32 范围</translation>
+        </message>
+        <message>
+            <source>its field %1 cannot be saved (%2)</source>
+            <translation>其字段 %1 无法保存 (%2)</translation>
+        </message>
+        <message>
+            <source>the value it captured as %1 cannot be saved (%2)</source>
+            <translation>其捕获的值 %1 无法保存 (%2)</translation>
         </message>
     </context>
 </TS>

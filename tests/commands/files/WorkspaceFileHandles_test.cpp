@@ -86,7 +86,7 @@ TEST_P(WorkspaceFileHandles, CallGivesWhatItGaveBeforeTheSave)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     const QString version = QJsonDocument::fromJson(bytes).object().value(QStringLiteral("version")).toString();
-    EXPECT_EQ(version, c.extended ? QStringLiteral("1.1") : QStringLiteral("1.0"));
+    EXPECT_EQ(version, c.extended ? QString::fromLatin1(WorkspaceFile::kVersion) : QStringLiteral("1.0"));
     // The streamed text is what Qt's own writer makes of the same document.
     EXPECT_EQ(QJsonDocument::fromJson(bytes).toJson(QJsonDocument::Compact), bytes);
 
@@ -165,45 +165,50 @@ TEST(WorkspaceFileHandleVersions, BrokenCapturesFailTheRead)
     }
 }
 
-// The direct parser reads a handle's code as the JSON reader does and
-// leaves values kept beside the code to the JSON reader.
-TEST(WorkspaceFileHandleVersions, DirectParserAgreesOnCode)
+// A handle's code in an older file is left to the JSON reader, which
+// shows that code as the handle's text: what it shows is what runs.
+TEST(WorkspaceFileHandleVersions, OlderCodeIsShownAsTheText)
 {
     const QByteArray withCode =
         R"({"variables":{"f":{"code":"@(x) (2)*x","data":"@(x) a*x","type":"function_handle"}},"version":"1.1"})";
     QList<WorkspaceFile::Variable> direct;
-    ASSERT_TRUE(WorkspaceFileParser(withCode.constData(), withCode.constData() + withCode.size(), {}).read(&direct));
-    ASSERT_EQ(direct.size(), 1);
-    EXPECT_EQ(functionHandleCode(direct[0].value), QStringLiteral("@(x) (2)*x"));
+    EXPECT_FALSE(WorkspaceFileParser(withCode.constData(), withCode.constData() + withCode.size(), {}).read(&direct));
+    WorkspaceFile::Contents contents;
+    QString error;
+    ASSERT_EQ(readBytes(withCode, &contents, &error), WorkspaceFile::ReadError::None) << error.toStdString();
+    EXPECT_EQ(functionHandleText(contents.variables[0].value), QStringLiteral("@(x) (2)*x"));
+    EXPECT_EQ(functionHandleCode(contents.variables[0].value), QStringLiteral("@(x) (2)*x"));
     const QByteArray otherParameters =
         R"({"variables":{"f":{"code":"@(y) (2)*y","data":"@(x) a*x","type":"function_handle"}},"version":"1.1"})";
-    EXPECT_FALSE(WorkspaceFileParser(otherParameters.constData(), otherParameters.constData() + otherParameters.size(),
-                                     {}).read(&direct));
+    EXPECT_EQ(readBytes(otherParameters, &contents, &error), WorkspaceFile::ReadError::Invalid);
     const QByteArray kept = R"J({"variables":{"f":{"captured":{"v":{"data":1,"type":"float"}},"code":"@(k) v(k)",)J"
                             R"J("data":"@(k) v(k)","type":"function_handle"}},"version":"1.1"})J";
     EXPECT_FALSE(WorkspaceFileParser(kept.constData(), kept.constData() + kept.size(), {}).read(&direct));
-    WorkspaceFile::Contents contents;
-    QString error;
     ASSERT_EQ(readBytes(kept, &contents, &error), WorkspaceFile::ReadError::None) << error.toStdString();
     ASSERT_EQ(contents.variables[0].value.value<FunctionHandleValue>().captured.size(), 1);
 }
 
 // A handle that took a value the file has no form for is left out and
-// named with the value, not saved without it.
+// named with the value, not saved without it; one that took a struct is
+// saved with it.
 TEST(WorkspaceFileHandleVersions, AnUnsavableCaptureNamesTheHandle)
 {
     WorkspaceStore store;
     NVRExpressionEvaluator ev(&store);
+    store.setVariable(QStringLiteral("c"), StringType, QVariantList{1, 2}, QString());
+    ASSERT_EQ(ev.evaluate(QStringLiteral("f = @(x) c(x)")).status, 0);
     ASSERT_EQ(ev.evaluate(QStringLiteral("s.k = 4")).status, 0);
-    ASSERT_EQ(ev.evaluate(QStringLiteral("f = @(x) s.k * x")).status, 0);
+    ASSERT_EQ(ev.evaluate(QStringLiteral("g = @(x) s.k * x")).status, 0);
     ASSERT_EQ(ev.evaluate(QStringLiteral("b = 1")).status, 0);
     QStringList skipped;
     const QByteArray bytes = WorkspaceFile::encode(&store, QDateTime(), &skipped);
     const QString handleSkipped = skipped.filter(QStringLiteral("f (")).value(0);
-    EXPECT_TRUE(handleSkipped.contains(QStringLiteral("the value it captured as s cannot be saved")))
+    EXPECT_TRUE(handleSkipped.contains(QStringLiteral("the value it captured as c cannot be saved")))
         << skipped.join(QLatin1Char(';')).toStdString();
     const QJsonObject vars = QJsonDocument::fromJson(bytes).object().value(QStringLiteral("variables")).toObject();
     EXPECT_FALSE(vars.contains(QStringLiteral("f")));
+    EXPECT_TRUE(vars.contains(QStringLiteral("g")));
+    EXPECT_TRUE(vars.contains(QStringLiteral("s")));
     EXPECT_TRUE(vars.contains(QStringLiteral("b")));
 }
 

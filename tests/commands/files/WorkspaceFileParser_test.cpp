@@ -36,7 +36,7 @@ bool viaJson(const QByteArray& bytes, QList<WorkspaceFile::Variable>* out)
     if (!doc.isObject() || !doc.object().value(QStringLiteral("variables")).isObject())
         return false;
     QString error;
-    return WorkspaceFileReader(doc.object().value(QStringLiteral("variables")).toObject(), {}).read(out, &error);
+    return WorkspaceFileReader(doc.object().value(QStringLiteral("variables")).toObject(), {}, WorkspaceFile::kMinor).read(out, &error);
 }
 
 void expectSame(const WorkspaceFile::Variable& a, const WorkspaceFile::Variable& b)

@@ -188,7 +188,8 @@ TEST(WorkspaceFile, ValuesWithoutAFormAreNamedAndTheRestSaved)
     writeFile(path, "earlier");
     WorkspaceStore store;
     store.addScalarVariable(QStringLiteral("a"), 1);
-    store.setVariable(QStringLiteral("s"), StructType, QVariantMap{{"x", 1}}, QStringLiteral("struct"));
+    // A list of values (no struct: structs are saved) has no form in the file.
+    store.setVariable(QStringLiteral("s"), StringType, QVariantList{1, 2}, QString());
     store.addScalarVariable(QStringLiteral("b"), 2);
     QString error;
     QStringList skipped;

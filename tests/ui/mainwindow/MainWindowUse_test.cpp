@@ -234,7 +234,9 @@ TEST_F(WindowUseTest, SaveOfAValueWithoutFormFailsVisibly)
 {
     QTemporaryDir dir;
     MainWindow& w = make();
-    w.workspaceStore()->setVariable(QStringLiteral("s"), StructType, QVariantMap{{"f", 1}}, QStringLiteral("struct"));
+    // A matrix the Python route shows only as text has no form in the file
+    // (structs have one).
+    w.workspaceStore()->setVariable(QStringLiteral("s"), MatrixType, QStringLiteral("<array from Python>"), QString());
     MessageBoxAnswerer ok(QMessageBox::Ok);
     EXPECT_FALSE(w.saveWorkspaceToFile(dir.filePath(QStringLiteral("w.nqw"))));
     EXPECT_EQ(ok.answered(), 1);

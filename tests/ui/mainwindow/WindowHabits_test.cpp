@@ -307,20 +307,21 @@ TEST_F(WindowHabitsTest, TheHistoryKeepsOneRowPerTypedLine)
     screenshot(&w, QStringLiteral("history-rows.png"));
 }
 
-// Save Workspace saves every value it can, handles as their text, and names
-// the one value the file has no form for instead of writing nothing.
+// Save Workspace saves every value it can, handles as their text, and, once
+// the user agreed, names the one value the file has no form for instead of
+// writing nothing; it never says a plain "saved".
 TEST_F(WindowHabitsTest, SaveWorkspaceSavesTheRestAndNamesWhatItSkipped)
 {
     MainWindow& w = makeShown();
     w.mainConsole()->submitLine(QStringLiteral("f = @(x) x.^2; a = 3;"));
-    w.workspaceStore()->setVariable(QStringLiteral("s"), StructType, QVariantMap{{QStringLiteral("x"), 1}},
-                                    QStringLiteral("struct"));
+    w.workspaceStore()->setVariable(QStringLiteral("s"), MatrixType, QStringLiteral("<array from Python>"), QString());
     const QString path = dir.filePath(QStringLiteral("w.nqw"));
-    mwtest::MessageBoxAnswerer ok(QMessageBox::Ok);
+    mwtest::MessageBoxAnswerer ok(QMessageBox::Save);
     ASSERT_TRUE(w.saveWorkspaceToFile(path));
-    EXPECT_EQ(ok.answered(), 0) << ok.lastText().toStdString();
+    EXPECT_EQ(ok.answered(), 1) << ok.lastText().toStdString();
     const QString output = w.mainConsole()->outputText();
-    EXPECT_TRUE(output.contains(QStringLiteral("Workspace saved: 2 variables"))) << output.toStdString();
+    EXPECT_FALSE(output.contains(QStringLiteral("✅ Workspace saved"))) << output.toStdString();
+    EXPECT_TRUE(output.contains(QStringLiteral("Workspace saved without 1 of its 3 variables"))) << output.toStdString();
     EXPECT_TRUE(output.contains(QStringLiteral("Not saved"))) << output.toStdString();
     EXPECT_TRUE(output.contains(QStringLiteral("s ("))) << output.toStdString();
     w.mainConsole()->submitLine(QStringLiteral("clear"));

@@ -15,7 +15,10 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QAction>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QLabel>
 #include <QTimer>
 #include <QProcess>
@@ -140,6 +143,80 @@ TEST_F(WorkspaceValuesTest, AFileWithABrokenHandleChangesNothing)
     EXPECT_EQ(w.workspaceStore()->getVariableNames(), QStringList{QStringLiteral("keep")});
 }
 
+// File > Save Workspace with a value the file has no form for (a matrix
+// the Python route shows only as text): the window asks before writing,
+// writes nothing when told not to, and after a save without it says so in
+// the status bar and names it in the command window; never a plain "saved".
+// What was saved loads back equal, class by class.
+TEST_F(WorkspaceValuesTest, SaveWorkspaceAsksBeforeLeavingAValueOut)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("part.nqw"));
+    MainWindow& w = make();
+    for (const char* line : {"st.n.k = int32(3);", "st.n.on = true;", "st.t = 'txt';", "x32 = int32(9) / int32(2);",
+                             "mask = [3 0 1] > 0;", "f = @(x) st.n.k * x;"})
+        w.mainConsole()->submitLine(QString::fromUtf8(line));
+    WorkspaceStore* store = w.workspaceStore();
+    store->setVariable(QStringLiteral("shown"), MatrixType, QStringLiteral("<2x2 array from Python>"), QString());
+    QAction* save = nullptr;
+    for (QAction* a : w.findChildren<QAction*>())
+        if (a->text() == QStringLiteral("Save &Workspace..."))
+            save = a;
+    ASSERT_NE(save, nullptr);
+    {
+        mwtest::FileDialogAnswerer file([&](QFileDialog*) { return path; });
+        mwtest::MessageBoxAnswerer no(QMessageBox::Cancel);
+        save->trigger();
+        EXPECT_EQ(file.opened(), 1);
+        ASSERT_EQ(no.answered(), 1);
+        EXPECT_TRUE(no.lastText().contains(QStringLiteral("shown"))) << no.lastText().toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(path));
+    EXPECT_TRUE(w.statusBar()->currentMessage().contains(QStringLiteral("not saved")))
+        << w.statusBar()->currentMessage().toStdString();
+    {
+        mwtest::FileDialogAnswerer file([&](QFileDialog*) { return path; });
+        mwtest::MessageBoxAnswerer yes(QMessageBox::Save);
+        save->trigger();
+        ASSERT_EQ(yes.answered(), 1);
+    }
+    ASSERT_TRUE(QFileInfo::exists(path));
+    const QString status = w.statusBar()->currentMessage();
+    EXPECT_TRUE(status.contains(QStringLiteral("⚠")) && status.contains(QStringLiteral("shown"))) << status.toStdString();
+    EXPECT_FALSE(mainOutput().contains(QStringLiteral("✅ Workspace saved"))) << mainOutput().toStdString();
+    EXPECT_TRUE(mainOutput().contains(QStringLiteral("Not saved"))) << mainOutput().toStdString();
+
+    const QStringList asked = {QStringLiteral("class(st.n.k)"), QStringLiteral("class(st.n.on)"),
+                               QStringLiteral("class(x32)"),    QStringLiteral("x32"),
+                               QStringLiteral("class(mask)"),   QStringLiteral("f(2)")};
+    QStringList before;
+    for (const QString& line : asked) {
+        w.mainConsole()->submitLine(line);
+        before << mainOutput().section(QStringLiteral(">> ") + line, -1);
+    }
+    store->clearVariables();
+    mwtest::MessageBoxAnswerer ok(QMessageBox::Ok);
+    ASSERT_TRUE(w.loadWorkspaceFromFile(path, true));
+    EXPECT_EQ(ok.answered(), 0);
+    EXPECT_FALSE(store->hasVariable(QStringLiteral("shown")));
+    for (int k = 0; k < asked.size(); ++k) {
+        w.mainConsole()->submitLine(asked[k]);
+        EXPECT_EQ(mainOutput().section(QStringLiteral(">> ") + asked[k], -1), before[k]) << asked[k].toStdString();
+    }
+}
+
+// The MAT export answers with the write's own outcome: false, and a
+// warning, when the file could not be written.
+TEST_F(WorkspaceValuesTest, AFailedMatExportSaysSo)
+{
+    MainWindow& w = make();
+    w.workspaceStore()->addScalarVariable(QStringLiteral("x"), 1);
+    mwtest::MessageBoxAnswerer ok(QMessageBox::Ok);
+    EXPECT_FALSE(w.exportWorkspaceToMat(QStringLiteral("/no-such-folder-here/w.mat")));
+    EXPECT_EQ(ok.answered(), 1);
+    EXPECT_FALSE(mainOutput().contains(QStringLiteral("Exported"))) << mainOutput().toStdString();
+}
+
 TEST_F(WorkspaceValuesTest, ALargeMatExportRunsBesideTheWindow)
 {
     QTemporaryDir dir;
@@ -152,13 +229,20 @@ TEST_F(WorkspaceValuesTest, ALargeMatExportRunsBesideTheWindow)
     w.workspaceStore()->addMatrixVariable(QStringLiteral("big"), big);
     w.mainConsole()->submitLine(QStringLiteral("f = @(t) sin(t);"));
     const int barsBefore = w.findChildren<QProgressBar*>().size();
-    ASSERT_TRUE(w.exportWorkspaceToMat(path));
-    // The window's loop keeps turning while the file is written.
+    // The window's loop keeps turning while the file is written; the
+    // export answers once it is.
     int ticks = 0;
     QTimer tick;
     QObject::connect(&tick, &QTimer::timeout, [&] { ++ticks; });
     tick.start(1);
-    ASSERT_TRUE(waitUntil([&] { return mainOutput().contains(QStringLiteral("✅ Exported 1 variables")); }, 120000))
+    {
+        // The handle has no MAT form: the export asks before leaving it out.
+        mwtest::MessageBoxAnswerer yes(QMessageBox::Save);
+        ASSERT_TRUE(w.exportWorkspaceToMat(path));
+        EXPECT_EQ(yes.answered(), 1);
+        EXPECT_TRUE(yes.lastText().contains(QStringLiteral("f"))) << yes.lastText().toStdString();
+    }
+    ASSERT_TRUE(waitUntil([&] { return mainOutput().contains(QStringLiteral("⚠ Exported 1 of 2 variables")); }, 120000))
         << mainOutput().toStdString();
     EXPECT_GT(ticks, 0);
     EXPECT_TRUE(mainOutput().contains(QStringLiteral("\"f\""))) << mainOutput().toStdString();
