@@ -1,4 +1,6 @@
 #include "ui/EditorTabsController.h"
+
+#include "ui/FilterExtension.h"
 #include "ui/FixedFont.h"
 
 #include "base/DebugLog.h"
@@ -39,24 +41,6 @@ QString filePathOf(const NVRCodeEditor* editor)
 bool hasUnsavedEdits(const NVRCodeEditor* editor)
 {
     return editor && !editor->isReadOnly() && editor->document()->isModified();
-}
-
-// The extension of a file-dialog filter's first pattern ("MATLAB Scripts
-// (*.m)" gives "m"); none for a pattern of any extension.
-QString filterExtension(const QString& filter)
-{
-    static const QRegularExpression pattern(QStringLiteral("\\(\\*\\.([A-Za-z0-9_+]+)"));
-    const QRegularExpressionMatch match = pattern.match(filter);
-    return match.hasMatch() ? match.captured(1) : QString();
-}
-
-// A name typed without an extension takes the chosen filter's.
-QString withFilterExtension(const QString& path, const QString& filter)
-{
-    const QString extension = filterExtension(filter);
-    if (extension.isEmpty() || !QFileInfo(path).suffix().isEmpty())
-        return path;
-    return path + QLatin1Char('.') + extension;
 }
 
 // The raised tab of the dock that holds the widget, if it is in one.
@@ -328,7 +312,7 @@ bool EditorTabsController::saveAs(NVRCodeEditor* editor)
                                                       filters.join(QStringLiteral(";;")), &chosen);
     if (path.isEmpty())
         return false;
-    return saveTo(editor, withFilterExtension(path, chosen), true);
+    return saveTo(editor, FilterExtension::added(path, chosen), true);
 }
 
 // A page without a file of its own asks for a name first.
@@ -382,10 +366,16 @@ bool EditorTabsController::confirmCloseModified()
     }
     if (modified.isEmpty())
         return true;
+    // The question names the pages, so the user knows what is at stake.
+    QStringList names;
+    for (NVRCodeEditor* editor : std::as_const(modified))
+        names << QStringLiteral("\"%1\"").arg(editor->property("tabTitle").toString());
+    const QString question =
+        names.size() == 1 ? tr("%1 has unsaved changes. Save them before closing?").arg(names.first())
+                          : tr("These pages have unsaved changes: %1. Save them before closing?")
+                                .arg(names.join(QStringLiteral(", ")));
     const auto answer = QMessageBox::question(
-        m_window, tr("Unsaved Changes"),
-        tr("%n editor page(s) have unsaved changes. Save them before closing?", nullptr,
-           int(modified.size())),
+        m_window, tr("Unsaved Changes"), question,
         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
     if (answer == QMessageBox::Cancel)
         return false;
@@ -497,7 +487,7 @@ void EditorTabsController::runCode(const QString& code, const QString& mode, con
     }
     if (mode == QLatin1String("python") || mode.isEmpty()) {
         DebugLog::write(QStringLiteral("[CODE_EXEC] Python mode, calling executePythonCode"));
-        m_hooks.runPython(code);
+        m_hooks.runPython(code, source);
         return;
     }
     DebugLog::write(QStringLiteral("[CODE_EXEC] Unsupported mode: %1").arg(mode));

@@ -27,7 +27,8 @@ public:
     {
         std::function<NVRConsoleWidget*()> mainConsole;
         std::function<bool()> hasPythonExecutor;
-        std::function<void(const QString& code)> runPython;
+        // source: the script's name, which its errors name.
+        std::function<void(const QString& code, const QString& source)> runPython;
         std::function<void(const QString& title, const QString& text)> warn;
     };
 

@@ -265,8 +265,17 @@ void NVRSettingsDialog::onSettingsChanged()
     setModified(true);
 }
 
+// Without a bundled interpreter its box is neither ticked nor offered; the
+// path box shows the interpreter in use.
+bool NVRSettingsDialog::hasBundled()
+{
+    return !PythonResolver::bundled().isEmpty();
+}
+
 void NVRSettingsDialog::updatePythonPathEnabled()
 {
+    m_useBundledCheck->setEnabled(hasBundled() || m_useBundledCheck->isChecked());
+    m_pythonPathEdit->setPlaceholderText(PythonResolver::interpreter());
     const bool ownChoice = !m_useBundledCheck->isChecked();
     m_pythonPathEdit->setEnabled(ownChoice);
     m_browsePythonButton->setEnabled(ownChoice);
@@ -277,7 +286,7 @@ void NVRSettingsDialog::loadSettings()
     QSettings& s = *m_settings;
     m_autoSaveCheck->setChecked(s.value(QStringLiteral("General/AutoSave"), false).toBool());
     m_autoSaveIntervalSpin->setValue(s.value(QStringLiteral("General/AutoSaveInterval"), 5).toInt());
-    m_useBundledCheck->setChecked(s.value(QStringLiteral("Python/UseBundled"), true).toBool());
+    m_useBundledCheck->setChecked(hasBundled() && s.value(QStringLiteral("Python/UseBundled"), true).toBool());
     m_pythonPathEdit->setText(s.value(QStringLiteral("Python/Executable"), PythonResolver::configured()).toString());
     m_promptEdit->setText(s.value(QStringLiteral("Console/Prompt"), defaultPrompt()).toString());
     m_maxLinesSpin->setValue(s.value(QStringLiteral("Console/MaxLines"), 1000).toInt());
@@ -325,7 +334,7 @@ void NVRSettingsDialog::restoreDefaults()
 {
     m_autoSaveCheck->setChecked(false);
     m_autoSaveIntervalSpin->setValue(5);
-    m_useBundledCheck->setChecked(true);
+    m_useBundledCheck->setChecked(hasBundled());
     m_pythonPathEdit->clear();
     m_promptEdit->setText(defaultPrompt());
     m_maxLinesSpin->setValue(1000);
