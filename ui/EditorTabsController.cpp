@@ -117,7 +117,7 @@ NVRCodeEditorDebug* EditorTabsController::createEditor(const QString& language)
     configure(editor, QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Nuvrel"),
                                 QStringLiteral("Settings")));
     connect(editor, &NVRCodeEditor::codeExecutionRequested, this,
-            [this](const QString& code, const QString& mode) { runCode(code, mode); });
+            [this, editor](const QString& code, const QString& mode) { runCode(code, mode, pageName(editor)); });
     connect(editor, &NVRCodeEditor::filesDropped, this, &EditorTabsController::openFiles);
     connect(editor, &QPlainTextEdit::textChanged, this, &EditorTabsController::editorStateChanged);
     connect(editor, &QPlainTextEdit::selectionChanged, this, &EditorTabsController::editorStateChanged);
@@ -193,6 +193,19 @@ void EditorTabsController::updateTabTitle(NVRCodeEditor* editor) const
         editor->setProperty("tabTitle", m_tabs->tabText(index));
     const QString title = editor->property("tabTitle").toString();
     m_tabs->setTabText(index, hasUnsavedEdits(editor) ? title + QStringLiteral(" *") : title);
+}
+
+// The page's name without the mark of unsaved edits: runs name it.
+QString EditorTabsController::pageName(NVRCodeEditor* editor) const
+{
+    const QString title = editor->property("tabTitle").toString();
+    const int index = m_tabs ? m_tabs->indexOf(editor) : -1;
+    if (!title.isEmpty() || index < 0)
+        return title;
+    QString text = m_tabs->tabText(index);
+    if (text.endsWith(QStringLiteral(" *")))
+        text.chop(2);
+    return text;
 }
 
 void EditorTabsController::setPageTitle(NVRCodeEditor* editor, const QString& title) const
@@ -369,7 +382,7 @@ bool EditorTabsController::confirmCloseModified()
     // The question names the pages, so the user knows what is at stake.
     QStringList names;
     for (NVRCodeEditor* editor : std::as_const(modified))
-        names << QStringLiteral("\"%1\"").arg(editor->property("tabTitle").toString());
+        names << QStringLiteral("\"%1\"").arg(pageName(editor));
     const QString question =
         names.size() == 1 ? tr("%1 has unsaved changes. Save them before closing?").arg(names.first())
                           : tr("These pages have unsaved changes: %1. Save them before closing?")
@@ -443,7 +456,7 @@ void EditorTabsController::runCurrentFile()
         return;
     }
     DebugLog::write(QStringLiteral("[RUN_FILE] Calling onCodeExecutionRequested"));
-    runCode(code, mode, editor->property("tabTitle").toString());
+    runCode(code, mode, pageName(editor));
 }
 
 void EditorTabsController::runCurrentSelection()
@@ -463,7 +476,7 @@ void EditorTabsController::runCurrentSelection()
     // numbers in the file, so an error names the file's line.
     const QTextBlock first = editor->document()->findBlock(editor->textCursor().selectionStart());
     code.prepend(QString(first.blockNumber(), QLatin1Char('\n')));
-    runCode(code, editor->language(), editor->property("tabTitle").toString());
+    runCode(code, editor->language(), pageName(editor));
 }
 
 // MATLAB text runs as a script in the main command window, Python text

@@ -94,6 +94,7 @@ private:
     void reportToMainConsole(const QString& error) const;
     void showPosition(const NVRCodeEditor* editor) const;
     void updateTabTitle(NVRCodeEditor* editor) const;
+    QString pageName(NVRCodeEditor* editor) const;
     void setPageTitle(NVRCodeEditor* editor, const QString& title) const;
     static void configure(NVRCodeEditor* editor, const QSettings& settings);
 

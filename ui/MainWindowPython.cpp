@@ -263,8 +263,9 @@ void MainWindow::onPythonError(const std::shared_ptr<PythonRun>& run, const QStr
     if (!run->target)
         return;
     const QString lower = line.toLower();
-    if (!run->script && lower.contains(QLatin1String("nameerror")) || lower.contains(QLatin1String("syntaxerror")) ||
-        lower.contains(QLatin1String("undefined")) || lower.contains(QLatin1String("not defined"))) {
+    const bool unknownName = lower.contains(QLatin1String("nameerror")) || lower.contains(QLatin1String("syntaxerror")) ||
+                             lower.contains(QLatin1String("undefined")) || lower.contains(QLatin1String("not defined"));
+    if (!run->script && unknownName) {
         run->target->appendError(QCoreApplication::translate("MainWindowPython", "⚠️ Python执行错误: ") + line);
         run->target->appendOutput(QCoreApplication::translate("MainWindowPython", "提示: 请检查命令语法或使用 'help' 查看可用命令"));
         return;
