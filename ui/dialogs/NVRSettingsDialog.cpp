@@ -354,8 +354,10 @@ bool NVRSettingsDialog::validateSettings()
 {
     if (m_useBundledCheck->isChecked())
         return true;
-    // An interpreter is a program: a folder or a data file cannot run.
-    if (isExecutableFile(m_pythonPathEdit->text().trimmed()))
+    // An interpreter is a program: a folder or a data file cannot run. With
+    // none bundled, an empty path means the one found on the system.
+    const QString path = m_pythonPathEdit->text().trimmed();
+    if (isExecutableFile(path) || (path.isEmpty() && !hasBundled()))
         return true;
     QMessageBox::warning(this, tr("Settings Error"), tr("Invalid Python executable path"));
     m_tabWidget->setCurrentIndex(1);
@@ -398,8 +400,8 @@ void NVRSettingsDialog::onCancel()
 
 QString NVRSettingsDialog::interpreterToTest() const
 {
-    return m_useBundledCheck->isChecked() ? PythonResolver::interpreter()
-                                          : m_pythonPathEdit->text().trimmed();
+    const QString path = m_pythonPathEdit->text().trimmed();
+    return m_useBundledCheck->isChecked() || path.isEmpty() ? PythonResolver::interpreter() : path;
 }
 
 void NVRSettingsDialog::testPythonExecutable()

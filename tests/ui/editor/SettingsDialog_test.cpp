@@ -146,7 +146,10 @@ TEST_P(SettingsPythonPath, OkNeedsAnExecutableFile)
     dialog.pythonPathEdit()->setText(path);
     mwtest::MessageBoxAnswerer ok(QMessageBox::Ok);
     QMetaObject::invokeMethod(&dialog, "onOk");
-    if (GetParam().valid) {
+    // Without a bundled interpreter an empty path leaves the choice to the
+    // program: the interpreter it finds on the system.
+    const bool valid = GetParam().valid || (path.isEmpty() && PythonResolver::bundled().isEmpty());
+    if (valid) {
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
         EXPECT_EQ(store().value(QStringLiteral("Python/Executable")).toString(), path);
     } else {

@@ -281,3 +281,25 @@ TEST_F(FigureSharingTest, SaveWithoutAnExtensionAddsTheChosenFiltersOne)
     EXPECT_EQ(QImageReader(written).format(), QByteArray("png"));
     EXPECT_FALSE(QFileInfo::exists(typed));
 }
+
+// The figure interpreters warm up while the window stands (the first plot
+// then costs what a later one does; bench/first_plot_bench times it): that
+// leaves no name in the user's Python namespace and no figure of its own.
+TEST_F(FigureSharingTest, WarmingUpTheFigureInterpretersLeavesNoTrace)
+{
+    MainWindow& w = makeShown();
+    QTest::qWait(2500);
+    if (!w.pythonConsole()->isVisible())
+        w.findChild<QAction*>(QStringLiteral("togglePythonConsoleAction"))->trigger();
+    NVRPythonConsole* console = w.pythonConsole();
+    PythonLineEdit* input = console->inputLine();
+    input->setFocus(Qt::OtherFocusReason);
+    input->setText(QStringLiteral("print('left:', [n for n in ('matplotlib', 'Figure', 'FigureCanvasAgg', 'io') if n in dir()])"));
+    QTest::keyClick(input, Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return console->outputText().contains(QStringLiteral("left:")); }, 60000))
+        << console->outputText().toStdString();
+    EXPECT_TRUE(console->outputText().contains(QStringLiteral("left: []"))) << console->outputText().toStdString();
+    EXPECT_TRUE(w.figureWindows()->windows().isEmpty());
+    w.mainConsole()->submitLine(QStringLiteral("plot(1:3)"));
+    EXPECT_EQ(figureTitles(), QStringList{QStringLiteral("Figure 1")});
+}
