@@ -294,9 +294,9 @@ TEST_F(FigureSharingTest, WarmingUpTheFigureInterpretersLeavesNoTrace)
     NVRPythonConsole* console = w.pythonConsole();
     PythonLineEdit* input = console->inputLine();
     input->setFocus(Qt::OtherFocusReason);
-    input->setText(QStringLiteral("print('left:', [n for n in ('matplotlib', 'Figure', 'FigureCanvasAgg', 'io') if n in dir()])"));
+    input->setText(QStringLiteral("print('left' + ':', [n for n in ('matplotlib', 'Figure', 'FigureCanvasAgg', 'io') if n in dir()])"));
     QTest::keyClick(input, Qt::Key_Return);
-    ASSERT_TRUE(waitUntil([&] { return console->outputText().contains(QStringLiteral("left:")); }, 60000))
+    ASSERT_TRUE(waitUntil([&] { return console->outputText().contains(QStringLiteral("left: [")); }, 60000))
         << console->outputText().toStdString();
     EXPECT_TRUE(console->outputText().contains(QStringLiteral("left: []"))) << console->outputText().toStdString();
     EXPECT_TRUE(w.figureWindows()->windows().isEmpty());

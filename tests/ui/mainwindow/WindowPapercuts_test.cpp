@@ -293,8 +293,12 @@ TEST_F(WindowPapercutsTest, CtrlQNamesTheUnsavedPages)
     editor->moveCursor(QTextCursor::End);
     QTest::keyClicks(editor, QStringLiteral("y = 2;"));
     ASSERT_TRUE(editor->document()->isModified());
+    QAction* exit = menuAction(QStringLiteral("E&xit"));
+    ASSERT_TRUE(exit);
+    ASSERT_EQ(exit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    editor->setFocus(Qt::OtherFocusReason);
     mwtest::MessageBoxAnswerer cancel(QMessageBox::Cancel);
-    QTest::keyClick(&w, Qt::Key_Q, Qt::ControlModifier);
+    QTest::keyClick(editor, Qt::Key_Q, Qt::ControlModifier);
     ASSERT_EQ(cancel.answered(), 1);
     EXPECT_TRUE(cancel.lastText().contains(QStringLiteral("walk.m"))) << cancel.lastText().toStdString();
     EXPECT_TRUE(w.isVisible());
