@@ -4,7 +4,8 @@
 // with its event loop running (the user reading it before typing), it
 // times plots typed into the command window (the first and later ones), a
 // plot typed into the Python console and a Python script's figure, each
-// until its picture is in a figure window. Every row runs in a fresh
+// until its picture is in a figure window; for comparison, a plot typed the
+// moment the window stands. Every row runs in a fresh
 // process, so each "first" is really the session's first.
 //
 //   build/bench/first_plot_bench [--row=N]
@@ -26,6 +27,7 @@
 #include <QMdiSubWindow>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <QThread>
 
 #include <cstdio>
@@ -48,11 +50,13 @@ void runEvents(int ms)
     }
 }
 
-// Milliseconds until the condition holds; negative after a minute.
-double timeUntil(const std::function<bool()>& done)
+// Milliseconds from the start of `act` until the condition holds (a typed
+// line may draw before it returns); negative after a minute.
+double timeUntil(const std::function<void()>& act, const std::function<bool()>& done)
 {
     QElapsedTimer t;
     t.start();
+    act();
     while (!done()) {
         if (t.elapsed() > 60000)
             return -1.0;
@@ -99,8 +103,17 @@ double firstCommandPlot()
 {
     auto window = openWindow(nullptr);
     runEvents(kStandMs);
-    window->mainConsole()->submitLine(QStringLiteral("plot(1:10)"));
-    return timeUntil([&] { return drawn(*window, 1, QString()); });
+    return timeUntil([&] { window->mainConsole()->submitLine(QStringLiteral("plot(1:10)")); },
+                     [&] { return drawn(*window, 1, QString()); });
+}
+
+// For comparison: a plot typed the moment the window stands, before any
+// warming could end.
+double plotAtOnce()
+{
+    auto window = openWindow(nullptr);
+    return timeUntil([&] { window->mainConsole()->submitLine(QStringLiteral("plot(1:10)")); },
+                     [&] { return drawn(*window, 1, QString()); });
 }
 
 // The mean of a few plots after the first.
@@ -108,14 +121,15 @@ double laterCommandPlot()
 {
     auto window = openWindow(nullptr);
     runEvents(kStandMs);
-    window->mainConsole()->submitLine(QStringLiteral("plot(1:10)"));
-    if (timeUntil([&] { return drawn(*window, 1, QString()); }) < 0)
+    if (timeUntil([&] { window->mainConsole()->submitLine(QStringLiteral("plot(1:10)")); },
+                  [&] { return drawn(*window, 1, QString()); }) < 0)
         return -1.0;
     double total = 0;
     for (int k = 0; k < kLaterPlots; ++k) {
         const QString before = shownPath(*window, 1);
-        window->mainConsole()->submitLine(QStringLiteral("plot((1:10).^%1)").arg(k + 2));
-        const double ms = timeUntil([&] { return drawn(*window, 1, before); });
+        const double ms =
+            timeUntil([&] { window->mainConsole()->submitLine(QStringLiteral("plot((1:10).^%1)").arg(k + 2)); },
+                      [&] { return drawn(*window, 1, before); });
         if (ms < 0)
             return -1.0;
         total += ms;
@@ -123,18 +137,43 @@ double laterCommandPlot()
     return total / kLaterPlots;
 }
 
+// A plot typed into the Python console: its milliseconds until its figure
+// window opens.
+double consolePlot(MainWindow& window)
+{
+    if (QAction* show = window.findChild<QAction*>(QStringLiteral("togglePythonConsoleAction"));
+        show && !window.pythonConsole()->isVisible())
+        show->trigger();
+    const qsizetype before = window.figureWindows()->windows().size();
+    PythonLineEdit* input = window.pythonConsole()->inputLine();
+    input->setText(QStringLiteral("import matplotlib.pyplot as plt; plt.plot([1, 3, 2]); plt.show()"));
+    const double ms = timeUntil([&] { Q_EMIT input->commandSubmitted(input->text()); },
+                                [&] { return window.figureWindows()->windows().size() > before; });
+    timeUntil([] {}, [&] { return !window.pythonConsole()->isBusy(); });
+    return ms;
+}
+
 double firstConsolePlot()
 {
     auto window = openWindow(nullptr);
     runEvents(kStandMs);
-    if (QAction* show = window->findChild<QAction*>(QStringLiteral("togglePythonConsoleAction"));
-        show && !window->pythonConsole()->isVisible())
-        show->trigger();
-    const qsizetype before = window->figureWindows()->windows().size();
-    window->pythonConsole()->inputLine()->setText(
-        QStringLiteral("import matplotlib.pyplot as plt; plt.plot([1, 3, 2]); plt.show()"));
-    Q_EMIT window->pythonConsole()->inputLine()->commandSubmitted(window->pythonConsole()->inputLine()->text());
-    return timeUntil([&] { return window->figureWindows()->windows().size() > before; });
+    return consolePlot(*window);
+}
+
+double laterConsolePlot()
+{
+    auto window = openWindow(nullptr);
+    runEvents(kStandMs);
+    if (consolePlot(*window) < 0)
+        return -1.0;
+    double total = 0;
+    for (int k = 0; k < kLaterPlots; ++k) {
+        const double ms = consolePlot(*window);
+        if (ms < 0)
+            return -1.0;
+        total += ms;
+    }
+    return total / kLaterPlots;
 }
 
 double firstScriptFigure()
@@ -143,13 +182,17 @@ double firstScriptFigure()
     runEvents(kStandMs);
     NVRCodeEditorDebug* editor = window->createEditorTab(QStringLiteral("python"));
     editor->setPlainText(QStringLiteral("import matplotlib.pyplot as plt\nplt.plot([1, 4, 2])\nplt.show()\n"));
+    window->tabWidget()->addTab(editor, QStringLiteral("walk.py"));
+    window->tabWidget()->setCurrentWidget(editor);
     const qsizetype before = window->figureWindows()->windows().size();
+    QAction* runFile = nullptr;
     for (QAction* a : window->findChildren<QAction*>())
-        if (a->text() == QStringLiteral("Run &File")) {
-            a->trigger();
-            break;
-        }
-    return timeUntil([&] { return window->figureWindows()->windows().size() > before; });
+        if (a->text() == QStringLiteral("Run &File"))
+            runFile = a;
+    if (!runFile)
+        return -1.0;
+    return timeUntil([&] { runFile->trigger(); },
+                     [&] { return window->figureWindows()->windows().size() > before; });
 }
 
 struct Row {
@@ -162,7 +205,9 @@ const Row kRows[] = {
     {"start to the first window", startToWindow, false},
     {"first plot, command window", firstCommandPlot, true},
     {"later plot, command window", laterCommandPlot, false},
+    {"plot typed as the window opens", plotAtOnce, false},
     {"first plot, Python console", firstConsolePlot, false},
+    {"later plot, Python console", laterConsolePlot, false},
     {"first figure, Python script", firstScriptFigure, false},
 };
 
