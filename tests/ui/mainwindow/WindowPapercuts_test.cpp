@@ -124,6 +124,10 @@ TEST_F(WindowPapercutsTest, TheDebuggersOutputShowsPrintedLinesAsPrinted)
     const QString shown = debug->panel()->ui().outputView->toPlainText();
     EXPECT_TRUE(shown.contains(QStringLiteral("first line of the script\nsecond\nthird"))) << shown.toStdString();
     EXPECT_FALSE(shown.contains(QStringLiteral("\n\n"))) << shown.toStdString();
+    QTabWidget* tabs = debug->panel()->ui().tabs;
+    for (int i = 0; i < tabs->count(); ++i)
+        if (tabs->widget(i)->isAncestorOf(debug->panel()->ui().outputView))
+            tabs->setCurrentIndex(i);
     shoot(debug->dock(), QStringLiteral("debugger_output"));
 }
 
@@ -140,6 +144,7 @@ TEST_F(WindowPapercutsTest, SettingsTicksBundledPythonOnlyWhereOneIsBundled)
             return;
         ticked = dialog->useBundledPythonCheck()->isChecked();
         offered = dialog->useBundledPythonCheck()->isEnabled();
+        dialog->tabs()->setCurrentIndex(1);
         shoot(dialog, QStringLiteral("settings_python"));
         dialog->reject();
     });
