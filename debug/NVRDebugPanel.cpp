@@ -15,6 +15,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QTime>
 #include <QTreeWidget>
@@ -479,7 +480,17 @@ void NVRDebugPanel::onOutputReceived(const QString& output, const QString& categ
             m_ui.outputTabs->setTabText(1, QCoreApplication::translate("NVRDebugPanel", "Errors (!)"));
         return;
     }
-    appendParagraph(m_ui.outputView, output);
+    appendPrinted(m_ui.outputView, output);
+}
+
+// The script's printing as it printed it: a line may come in pieces, and
+// its own line feeds end it.
+void NVRDebugPanel::appendPrinted(QTextEdit* view, const QString& text)
+{
+    QTextCursor end(view->document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(text);
+    view->moveCursor(QTextCursor::End);
 }
 
 void NVRDebugPanel::onErrorReceived(const QString& error)

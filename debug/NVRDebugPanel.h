@@ -76,6 +76,7 @@ private:
     void addVariableItems(const NVRDebugger::Variable& variable, QTreeWidgetItem* parent);
     void removeCurrentBreakpoint();
     static void appendParagraph(QTextEdit* view, const QString& text);
+    static void appendPrinted(QTextEdit* view, const QString& text);
 
     DebugPanelUi m_ui;
     QPointer<NVRDebugger> m_debugger;

@@ -165,3 +165,13 @@ QString LineShape::argumentCall(const Reading& reading)
             return QString();
     return reading.name + QLatin1Char('(') + reading.words.join(QStringLiteral(", ")) + QLatin1Char(')');
 }
+
+bool LineShape::hasBraces(const QString& statement)
+{
+    if (!statement.contains(QLatin1Char('{')))
+        return false;
+    for (const LineLexer::Token& token : LineLexer::tokens(statement))
+        if (token.is(LineLexer::Kind::Open, "{"))
+            return true;
+    return false;
+}

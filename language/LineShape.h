@@ -44,6 +44,10 @@ public:
     // where the command refuses them.
     static QString argumentCall(const Reading& reading);
 
+    // Whether the statement holds a brace outside its texts and comments:
+    // cell-array syntax, which no route of the program reads.
+    static bool hasBraces(const QString& statement);
+
 private:
     static Reading readTokens(const QString& statement);
 };

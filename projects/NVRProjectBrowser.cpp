@@ -100,6 +100,11 @@ void NVRProjectBrowser::setupUi()
     m_tree = new QTreeWidget(this);
     m_tree->setObjectName(QStringLiteral("projectTree"));
     m_tree->setColumnCount(3);
+    // Names are shown whole: the name column takes what its longest name
+    // needs (the tree scrolls sideways when the dock is narrow).
+    m_tree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    m_tree->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    m_tree->header()->setStretchLastSection(true);
     m_tree->setContextMenuPolicy(Qt::CustomContextMenu);
     m_projectItem = new QTreeWidgetItem(m_tree);
     m_scriptBranch = new QTreeWidgetItem(m_projectItem);
@@ -202,7 +207,7 @@ void NVRProjectBrowser::onNewProject()
     const QFileInfo info(chosen);
     if (m_manager->createProject(info.baseName(), info.absolutePath())) {
         refreshAll();
-        QMessageBox::information(this, tr("Success"), tr("Project created successfully!"));
+        Q_EMIT statusMessage(tr("Project created successfully!"));
     } else {
         QMessageBox::warning(this, tr("Error"), tr("Project creation failed!"));
     }
@@ -416,6 +421,7 @@ void NVRProjectBrowser::refreshScriptTree()
     for (const ProjectScript& script : m_manager->getScripts(QString())) {
         auto* item = new QTreeWidgetItem(m_scriptBranch);
         item->setText(0, script.name);
+        item->setToolTip(0, script.path);
         item->setText(1, script.category);
         item->setText(2, script.lastRun.isValid()
                              ? script.lastRun.toString(QStringLiteral("yyyy-MM-dd hh:mm"))
@@ -432,6 +438,7 @@ void NVRProjectBrowser::refreshDataFileTree()
     for (const ProjectDataFile& file : m_manager->getDataFiles()) {
         auto* item = new QTreeWidgetItem(m_dataBranch);
         item->setText(0, file.name);
+        item->setToolTip(0, file.path);
         item->setText(1, file.type);
         item->setText(2, file.modified.toString(QStringLiteral("yyyy-MM-dd hh:mm")));
         item->setData(0, Qt::UserRole, file.path);

@@ -33,6 +33,8 @@ signals:
     void editScript(const QString& scriptPath);
     void loadDataFile(const QString& dataPath);
     void showProjectSettings();
+    // A passing note of what was done, for a status bar.
+    void statusMessage(const QString& text);
 
 private slots:
     void onNewProject();

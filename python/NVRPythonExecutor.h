@@ -41,11 +41,12 @@ public:
     // workspaceBlock holds the raw doubles its large matrices point into.
     // Code sent with the workspace is routed like text that follows other
     // lines: only matplotlib imports and plt. lines make it plot code.
-    // With freshFigures plot code starts from no figures (a script run).
+    // With freshFigures plot code starts from no figures (a script run);
+    // fileName is the script's, which its errors name.
     quint64 submitCode(const QString& code, const PythonRequestHandlers& handlers,
                        const QString& workspaceJson = QString(), bool query = false,
                        const QByteArray& workspaceBlock = QByteArray(), bool ownFigures = false,
-                       bool freshFigures = false);
+                       bool freshFigures = false, const QString& fileName = QString());
     // The Python console's code: all of it runs in the user's interpreter,
     // plotting included (its names stay the user's); the figures that
     // plt.show() shows are drawn into images and announced through
@@ -62,6 +63,11 @@ public:
     void terminate();
 
     bool isPlotCommand(const QString& code) const;
+    // Starts the interpreter that draws this executor's figures (the user's
+    // own for the console's code, else the plot runs') and has it load
+    // matplotlib and draw once on a thread of its own, so the first figure
+    // costs what a later one does. Nothing when it already runs.
+    void warmPlots(bool consoleFigures);
     // Runs plot code against the current figure and renders it to a new PNG.
     void executePlotCommand(const QString& code);
 
@@ -104,7 +110,7 @@ private:
     void onSessionFailed(QProcess::ProcessError error);
     quint64 runPlot(const PythonRequest& request, const PythonRequestHandlers& handlers);
     void announceImages(const QString& imagePath);
-    void onPlotFinished(const QString& imagePath, int code, const QStringList& errors);
+    void onPlotFinished(const QString& imagePath, int code, const QStringList& errors, bool errorsShown);
     void checkFixedPlotImage();
     void setStatus(const QString& status, const QString& details);
     void updateHealthStatus(bool healthy, const QString& reason);

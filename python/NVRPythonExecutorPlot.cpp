@@ -71,6 +71,19 @@ bool NVRPythonExecutor::isPlotCommand(const QString& code) const
            m.contains(QLatin1String(";plt."));
 }
 
+void NVRPythonExecutor::warmPlots(bool consoleFigures)
+{
+    PythonSession* session = consoleFigures ? m_session : m_plotSession;
+    if (!m_available || session->isRunning())
+        return;
+    if (!session->ensureStarted(kPlotStartMs))
+        return;
+    PythonRequest warm;
+    warm.exchange = QStringLiteral("warm");
+    warm.data = QStringLiteral("{\"only\": \"matplotlib\"}");
+    session->submit(warm, PythonRequestHandlers());
+}
+
 void NVRPythonExecutor::executePlotCommand(const QString& code)
 {
     PythonRequest request;
@@ -122,8 +135,10 @@ quint64 NVRPythonExecutor::runPlot(const PythonRequest& plotRequest,
         if ((!handlers.hasContext || !handlers.context.isNull()) && handlers.error)
             handlers.error(line);
     };
-    plotHandlers.finished = [this, imagePath, errors, handlers](int exitCode) {
-        onPlotFinished(imagePath, exitCode, *errors);
+    // A caller with an error handler has shown the error already.
+    const bool errorsShown = static_cast<bool>(handlers.error);
+    plotHandlers.finished = [this, imagePath, errors, handlers, errorsShown](int exitCode) {
+        onPlotFinished(imagePath, exitCode, *errors, errorsShown);
         if ((!handlers.hasContext || !handlers.context.isNull()) && handlers.finished)
             handlers.finished(exitCode == 0 && QFileInfo::exists(imagePath) ? 0 : 1);
     };
@@ -132,9 +147,15 @@ quint64 NVRPythonExecutor::runPlot(const PythonRequest& plotRequest,
     return m_plotSession->submit(request, plotHandlers);
 }
 
-void NVRPythonExecutor::onPlotFinished(const QString& imagePath, int code, const QStringList& errors)
+// What a failed script drew before its error is shown too. A failure is
+// summed up here only for callers that did not show its error themselves.
+void NVRPythonExecutor::onPlotFinished(const QString& imagePath, int code, const QStringList& errors,
+                                       bool errorsShown)
 {
     if (code != 0) {
+        announceImages(imagePath);
+        if (errorsShown)
+            return;
         QString message = lastErrorLine(errors, false);
         if (message.isEmpty())
             message = QCoreApplication::translate("NVRPythonExecutor", "Plot execution failed");

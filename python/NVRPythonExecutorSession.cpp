@@ -202,7 +202,7 @@ void NVRPythonExecutor::announceImages(const QString& imagePath)
 quint64 NVRPythonExecutor::submitCode(const QString& code, const PythonRequestHandlers& handlers,
                                       const QString& workspaceJson, bool query,
                                       const QByteArray& workspaceBlock, bool ownFigures,
-                                      bool freshFigures)
+                                      bool freshFigures, const QString& fileName)
 {
     auto refuse = [&handlers](const QString& why, bool finish) {
         if (handlers.hasContext && handlers.context.isNull())
@@ -226,6 +226,7 @@ quint64 NVRPythonExecutor::submitCode(const QString& code, const PythonRequestHa
     request.workspace = workspaceJson;
     request.block = workspaceBlock;
     request.freshFigures = freshFigures;
+    request.fileName = fileName;
     if (!ownFigures && isPlotCommand(withWorkspace ? QStringLiteral("#\n") + code : code)) {
         Q_EMIT plotCommandDetected(code);
         return runPlot(request, handlers);

@@ -47,6 +47,11 @@ QString besideProgram()
 
 } // namespace
 
+QString PythonResolver::bundled()
+{
+    return QCoreApplication::instance() ? usable(besideProgram()) : QString();
+}
+
 QStringList PythonResolver::candidates()
 {
     QStringList list;

@@ -12,6 +12,9 @@ public:
     // the first bare name from the search order (the run then fails visibly).
     static QString interpreter();
 
+    // The interpreter shipped beside the program; empty when there is none.
+    static QString bundled();
+
     // Candidates in search order, before any existence check.
     static QStringList candidates();
 

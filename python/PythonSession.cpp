@@ -163,6 +163,8 @@ QByteArray PythonSession::requestLine(quint64 id, const PythonRequest& request,
             obj.insert(QStringLiteral("image"), request.imagePath);
         if (request.freshFigures)
             obj.insert(QStringLiteral("fresh"), true);
+        if (!request.fileName.isEmpty())
+            obj.insert(QStringLiteral("file"), request.fileName);
         if (request.query)
             obj.insert(QStringLiteral("query"), true);
         if (request.query || !request.workspace.isEmpty())

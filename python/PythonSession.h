@@ -21,6 +21,7 @@ struct PythonRequest {
     QString header;        // import lines; names it defines never overwrite the user's
     QString imagePath;     // plot sessions save the current figure here
     bool freshFigures = false;   // a plot session closes its figures first
+    QString fileName;      // the script the code comes from; errors name it
     QString workspace;     // JSON of variables set before the code runs
     bool query = false;    // the reply's result lists the namespace's variables
 

@@ -45,6 +45,11 @@ void ConsoleRunWatch::interruptEvaluation()
     NVRExpressionEvaluator::requestInterrupt();
 }
 
+void ConsoleRunWatch::expectOwnEdit(const QString& name)
+{
+    onAdded(name);
+}
+
 void ConsoleRunWatch::onAdded(const QString& name)
 {
     m_addedThisRun.insert(name);

@@ -25,6 +25,9 @@ public:
     void consoleBusyChanged(bool busy);
     // Asks every running evaluation to stop.
     static void interruptEvaluation();
+    // The user is about to change the variable by hand (a cell edited in
+    // the variable viewer): that write is no overwrite to warn about.
+    void expectOwnEdit(const QString& name);
 
 Q_SIGNALS:
     void busyChanged(bool busy);

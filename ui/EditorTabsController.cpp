@@ -1,4 +1,6 @@
 #include "ui/EditorTabsController.h"
+
+#include "ui/FilterExtension.h"
 #include "ui/FixedFont.h"
 
 #include "base/DebugLog.h"
@@ -39,24 +41,6 @@ QString filePathOf(const NVRCodeEditor* editor)
 bool hasUnsavedEdits(const NVRCodeEditor* editor)
 {
     return editor && !editor->isReadOnly() && editor->document()->isModified();
-}
-
-// The extension of a file-dialog filter's first pattern ("MATLAB Scripts
-// (*.m)" gives "m"); none for a pattern of any extension.
-QString filterExtension(const QString& filter)
-{
-    static const QRegularExpression pattern(QStringLiteral("\\(\\*\\.([A-Za-z0-9_+]+)"));
-    const QRegularExpressionMatch match = pattern.match(filter);
-    return match.hasMatch() ? match.captured(1) : QString();
-}
-
-// A name typed without an extension takes the chosen filter's.
-QString withFilterExtension(const QString& path, const QString& filter)
-{
-    const QString extension = filterExtension(filter);
-    if (extension.isEmpty() || !QFileInfo(path).suffix().isEmpty())
-        return path;
-    return path + QLatin1Char('.') + extension;
 }
 
 // The raised tab of the dock that holds the widget, if it is in one.
@@ -133,7 +117,7 @@ NVRCodeEditorDebug* EditorTabsController::createEditor(const QString& language)
     configure(editor, QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Nuvrel"),
                                 QStringLiteral("Settings")));
     connect(editor, &NVRCodeEditor::codeExecutionRequested, this,
-            [this](const QString& code, const QString& mode) { runCode(code, mode); });
+            [this, editor](const QString& code, const QString& mode) { runCode(code, mode, pageName(editor)); });
     connect(editor, &NVRCodeEditor::filesDropped, this, &EditorTabsController::openFiles);
     connect(editor, &QPlainTextEdit::textChanged, this, &EditorTabsController::editorStateChanged);
     connect(editor, &QPlainTextEdit::selectionChanged, this, &EditorTabsController::editorStateChanged);
@@ -209,6 +193,19 @@ void EditorTabsController::updateTabTitle(NVRCodeEditor* editor) const
         editor->setProperty("tabTitle", m_tabs->tabText(index));
     const QString title = editor->property("tabTitle").toString();
     m_tabs->setTabText(index, hasUnsavedEdits(editor) ? title + QStringLiteral(" *") : title);
+}
+
+// The page's name without the mark of unsaved edits: runs name it.
+QString EditorTabsController::pageName(NVRCodeEditor* editor) const
+{
+    const QString title = editor->property("tabTitle").toString();
+    const int index = m_tabs ? m_tabs->indexOf(editor) : -1;
+    if (!title.isEmpty() || index < 0)
+        return title;
+    QString text = m_tabs->tabText(index);
+    if (text.endsWith(QStringLiteral(" *")))
+        text.chop(2);
+    return text;
 }
 
 void EditorTabsController::setPageTitle(NVRCodeEditor* editor, const QString& title) const
@@ -328,7 +325,7 @@ bool EditorTabsController::saveAs(NVRCodeEditor* editor)
                                                       filters.join(QStringLiteral(";;")), &chosen);
     if (path.isEmpty())
         return false;
-    return saveTo(editor, withFilterExtension(path, chosen), true);
+    return saveTo(editor, FilterExtension::added(path, chosen), true);
 }
 
 // A page without a file of its own asks for a name first.
@@ -382,10 +379,16 @@ bool EditorTabsController::confirmCloseModified()
     }
     if (modified.isEmpty())
         return true;
+    // The question names the pages, so the user knows what is at stake.
+    QStringList names;
+    for (NVRCodeEditor* editor : std::as_const(modified))
+        names << QStringLiteral("\"%1\"").arg(pageName(editor));
+    const QString question =
+        names.size() == 1 ? tr("%1 has unsaved changes. Save them before closing?").arg(names.first())
+                          : tr("These pages have unsaved changes: %1. Save them before closing?")
+                                .arg(names.join(QStringLiteral(", ")));
     const auto answer = QMessageBox::question(
-        m_window, tr("Unsaved Changes"),
-        tr("%n editor page(s) have unsaved changes. Save them before closing?", nullptr,
-           int(modified.size())),
+        m_window, tr("Unsaved Changes"), question,
         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
     if (answer == QMessageBox::Cancel)
         return false;
@@ -453,7 +456,7 @@ void EditorTabsController::runCurrentFile()
         return;
     }
     DebugLog::write(QStringLiteral("[RUN_FILE] Calling onCodeExecutionRequested"));
-    runCode(code, mode, editor->property("tabTitle").toString());
+    runCode(code, mode, pageName(editor));
 }
 
 void EditorTabsController::runCurrentSelection()
@@ -473,7 +476,7 @@ void EditorTabsController::runCurrentSelection()
     // numbers in the file, so an error names the file's line.
     const QTextBlock first = editor->document()->findBlock(editor->textCursor().selectionStart());
     code.prepend(QString(first.blockNumber(), QLatin1Char('\n')));
-    runCode(code, editor->language(), editor->property("tabTitle").toString());
+    runCode(code, editor->language(), pageName(editor));
 }
 
 // MATLAB text runs as a script in the main command window, Python text
@@ -497,7 +500,7 @@ void EditorTabsController::runCode(const QString& code, const QString& mode, con
     }
     if (mode == QLatin1String("python") || mode.isEmpty()) {
         DebugLog::write(QStringLiteral("[CODE_EXEC] Python mode, calling executePythonCode"));
-        m_hooks.runPython(code);
+        m_hooks.runPython(code, source);
         return;
     }
     DebugLog::write(QStringLiteral("[CODE_EXEC] Unsupported mode: %1").arg(mode));

@@ -27,7 +27,8 @@ public:
     {
         std::function<NVRConsoleWidget*()> mainConsole;
         std::function<bool()> hasPythonExecutor;
-        std::function<void(const QString& code)> runPython;
+        // source: the script's name, which its errors name.
+        std::function<void(const QString& code, const QString& source)> runPython;
         std::function<void(const QString& title, const QString& text)> warn;
     };
 
@@ -93,6 +94,7 @@ private:
     void reportToMainConsole(const QString& error) const;
     void showPosition(const NVRCodeEditor* editor) const;
     void updateTabTitle(NVRCodeEditor* editor) const;
+    QString pageName(NVRCodeEditor* editor) const;
     void setPageTitle(NVRCodeEditor* editor, const QString& title) const;
     static void configure(NVRCodeEditor* editor, const QSettings& settings);
 

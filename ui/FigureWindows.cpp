@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTabBar>
 #include <QTimer>
 
 FigureWindows::FigureWindows(QMdiArea* area, QObject* parent) : QObject(parent), m_area(area)
@@ -26,11 +27,32 @@ QPointer<FigureWindows>& currentDisplay()
 
 } // namespace
 
-FigureWindows::~FigureWindows() = default;
+FigureWindows::~FigureWindows()
+{
+    if (currentDisplay() == this)
+        FigureDisplay::setTakenElsewhere({});
+}
 
 void FigureWindows::installAsDisplay()
 {
     currentDisplay() = this;
+    publishTaken();
+}
+
+void FigureWindows::keepClearOf(QTabBar* tabs)
+{
+    m_tabs = tabs;
+}
+
+void FigureWindows::publishTaken() const
+{
+    if (currentDisplay() != this)
+        return;
+    QList<int> taken;
+    for (auto it = m_images.constBegin(); it != m_images.constEnd(); ++it)
+        if (it.value())
+            taken << it.key();
+    FigureDisplay::setTakenElsewhere(taken);
 }
 
 FigureWindows* FigureWindows::display()
@@ -101,12 +123,16 @@ void FigureWindows::show(int number, const QString& imagePath)
     m_area->setActiveSubWindow(w);
 }
 
-// Past every open figure's number, so no two windows share a title.
+// The first number no open figure has, of either language, so no two
+// windows share a title.
 int FigureWindows::nextImageNumber() const
 {
-    int number = 1;
+    QList<int> used;
     for (QMdiSubWindow* w : windows())
-        number = qMax(number, w->property("figureNumber").toInt() + 1);
+        used << w->property("figureNumber").toInt();
+    int number = 1;
+    while (used.contains(number))
+        ++number;
     return number;
 }
 
@@ -117,6 +143,7 @@ int FigureWindows::showImage(const QString& imagePath)
     const int number = nextImageNumber();
     QMdiSubWindow* w = addWindow(number);
     m_images.insert(number, w);
+    publishTaken();
     w->setWindowTitle(FigureDisplay::windowTitle(number));
     qobject_cast<NVRMatplotlibWidget*>(w->widget())->displayPlotFromFile(imagePath);
     w->raise();
@@ -124,17 +151,27 @@ int FigureWindows::showImage(const QString& imagePath)
     return number;
 }
 
+// The bottom of the editor's tab bar in the area; 0 when it is not shown.
+int FigureWindows::clearTop() const
+{
+    if (!m_tabs || !m_tabs->isVisible() || !m_area->viewport()->isAncestorOf(m_tabs))
+        return 0;
+    return qMax(0, m_tabs->mapTo(m_area->viewport(), QPoint(0, m_tabs->height())).y());
+}
+
 // A new figure opens large enough to read, a little below and right of the
-// one before, and inside the area as far as the area allows: a figure
-// reaching past the bottom would hide its lower part.
+// one before, below the editor's tabs, and inside the area as far as the
+// area allows: a figure reaching past the bottom would hide its lower part.
 void FigureWindows::place(QMdiSubWindow* w) const
 {
     const QSize area = m_area->viewport()->size();
+    const int clear = clearTop();
     const int offset = 30 * (windows().size() % 5);
+    const int room = area.height() - clear;
     const int width = qBound(640, area.width() * 3 / 5, qMax(640, area.width() - 40));
-    const int wanted = qBound(520, area.height() * 3 / 4, qMax(520, area.height() - 40));
-    const int top = qMax(0, qMin(20 + offset, area.height() - wanted));
-    const int height = qMax(qMin(wanted, area.height() - top), 300);
+    const int wanted = qBound(qMin(520, room), room * 3 / 4, qMax(520, room - 20));
+    const int top = clear + qMax(0, qMin(10 + offset, room - wanted));
+    const int height = qMax(qMin(wanted, area.height() - top), 240);
     w->resize(width, height);
     w->move(qMax(0, qMin(40 + offset, area.width() - width)), top);
 }
@@ -181,6 +218,7 @@ void FigureWindows::closeAll()
     close(m_windows.keys());
     const QList<QPointer<QMdiSubWindow>> images = m_images.values();
     m_images.clear();
+    publishTaken();
     for (const QPointer<QMdiSubWindow>& w : images)
         if (w)
             w->close();
@@ -201,6 +239,7 @@ void FigureWindows::closedByUser(QMdiSubWindow* w)
     const int number = w->property("figureNumber").toInt();
     if (m_images.value(number) == w) {
         m_images.remove(number);
+        publishTaken();
     } else if (m_windows.value(number) == w) {
         m_windows.remove(number);
         m_recent.removeAll(number);

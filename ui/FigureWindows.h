@@ -6,17 +6,19 @@
 
 class QMdiArea;
 class QMdiSubWindow;
+class QTabBar;
 class NVRMatplotlibWidget;
 
 // One plot window per figure number in the MDI area: the plot commands'
 // drawing of figure n replaces the image in figure n's window (made on
 // first use), and closed figures lose their windows. Figures Python code
 // drew (the Python console, a .py script) open as windows of their own,
-// numbered past the open ones; "close all" closes them too. A figure
+// with the first number no open figure has; "close all" closes them too. A figure
 // window the user closes is deleted and leaves the figure state; the other
 // figures stay up. Every placement of a figure window is decided here: a
 // new one opens at a usable share of the area, cascaded from the last,
-// without changing how the other windows (a maximized editor) are shown;
+// below the editor's tabs, without changing how the other windows (a
+// maximized editor) are shown;
 // drawing again into a shown figure only replaces its image and brings it up.
 class FigureWindows : public QObject
 {
@@ -27,6 +29,9 @@ public:
     // Makes this the view the plot commands draw into: the figure display
     // hook (installed by NVRHooks::installAll) draws into display().
     void installAsDisplay();
+    // New figures open below this tab bar, so a click on a tab reaches it.
+    void keepClearOf(QTabBar* tabs);
+
     // The figure windows last made the view; null when they are gone.
     static FigureWindows* display();
 
@@ -56,9 +61,13 @@ private:
     QMdiSubWindow* addWindow(int number);
     void place(QMdiSubWindow* w) const;
     int nextImageNumber() const;
+    int clearTop() const;
+    // Tells the figure state which numbers Python's figures hold.
+    void publishTaken() const;
     void closedByUser(QMdiSubWindow* w);
     void bringUpRemaining();
     QPointer<QMdiArea> m_area;
+    QPointer<QTabBar> m_tabs;
     QMap<int, QPointer<QMdiSubWindow>> m_windows;
     QMap<int, QPointer<QMdiSubWindow>> m_images;
     // Figure numbers, the one drawn last at the end.

@@ -130,7 +130,9 @@ void MainWindow::setupCentralWidget()
     hooks.mainConsole = [this] { return m_mainConsole; };
     hooks.hasPythonExecutor = [this] { return m_pythonExecutor != nullptr; };
     // Code run from an editor is a script: its plotting starts afresh.
-    hooks.runPython = [this](const QString& code) { executePythonCode(code, m_activeConsole, true); };
+    hooks.runPython = [this](const QString& code, const QString& source) {
+        executePythonCode(code, m_activeConsole, true, source);
+    };
     hooks.warn = [this](const QString& title, const QString& text) { warn(title, text); };
     m_editorTabs = new EditorTabsController(this, m_tabWidget, m_mdiArea, hooks);
     connect(m_editorTabs, &EditorTabsController::editorStateChanged, this, &MainWindow::updatePythonStatus);
@@ -480,7 +482,8 @@ void MainWindow::updateStatusBar()
     if (m_statusLabel && (isExecuting() || !warning))
         m_statusLabel->setText(isExecuting() ? tr("Executing...") : tr("Ready"));
     if (m_pythonStatusLabel && m_pythonExecutor && m_pythonExecutor->isPythonAvailable()) {
-        const bool pythonBusy = m_pythonConsole && m_pythonConsole->isBusy();
+        // The console's code, a script's or a Python line's run.
+        const bool pythonBusy = (m_pythonConsole && m_pythonConsole->isBusy()) || m_pendingRuns > 0;
         m_pythonStatusLabel->setText(pythonBusy ? tr("Python: Busy") : tr("Python: Ready"));
     }
     if (m_progressBar) {

@@ -62,8 +62,10 @@ public:
     ~MainWindow() override;
 
     // Routes (also used by the slots below).
-    // freshFigures: a script's run, whose plotting starts from no figures.
-    void executePythonCode(const QString& code, NVRConsoleWidget* console, bool freshFigures = false);
+    // freshFigures: a script's run, whose plotting starts from no figures;
+    // source: the script's name, which its errors name.
+    void executePythonCode(const QString& code, NVRConsoleWidget* console, bool freshFigures = false,
+                           const QString& source = QString());
     QString generateVariableInjection(NVRConsoleWidget* console, QByteArray* block = nullptr);
     static QString generateMatrixInjection(const QString& name, const NVRMatrixDouble& m);
     void parseWorkspaceVariables(const QVariant& reply, NVRConsoleWidget* target = nullptr);

@@ -83,7 +83,9 @@ void MainWindowActions::createFileMenu()
     m_fileMenu->addSeparator();
     QAction* exit = m_fileMenu->addAction(MainWindowTexts::resourceIcon(QStringLiteral(":/icons/close.svg")), tr("E&xit"));
     remember(exit, QT_TR_NOOP("E&xit"));
-    exit->setShortcut(QKeySequence::Quit);
+    // Some platform themes (the generic one) bind no key to Quit: Ctrl+Q then.
+    const QKeySequence quit(QKeySequence::Quit);
+    exit->setShortcut(quit.isEmpty() ? QKeySequence(Qt::CTRL | Qt::Key_Q) : quit);
     connect(exit, &QAction::triggered, m_window, &QWidget::close);
 }
 

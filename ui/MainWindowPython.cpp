@@ -21,9 +21,13 @@
 #include <QMdiSubWindow>
 #include <QPixmap>
 #include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTimer>
 
 namespace {
+
+constexpr int kWarmPlotsMs = 1500;
 
 const QStringList& barePlotNames()
 {
@@ -41,6 +45,7 @@ struct MainWindow::PythonRun
     QPointer<NVRConsoleWidget> target;
     bool suppress = false;
     bool finished = false;
+    bool script = false;  // a script's run: its traceback is shown as it is
     QVariant variables;   // the reply's "WORKSPACE_VAR" records
 };
 
@@ -49,11 +54,24 @@ void MainWindow::connectExecutorSignals()
     // The plot commands draw their figures into windows of this MDI area.
     if (!m_figureWindows && m_mdiArea) {
         m_figureWindows = new FigureWindows(m_mdiArea, this);
+        if (m_tabWidget)
+            m_figureWindows->keepClearOf(m_tabWidget->tabBar());
         m_figureWindows->installAsDisplay();
     }
     // The interpreter of the bridge, the fallback and the symbolic engine
     // warms up while the window opens.
     PythonChannel::shared().startInBackground();
+    // The interpreters that draw the Python console's and the scripts'
+    // figures follow once the window stands, so they do not hold up its
+    // opening, nor a plot typed a few seconds later.
+    QTimer::singleShot(kWarmPlotsMs, this, [this] {
+        if (!isVisible())
+            return;
+        if (m_pythonConsoleExecutor)
+            m_pythonConsoleExecutor->warmPlots(true);
+        if (m_pythonExecutor)
+            m_pythonExecutor->warmPlots(false);
+    });
     // A long call keeps the window painted; typed input waits for its end.
     // Inside a command window's run (its input line disabled) keys pass as
     // they do between a loop's passes, so Ctrl+C reaches the running call.
@@ -188,7 +206,8 @@ void MainWindow::setRunsPending(int delta)
     updateStatusBar();
 }
 
-void MainWindow::executePythonCode(const QString& rawCode, NVRConsoleWidget* console, bool freshFigures)
+void MainWindow::executePythonCode(const QString& rawCode, NVRConsoleWidget* console, bool freshFigures,
+                                   const QString& source)
 {
     NVRConsoleWidget* target = resolveTarget(console);
     if (!m_pythonExecutor) {
@@ -198,7 +217,11 @@ void MainWindow::executePythonCode(const QString& rawCode, NVRConsoleWidget* con
     }
     auto run = std::make_shared<PythonRun>();
     run->target = target;
-    QString code = rawCode.trimmed();
+    run->script = !source.isEmpty();
+    // A script keeps its leading lines, so its errors name the file's lines.
+    QString code = run->script ? rawCode : rawCode.trimmed();
+    while (run->script && !code.isEmpty() && code.back().isSpace())
+        code.chop(1);
     if (code.endsWith(QLatin1Char(';'))) {
         run->suppress = true;
         code = code.chopped(1).trimmed();
@@ -236,7 +259,7 @@ void MainWindow::executePythonCode(const QString& rawCode, NVRConsoleWidget* con
     // A.fill(7)) need not hold an assignment.
     const quint64 id = m_pythonExecutor->submitCode(
         code, handlers, injection.isEmpty() ? QStringLiteral("[]") : injection, true, block, false,
-        freshFigures);
+        freshFigures, source);
     if (id == 0 && !run->finished) {
         run->finished = true;
         setRunsPending(-1);
@@ -267,8 +290,9 @@ void MainWindow::onPythonError(const std::shared_ptr<PythonRun>& run, const QStr
     if (!run->target)
         return;
     const QString lower = line.toLower();
-    if (lower.contains(QLatin1String("nameerror")) || lower.contains(QLatin1String("syntaxerror")) ||
-        lower.contains(QLatin1String("undefined")) || lower.contains(QLatin1String("not defined"))) {
+    const bool unknownName = lower.contains(QLatin1String("nameerror")) || lower.contains(QLatin1String("syntaxerror")) ||
+                             lower.contains(QLatin1String("undefined")) || lower.contains(QLatin1String("not defined"));
+    if (!run->script && unknownName) {
         run->target->appendError(QCoreApplication::translate("MainWindowPython", "⚠️ Python执行错误: ") + line);
         run->target->appendOutput(QCoreApplication::translate("MainWindowPython", "提示: 请检查命令语法或使用 'help' 查看可用命令"));
         return;

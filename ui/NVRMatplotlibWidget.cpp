@@ -2,6 +2,7 @@
 #include "base/LogCategories.h"
 
 #include "python/PrivateFolder.h"
+#include "ui/FilterExtension.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -242,10 +243,10 @@ double NVRMatplotlibWidget::fitScale() const
         return 1.0;
     const double fit = std::min({1.0, room.width() / double(m_picture.width()),
                                  room.height() / double(m_picture.height())});
-    // Below this share the figure's text is too small to read: a short
-    // view scrolls instead.
-    constexpr double kReadable = 0.6;
-    return std::max(fit, kReadable);
+    // The whole picture, however short the view: a part of a figure cut off
+    // by a scroll bar hides its axis. Zoom In enlarges it for reading.
+    constexpr double kSmallest = 0.05;
+    return std::max(fit, kSmallest);
 }
 
 // Dragging the picture pans it; Ctrl+wheel zooms.
@@ -290,8 +291,8 @@ void NVRMatplotlibWidget::panBy(const QPoint& delta)
     m_imageArea->verticalScrollBar()->setValue(m_imageArea->verticalScrollBar()->value() + delta.y());
 }
 
-// A figure window made smaller shows the whole picture smaller (down to a
-// readable size) instead of a part of it.
+// A figure window made smaller shows the whole picture smaller instead of a
+// part of it.
 void NVRMatplotlibWidget::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
@@ -378,26 +379,33 @@ void NVRMatplotlibWidget::clearPlot()
     updateDisplay();
 }
 
+// A name without an extension (All Files) is written as PNG.
 bool NVRMatplotlibWidget::savePlotTo(const QString& path)
 {
-    if (m_picture.isNull() || !m_picture.save(path))
+    const char* format = QFileInfo(path).suffix().isEmpty() ? "PNG" : nullptr;
+    if (m_picture.isNull() || !m_picture.save(path, format))
         return false;
     Q_EMIT plotSaveRequested(path);
     return true;
 }
 
+// A name typed without an extension gets the chosen filter's, as the
+// editor's Save does.
 void NVRMatplotlibWidget::savePlot()
 {
     if (m_picture.isNull()) {
         QMessageBox::information(this, tr("Save Graphics"), tr("No graphics to save"));
         return;
     }
-    const QString name = QStringLiteral("matplotlib_plot_%1.png")
+    const QString name = QStringLiteral("figure_%1.png")
                              .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_hhmmss")));
-    const QString path = QFileDialog::getSaveFileName(this, tr("Save matplotlib graphics"), QDir::current().filePath(name),
-                                                      tr("PNG Image (*.png);;JPEG Image (*.jpg);;All Files (*.*)"));
-    if (path.isEmpty())
+    const QStringList filters{tr("PNG Image (*.png)"), tr("JPEG Image (*.jpg)"), tr("All Files (*.*)")};
+    QString chosen = filters.first();
+    const QString typed = QFileDialog::getSaveFileName(this, tr("Save Figure"), QDir::current().filePath(name),
+                                                       filters.join(QStringLiteral(";;")), &chosen);
+    if (typed.isEmpty())
         return;
+    const QString path = FilterExtension::added(typed, chosen);
     if (!savePlotTo(path))
         QMessageBox::warning(this, tr("Save Failed"), tr("Unable to save graphics to: ") + path);
 }

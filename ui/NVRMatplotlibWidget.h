@@ -13,9 +13,9 @@ class QScrollArea;
 class QTimer;
 class QVBoxLayout;
 
-// Shows a matplotlib PNG image with zoom, save and copy; the picture pans
-// by dragging and zooms with Ctrl+wheel, and is never shrunk below a
-// readable size. Follows the file when the Python side writes it again.
+// Shows a matplotlib PNG image with zoom, save and copy; the picture is
+// scaled to fit the view whole, pans by dragging and zooms with Ctrl+wheel.
+// Follows the file when the Python side writes it again.
 class NVRMatplotlibWidget : public QWidget
 {
     Q_OBJECT

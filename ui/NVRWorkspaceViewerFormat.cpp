@@ -112,7 +112,7 @@ QString NVRWorkspaceViewer::typeText(int type)
     switch (type) {
     case 0: return QStringLiteral("double");
     case 1: return QStringLiteral("int");
-    case 2: return QStringLiteral("string");
+    case 2: return QStringLiteral("char");
     case 3: return QStringLiteral("matrix");
     case 4: return QStringLiteral("bool");
     case 5: return QStringLiteral("complex");
@@ -324,7 +324,7 @@ void NVRWorkspaceViewer::addStructChildren(QTreeWidgetItem* parent, const QVaria
             child->setText(2, QStringLiteral("1x1"));
             child->setText(3, v.toBool() ? QStringLiteral("true") : QStringLiteral("false"));
         } else if (CompactText::isText(v)) {
-            child->setText(1, QStringLiteral("string"));
+            child->setText(1, QStringLiteral("char"));
             child->setText(2, QStringLiteral("1x1"));
             child->setText(3, quotedPreview(v));
         } else {

@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMessageBox>
+#include <QStatusBar>
 
 ProjectControl::ProjectControl(QMainWindow* window, Hooks hooks)
     : QObject(window), m_window(window), m_hooks(std::move(hooks))
@@ -40,6 +41,10 @@ ProjectControl::ProjectControl(QMainWindow* window, Hooks hooks)
     connect(m_browser, &NVRProjectBrowser::loadDataFile, this, [this](const QString& path) {
         if (m_hooks.loadData)
             m_hooks.loadData(path);
+    });
+    // Success is noted in the status bar; only failures need a box.
+    connect(m_browser, &NVRProjectBrowser::statusMessage, this, [window](const QString& text) {
+        window->statusBar()->showMessage(text, 5000);
     });
     connect(m_manager, &NVRProjectManager::projectOpened, this, &ProjectControl::showDock);
     retranslate();

@@ -21,7 +21,7 @@ void WindowMenu::rebuild()
     m_menu->clear();
     QMdiArea* area = m_parts.area;
     m_menu->addAction(tr("&Cascade"), area, &QMdiArea::cascadeSubWindows);
-    m_menu->addAction(tr("&Tile"), area, &QMdiArea::tileSubWindows);
+    m_menu->addAction(tr("&Tile"), this, &WindowMenu::tile);
     m_menu->addAction(tr("Close All &Figures"), this, [this] {
         if (FigureWindows* figures = m_parts.figures ? m_parts.figures() : nullptr)
             for (QMdiSubWindow* w : figures->windows())
@@ -29,6 +29,44 @@ void WindowMenu::rebuild()
     });
     addFigures();
     addEditorPages();
+}
+
+void WindowMenu::tile()
+{
+    QMdiArea* area = m_parts.area;
+    if (!area)
+        return;
+    QMdiSubWindow* editor = m_parts.editorWindow ? m_parts.editorWindow() : nullptr;
+    if (!editor || editor->isHidden()) {
+        area->tileSubWindows();
+        return;
+    }
+    QList<QMdiSubWindow*> others;
+    for (QMdiSubWindow* w : area->subWindowList(QMdiArea::CreationOrder))
+        if (w != editor && !w->isHidden() && !w->isMinimized())
+            others << w;
+    if (others.isEmpty()) {
+        editor->showMaximized();
+        return;
+    }
+    const QRect room = area->viewport()->rect();
+    const int split = room.width() / 2;
+    editor->showNormal();
+    editor->setGeometry(0, 0, split, room.height());
+    // Columns of windows at least 240 pixels high each.
+    const int rows = static_cast<int>(qMin<qsizetype>(others.size(), qMax(1, room.height() / 240)));
+    const int columns = static_cast<int>((others.size() + rows - 1) / rows);
+    const int width = (room.width() - split) / columns;
+    for (int i = 0; i < others.size(); ++i) {
+        const int column = i / rows;
+        const int inColumn = static_cast<int>(qMin<qsizetype>(rows, others.size() - column * rows));
+        const int height = room.height() / inColumn;
+        QMdiSubWindow* w = others.at(i);
+        w->showNormal();
+        w->setGeometry(split + column * width, (i % rows) * height, width, height);
+    }
+    editor->raise();
+    area->setActiveSubWindow(editor);
 }
 
 void WindowMenu::addFigures()

@@ -27,6 +27,9 @@ public:
 
     // Fills the menu with what is open now.
     void rebuild();
+    // The editor keeps the left half of the area at its full height; the
+    // other windows share the right half. Alone, the editor fills the area.
+    void tile();
 
 private:
     void bringUp(QMdiSubWindow* window);

@@ -150,6 +150,12 @@ void WorkspaceFilesController::loadWithDialog()
                                                       tr("Nuvrel Workspace Files (*.nqw);;All Files (*)"));
     if (path.isEmpty())
         return;
+    // Nothing to clear in an empty workspace: nothing to ask.
+    WorkspaceStore* current = store();
+    if (!current || current->count() == 0) {
+        loadFromFile(path, false);
+        return;
+    }
     const auto answer = QMessageBox::question(
         m_window, tr("Load Workspace"), tr("Do you want to clear the current workspace before loading?"),
         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::NoButton);

@@ -107,6 +107,11 @@ bool FigureCommandBase::readArguments(const QString& line, ConsoleOutput* consol
 SnippetResult FigureCommandBase::runOperation(const QString& op, QVariantMap data)
 {
     forgetClosedWindows(data.value(QStringLiteral("folder")));
+    QVariantList taken;
+    for (int number : FigureDisplay::takenElsewhere())
+        taken << number;
+    if (!taken.isEmpty())
+        data.insert(QStringLiteral("taken"), taken);
     if (!FigureJournal::token().isEmpty())
         data.insert(QStringLiteral("token"), FigureJournal::token());
     SnippetResult r = PythonSnippetRunner::run(QStringLiteral("figure"), op, {data}, kRunTimeoutMs);

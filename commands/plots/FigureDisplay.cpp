@@ -46,6 +46,12 @@ QList<int>& userClosed()
     return numbers;
 }
 
+QList<int>& elsewhere()
+{
+    static QList<int> numbers;
+    return numbers;
+}
+
 } // namespace
 
 int FigureDisplay::install(ShowHook show, CloseHook close, CloseAllHook closeAll)
@@ -97,6 +103,16 @@ void FigureDisplay::closedByUser(int number)
 QList<int> FigureDisplay::takeClosedByUser()
 {
     return std::exchange(userClosed(), {});
+}
+
+void FigureDisplay::setTakenElsewhere(const QList<int>& numbers)
+{
+    elsewhere() = numbers;
+}
+
+QList<int> FigureDisplay::takenElsewhere()
+{
+    return elsewhere();
 }
 
 void FigureDisplay::setName(int number, const QString& name, bool numberTitle)

@@ -34,6 +34,12 @@ public:
     static void closedByUser(int number);
     static QList<int> takeClosedByUser();
 
+    // Numbers of figure windows drawn outside the figure state (Python
+    // code's own figures): a new figure of the state skips them, so the two
+    // share one numbering.
+    static void setTakenElsewhere(const QList<int>& numbers);
+    static QList<int> takenElsewhere();
+
     // The name figure(n, 'Name', ...) gave; the window title shows it.
     static void setName(int number, const QString& name, bool numberTitle);
     // "Figure 1", "Figure 1: name", or the name alone without the number.

@@ -9,6 +9,7 @@
 #include "commands/OutputSuppressionGuard.h"
 #include "commands/plots/PlotSeries.h"
 #include "commands/session/ConsoleDisplay.h"
+#include "commands/session/PlainRefusal.h"
 #include "commands/session/ResultPrinter.h"
 #include "commands/session/SessionBlockRoute.h"
 #include "commands/session/StatementPaths.h"
@@ -636,7 +637,9 @@ void ConsoleSession::runExpression(const QString& line, const LineShape::Reading
     }
     if (m_paths->runOnPython(line, r))
         return;
-    appendError(r.errorMessage.isEmpty() ? tr("Syntax error: %1").arg(line) : r.errorMessage);
+    const bool known = (m_store && m_store->hasVariable(shape.name)) || isBuiltinName(shape.name)
+                       || isRegisteredCommand(shape.name);
+    appendError(PlainRefusal::wording(line, shape, r.errorMessage, known));
 }
 
 // The few words the session answers itself when no command has them, in

@@ -12,6 +12,9 @@ import numpy as np  # noqa: E402
 
 _files = {}
 _counter = [0]
+# Numbers of the figure windows Python code drew outside this state (the
+# request's "taken"): a new figure takes the first number free of both.
+_taken = set()
 
 
 def _fonts():
@@ -60,7 +63,17 @@ def _text(value):
     return value
 
 
+def _new_figure():
+    used = set(plt.get_fignums()) | _taken
+    n = 1
+    while n in used:
+        n += 1
+    return plt.figure(n)
+
+
 def _figure():
+    if not plt.get_fignums():
+        return _new_figure()
     return plt.gcf()
 
 
@@ -539,7 +552,7 @@ def op_pie(d):
 
 def op_figure(d):
     n = d.get('number')
-    fig = plt.figure(int(n)) if n is not None else plt.figure()
+    fig = plt.figure(int(n)) if n is not None else _new_figure()
     if d.get('size'):
         w, h = d['size']
         fig.set_size_inches(float(w), float(h))
@@ -796,6 +809,8 @@ def handle(data, ns):
     if op not in OPS and op != 'replay':
         return {'refused': '不支持的绘图操作: %s' % str(op)[:40]}
     d = _decode((data.get('args') or [{}])[0])
+    _taken.clear()
+    _taken.update(int(n) for n in d.get('taken') or [])
     token = d.get('token')
     if token and token != _token and op != 'replay':
         return {'stale': True, 'token': _token}

@@ -201,7 +201,8 @@ def main():
         # The user's frames only: none of the driver's own, neither above the
         # user's code nor below it (the interrupt handler raising there).
         tb = exc.__traceback__
-        while tb is not None and tb.tb_frame.f_code.co_filename != '<nuvrel>':
+        name = state.get('file') or '<nuvrel>'
+        while tb is not None and tb.tb_frame.f_code.co_filename != name:
             tb = tb.tb_next
         frames = []
         while tb is not None:
@@ -216,14 +217,15 @@ def main():
         sys.stderr.write(''.join(lines))
         sys.stderr.flush()
 
-    def compile_code(code, alt):
-        single = '\n' not in code.strip('\n')
+    def compile_code(code, alt, name):
+        # A script's code carries its file's name, so errors name the file.
+        single = '\n' not in code.strip('\n') and name == '<nuvrel>'
         modes = ('single', 'exec') if single else ('exec',)
         first = None
         for text in ((code, alt) if alt else (code,)):
             for mode in modes:
                 try:
-                    return compile(text, '<nuvrel>', mode)
+                    return compile(text, name, mode)
                 except SyntaxError as e:
                     if first is None:
                         first = e
@@ -296,8 +298,28 @@ def main():
         except Exception as exc:
             print('Plot execution error: %s' % exc, file=sys.stderr)
 
+    def save_plot(req, failed):
+        # A script's figures, each its own picture, those drawn before an
+        # error too; the next run starts without them. A failed line of plot
+        # code shows nothing new.
+        plt = ns['plt']
+        if failed and (not req.get('fresh') or not plt.get_fignums()):
+            return
+        try:
+            if req.get('fresh'):
+                save_figures(plt, req['image'])
+            else:
+                # A line of plot code adds to the figure the lines before drew.
+                plt.savefig(req['image'], dpi=100, bbox_inches='tight')
+        except Exception:
+            if not failed:
+                raise
+            return
+        print('Plot saved to: ' + req['image'])
+
     def run_code(req):
-        compiled = compile_code(req.get('code', ''), req.get('alt'))
+        state['file'] = str(req.get('file') or '<nuvrel>')
+        compiled = compile_code(req.get('code', ''), req.get('alt'), state['file'])
         if req.get('header'):
             add_missing(req['header'])
         if 'workspace' in req:
@@ -308,23 +330,18 @@ def main():
             # same picture, not onto the last run's axes.
             ns['plt'].close('all')
         state['running'] = True
+        failed = True
         try:
             if state['pending']:
                 raise KeyboardInterrupt
             exec(compiled, ns)
+            failed = False
         finally:
             state['running'] = False
             if pyplot is not None:
                 save_shown(pyplot, req['image'])
-        if plot_mode and req.get('image'):
-            if req.get('fresh'):
-                # A script's figures, each its own picture; the next run
-                # starts without them.
-                save_figures(ns['plt'], req['image'])
-            else:
-                # A line of plot code adds to the figure the lines before drew.
-                ns['plt'].savefig(req['image'], dpi=100, bbox_inches='tight')
-            print('Plot saved to: ' + req['image'])
+            if plot_mode and req.get('image'):
+                save_plot(req, failed)
         if req.get('query'):
             return module('workspace')['query'](ns)
         return None
@@ -412,9 +429,6 @@ def main():
         except BaseException as exc:
             if 'exchange' in req:
                 error = str(exc) or type(exc).__name__
-            elif plot_mode:
-                show_error(exc)
-                print('Plot execution error: %s' % exc, file=sys.stderr)
             else:
                 show_error(exc)
         state['busy'] = False

@@ -5,7 +5,8 @@
 # design or symbolic line typed a few seconds after start finds them loaded,
 # while an early numeric call does not wait behind them (a call that needs
 # one of them while it loads waits for that import alone). matplotlib loads
-# with the first figure.
+# first, and draws one picture nobody sees, so the first figure of a session
+# costs what a later one does.
 #
 # Loaded is not yet warm: sympy builds its derivative and assumption tables,
 # its parser and its printer on their first use (the first diff of a session
@@ -47,8 +48,31 @@ def _exercise_scipy():
     signal.firwin(9, 0.4)
 
 
+def _exercise_matplotlib():
+    # A figure of its own, outside pyplot's numbered figures, drawn into
+    # memory: the drawing paths and the font list load now.
+    import io
+    import matplotlib
+    matplotlib.use('Agg')
+    import matplotlib.pyplot  # noqa: F401
+    from matplotlib.backends.backend_agg import FigureCanvasAgg
+    from matplotlib.figure import Figure
+    fig = Figure(figsize=(2, 1.5), dpi=50)
+    FigureCanvasAgg(fig)
+    ax = fig.add_subplot(111)
+    ax.plot([1, 2, 3], [1, 3, 2])
+    ax.set_title('t')
+    ax.set_xlabel('x')
+    ax.legend(['a'])
+    fig.savefig(io.BytesIO(), format='png')
+
+
 def _load_heavy():
     import importlib
+    try:
+        _exercise_matplotlib()
+    except Exception:  # noqa: BLE001
+        pass
     for name in _HEAVY:
         try:
             importlib.import_module(name)
@@ -64,6 +88,15 @@ def _load_heavy():
 _threads = []
 
 
+def _quietly(work):
+    def run():
+        try:
+            work()
+        except Exception:  # noqa: BLE001
+            pass
+    return run
+
+
 def handle(data, ns):
     # {"wait": seconds}: returns once the loading thread has ended (the
     # benchmarks time warm calls only), at most after that many seconds.
@@ -71,7 +104,10 @@ def handle(data, ns):
         for thread in _threads:
             thread.join(float(data['wait']))
         return 'ready'
-    thread = threading.Thread(target=_load_heavy, name='nuvrel-warm', daemon=True)
+    # {"only": "matplotlib"}: an interpreter that draws figures and little else.
+    only = data.get('only') if isinstance(data, dict) else None
+    target = _exercise_matplotlib if only == 'matplotlib' else _load_heavy
+    thread = threading.Thread(target=_quietly(target), name='nuvrel-warm', daemon=True)
     _threads.append(thread)
     thread.start()
     return 'ready'

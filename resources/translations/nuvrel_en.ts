@@ -2852,6 +2852,14 @@ SEE ALSO:
             <source>All Files (*.*)</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>%1 has unsaved changes. Save them before closing?</source>
+            <translation>%1 has unsaved changes. Save them before closing?</translation>
+        </message>
+        <message>
+            <source>These pages have unsaved changes: %1. Save them before closing?</source>
+            <translation>These pages have unsaved changes: %1. Save them before closing?</translation>
+        </message>
     </context>
     <context>
         <name>EigCommand</name>
@@ -9164,6 +9172,22 @@ ylabel('sin(x)');&lt;/pre&gt;&lt;p&gt;&lt;i&gt;Type 'help' in the command window
         <message>
             <source>Graphics copied to clipboard</source>
             <translation type="unfinished" />
+        </message>
+        <message>
+            <source>PNG Image (*.png)</source>
+            <translation>PNG Image (*.png)</translation>
+        </message>
+        <message>
+            <source>JPEG Image (*.jpg)</source>
+            <translation>JPEG Image (*.jpg)</translation>
+        </message>
+        <message>
+            <source>All Files (*.*)</source>
+            <translation>All Files (*.*)</translation>
+        </message>
+        <message>
+            <source>Save Figure</source>
+            <translation>Save Figure</translation>
         </message>
     </context>
     <context>
@@ -19060,6 +19084,13 @@ Export the other %4 variables without them?</source>
         <message>
             <source>the value it captured as %1 cannot be saved (%2)</source>
             <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>PlainRefusal</name>
+        <message>
+            <source>Cell arrays are not supported: values in braces { } cannot be made or used.</source>
+            <translation>Cell arrays are not supported: values in braces { } cannot be made or used.</translation>
         </message>
     </context>
 </TS>

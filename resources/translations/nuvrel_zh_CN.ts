@@ -2907,6 +2907,14 @@ SEE ALSO:
             <source>All Files (*.*)</source>
             <translation>所有文件 (*.*)</translation>
         </message>
+        <message>
+            <source>%1 has unsaved changes. Save them before closing?</source>
+            <translation>%1 有未保存的更改。关闭前保存吗？</translation>
+        </message>
+        <message>
+            <source>These pages have unsaved changes: %1. Save them before closing?</source>
+            <translation>以下页面有未保存的更改：%1。关闭前保存吗？</translation>
+        </message>
     </context>
     <context>
         <name>EigCommand</name>
@@ -9285,6 +9293,22 @@ ylabel('sin(x)');&lt;/pre&gt;&lt;p&gt;&lt;i&gt;在控制台输入 'help' 获取�
         <message>
             <source>Graphics copied to clipboard</source>
             <translation>图形已复制到剪贴板</translation>
+        </message>
+        <message>
+            <source>PNG Image (*.png)</source>
+            <translation>PNG 图像 (*.png)</translation>
+        </message>
+        <message>
+            <source>JPEG Image (*.jpg)</source>
+            <translation>JPEG 图像 (*.jpg)</translation>
+        </message>
+        <message>
+            <source>All Files (*.*)</source>
+            <translation>所有文件 (*.*)</translation>
+        </message>
+        <message>
+            <source>Save Figure</source>
+            <translation>保存图形</translation>
         </message>
     </context>
     <context>
@@ -19269,6 +19293,13 @@ Export the other %4 variables without them?</source>
         <message>
             <source>the value it captured as %1 cannot be saved (%2)</source>
             <translation>其捕获的值 %1 无法保存 (%2)</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlainRefusal</name>
+        <message>
+            <source>Cell arrays are not supported: values in braces { } cannot be made or used.</source>
+            <translation>不支持元胞数组：花括号 { } 中的值无法创建或使用。</translation>
         </message>
     </context>
 </TS>

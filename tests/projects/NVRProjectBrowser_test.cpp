@@ -12,6 +12,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTextEdit>
 #include <QTreeWidget>
 
@@ -92,13 +93,16 @@ TEST_F(ProjectBrowserTest, NewProjectFromTheSaveDialog)
     const QString folder = path(QStringLiteral("F"));
     ASSERT_TRUE(QDir().mkpath(folder));
     ModalAnswerer answers({folder + QStringLiteral("/demo.nqj"), QMessageBox::Ok});
+    QSignalSpy notes(browser.get(), &NVRProjectBrowser::statusMessage);
     action("newProject")->trigger();
 
     EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("/demo.nqj")));
     EXPECT_TRUE(QFileInfo(folder + QStringLiteral("/scripts")).isDir());
     EXPECT_EQ(label("projectNameLabel"), QStringLiteral("demo"));
     EXPECT_EQ(label("projectFolderLabel"), QFileInfo(folder).absoluteFilePath());
-    EXPECT_EQ(answers.texts(), QStringList{QStringLiteral("Project created successfully!")});
+    // Success is a passing note, not a box to dismiss.
+    ASSERT_EQ(notes.size(), 1);
+    EXPECT_EQ(notes.first().first().toString(), QStringLiteral("Project created successfully!"));
     EXPECT_TRUE(action("saveProject")->isEnabled());
 }
 

@@ -458,10 +458,10 @@ TEST(PythonChannelBlock, DriverRefusesAPackedArrayOutsideTheBlock)
     EXPECT_EQ(re.at(0).toDouble(), 6.0);
 }
 
-// The background start loads numpy, then scipy and sympy on a thread of the
-// child (a line typed seconds later finds them loaded); matplotlib waits for
-// the first figure.
-TEST(PythonChannelWarm, BackgroundStartLoadsNumpyThenScipyAndSympyOnAThreadAndLeavesMatplotlib)
+// The background start loads numpy, then matplotlib, scipy and sympy on a
+// thread of the child (a line or a plot typed seconds later finds them
+// loaded).
+TEST(PythonChannelWarm, BackgroundStartLoadsNumpyThenMatplotlibScipyAndSympyOnAThread)
 {
     pytest::requireSystemPython();
     PythonChannel channel;
@@ -482,7 +482,7 @@ TEST(PythonChannelWarm, BackgroundStartLoadsNumpyThenScipyAndSympyOnAThreadAndLe
     const quint64 id = channel.session()->submit(request, handlers);
     ASSERT_NE(id, 0u);
     ASSERT_TRUE(channel.session()->waitFor(id, 300000));
-    EXPECT_EQ(lines->join(QString()).trimmed(), QStringLiteral("numpy sympy scipy"));
+    EXPECT_EQ(lines->join(QString()).trimmed(), QStringLiteral("numpy sympy scipy matplotlib"));
 }
 
 // A call that arrives while the background start is still under way waits

@@ -254,6 +254,7 @@ TEST_F(PythonExecutorTest, PlotCommandsShareOneFigure)
     errors.clear();
     ex.executeCode(QStringLiteral("plot(undefined_thing)"));
     ASSERT_TRUE(pytest::waitUntil([&] { return !errors.isEmpty(); }, 30000));
-    EXPECT_TRUE(errors.first().startsWith(QStringLiteral("❌ Plot error: Plot execution error:")))
+    // One line for a caller without handlers of its own: the error itself.
+    EXPECT_TRUE(errors.first().startsWith(QStringLiteral("❌ Plot error: NameError:")))
         << errors.first().toStdString();
 }

@@ -100,7 +100,7 @@ TEST(WorkspacePanel, ForwardedApiAndOverwriteSignal)
     ASSERT_EQ(overwritten.size(), 1);
     EXPECT_EQ(overwritten.values.first().toString(), QStringLiteral("x"));
     EXPECT_EQ(preview(w, QStringLiteral("x")), QStringLiteral("\"hello\""));
-    EXPECT_EQ(w.itemFor(QStringLiteral("x"))->text(1), QStringLiteral("string"));
+    EXPECT_EQ(w.itemFor(QStringLiteral("x"))->text(1), QStringLiteral("char"));
     EXPECT_TRUE(w.hasVariable(QStringLiteral("x")));
     EXPECT_EQ(w.getVariableNames(), QStringList{QStringLiteral("x")});
     w.addMatrixVariable(QStringLiteral("M"), sequence(3, 4));
@@ -158,7 +158,7 @@ TEST(WorkspacePanel, CompactTextRowReadsAsItsText)
     ASSERT_NE(CompactText::of(w.store()->getVariable(QStringLiteral("big")).data), nullptr);
     QTreeWidgetItem* row = w.itemFor(QStringLiteral("big"));
     ASSERT_NE(row, nullptr);
-    EXPECT_EQ(row->text(1), QStringLiteral("string"));
+    EXPECT_EQ(row->text(1), QStringLiteral("char"));
     EXPECT_EQ(row->text(2), QStringLiteral("1x1"));
     EXPECT_EQ(row->text(3), QStringLiteral("\"%1…\" (%2 chars)").arg(text.left(200)).arg(text.size()));
     // A non-ASCII text of the same length stays a QString and is cut the same way.

@@ -265,8 +265,17 @@ void NVRSettingsDialog::onSettingsChanged()
     setModified(true);
 }
 
+// Without a bundled interpreter its box is neither ticked nor offered; the
+// path box shows the interpreter in use.
+bool NVRSettingsDialog::hasBundled()
+{
+    return !PythonResolver::bundled().isEmpty();
+}
+
 void NVRSettingsDialog::updatePythonPathEnabled()
 {
+    m_useBundledCheck->setEnabled(hasBundled() || m_useBundledCheck->isChecked());
+    m_pythonPathEdit->setPlaceholderText(PythonResolver::interpreter());
     const bool ownChoice = !m_useBundledCheck->isChecked();
     m_pythonPathEdit->setEnabled(ownChoice);
     m_browsePythonButton->setEnabled(ownChoice);
@@ -277,7 +286,7 @@ void NVRSettingsDialog::loadSettings()
     QSettings& s = *m_settings;
     m_autoSaveCheck->setChecked(s.value(QStringLiteral("General/AutoSave"), false).toBool());
     m_autoSaveIntervalSpin->setValue(s.value(QStringLiteral("General/AutoSaveInterval"), 5).toInt());
-    m_useBundledCheck->setChecked(s.value(QStringLiteral("Python/UseBundled"), true).toBool());
+    m_useBundledCheck->setChecked(hasBundled() && s.value(QStringLiteral("Python/UseBundled"), true).toBool());
     m_pythonPathEdit->setText(s.value(QStringLiteral("Python/Executable"), PythonResolver::configured()).toString());
     m_promptEdit->setText(s.value(QStringLiteral("Console/Prompt"), defaultPrompt()).toString());
     m_maxLinesSpin->setValue(s.value(QStringLiteral("Console/MaxLines"), 1000).toInt());
@@ -325,7 +334,7 @@ void NVRSettingsDialog::restoreDefaults()
 {
     m_autoSaveCheck->setChecked(false);
     m_autoSaveIntervalSpin->setValue(5);
-    m_useBundledCheck->setChecked(true);
+    m_useBundledCheck->setChecked(hasBundled());
     m_pythonPathEdit->clear();
     m_promptEdit->setText(defaultPrompt());
     m_maxLinesSpin->setValue(1000);
@@ -345,8 +354,10 @@ bool NVRSettingsDialog::validateSettings()
 {
     if (m_useBundledCheck->isChecked())
         return true;
-    // An interpreter is a program: a folder or a data file cannot run.
-    if (isExecutableFile(m_pythonPathEdit->text().trimmed()))
+    // An interpreter is a program: a folder or a data file cannot run. With
+    // none bundled, an empty path means the one found on the system.
+    const QString path = m_pythonPathEdit->text().trimmed();
+    if (isExecutableFile(path) || (path.isEmpty() && !hasBundled()))
         return true;
     QMessageBox::warning(this, tr("Settings Error"), tr("Invalid Python executable path"));
     m_tabWidget->setCurrentIndex(1);
@@ -389,8 +400,8 @@ void NVRSettingsDialog::onCancel()
 
 QString NVRSettingsDialog::interpreterToTest() const
 {
-    return m_useBundledCheck->isChecked() ? PythonResolver::interpreter()
-                                          : m_pythonPathEdit->text().trimmed();
+    const QString path = m_pythonPathEdit->text().trimmed();
+    return m_useBundledCheck->isChecked() || path.isEmpty() ? PythonResolver::interpreter() : path;
 }
 
 void NVRSettingsDialog::testPythonExecutable()

@@ -74,6 +74,7 @@ private:
     void connectChangeSignal(QWidget* widget);
     bool validateSettings();
     void updatePythonPathEnabled();
+    static bool hasBundled();
     void setModified(bool modified);
     QString interpreterToTest() const;
 

@@ -74,17 +74,18 @@ TEST_F(PlotCommands, FiguresSubplotsAndClosing)
     ASSERT_TRUE(type(QStringLiteral("subplot 212")));
     ASSERT_TRUE(type(QStringLiteral("hist([1 2 2 3 3 3], 3)")));
     ASSERT_TRUE(type(QStringLiteral("scatter([1 2 3], [3 1 2])")));
+    // A new figure takes the first free number.
     ASSERT_TRUE(type(QStringLiteral("figure")));
     ASSERT_TRUE(type(QStringLiteral("sphere(12)")));
     ASSERT_TRUE(type(QStringLiteral("zlim([-2 2])")));
-    EXPECT_EQ(shown, (QList<int>{3, 3, 3, 3, 3, 3, 4, 4, 4}));
+    EXPECT_EQ(shown, (QList<int>{3, 3, 3, 3, 3, 3, 1, 1, 1}));
     ASSERT_TRUE(type(QStringLiteral("close(3)")));
     EXPECT_EQ(closed, (QList<int>{3}));
     EXPECT_TRUE(console.lines.contains(QStringLiteral("图形窗口 3 已关闭")));
     EXPECT_FALSE(type(QStringLiteral("close(3)")));
     EXPECT_TRUE(console.allErrors().contains(QStringLiteral("图形窗口 3 不存在")));
     ASSERT_TRUE(type(QStringLiteral("close all")));
-    EXPECT_EQ(closed, (QList<int>{3, 4}));
+    EXPECT_EQ(closed, (QList<int>{3, 1}));
 }
 
 TEST_F(PlotCommands, LimitsSayWhatTheySet)

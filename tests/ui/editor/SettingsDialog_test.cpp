@@ -36,7 +36,8 @@ TEST_F(SettingsDialogTest, AnEmptyStoreShowsTheDefaults)
     NVRSettingsDialog dialog;
     EXPECT_FALSE(dialog.autoSaveCheck()->isChecked());
     EXPECT_EQ(dialog.autoSaveIntervalSpin()->value(), 5);
-    EXPECT_TRUE(dialog.useBundledPythonCheck()->isChecked());
+    // Ticked only where a bundled interpreter is present.
+    EXPECT_EQ(dialog.useBundledPythonCheck()->isChecked(), !PythonResolver::bundled().isEmpty());
     EXPECT_TRUE(dialog.pythonPathEdit()->text().isEmpty());
     EXPECT_EQ(dialog.promptEdit()->text(), QStringLiteral(">> "));
     EXPECT_EQ(dialog.maxLinesSpin()->value(), 1000);
@@ -91,12 +92,30 @@ TEST_F(SettingsDialogTest, TheBundledChoiceLocksThePathField)
 {
     store().setValue(QStringLiteral("Python/UseBundled"), true);
     NVRSettingsDialog dialog;
+    dialog.useBundledPythonCheck()->setChecked(true);
     EXPECT_FALSE(dialog.pythonPathEdit()->isEnabled());
     EXPECT_FALSE(dialog.browsePythonButton()->isEnabled());
     dialog.useBundledPythonCheck()->setChecked(false);
     EXPECT_TRUE(dialog.pythonPathEdit()->isEnabled());
     EXPECT_TRUE(dialog.browsePythonButton()->isEnabled());
     EXPECT_TRUE(dialog.applyButton()->isEnabled());
+}
+
+// A system without a bundled interpreter: the box is neither ticked nor
+// offered, whatever an older setting says; the path box names the
+// interpreter in use.
+TEST_F(SettingsDialogTest, NoBundledInterpreterLeavesTheBoxUnticked)
+{
+    if (!PythonResolver::bundled().isEmpty())
+        GTEST_SKIP() << "a bundled interpreter is present";
+    store().setValue(QStringLiteral("Python/UseBundled"), true);
+    NVRSettingsDialog dialog;
+    EXPECT_FALSE(dialog.useBundledPythonCheck()->isChecked());
+    EXPECT_FALSE(dialog.useBundledPythonCheck()->isEnabled());
+    EXPECT_TRUE(dialog.pythonPathEdit()->isEnabled());
+    EXPECT_EQ(dialog.pythonPathEdit()->placeholderText(), PythonResolver::interpreter());
+    dialog.restoreDefaults();
+    EXPECT_FALSE(dialog.useBundledPythonCheck()->isChecked());
 }
 
 struct PathCase {
@@ -127,7 +146,10 @@ TEST_P(SettingsPythonPath, OkNeedsAnExecutableFile)
     dialog.pythonPathEdit()->setText(path);
     mwtest::MessageBoxAnswerer ok(QMessageBox::Ok);
     QMetaObject::invokeMethod(&dialog, "onOk");
-    if (GetParam().valid) {
+    // Without a bundled interpreter an empty path leaves the choice to the
+    // program: the interpreter it finds on the system.
+    const bool valid = GetParam().valid || (path.isEmpty() && PythonResolver::bundled().isEmpty());
+    if (valid) {
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
         EXPECT_EQ(store().value(QStringLiteral("Python/Executable")).toString(), path);
     } else {

@@ -224,7 +224,7 @@ TEST_F(DebugProjectWindowTest, AProjectMadeFromTheMenuRunsItsScriptFromTheBrowse
     MainWindow& w = makeShown();
     ProjectControl* projects = w.projectControl();
     {
-        projtest::ModalAnswerer answers({projectFile, QMessageBox::Ok});
+        projtest::ModalAnswerer answers({projectFile});
         action("newProjectAction")->trigger();
         EXPECT_EQ(answers.remaining(), 0) << answers.titles().join(QStringLiteral(" | ")).toStdString();
     }

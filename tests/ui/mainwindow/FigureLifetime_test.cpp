@@ -161,7 +161,9 @@ TEST_F(FigureLifetimeTest, AScriptRunThreeTimesDrawsTheSamePictureAndErrorsNameT
     flushDeletes();
     EXPECT_TRUE(w.figureWindows()->windows().isEmpty());
 
-    editor->setPlainText(QStringLiteral("import matplotlib.pyplot as plt\nplt.plot([1, 4, 2])\nx = 1 / 0\n"));
+    // An error after a plot: one report naming the file and line, and the
+    // figure drawn before it shows.
+    editor->setPlainText(QStringLiteral("import matplotlib.pyplot as plt\nplt.plot([1, 4, 2])\nprint(1 / 0)\n"));
     const qsizetype shown = w.mainConsole()->outputText().size();
     runFile->trigger();
     ASSERT_TRUE(waitUntil([&] { return w.mainConsole()->outputText().mid(shown).contains(QStringLiteral("ZeroDivisionError")); },
@@ -169,10 +171,16 @@ TEST_F(FigureLifetimeTest, AScriptRunThreeTimesDrawsTheSamePictureAndErrorsNameT
         << w.mainConsole()->outputText().mid(shown).toStdString();
     ASSERT_TRUE(waitUntil([&] { return !w.isExecuting(); }, 30000));
     const QString report = w.mainConsole()->outputText().mid(shown);
-    EXPECT_TRUE(report.contains(QStringLiteral("line 3"))) << report.toStdString();
+    EXPECT_TRUE(report.contains(QStringLiteral("File \"walk.py\", line 3"))) << report.toStdString();
     EXPECT_TRUE(report.contains(QStringLiteral("division by zero"))) << report.toStdString();
+    EXPECT_EQ(report.count(QStringLiteral("division by zero")), 1) << report.toStdString();
+    EXPECT_FALSE(report.contains(QStringLiteral("<nuvrel>"))) << report.toStdString();
+    EXPECT_FALSE(report.contains(QStringLiteral("Plot execution error"))) << report.toStdString();
+    EXPECT_FALSE(report.contains(QStringLiteral("Plot error"))) << report.toStdString();
     EXPECT_FALSE(report.contains(QStringLiteral("session_driver"))) << report.toStdString();
-    EXPECT_TRUE(w.figureWindows()->windows().isEmpty());
+    ASSERT_TRUE(waitUntil([&] { return w.figureWindows()->windows().size() == 1; }, 30000)) << report.toStdString();
+    EXPECT_GT(pixelsNear(figureViews().last()->picture(), kFirstLine), 100);
+    shoot(&w, QStringLiteral("script_error_after_plot"));
 }
 
 TEST_F(FigureLifetimeTest, ClosingOneFigureDeletesOnlyItAndTheNextPlotUsesTheCurrentOne)
@@ -250,10 +258,10 @@ TEST_F(FigureLifetimeTest, TheWindowMenuListsFiguresAndEditorsAndBringsOneForwar
     console->submitLine(QStringLiteral("close all"));
 }
 
-// In a short area a figure stays readable (scrolled, not shrunk to a
-// thumbnail), and its picture pans by dragging and zooms with Ctrl+wheel;
-// the placeholder "Interactive" button is not offered.
-TEST_F(FigureLifetimeTest, AShortFigureStaysReadableAndPans)
+// In a short area a figure shows its whole picture, scaled to fit; zoomed
+// in with Ctrl+wheel, the picture pans by dragging; the placeholder
+// "Interactive" button is not offered.
+TEST_F(FigureLifetimeTest, AShortFigureFitsAndPansOnceZoomed)
 {
     MainWindow& w = makeShown();
     w.mainConsole()->submitLine(QStringLiteral("plot(1:10)"));
@@ -265,17 +273,26 @@ TEST_F(FigureLifetimeTest, AShortFigureStaysReadableAndPans)
     figure->resize(640, 200);
     QCoreApplication::processEvents();
     const QSize shown = view->imageLabel()->pixmap().size();
-    EXPECT_GE(shown.width(), view->picture().width() * 0.6 - 1);
-    shoot(figure, QStringLiteral("short_figure"));
     QWidget* viewport = view->imageLabel()->parentWidget();
+    EXPECT_LE(shown.height(), viewport->height());
+    shoot(figure, QStringLiteral("short_figure"));
     auto* area = qobject_cast<QAbstractScrollArea*>(viewport->parentWidget());
     ASSERT_TRUE(area);
+    for (int step = 0; step < 4; ++step) {
+        QWheelEvent in(QPointF(50, 50), viewport->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, 120),
+                       Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(viewport, &in);
+    }
+    QCoreApplication::processEvents();
+    ASSERT_GT(view->imageLabel()->pixmap().height(), viewport->height());
     const int top = area->verticalScrollBar()->value();
-    QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(100, 120));
-    QMouseEvent move(QEvent::MouseMove, QPointF(100, 60), viewport->mapToGlobal(QPointF(100, 60)), Qt::NoButton,
+    const QPoint from(100, viewport->height() - 4);
+    const QPoint to(100, 4);
+    QTest::mousePress(viewport, Qt::LeftButton, {}, from);
+    QMouseEvent move(QEvent::MouseMove, QPointF(to), viewport->mapToGlobal(QPointF(to)), Qt::NoButton,
                      Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(viewport, &move);
-    QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(100, 60));
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, to);
     EXPECT_GT(area->verticalScrollBar()->value(), top);
     const double zoom = view->zoomFactor();
     QWheelEvent wheel(QPointF(50, 50), viewport->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, 120),

@@ -20,6 +20,8 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -89,10 +91,14 @@ TEST_F(FigurePlacementTest, DrawingAgainLeavesTheMaximizedEditorAlone)
     QMdiSubWindow* figure = figures->window(1);
     ASSERT_NE(figure, nullptr);
     EXPECT_FALSE(figure->isMaximized());
-    // Large enough to read, and inside the area, so its lower part shows.
+    // Large enough to read, inside the area, so its lower part shows, and
+    // below the editor's tabs.
     const QRect area = w.mdiArea()->viewport()->rect();
+    QTabBar* tabs = w.tabWidget()->tabBar();
+    const int tabsBottom = tabs->mapTo(w.mdiArea()->viewport(), QPoint(0, tabs->height())).y();
     EXPECT_GE(figure->width(), 640);
-    EXPECT_GE(figure->height(), qMin(520, area.height()));
+    EXPECT_GE(figure->y(), tabsBottom);
+    EXPECT_GE(figure->height(), qMin(520, area.height() - tabsBottom));
     EXPECT_TRUE(area.contains(figure->geometry())) << figure->geometry().height() << " in " << area.height();
     const QSize size = figure->size();
     const QPoint place = figure->pos();
