@@ -2,6 +2,7 @@
 
 #include "builtins/statistics/LongPairwiseSum.h"
 
+#include "core/TextCodes.h"
 #include "core/CompactText.h"
 #include "core/EvaluatorResults.h"
 #include "core/InterruptPoll.h"
@@ -136,7 +137,12 @@ bool StatisticsData::realData(const Result& r, const QString& message, NVRMatrix
         *out = NVRMatrixDouble(1, 1, r.value.toBool() ? 1.0 : 0.0);
         return true;
     }
-    if (isText(r) || !r.toMatrixOrScalar(out)) {
+    // A text is a row of character codes, as the language reads a char array.
+    if (isText(r)) {
+        *out = TextCodes::of(r.value.toString());
+        return true;
+    }
+    if (!r.toMatrixOrScalar(out)) {
         *failure = makeResult(ArgumentError, message);
         return false;
     }

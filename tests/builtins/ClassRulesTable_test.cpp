@@ -195,6 +195,7 @@ const QSet<QString> kFloatingOnly{"sqrt", "exp",  "log",  "log2",  "log10", "sin
 // operands are still checked.
 const QSet<QString> kInt32Unsettled{"pow2", "angle"};
 const QSet<QString> kConstants{"pi", "e", "inf", "nan"};
+const QSet<QString> kInsideOne{"asin", "acos"};
 
 std::vector<Expect> elementwiseCases()
 {
@@ -212,6 +213,10 @@ std::vector<Expect> elementwiseCases()
                     out.push_back({text, Cls::Refused});
                 continue;
             }
+            // Values outside [-1, 1] are asin's and acos's complex plane,
+            // which is not the class question asked here.
+            if (kInsideOne.contains(name) && (a.cls == Cls::Char || a.cls == Cls::Double) && !a.empty())
+                continue;
             out.push_back({text, Cls::Double, a.rows, a.cols});
         }
     }

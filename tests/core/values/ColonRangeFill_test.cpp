@@ -47,7 +47,7 @@ TEST(ColonRangeFill, TheSecondHalfCountsBackFromTheEnd)
     // 0:0.1:20 holds 20 - 97*0.1 at 104, not 103*0.1.
     const long long n = static_cast<long long>(ColonRange::count(0, 0.1, 20));
     ASSERT_EQ(n, 201);
-    std::vector<double> out(std::size_t(n));
+    std::vector<double> out(static_cast<std::size_t>(n));
     ColonRange::fill(0, 0.1, 20, out.data(), n);
     EXPECT_EQ(out[103], 10.299999999999999);
     EXPECT_EQ(std::trunc(10 * out[103] + 1), 103.0);
@@ -70,7 +70,8 @@ TEST(ColonRangeFill, AReachedEndIsExact)
     ColonRange::fill(0, 0.1, 0.3, out.data(), 4);
     EXPECT_EQ(out[3], 0.3);
     EXPECT_EQ(out[1], 0.1);
-    EXPECT_EQ(out[2], 0.2);
+    // The second half is counted back from the exact end.
+    EXPECT_EQ(out[2], 0.3 - 0.1);
 }
 
 }  // namespace
