@@ -122,6 +122,13 @@ bool StatisticsData::numericDataOf(const Result& r, const QString& message, NVRM
                                    NVRMatrixDouble* imag, bool* complex, Result* failure)
 {
     NVRComplexMatrix z;
+    // Data given as a text is its row of character codes, as the language
+    // reads a char array.
+    if (isText(r)) {
+        *complex = false;
+        *out = TextCodes::of(r.value.toString());
+        return true;
+    }
     *complex = (isComplexMatrix(r.value) || r.value.metaType().id() == nvrComplexTypeId())
         && toComplexMatrix(r.value, &z);
     if (!*complex)
@@ -137,12 +144,7 @@ bool StatisticsData::realData(const Result& r, const QString& message, NVRMatrix
         *out = NVRMatrixDouble(1, 1, r.value.toBool() ? 1.0 : 0.0);
         return true;
     }
-    // A text is a row of character codes, as the language reads a char array.
-    if (isText(r)) {
-        *out = TextCodes::of(r.value.toString());
-        return true;
-    }
-    if (!r.toMatrixOrScalar(out)) {
+    if (isText(r) || !r.toMatrixOrScalar(out)) {
         *failure = makeResult(ArgumentError, message);
         return false;
     }
