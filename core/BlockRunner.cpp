@@ -1,10 +1,12 @@
 #include "core/BlockRunner.h"
 
 #include "core/BlockRoute.h"
+#include "core/ClassRules.h"
 #include "core/CompactText.h"
 #include "core/EvaluationResult.h"
 #include "core/CompiledLoopRunner.h"
 #include "core/EvaluatorScan.h"
+#include "core/Int32Values.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/ScalarTruth.h"
 #include "core/WorkspaceStore.h"
@@ -288,7 +290,9 @@ bool BlockRunner::plainRange(const QString& head, PlainRange* range)
         if (parts.at(k).trimmed().isEmpty() || parts.at(k).contains(looser))
             return false;
         const EvaluationResult r = m_route.evaluate(parts.at(k));
-        if (r.status != Success || isText(r) || r.nvrValue.isComplex() || !r.toDouble(&v[parts.size() == 2 && k == 1 ? 2 : k]))
+        // An int32 part makes an int32 row, walked as a row of values.
+        if (r.status != Success || isText(r) || r.nvrValue.isComplex() || Int32Values::isInt32(r.value)
+            || !r.toDouble(&v[parts.size() == 2 && k == 1 ? 2 : k]))
             return false;
     }
     range->start = v[0];
@@ -371,7 +375,10 @@ BlockRunner::Flow BlockRunner::runPasses(const TypedBlock& block, const NVRMatri
     CompiledLoopRunner::PassEnd end;
     LoopStepRunner::PassValues row;
     row.row = values.eigen().data();
-    const int first = quiet.key.isEmpty() || values.rows() != 1
+    // Compiled passes hold the variable as a double: a row of another
+    // class runs its passes the general way.
+    const bool plainDouble = ClassRules::of(QVariant::fromValue(values)) == ClassRules::Class::Double;
+    const int first = quiet.key.isEmpty() || values.rows() != 1 || !plainDouble
                           ? 0
                           : compiledPasses(block.variable, quiet, row, values.cols(), &end);
     if (first < 0)
@@ -385,11 +392,15 @@ BlockRunner::Flow BlockRunner::runPasses(const TypedBlock& block, const NVRMatri
         if (interrupted())
             return Flow::Failed;
         if (store) {
-            if (values.rows() == 1)
+            if (values.rows() == 1 && plainDouble) {
                 store->addVariable(block.variable, DoubleType, NvrValue(values(0, p)), QString());
-            else
-                store->addVariable(block.variable, MatrixType, NvrValue(NVRMatrixDouble(std::as_const(values).eigen().col(p).eval())),
-                                   QString());
+            } else {
+                // A column keeps the class of the row it comes from.
+                NVRMatrixDouble column(std::as_const(values).eigen().col(p).eval());
+                column.setLogical(values.isLogical());
+                column.setInt32(values.isInt32());
+                store->addVariable(block.variable, MatrixType, NvrValue(std::move(column)), QString());
+            }
         }
         bool stop = false;
         const Flow flow = afterPass(runList(body), &stop);

@@ -237,10 +237,10 @@ bool CompiledLoopRunner::bindLoopNames(const LoopProgram& program, const QString
         if (n.name == variable || it == vars.constEnd()
             || !(LoopBinding::isRealMatrix(it.value()) || LoopBinding::isEmptyMatrix(it.value())))
             return false;
-        // A logical array stays one for logical values and becomes a
-        // double for numbers; a body writing both runs the general way,
-        // which follows the order of the writes.
-        if (n.assigned && n.logical && n.numeric && it.value().value.toMatrix().isLogical())
+        // A logical array stays one, numbers written into it stored as
+        // their truths: a body writing numbers into one runs the general
+        // way, which converts them.
+        if (n.assigned && n.numeric && it.value().value.toMatrix().isLogical())
             return false;
         state->matrices.push_back(it.value().value.toMatrix());
     }

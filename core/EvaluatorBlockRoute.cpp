@@ -250,7 +250,9 @@ Result EvaluatorBlockRoute::runLoop(const Loop& loop)
     const int passes = values.cols();
     // An empty body leaves only the loop variable at its last value.
     int first = hasBody ? 0 : std::max(0, passes - 1);
-    if (hasBody && values.rows() == 1 && passes > 1) {
+    // Compiled passes hold the variable as a double; a logical or int32
+    // row keeps its class in passes of the general way.
+    if (hasBody && values.rows() == 1 && passes > 1 && !values.isLogical() && !values.isInt32()) {
         first = m_compiled->runCompiledPasses(block.variable, loop.body, values, passes - 1, &result);
         if (first < 0)
             return result;
@@ -270,8 +272,10 @@ Result EvaluatorBlockRoute::runPasses(const TypedBlock& loop, const NVRMatrixDou
     pass.offset = first;
     List* outerList = std::exchange(m_list, &list);
     Pass* outerPass = std::exchange(m_pass, &pass);
-    const NVRMatrixDouble left = first == 0 ? values
-                                            : NVRMatrixDouble(std::as_const(values).eigen().rightCols(values.cols() - first).eval());
+    NVRMatrixDouble left = first == 0 ? values
+                                      : NVRMatrixDouble(std::as_const(values).eigen().rightCols(values.cols() - first).eval());
+    left.setLogical(values.isLogical());
+    left.setInt32(values.isInt32());
     // Those passes were offered to the compiled way already.
     m_handing = true;
     const BlockRunner::Flow flow = m_runner->runPasses(loop, left);

@@ -7,6 +7,7 @@
 #include "core/EvaluatorText.h"
 #include "core/IndexedWrite.h"
 #include "core/InterruptPoll.h"
+#include "core/ClassRules.h"
 #include "core/Int32Values.h"
 #include "core/LogicalValues.h"
 #include "core/NVRComplexMatrix.h"
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <numeric>
 
 #include <QCoreApplication>
 
@@ -413,6 +415,11 @@ bool IndexingEngine::assignElements(NVRMatrixDouble& target, const NVRMatrixDoub
             return fail(failure, error);
         if (!m_resolver.resolveIndex(parts.at(1), C, &colon, &colPos, &shape, &error))
             return fail(failure, error);
+        // A colon over a side of length 0 takes its length from the values
+        // (A = []; A(end+1, :) = [1 2] makes a row of two).
+        const long long given = static_cast<long long>(values.rows()) * values.cols();
+        colonFromValues(parts.at(0), R, colPos.size(), given, &rowPos);
+        colonFromValues(parts.at(1), C, rowPos.size(), given, &colPos);
         const int maxR = rowPos.empty() ? R : std::max(R, *std::max_element(rowPos.begin(), rowPos.end()));
         const int maxC = colPos.empty() ? C : std::max(C, *std::max_element(colPos.begin(), colPos.end()));
         if (maxR > R || maxC > C) {
@@ -435,6 +442,19 @@ bool IndexingEngine::assignElements(NVRMatrixDouble& target, const NVRMatrixDoub
     if (!IndexedWrite::write(target, targets, grown || !beforeWrite, released ? std::function<void()>() : beforeWrite))
         return fail(failure, interruptedResult());
     return true;
+}
+
+void IndexingEngine::colonFromValues(const QString& part, int extent, std::size_t other, long long given,
+                                     std::vector<int>* positions)
+{
+    if (extent != 0 || part.trimmed() != QLatin1String(":") || other == 0 || given < 1
+        || given % static_cast<long long>(other) != 0)
+        return;
+    const long long n = given / static_cast<long long>(other);
+    if (n > std::numeric_limits<int>::max())
+        return;
+    positions->resize(static_cast<std::size_t>(n));
+    std::iota(positions->begin(), positions->end(), 1);
 }
 
 Result IndexingEngine::runIndexedAssignment(const QString& name, const QString& indexText,
@@ -478,28 +498,34 @@ Result IndexingEngine::assignedValue(const Result* current, const QString& name,
     const bool textValues = CompactText::isText(rhs.value);
     if (!rightSideValues(rhs, &values))
         return makeResult(ArgumentError, QCoreApplication::translate("IndexingEngine", "索引赋值的右侧必须是数值"));
-    const bool logicalValues = LogicalValues::isLogical(rhs.value);
     NVRMatrixDouble target;
     bool text = false;
     if (current && !variableAsMatrix(*current, &target, &text))
         return makeResult(ArgumentError, QCoreApplication::translate("IndexingEngine", "只能对矩阵进行索引操作"));
-    // A new variable or [] takes the class of the right side; a text keeps
-    // its own, a logical array only for logical values. Characters go into
-    // numbers as their codes, never into a logical array.
+    // A new variable or [] takes the class of the right side; otherwise the
+    // class rules say what the variable keeps (a logical array stays
+    // logical, an int32 one int32). Characters never go into a logical array.
     const bool fresh = !current || isPlainEmpty(target, text);
-    const bool logical = target.isLogical();
-    // An int32 array stays int32, its new elements rounded into its range.
-    const bool int32 = !text && (fresh ? Int32Values::isInt32(rhs.value) : target.isInt32());
-    if (textValues && logical && !fresh)
+    if (textValues && target.isLogical() && !fresh)
         return makeResult(ArgumentError, QCoreApplication::translate("IndexingEngine", "索引赋值的右侧必须是数值"));
     text = text || (textValues && fresh);
+    using Class = ClassRules::Class;
+    const Class had = text ? Class::Text : target.isInt32() ? Class::Int32 : target.isLogical() ? Class::Logical : Class::Double;
+    const Class kept = text ? Class::Text : ClassRules::ofStore(had, fresh, ClassRules::of(rhs.value));
+    if (kept == Class::Logical && !LogicalValues::isLogical(rhs.value)) {
+        QVariant truths = QVariant::fromValue(values);
+        QString error;
+        if (!ClassRules::convert(Class::Logical, &truths, &error))
+            return makeResult(ArgumentError, error);
+        values = truths.value<NVRMatrixDouble>();
+    }
     Result failure;
     // Text is checked after the write (only character codes in one row are
     // kept), so its holders keep the value until then.
     if (!assignElements(target, values, indexText, &failure, text ? std::function<void()>() : release))
         return failure;
-    target.setLogical(logicalValues && (logical || fresh));
-    if (int32 && !text)
+    target.setLogical(kept == Class::Logical);
+    if (kept == Class::Int32)
         Int32Values::mark(&target);
     // The grown matrix is handed on, not copied: it may be most of the memory.
     return fromIndexed(std::move(target), text);
@@ -572,6 +598,9 @@ Result IndexingEngine::deleteElements(const Result* current, const QString& name
             return interruptedResult();
         drop[static_cast<size_t>(p - 1)] = 1;
     }
+    // Deleting nothing changes nothing: the value keeps its shape.
+    if (!colon && std::find(drop.begin(), drop.end(), char(1)) == drop.end())
+        return fromIndexed(std::move(target), text);
     // What remains is built in a block of its own: a stop leaves the
     // variable as it was.
     if (!keptElements(target, dim, colon, drop, &out))

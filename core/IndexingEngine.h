@@ -55,6 +55,10 @@ private:
     bool assignElements(NVRMatrixDouble& target, const NVRMatrixDouble& values, const QString& indexText,
                         Result* failure, const std::function<void()>& beforeWrite = {});
     Result indexValue(const NVRMatrixDouble& m, const QStringList& indexTexts);
+    // A bare colon `part` over a side of length 0: the positions 1..n that
+    // hold `given` values beside `other` positions of the other side.
+    static void colonFromValues(const QString& part, int extent, std::size_t other, long long given,
+                                std::vector<int>* positions);
 
     NVRExpressionEvaluator& m_ev;
     IndexResolver m_resolver;

@@ -7,6 +7,7 @@
 #include "core/LogicalValues.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/ParallelElements.h"
+#include "core/ScalarTruth.h"
 #include "core/SizeMismatch.h"
 
 #include <cmath>
@@ -128,6 +129,15 @@ bool isBoth(const QString& op)
     return op == QLatin1String("&&");
 }
 
+// A NaN has no truth: the logical operators refuse it, as conditions do.
+bool refusesNaN(const Result& a, const Result* b, Result* refused)
+{
+    if (!ScalarTruth::holdsNaN(a) && !(b && ScalarTruth::holdsNaN(*b)))
+        return false;
+    *refused = makeResult(ArgumentError, ScalarTruth::nanMessage());
+    return true;
+}
+
 }  // namespace
 
 Result LogicalKernels::compareValues(const Result& left, const QString& op, const Result& right)
@@ -207,11 +217,17 @@ long long LogicalKernels::markComparison(const double* m, long long n, const QSt
 
 Result LogicalKernels::logicalScalarScalar(const Result& left, const QString& op, const Result& right)
 {
+    Result refused;
+    if (refusesNaN(left, &right, &refused))
+        return refused;
     return LogicalValues::scalar(combine(truthOf(left), isBoth(op), truthOf(right)));
 }
 
 Result LogicalKernels::logicalMatrixScalar(const Result& left, const QString& op, const Result& right)
 {
+    Result refused;
+    if (refusesNaN(left, &right, &refused))
+        return refused;
     const bool matrixLeft = heldMatrix(left) != nullptr;
     const NVRMatrixDouble* M = heldMatrix(matrixLeft ? left : right);
     if (!M)
@@ -226,6 +242,9 @@ Result LogicalKernels::logicalMatrixScalar(const Result& left, const QString& op
 
 Result LogicalKernels::logicalMatrixMatrix(const Result& left, const QString& op, const Result& right)
 {
+    Result refused;
+    if (refusesNaN(left, &right, &refused))
+        return refused;
     const NVRMatrixDouble* A = heldMatrix(left);
     if (!A)
         return makeResult(ArgumentError, NVRExpressionEvaluator::tr("Cannot convert left operand to matrix"));
@@ -256,6 +275,9 @@ Result LogicalKernels::logicalMatrixMatrix(const Result& left, const QString& op
 
 Result LogicalKernels::unaryLogicalOperation(const QString& op, const Result& operand)
 {
+    Result refused;
+    if (refusesNaN(operand, nullptr, &refused))
+        return refused;
     Q_UNUSED(op);
     if (operand.valueType == MatrixType || heldMatrix(operand)) {
         const NVRMatrixDouble* M = heldMatrix(operand);

@@ -114,8 +114,8 @@ bool LoopStepRunner::storeElement(const Step& step, double* r, LoopPassState& st
     return true;
 }
 
-// The passes of a loop inside the body: start + k*step as the general way
-// walks a plain range. Bounds the general way would refuse or a range too
+// The passes of a loop inside the body: the colon operator's elements as
+// the general way walks a plain range. Bounds the general way would refuse or a range too
 // long to index leave the pass.
 bool LoopStepRunner::startLoop(const Code& code, LoopPassState& state) const
 {
@@ -132,7 +132,7 @@ bool LoopStepRunner::startLoop(const Code& code, LoopPassState& state) const
     r[code.index] = 0.0;
     r[code.from] = start;
     r[code.by] = step;
-    r[code.last] = n > 0 ? ColonRange::element(start, step, stop, static_cast<long long>(n) - 1, static_cast<long long>(n)) : 0.0;
+    r[code.last] = n > 0 ? ColonRange::last(start, step, stop, static_cast<long long>(n)) : 0.0;
     return true;
 }
 
@@ -612,7 +612,7 @@ bool LoopStepRunner::runSteps(double* r, LoopPassState& state) const
                 continue;
             }
             r[loop.index] = pass + 1.0;
-            v = pass + 1.0 == r[loop.count] ? r[loop.last] : r[loop.from] + pass * r[loop.by];
+            v = ColonRange::at(r[loop.from], r[loop.by], r[loop.last], pass, r[loop.count]);
             break;
         }
         case Op::RunGeneral:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ColonRange.h"
 #include "core/LoopPassState.h"
 #include "core/LoopProgram.h"
 
@@ -71,16 +72,15 @@ public:
         double start = 0.0;
         double step = 1.0;
         double first = 0.0;
-        // The range's last pass takes the colon operator's end (exact when
-        // the steps reach it), not start + k*step.
+        // The colon operator's elements (ColonRange::at), the last its end
+        // (exact when the steps reach it).
         double lastIndex = -1.0;
         double last = 0.0;
         double at(long long pass) const
         {
             if (!range)
                 return row[pass * stride];
-            const double k = first + static_cast<double>(pass);
-            return k == lastIndex ? last : start + k * step;
+            return ColonRange::at(start, step, last, first + static_cast<double>(pass), lastIndex + 1.0);
         }
     };
     // The passes of a loop: before pass p its value (when `values` has

@@ -3,6 +3,7 @@
 #include "core/CompactText.h"
 
 #include "core/ArgumentSizeLimit.h"
+#include "core/ClassRules.h"
 #include "core/ColonRange.h"
 #include "core/ComplexArithmetic.h"
 #include "core/EvaluatorResults.h"
@@ -150,8 +151,23 @@ Result TextOperators::applyBinary(const QString& op, const Result& left, const R
             return LogicalKernels::logicalMatrixScalar(l, kernelOp, r);
         return LogicalKernels::logicalScalarScalar(l, kernelOp, r);
     }
-    if (Int32Values::takes(left.value, op, right.value))
+    const ClassRules::Class cls = ClassRules::ofBinary(op, ClassRules::of(left.value), ClassRules::of(right.value));
+    if (cls == ClassRules::Class::Int32)
         return applyInt32(op, left, right);
+    Result out = applyArithmetic(op, left, right);
+    // A kernel that kept an operand's mark gives it up here.
+    if (out.status == Success && ClassRules::of(out.value) != cls && ClassRules::of(out.value) != ClassRules::Class::Text) {
+        QString error;
+        if (!ClassRules::convert(cls, &out.value, &error))
+            return makeResult(ArgumentError, error);
+        return valueResult(out.value);
+    }
+    return out;
+}
+
+// Arithmetic and comparisons of real, complex and text operands.
+Result TextOperators::applyArithmetic(const QString& op, const Result& left, const Result& right)
+{
     // Text and 1 x 1 matrices take part by their numbers.
     const Result l = scalarFromMatrix(isText(left) ? textAsNumbers(left) : left);
     const Result r = scalarFromMatrix(isText(right) ? textAsNumbers(right) : right);
@@ -243,8 +259,12 @@ Result TextOperators::evaluateUnaryMinus(const QString& op, const QString& opera
         return r;
     if (isText(r))
         r = scalarFromMatrix(textAsNumbers(r));
-    if (op == QLatin1String("+"))
-        return r;
+    if (op == QLatin1String("+")) {
+        QString error;
+        if (!ClassRules::convert(ClassRules::ofUnary(op, ClassRules::of(r.value)), &r.value, &error))
+            return makeResult(ArgumentError, error);
+        return valueResult(r.value);
+    }
     if (isComplexMatrix(r.value))
         return valueResult(ComplexArithmetic::negate(r.value));
     if (Int32Values::isInt32(r.value))
@@ -254,6 +274,8 @@ Result TextOperators::evaluateUnaryMinus(const QString& op, const QString& opera
     if (holdsMatrix(r)) {
         NVRMatrixDouble m = r.value.value<NVRMatrixDouble>();
         m.eigen() = -m.eigen();
+        // -x of a logical value is double.
+        m.setLogical(false);
         out.setValue(QVariant::fromValue(std::move(m)));
         out.valueType = MatrixType;
         return out;
@@ -284,10 +306,12 @@ Result TextOperators::evaluateRange(const QStringList& parts, const QString& tex
         return makeResult(GeneralError, NVRExpressionEvaluator::tr("Cannot parse expression: %1").arg(parts.join(u':')));
     double v[3] = {0.0, 1.0, 0.0};
     bool textEnds = true;
+    QList<ClassRules::Class> classes;
     for (int k = 0; k < parts.size(); ++k) {
         Result r = m_ev.evaluate(parts.at(k));
         if (r.status != Success)
             return r;
+        classes << ClassRules::of(r.value);
         const bool end = k == 0 || k == parts.size() - 1;
         textEnds = textEnds && (!end || isText(r));
         if (isText(r))
@@ -321,6 +345,8 @@ Result TextOperators::evaluateRange(const QStringList& parts, const QString& tex
     // Text ends ('a':'e') give a text.
     if (textEnds)
         return TextTarget::textOrNumbers(std::move(m));
+    if (ClassRules::ofColon(classes) == ClassRules::Class::Int32)
+        Int32Values::mark(&m);
     Result out;
     out.status = Success;
     out.setValue(QVariant::fromValue(std::move(m)));
@@ -338,6 +364,7 @@ Result TextOperators::transposeResult(const Result& operand, bool conjugate)
             : operand.nvrValue.toMatrix();
         NVRMatrixDouble t = m.transpose();
         t.setInt32(m.isInt32());
+        t.setLogical(m.isLogical());
         Result out;
         out.status = Success;
         out.setValue(QVariant::fromValue(std::move(t)));

@@ -37,6 +37,7 @@ public:
     bool evaluatePostfixTranspose(const QString& text, Result& result);
 
 private:
+    static Result applyArithmetic(const QString& op, const Result& left, const Result& right);
     static Result applyInt32(const QString& op, const Result& left, const Result& right);
 
     NVRExpressionEvaluator& m_ev;

@@ -1,6 +1,7 @@
 #include "builtins/elementary/ElementaryBinaryBuiltins.h"
 
 #include "builtins/elementary/NumericOperand.h"
+#include "core/ClassRules.h"
 #include "core/ComplexArithmetic.h"
 #include "core/ElementPairing.h"
 #include "core/NVRComplexMatrix.h"
@@ -107,15 +108,26 @@ Result combine(const NumericOperand& a, const NumericOperand& b, const BinaryTex
     return matrixResult(NVRMatrixDouble(std::move(z)));
 }
 
+// name: a built-in of the class rules, whose answer takes the class they
+// give it (mod of int32 values is int32); empty for none.
 Result binaryFamily(NVRExpressionEvaluator& ev, const Args& args, const BinaryTexts& texts,
-                    const ElementFunction& f)
+                    const ElementFunction& f, const QString& name = QString())
 {
     NumericOperand a;
     NumericOperand b;
     Result failure;
     if (!readOperands(ev, args, texts, &a, &b, &failure))
         return failure;
-    return combine(a, b, texts, f);
+    Result out = combine(a, b, texts, f);
+    if (name.isEmpty() || out.status != Success || !(a.values().isInt32() || b.values().isInt32()))
+        return out;
+    const auto classOf = [](const NumericOperand& x) {
+        return x.values().isInt32() ? ClassRules::Class::Int32 : ClassRules::Class::Double;
+    };
+    QString refused;
+    if (!ClassRules::keepBuiltin(name, {classOf(a), classOf(b)}, &out.value, &refused))
+        return makeResult(ArgumentError, refused);
+    return valueResult(out.value);
 }
 
 double powerOf(double x, double p)
@@ -226,13 +238,13 @@ double ElementaryBinaryBuiltins::nthroot(double x, double n)
 Result ElementaryBinaryBuiltins::evaluateMod(NVRExpressionEvaluator& ev, const Args& args)
 {
     static const BinaryTexts texts{QT_TRANSLATE_NOOP("ElementaryBinaryBuiltins", "mod函数需要2个参数"), QT_TRANSLATE_NOOP("ElementaryBinaryBuiltins", "mod函数需要数值参数"), ""};
-    return binaryFamily(ev, args, texts, total(&ElementaryBinaryBuiltins::mod));
+    return binaryFamily(ev, args, texts, total(&ElementaryBinaryBuiltins::mod), QStringLiteral("mod"));
 }
 
 Result ElementaryBinaryBuiltins::evaluateRem(NVRExpressionEvaluator& ev, const Args& args)
 {
     static const BinaryTexts texts{QT_TRANSLATE_NOOP("ElementaryBinaryBuiltins", "rem函数需要2个参数"), QT_TRANSLATE_NOOP("ElementaryBinaryBuiltins", "rem函数需要数值参数"), ""};
-    return binaryFamily(ev, args, texts, total(&ElementaryBinaryBuiltins::rem));
+    return binaryFamily(ev, args, texts, total(&ElementaryBinaryBuiltins::rem), QStringLiteral("rem"));
 }
 
 Result ElementaryBinaryBuiltins::evaluateAtan2(NVRExpressionEvaluator& ev, const Args& args)

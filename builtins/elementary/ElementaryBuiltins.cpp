@@ -3,6 +3,7 @@
 #include "builtins/elementary/ElementwiseKernel.h"
 #include "builtins/elementary/NumericOperand.h"
 #include "core/EvaluatorResults.h"
+#include "core/ClassRules.h"
 #include "core/Int32Values.h"
 #include "core/InterruptPoll.h"
 #include "core/LoopFunctions.h"
@@ -167,6 +168,13 @@ Result ElementaryBuiltins::evaluateElementwise(NVRExpressionEvaluator& ev, const
     Result r = ev.evaluate(args.at(0));
     if (r.status != Success)
         return r;
+    // A function of floating-point values only refuses an int32 operand.
+    ClassRules::Class kept = ClassRules::Class::Double;
+    QString refused;
+    if (Int32Values::isInt32(r.value)
+        && ClassRules::ofBuiltin(QString::fromLatin1(row.name), {ClassRules::Class::Int32}, &kept, &refused)
+        && !refused.isEmpty())
+        return makeResult(ArgumentError, refused);
     // Complex operands and values that leave the real domain take the
     // one complex-aware kernel of every element-wise function.
     const ElementwiseKernel::Function* shared = ElementwiseKernel::find(QString::fromLatin1(row.name));
@@ -179,13 +187,11 @@ Result ElementaryBuiltins::evaluateElementwise(NVRExpressionEvaluator& ev, const
     if (!NumericOperand::read(r, &x))
         return makeResult(ArgumentError, ElementaryBuiltins::worded(row.typeText));
     Result out = computeElementwise(row, shared, x);
-    // abs of an int32 value is int32, held to its range.
-    QVariant int32;
-    QString refused;
-    if (out.status == Success && qstrcmp(row.name, "abs") == 0 && Int32Values::isInt32(r.value)
-        && Int32Values::fromResult(out.value, &int32, &refused))
-        return valueResult(int32);
-    return out;
+    // The class rules decide the answer's class (abs of an int32 is int32).
+    if (out.status == Success && kept == ClassRules::Class::Int32
+        && !ClassRules::convert(kept, &out.value, &refused))
+        return makeResult(ArgumentError, refused);
+    return out.status == Success && kept == ClassRules::Class::Int32 ? valueResult(out.value) : out;
 }
 
 // round(x, n): to n digits after the point (before it when n < 0), halves

@@ -346,6 +346,9 @@ Result MatrixBuiltins::evaluateLinspace(NVRExpressionEvaluator& ev, const Args& 
         v[k] = k < 2 ? ends[k].real() : numberOf(r);
     }
     const double nt = std::trunc(v[2]);
+    // No points (n below 1) is an empty row.
+    if (nt < 1.0)
+        return matrixResult(NVRMatrixDouble(1, 0));
     if (!(nt >= 1.0))
         return makeResult(ArgumentError, QCoreApplication::translate("MatrixBuiltins", "linspace第三个参数必须是正整数"));
     if (nt > 100000000.0)
@@ -396,8 +399,9 @@ Result MatrixBuiltins::evaluateSize(NVRExpressionEvaluator& ev, const Args& args
         if (dims.empty())
             dims = {m.rows(), m.cols()};
     } else if (CompactText::isText(r.value)) {
-        // A text is a 1 x n row of characters.
-        dims = {1, static_cast<int>(CompactText::length(r.value))};
+        // A text is a 1 x n row of characters; the empty text '' is 0 x 0.
+        const int n = static_cast<int>(CompactText::length(r.value));
+        dims = {n == 0 ? 0 : 1, n};
     } else if (isComplexMatrix(r.value) && toComplexMatrix(r.value, &z)) {
         // An array's sides travel with its parts (fftn of an array).
         dims = z.real().shape();

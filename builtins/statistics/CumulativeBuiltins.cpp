@@ -3,6 +3,8 @@
 #include "builtins/statistics/ComplexReductions.h"
 #include "builtins/statistics/RadixSort.h"
 #include "builtins/statistics/StatisticsData.h"
+#include "core/ClassRules.h"
+#include "core/Int32Values.h"
 #include "core/EvaluatorResults.h"
 #include "core/InterruptPoll.h"
 #include "core/InterruptibleSort.h"
@@ -157,7 +159,14 @@ Result running(NVRExpressionEvaluator& ev, const Args& args, const QString& name
         });
     }
     }
-    return StatisticsData::valueResult(NVRMatrixDouble(std::move(out)));
+    NVRMatrixDouble result(std::move(out));
+    // The class rules keep an int32 running sum or product int32.
+    ClassRules::Class kept = ClassRules::Class::Double;
+    QString refused;
+    if (a.isInt32() && ClassRules::ofBuiltin(name, {ClassRules::Class::Int32}, &kept, &refused)
+        && kept == ClassRules::Class::Int32)
+        return valueResult(Int32Values::fromMatrix(std::move(result)));
+    return StatisticsData::valueResult(std::move(result));
 }
 
 // NaN is the largest value; ties keep their order.

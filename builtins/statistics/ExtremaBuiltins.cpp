@@ -6,6 +6,7 @@
 #include "builtins/statistics/StatisticsData.h"
 #include "core/CallArguments.h"
 #include "core/ElementPairing.h"
+#include "core/ClassRules.h"
 #include "core/Int32Values.h"
 #include "core/InterruptPoll.h"
 #include "core/LoopFunctions.h"
@@ -65,12 +66,21 @@ double pick(double a, double b, bool largest)
     return largest ? std::max(a, b) : std::min(a, b);
 }
 
+// Whether the class rules keep the answer of `name` int32.
+bool keptInt32(const QString& name, bool anyInt32)
+{
+    ClassRules::Class kept = ClassRules::Class::Double;
+    QString refused;
+    return anyInt32 && ClassRules::ofBuiltin(name, {ClassRules::Class::Int32}, &kept, &refused)
+           && kept == ClassRules::Class::Int32;
+}
+
 // Element by element with implicit expansion of singleton dimensions; with
 // 'includenan' a NaN on either side gives NaN.
 Result elementwise(const NVRMatrixDouble& a, const NVRMatrixDouble& b, bool largest, bool includeNaN,
                    const QString& name)
 {
-    const bool int32 = a.isInt32() || b.isInt32();
+    const bool int32 = keptInt32(name, a.isInt32() || b.isInt32());
     int rows = 0;
     int cols = 0;
     if (!ElementPairing::pairSize(a.rows(), a.cols(), b.rows(), b.cols(), &rows, &cols))
@@ -167,7 +177,7 @@ Result extreme(NVRExpressionEvaluator& ev, const Args& args, bool largest)
         return failure;
     if (o.data.rows() == 0 && o.data.cols() == 0 && !o.dimGiven)
         return StatisticsData::multiResult({NVRMatrixDouble(), NVRMatrixDouble()});
-    const bool int32 = o.data.isInt32();
+    const bool int32 = keptInt32(name, o.data.isInt32());
     o.settle();
     if (o.complex) {
         NVRMatrixDouble positions;

@@ -7,6 +7,7 @@
 #include "builtins/statistics/StatisticsData.h"
 #include "core/CallArguments.h"
 #include "core/EvaluatorResults.h"
+#include "core/ClassRules.h"
 #include "core/Int32Values.h"
 #include "core/InterruptPoll.h"
 #include "core/InterruptibleSort.h"
@@ -55,7 +56,7 @@ using ComplexForm = std::function<NVRComplexMatrix(const ReductionOptions& o)>;
 using RealForm = NVRMatrixDouble (*)(const NVRMatrixDouble& m, int dim, bool omitNaN);
 
 // data [, dim] with option words: one value per slice.
-// A sum of int32 values is int32, held to its range.
+// An int32 reduction is int32, held to its range.
 Result int32Result(NVRMatrixDouble&& m)
 {
     return valueResult(Int32Values::fromMatrix(std::move(m)));
@@ -64,14 +65,19 @@ Result int32Result(NVRMatrixDouble&& m)
 Result simpleReduction(NVRExpressionEvaluator& ev, const Args& args, const Messages& text,
                        const std::function<double(const View&, bool omitNaN)>& f,
                        const ComplexForm& complexForm = nullptr, RealForm realForm = nullptr,
-                       bool keepsInt32 = false)
+                       const char* name = nullptr)
 {
     ReductionOptions o;
     Result failure;
     if (!o.read(ev, args, 2, text.arity, text.data, &failure, bool(complexForm))
         || !o.readDim(ev, 1, text.dim, &failure))
         return failure;
-    const bool int32 = keepsInt32 && o.data.isInt32();
+    // The class rules say which reductions of int32 data stay int32.
+    ClassRules::Class kept = ClassRules::Class::Double;
+    QString refused;
+    const bool int32 = name && o.data.isInt32() && realForm
+                       && ClassRules::ofBuiltin(QString::fromLatin1(name), {ClassRules::Class::Int32}, &kept, &refused)
+                       && kept == ClassRules::Class::Int32;
     o.settle();
     if (o.complex)
         return ComplexReductions::valueResult(complexForm(o));
@@ -314,7 +320,7 @@ Result ReductionBuiltins::evaluateSum(NVRExpressionEvaluator& ev, const Args& ar
         [](const ReductionOptions& o) {
             return ComplexReductions::linear(o.complexData(), o.dim, o.omitNaN, &ReductionBuiltins::sumAlong);
         },
-        &ReductionBuiltins::sumAlong, true);
+        &ReductionBuiltins::sumAlong, "sum");
 }
 
 Result ReductionBuiltins::evaluateProd(NVRExpressionEvaluator& ev, const Args& args)
@@ -322,7 +328,7 @@ Result ReductionBuiltins::evaluateProd(NVRExpressionEvaluator& ev, const Args& a
     return simpleReduction(
         ev, args, messagesOf("prod"), productOf,
         [](const ReductionOptions& o) { return ComplexReductions::product(o.complexData(), o.dim, o.omitNaN); },
-        productAlong);
+        productAlong, "prod");
 }
 
 Result ReductionBuiltins::evaluateMean(NVRExpressionEvaluator& ev, const Args& args)

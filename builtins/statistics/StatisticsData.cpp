@@ -3,6 +3,7 @@
 #include "builtins/statistics/LongPairwiseSum.h"
 
 #include "core/CallArguments.h"
+#include "core/TextCodes.h"
 #include "core/CompactText.h"
 #include "core/EvaluatorResults.h"
 #include "core/InterruptPoll.h"
@@ -122,6 +123,13 @@ bool StatisticsData::numericDataOf(const Result& r, const QString& message, NVRM
                                    NVRMatrixDouble* imag, bool* complex, Result* failure)
 {
     NVRComplexMatrix z;
+    // Data given as a text is its row of character codes, as the language
+    // reads a char array.
+    if (isText(r)) {
+        *complex = false;
+        *out = TextCodes::of(r.value.toString());
+        return true;
+    }
     *complex = (isComplexMatrix(r.value) || r.value.metaType().id() == nvrComplexTypeId())
         && toComplexMatrix(r.value, &z);
     if (!*complex)

@@ -915,6 +915,17 @@ Hits: %3</source>
         </message>
     </context>
     <context>
+        <name>ClassRules</name>
+        <message>
+            <source>Conversion to logical from this value is not possible.</source>
+            <translation>Conversion to logical from this value is not possible.</translation>
+        </message>
+        <message>
+            <source>%1 is not defined for int32 values</source>
+            <translation>%1 is not defined for int32 values</translation>
+        </message>
+    </context>
+    <context>
         <name>ClcCommand</name>
         <message>
             <source>Clear command window</source>

@@ -917,6 +917,17 @@ Hits: %3</source>
         </message>
     </context>
     <context>
+        <name>ClassRules</name>
+        <message>
+            <source>Conversion to logical from this value is not possible.</source>
+            <translation>无法将此值转换为逻辑值。</translation>
+        </message>
+        <message>
+            <source>%1 is not defined for int32 values</source>
+            <translation>%1 不支持 int32 值</translation>
+        </message>
+    </context>
+    <context>
         <name>ClcCommand</name>
         <message>
             <source>Clear command window</source>

@@ -301,7 +301,12 @@ TEST_F(Building, LinspaceSpacesByOneStep)
             expected(0, i) = n == 1 ? 7.0 : -2.5 + i * d;
         EXPECT_TRUE(same(matrixOf(r), expected)) << n;
     }
-    EXPECT_EQ(run(QStringLiteral("linspace(0, 1, 0)")).status, ArgumentError);
+    // No points is an empty row.
+    const EvaluationResult none = run(QStringLiteral("linspace(0, 1, 0)"));
+    ASSERT_EQ(none.status, Success);
+    EXPECT_EQ(matrixOf(none).rows(), 1);
+    EXPECT_EQ(matrixOf(none).cols(), 0);
+    EXPECT_EQ(run(QStringLiteral("linspace(0, 1, NaN)")).status, ArgumentError);
     NVRComplexMatrix z;
     ASSERT_TRUE(toComplexMatrix(run(QStringLiteral("linspace(0, 2i, 3)")).value, &z));
     EXPECT_TRUE(same(z.imag(), (Eigen::MatrixXd(1, 3) << 0, 1, 2).finished()));

@@ -406,10 +406,10 @@ TEST(CompiledLoop, LoopWordsAndRaisedErrorsLeaveTheBodyToTheGeneralWay)
     EXPECT_EQ(store.getVariable(QStringLiteral("s")).value.toDouble(-1.0), 6.0);
 }
 
-// Pass k of a range takes start + k*step, bit for bit, as the general
-// passes of a typed loop do, from any pass on (a long range is handed over
-// in runs), with no row of them made.
-TEST(CompiledLoop, RangePassesTakeStartPlusKSteps)
+// Pass k of a range takes the colon operator's element k, bit for bit, as
+// the general passes of a typed loop do, from any pass on (a long range is
+// handed over in runs), with no row of them made.
+TEST(CompiledLoop, RangePassesTakeTheColonElements)
 {
     struct Range {
         double start;
@@ -421,7 +421,7 @@ TEST(CompiledLoop, RangePassesTakeStartPlusKSteps)
         const long long n = static_cast<long long>(ColonRange::count(r.start, r.step, r.stop));
         std::vector<double> expected(static_cast<size_t>(n));
         for (long long k = 0; k < n; ++k)
-            expected[static_cast<size_t>(k)] = r.start + static_cast<double>(k) * r.step;
+            expected[static_cast<size_t>(k)] = ColonRange::element(r.start, r.step, r.stop, k, n);
         for (const long long first : {0LL, 3LL, n > 65536 ? 65536LL : n - 2}) {
             const std::string where = std::to_string(r.start) + ":" + std::to_string(r.step) + ":"
                                       + std::to_string(r.stop) + " from " + std::to_string(first);
@@ -436,6 +436,8 @@ TEST(CompiledLoop, RangePassesTakeStartPlusKSteps)
             range.start = r.start;
             range.step = r.step;
             range.first = static_cast<double>(first);
+            range.lastIndex = static_cast<double>(n - 1);
+            range.last = expected.back();
             CompiledLoopRunner::Body body;
             body.key = QStringLiteral("c = c + 1; v(c) = k;");
             QString error;

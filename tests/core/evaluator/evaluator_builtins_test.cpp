@@ -101,7 +101,7 @@ TEST_F(EvaluatorFixture, BuiltinErrors)
         {"zeros(nope)", 1, "Undefined function or variable 'nope'"},
         {"ones(2, nope)", 1, "Undefined function or variable 'nope'"},
         {"linspace(0)", 4, "linspace函数需要2-3个参数"},
-        {"linspace(0, 1, 0)", 4, "linspace第三个参数必须是正整数"},
+        {"linspace(0, 1, NaN)", 4, "linspace第三个参数必须是正整数"},
         {"size(1, 2, 3)", 4, "size函数需要1或2个参数"},
         {"size(1, 0)", 4, "size的维度参数必须是正整数"},
         {"det('ab')", 4, "det函数需要矩阵参数"},

@@ -352,11 +352,17 @@ TEST_F(EvaluatorFixture, PowersOfEmptyOperands)
 }
 
 // Comparisons and logical operators of matrices, element by element, for
-// every operator and with NaN (which compares false, except by ~=, and is
-// true as a logical); expected rows worked out by hand.
+// every operator and with NaN (which compares false, except by ~=, and has
+// no truth: the logical operators refuse it); expected rows worked out by
+// hand.
 TEST_F(EvaluatorFixture, ElementwiseComparisonsOfEveryOperator)
 {
-    given({"p = [1 2 NaN 4]", "q = [1 3 NaN 2]"});
+    given({"p = [1 2 NaN 4]", "q = [1 3 NaN 2]", "s = [1 2 0 4]", "u = [1 3 5 2]"});
+    for (const char* refused : {"~p", "~(p - 1)", "(p - 1) & q", "(p - 1) | 0", "(p - 1) & 0", "s & q", "q | s"}) {
+        const EvaluationResult r = run(QString::fromUtf8(refused));
+        EXPECT_NE(r.status, 0) << refused;
+        EXPECT_EQ(r.errorMessage, QStringLiteral("NaN's cannot be converted to logicals.")) << refused;
+    }
     const struct {
         const char* text;
         std::vector<double> expected;
@@ -365,8 +371,8 @@ TEST_F(EvaluatorFixture, ElementwiseComparisonsOfEveryOperator)
         {"p < q", {0, 1, 0, 0}},  {"p <= q", {1, 1, 0, 0}}, {"p > q", {0, 0, 0, 1}},
         {"p >= q", {1, 0, 0, 1}}, {"p > 1", {0, 1, 0, 1}},  {"3 > p", {1, 1, 0, 0}},
         {"p <= 2", {1, 1, 0, 0}}, {"2 <= p", {0, 1, 0, 1}}, {"p == 4", {0, 0, 0, 1}},
-        {"p ~= 4", {1, 1, 1, 0}}, {"~p", {0, 0, 0, 0}},     {"~(p - 1)", {1, 0, 0, 0}},
-        {"(p - 1) & q", {0, 1, 1, 1}}, {"(p - 1) | 0", {0, 1, 1, 1}}, {"(p - 1) & 0", {0, 0, 0, 0}},
+        {"p ~= 4", {1, 1, 1, 0}}, {"~s", {0, 0, 1, 0}},     {"~(s - 1)", {1, 0, 0, 0}},
+        {"(s - 1) & u", {0, 1, 1, 1}}, {"(s - 1) | 0", {0, 1, 1, 1}}, {"(s - 1) & 0", {0, 0, 0, 0}},
     };
     for (const auto& c : cases) {
         const EvaluationResult r = run(QString::fromUtf8(c.text));

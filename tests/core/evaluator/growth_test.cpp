@@ -47,7 +47,7 @@ const GrowthRow kGrowth[] = {
     {"LogicalGrownByTrueStaysLogical", {"t = [true false];", "t(3) = true;"}, "t", "[1 0 1]", "logical"},
     {"LogicalGrownByLogicalStaysLogical", {"t = [true false];", "t(3) = 1 > 0;", "t(4) = 1 > 0;"}, "t", "[1 0 1 1]",
      "logical"},
-    {"LogicalGrownByANumberIsDouble", {"t = [true false];", "t(3) = 1;"}, "t", "[1 0 1]", "double"},
+    {"LogicalGrownByANumberStaysLogical", {"t = [true false];", "t(3) = 1;"}, "t", "[1 0 1]", "logical"},
 };
 
 std::string growthName(const ::testing::TestParamInfo<GrowthRow>& info) { return info.param.name; }

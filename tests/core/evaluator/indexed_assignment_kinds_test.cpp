@@ -76,9 +76,9 @@ const Row kRows[] = {
     numbers("b(2) = true", "b = false;", "b", Kind::Logical, {0, 1}, 1, 2),
     numbers("L(2) = true", "", "L", Kind::Logical, {0, 1}, 1, 2),
     numbers("L(2) = true", "L = [];", "L", Kind::Logical, {0, 1}, 1, 2),
-    // Numbers into a logical array give a double, as they always did.
-    numbers("L(2) = 5", "L = [true false];", "L", Kind::Double, {1, 5}, 1, 2),
-    numbers("L(2) = 0", "L = true(1, 3);", "L", Kind::Double, {1, 0, 1}, 1, 3),
+    // Numbers into a logical array keep it logical: their truths are stored.
+    numbers("L(2) = 5", "L = [true false];", "L", Kind::Logical, {1, 1}, 1, 2),
+    numbers("L(2) = 0", "L = true(1, 3);", "L", Kind::Logical, {1, 0, 1}, 1, 3),
     // A logical into numbers stays a number.
     numbers("y(2) = true", "y = [1 2 3];", "y", Kind::Double, {1, 1, 3}, 1, 3),
     // Complex into real and complex.
@@ -96,15 +96,15 @@ const Row kRows[] = {
     text("s(s == ' ') = ''", "s = 'a b 中';", "ab中"),
     numbers("x(1) = ''", "x = [1 2 3];", "x", Kind::Double, {2, 3}, 1, 2),
     numbers("L(1) = ''", "L = [true false];", "L", Kind::Logical, {0}, 1, 1),
-    // In loops, compiled or not: a logical array written with numbers
-    // becomes a double, with logical values stays logical.
+    // In loops, compiled or not: a logical array stays logical, numbers
+    // written into it stored as their truths.
     numbers("for k = 1:5, L(k) = k > 2; end", "L = true(1, 5);", "L", Kind::Logical, {0, 0, 1, 1, 1}, 1, 5),
     numbers("for k = 1:3, M(1, k) = k == 2; end", "M = false(2, 3);", "M", Kind::Logical, {0, 0, 1, 0, 0, 0}, 2, 3),
-    numbers("for k = 1:5, L(k) = 7; end", "L = true(1, 5);", "L", Kind::Double, {7, 7, 7, 7, 7}, 1, 5),
+    numbers("for k = 1:5, L(k) = 7; end", "L = true(1, 5);", "L", Kind::Logical, {1, 1, 1, 1, 1}, 1, 5),
     numbers("for k = 1:3, x(k) = k; end", "x = zeros(1, 3);", "x", Kind::Double, {1, 2, 3}, 1, 3),
     numbers("for k = 1:3, x(k) = k > 1; end", "x = zeros(1, 3);", "x", Kind::Double, {0, 1, 1}, 1, 3),
-    numbers("for k = 1:4, L(k) = k > 2; L(1) = 7; end", "L = true(1, 4);", "L", Kind::Double, {7, 0, 1, 1}, 1, 4),
-    numbers("for k = 1:4, L(1) = 7; L(k) = k > 2; end", "L = true(1, 4);", "L", Kind::Double, {7, 0, 1, 1}, 1, 4),
+    numbers("for k = 1:4, L(k) = k > 2; L(1) = 7; end", "L = true(1, 4);", "L", Kind::Logical, {1, 0, 1, 1}, 1, 4),
+    numbers("for k = 1:4, L(1) = 7; L(k) = k > 2; end", "L = true(1, 4);", "L", Kind::Logical, {1, 0, 1, 1}, 1, 4),
     numbers("for k = 1:3, z(k) = k; end", "z = [1i 2 3];", "z", Kind::Double, {1, 2, 3}, 1, 3),
     // Grown from [] in a loop: the class of what is written, as unrolled.
     numbers("for k = 1:3, L(k) = k > 1; end", "L = [];", "L", Kind::Logical, {0, 1, 1}, 1, 3),

@@ -61,7 +61,7 @@ NVR_SESSION_TABLE(IndexedWriteKinds,
     Case{"L(2) = false; c = class(L)", {"L = true(1, 3);"}, {"c = \"logical\""}, {{"L", {1, 0, 1}, 1, 3}}},
     Case{"L(3) = true; c = class(L)", {"L = [true false];"}, {"c = \"logical\""}, {{"L", {1, 0, 1}, 1, 3}}},
     Case{"L(2) = []; c = class(L)", {"L = [true false];"}, {"c = \"logical\""}, {{"L", {1}, 1, 1}}},
-    Case{"L(2) = 5; c = class(L)", {"L = [true false];"}, {"c = \"double\""}, {{"L", {1, 5}, 1, 2}}},
+    Case{"L(2) = 5; c = class(L)", {"L = [true false];"}, {"c = \"logical\""}, {{"L", {1, 1}, 1, 2}}},
     Case{"L(1) = 'a'", {"L = [true false];"}, {"索引赋值的右侧必须是数值"}, {{"L", {1, 0}, 1, 2}}},
     Case{"z(2) = []", {"z = [1+2i 3 4];"}, {}, {{"z", {1, 4}, 1, 2, {2, 0}}}},
     Case{"z(2) = 5i", {"z = [1+2i 3 4];"}, {}, {{"z", {1, 0, 4}, 1, 3, {2, 5, 0}}}},
@@ -71,10 +71,10 @@ NVR_SESSION_TABLE(IndexedWriteKinds,
     Case{"for k = 1:3, s(end+1) = 'a' + k; end, s", {"s = '';"}, {"s = \"bcd\""}},
     Case{"for k = 1:5, L(k) = k > 2; end, c = class(L)", {"L = true(1, 5);"}, {"c = \"logical\""},
          {{"L", {0, 0, 1, 1, 1}, 1, 5}}},
-    Case{"for k = 1:4, L(k) = k > 2; L(1) = 7; end, c = class(L)", {"L = true(1, 4);"}, {"c = \"double\""},
-         {{"L", {7, 0, 1, 1}, 1, 4}}},
-    Case{"for k = 1:5, L(k) = 7; end, c = class(L)", {"L = true(1, 5);"}, {"c = \"double\""},
-         {{"L", {7, 7, 7, 7, 7}, 1, 5}}});
+    Case{"for k = 1:4, L(k) = k > 2; L(1) = 7; end, c = class(L)", {"L = true(1, 4);"}, {"c = \"logical\""},
+         {{"L", {1, 0, 1, 1}, 1, 4}}},
+    Case{"for k = 1:5, L(k) = 7; end, c = class(L)", {"L = true(1, 5);"}, {"c = \"logical\""},
+         {{"L", {1, 1, 1, 1, 1}, 1, 5}}});
 
 TEST(IndexedWriteKinds, ScriptRunKeepsTheKinds)
 {

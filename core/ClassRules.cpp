@@ -1,0 +1,273 @@
+#include "core/ClassRules.h"
+
+#include "core/CompactText.h"
+#include "core/Int32Values.h"
+#include "core/LogicalValues.h"
+#include "core/NVRMatrixDouble.h"
+#include "core/ScalarTruth.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
+
+namespace {
+
+using Class = ClassRules::Class;
+
+enum class Rule {
+    Arithmetic,  // int32 wins; logical and text give double
+    Comparison,  // logical
+    Logical,     // logical (a NaN operand is refused by the kernels)
+    Sign,        // unary - and +: int32 kept, logical and text give double
+    Shape,       // transposes: the class kept
+    KeepsInt32,  // a built-in whose answer is int32 when an operand is
+    RefusesInt32 // a built-in of floating-point values only
+};
+
+struct Row {
+    const char* name;
+    Rule rule;
+};
+
+const QList<Row>& binaryRows()
+{
+    static const QList<Row> rows{
+        {"+", Rule::Arithmetic},  {"-", Rule::Arithmetic},  {"*", Rule::Arithmetic},  {".*", Rule::Arithmetic},
+        {"/", Rule::Arithmetic},  {"./", Rule::Arithmetic}, {"\\", Rule::Arithmetic}, {".\\", Rule::Arithmetic},
+        {"^", Rule::Arithmetic},  {".^", Rule::Arithmetic}, {"==", Rule::Comparison}, {"~=", Rule::Comparison},
+        {"!=", Rule::Comparison}, {"<", Rule::Comparison},  {"<=", Rule::Comparison}, {">", Rule::Comparison},
+        {">=", Rule::Comparison}, {"&", Rule::Logical},     {"|", Rule::Logical},     {"&&", Rule::Logical},
+        {"||", Rule::Logical}};
+    return rows;
+}
+
+const QList<Row>& unaryRows()
+{
+    static const QList<Row> rows{{"-", Rule::Sign},    {"+", Rule::Sign},   {"~", Rule::Logical},
+                                 {"!", Rule::Logical}, {"'", Rule::Shape}, {".'", Rule::Shape}};
+    return rows;
+}
+
+const QList<Row>& builtinRows()
+{
+    static const QList<Row> rows{
+        {"abs", Rule::KeepsInt32},    {"sign", Rule::KeepsInt32},    {"round", Rule::KeepsInt32},
+        {"fix", Rule::KeepsInt32},    {"floor", Rule::KeepsInt32},   {"ceil", Rule::KeepsInt32},
+        {"mod", Rule::KeepsInt32},    {"rem", Rule::KeepsInt32},     {"sum", Rule::KeepsInt32},
+        {"cumsum", Rule::KeepsInt32}, {"prod", Rule::KeepsInt32},    {"cumprod", Rule::KeepsInt32},
+        {"min", Rule::KeepsInt32},    {"max", Rule::KeepsInt32},     {"real", Rule::KeepsInt32},
+        {"imag", Rule::KeepsInt32},   {"conj", Rule::KeepsInt32},    {"log1p", Rule::RefusesInt32},
+        {"expm1", Rule::RefusesInt32}, {"reallog", Rule::RefusesInt32}, {"realsqrt", Rule::RefusesInt32},
+        {"sqrt", Rule::RefusesInt32}, {"exp", Rule::RefusesInt32},   {"log", Rule::RefusesInt32},
+        {"log2", Rule::RefusesInt32}, {"log10", Rule::RefusesInt32}, {"sin", Rule::RefusesInt32},
+        {"cos", Rule::RefusesInt32},  {"tan", Rule::RefusesInt32},   {"asin", Rule::RefusesInt32},
+        {"acos", Rule::RefusesInt32}, {"atan", Rule::RefusesInt32},  {"sinh", Rule::RefusesInt32},
+        {"cosh", Rule::RefusesInt32}, {"tanh", Rule::RefusesInt32}};
+    return rows;
+}
+
+const Row* find(const QList<Row>& rows, const QString& name)
+{
+    for (const Row& row : rows)
+        if (name == QLatin1String(row.name))
+            return &row;
+    return nullptr;
+}
+
+QStringList namesOf(const QList<Row>& rows)
+{
+    QStringList out;
+    for (const Row& row : rows)
+        out << QString::fromLatin1(row.name);
+    return out;
+}
+
+bool anyInt32(const QList<Class>& classes)
+{
+    return classes.contains(Class::Int32);
+}
+
+const NVRMatrixDouble* matrixIn(const QVariant& v)
+{
+    return v.userType() == nvrMatrixDoubleTypeId() ? static_cast<const NVRMatrixDouble*>(v.constData()) : nullptr;
+}
+
+bool toLogical(QVariant* value, QString* error)
+{
+    if (ScalarTruth::holdsNaN(*value)) {
+        *error = ScalarTruth::nanMessage();
+        return false;
+    }
+    if (const NVRMatrixDouble* m = matrixIn(*value)) {
+        NVRMatrixDouble out((m->eigen().array() != 0.0).cast<double>().matrix().eval());
+        if (m->isNDArray())
+            out.setShape(m->shape());
+        out.setLogical(true);
+        *value = QVariant::fromValue(std::move(out));
+        return true;
+    }
+    if (value->typeId() == QMetaType::Bool)
+        return true;
+    bool ok = false;
+    const double x = value->toDouble(&ok);
+    if (!ok || CompactText::isText(*value)) {
+        *error = QCoreApplication::translate("ClassRules", "Conversion to logical from this value is not possible.");
+        return false;
+    }
+    *value = QVariant(x != 0.0);
+    return true;
+}
+
+void toDouble(QVariant* value)
+{
+    if (value->typeId() == QMetaType::Bool) {
+        *value = QVariant(value->toBool() ? 1.0 : 0.0);
+        return;
+    }
+    const NVRMatrixDouble* m = matrixIn(*value);
+    if (!m || (!m->isLogical() && !m->isInt32()))
+        return;
+    NVRMatrixDouble out(*m);
+    out.setLogical(false);
+    out.setInt32(false);
+    *value = QVariant::fromValue(std::move(out));
+}
+
+}  // namespace
+
+Class ClassRules::of(const QVariant& value)
+{
+    if (Int32Values::isInt32(value))
+        return Class::Int32;
+    if (LogicalValues::isLogical(value))
+        return Class::Logical;
+    if (CompactText::isText(value))
+        return Class::Text;
+    return Class::Double;
+}
+
+QString ClassRules::nameOf(Class c)
+{
+    switch (c) {
+    case Class::Int32: return QStringLiteral("int32");
+    case Class::Logical: return QStringLiteral("logical");
+    case Class::Text: return QStringLiteral("char");
+    default: return QStringLiteral("double");
+    }
+}
+
+Class ClassRules::ofBinary(const QString& op, Class left, Class right)
+{
+    const Row* row = find(binaryRows(), op);
+    if (!row)
+        return Class::Double;
+    switch (row->rule) {
+    case Rule::Comparison:
+    case Rule::Logical:
+        return Class::Logical;
+    default:
+        return left == Class::Int32 || right == Class::Int32 ? Class::Int32 : Class::Double;
+    }
+}
+
+Class ClassRules::ofUnary(const QString& op, Class operand)
+{
+    const Row* row = find(unaryRows(), op);
+    if (!row)
+        return Class::Double;
+    switch (row->rule) {
+    case Rule::Logical: return Class::Logical;
+    case Rule::Shape: return operand;
+    default: return operand == Class::Int32 ? Class::Int32 : Class::Double;
+    }
+}
+
+Class ClassRules::ofStore(Class target, bool fresh, Class value)
+{
+    if (fresh)
+        return value;
+    // An integer class wins; otherwise the variable keeps its class (a
+    // logical array stays logical, the mask(i) = 1 idiom).
+    if (value == Class::Int32)
+        return Class::Int32;
+    return target;
+}
+
+Class ClassRules::ofColon(const QList<Class>& parts)
+{
+    if (anyInt32(parts))
+        return Class::Int32;
+    bool allText = !parts.isEmpty();
+    for (Class c : parts)
+        allText = allText && c == Class::Text;
+    return allText ? Class::Text : Class::Double;
+}
+
+bool ClassRules::ofBuiltin(const QString& name, const QList<Class>& operands, Class* out, QString* refusal)
+{
+    const Row* row = find(builtinRows(), name);
+    if (!row)
+        return false;
+    if (row->rule == Rule::RefusesInt32 && anyInt32(operands)) {
+        *refusal = QCoreApplication::translate("ClassRules", "%1 is not defined for int32 values").arg(name);
+        return true;
+    }
+    *out = row->rule == Rule::KeepsInt32 && anyInt32(operands) ? Class::Int32 : Class::Double;
+    return true;
+}
+
+bool ClassRules::convert(Class c, QVariant* value, QString* error)
+{
+    switch (c) {
+    case Class::Int32: {
+        if (Int32Values::isInt32(*value))
+            return true;
+        QVariant out;
+        if (!Int32Values::fromResult(*value, &out, error))
+            return false;
+        *value = out;
+        return true;
+    }
+    case Class::Logical:
+        return LogicalValues::isLogical(*value) || toLogical(value, error);
+    case Class::Double:
+        toDouble(value);
+        return true;
+    default:
+        return true;
+    }
+}
+
+bool ClassRules::keepBuiltin(const QString& name, const QList<QVariant>& operands, QVariant* value, QString* error)
+{
+    QList<Class> classes;
+    for (const QVariant& v : operands)
+        classes << of(v);
+    return keepBuiltin(name, classes, value, error);
+}
+
+bool ClassRules::keepBuiltin(const QString& name, const QList<Class>& classes, QVariant* value, QString* error)
+{
+    Class c = Class::Double;
+    error->clear();
+    if (!ofBuiltin(name, classes, &c, error))
+        return true;
+    if (!error->isEmpty())
+        return false;
+    return c != Class::Int32 || convert(c, value, error);
+}
+
+QStringList ClassRules::binaryOperators()
+{
+    return namesOf(binaryRows());
+}
+
+QStringList ClassRules::unaryOperators()
+{
+    return namesOf(unaryRows());
+}
+
+QStringList ClassRules::builtins()
+{
+    return namesOf(builtinRows());
+}
