@@ -24,8 +24,10 @@ struct EvaluatorPlan;
 // The text evaluator: classifies one statement by textual tests, computes it
 // against the workspace and answers with a Result. Operators, indexing and
 // statement lists are its collaborators; built-ins live in families outside
-// the class (builtins/) and receive their argument texts unevaluated through
-// the dispatcher's name table.
+// the class (builtins/) and are reached through the dispatcher's name table;
+// a call's arguments are evaluated once, left to right, before the callee
+// runs (CallArguments), and a callee's reading of an argument's text is
+// answered that value.
 //
 // Callers: construct with the workspace (or set it later), call evaluate().
 // A long evaluation checks the process-wide interrupt flag between

@@ -414,6 +414,9 @@ void MainWindow::onVariableDoubleClicked(QString variableName)
         return;
     }
     auto* viewer = new NVRVariableViewer(this);
+    // The user's own edit is no overwrite to warn about.
+    if (m_runWatch)
+        connect(viewer, &NVRVariableViewer::writingOwnEdit, m_runWatch, &ConsoleRunWatch::expectOwnEdit);
     viewer->bindTo(workspaceStore(), variableName);
     if (m_mainConsole)
         m_mainConsole->appendOutput(QCoreApplication::translate("MainWindowPython", "已打开变量 \"%1\" 的查看器").arg(variableName));

@@ -69,6 +69,8 @@ public:
 Q_SIGNALS:
     void variableModified(QString name, QVariant newValue);
     void matrixCellEdited(QString name, int row, int column, double value);
+    // The user's edit is about to be written into the bound variable.
+    void writingOwnEdit(const QString& name);
 
 public Q_SLOTS:
     void setDisplayFormat(NVRVariableViewer::DisplayFormat format);

@@ -154,6 +154,7 @@ bool NVRVariableViewer::writeCell(int row, int column, double value)
     current(row, column) = value;
     current.setLogical(logical);
     current.setInt32(int32);
+    Q_EMIT writingOwnEdit(name);
     m_writing = true;
     m_store->setVariable(name, now.type, QVariant::fromValue(current), now.displayText);
     m_writing = false;
