@@ -73,9 +73,11 @@ std::shared_ptr<const CompiledColumnBody> CompiledColumnBody::compile(const QStr
     std::shared_ptr<CompiledColumnBody> compiled(new CompiledColumnBody);
     compiled->m_program = program;
     for (int k = 0; k < elements.size(); ++k) {
-        // A comparison's value is logical, which the general way keeps.
+        // A comparison's value is logical, which the general way keeps, and
+        // an element taken whole keeps its matrix's class.
         const int slot = program->scalarSlot(valueName(k));
-        if (slot < 0 || program->scalarNames()[static_cast<size_t>(slot)].logical)
+        if (slot < 0 || program->scalarNames()[static_cast<size_t>(slot)].logical
+            || !program->scalarNames()[static_cast<size_t>(slot)].elementsOf.empty())
             return nullptr;
         compiled->m_valueSlots.push_back(slot);
     }

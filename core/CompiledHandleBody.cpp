@@ -51,7 +51,9 @@ std::shared_ptr<const CompiledHandleBody> CompiledHandleBody::compile(const QStr
     for (const QString& called : program ? program->calledNames() : QStringList())
         usable = usable && !parameters.contains(called);
     const int valueSlot = usable ? program->scalarSlot(valueName()) : -1;
-    if (valueSlot >= 0 && !program->scalarNames()[static_cast<size_t>(valueSlot)].logical) {
+    // An element taken whole keeps the class of its matrix, which may be logical.
+    if (valueSlot >= 0 && !program->scalarNames()[static_cast<size_t>(valueSlot)].logical
+        && program->scalarNames()[static_cast<size_t>(valueSlot)].elementsOf.empty()) {
         for (const QString& p : parameters)
             usable = usable && program->matrixSlot(p) < 0;
         if (usable) {

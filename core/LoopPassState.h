@@ -44,6 +44,10 @@ struct LoopPassState {
     // becomes the matrix when it is next read or stored whole.
     std::vector<long long> stride;
     std::vector<std::vector<double>> wide;
+    // Whether each named scalar and matrix goes back as a logical value,
+    // its class settled when the names were bound.
+    std::vector<char> logicalScalars;
+    std::vector<char> logicalMatrices;
     // Values of the value slots; a slot never given one holds no success.
     std::vector<EvaluationResult> values;
     std::vector<std::pair<int, EvaluationResult>> valueUndo;
