@@ -73,11 +73,9 @@ std::shared_ptr<const CompiledColumnBody> CompiledColumnBody::compile(const QStr
     std::shared_ptr<CompiledColumnBody> compiled(new CompiledColumnBody);
     compiled->m_program = program;
     for (int k = 0; k < elements.size(); ++k) {
-        // A comparison's value is logical, which the general way keeps, and
-        // an element taken whole keeps its matrix's class.
+        // A comparison's value is logical, which the general way keeps.
         const int slot = program->scalarSlot(valueName(k));
-        if (slot < 0 || program->scalarNames()[static_cast<size_t>(slot)].logical
-            || !program->scalarNames()[static_cast<size_t>(slot)].elementsOf.empty())
+        if (slot < 0 || program->scalarNames()[static_cast<size_t>(slot)].logical)
             return nullptr;
         compiled->m_valueSlots.push_back(slot);
     }
@@ -115,11 +113,24 @@ bool CompiledColumnBody::bindNames(const WorkspaceStore* store, LoopProgram::Sta
         const auto it = vars.constFind(matrices[static_cast<size_t>(k)].name);
         if (it == vars.constEnd() || !LoopBinding::isRealMatrix(it.value()))
             return false;
+        // An element of a logical matrix taken whole is a logical value.
+        if (it.value().value.toMatrix().isLogical() && takenWhole(k))
+            return false;
         state->matrices.push_back(it.value().value.toMatrix());
     }
     LoopProgram::bindMatrices(*state);
     state->store = store;
     return true;
+}
+
+bool CompiledColumnBody::takenWhole(int matrix) const
+{
+    for (int slot : m_valueSlots) {
+        const std::vector<int>& whole = m_program->scalarNames()[static_cast<size_t>(slot)].elementsOf;
+        if (std::find(whole.begin(), whole.end(), matrix) != whole.end())
+            return true;
+    }
+    return false;
 }
 
 // Each argument as the body reads it: a scalar one 1 x 1, an indexed one

@@ -1,5 +1,7 @@
 #include "core/CompiledHandleBody.h"
 
+#include <algorithm>
+
 #include "core/CompiledBodyCache.h"
 #include "core/LoopBinding.h"
 #include "core/LoopCompiler.h"
@@ -51,9 +53,7 @@ std::shared_ptr<const CompiledHandleBody> CompiledHandleBody::compile(const QStr
     for (const QString& called : program ? program->calledNames() : QStringList())
         usable = usable && !parameters.contains(called);
     const int valueSlot = usable ? program->scalarSlot(valueName()) : -1;
-    // An element taken whole keeps the class of its matrix, which may be logical.
-    if (valueSlot >= 0 && !program->scalarNames()[static_cast<size_t>(valueSlot)].logical
-        && program->scalarNames()[static_cast<size_t>(valueSlot)].elementsOf.empty()) {
+    if (valueSlot >= 0 && !program->scalarNames()[static_cast<size_t>(valueSlot)].logical) {
         for (const QString& p : parameters)
             usable = usable && program->matrixSlot(p) < 0;
         if (usable) {
@@ -79,9 +79,14 @@ bool CompiledHandleBody::bindNames(const WorkspaceStore* store, LoopProgram::Sta
     if (!LoopBinding::bindScalars(store, *m_program, m_readSlots, state))
         return false;
     const auto& vars = store->variables();
+    const std::vector<int>& whole = m_program->scalarNames()[static_cast<size_t>(m_valueSlot)].elementsOf;
     for (const LoopProgram::Name& n : m_program->matrixNames()) {
         const auto it = vars.constFind(n.name);
         if (it == vars.constEnd() || !LoopBinding::isRealMatrix(it.value()))
+            return false;
+        // An element of a logical matrix taken whole is a logical value.
+        const int slot = static_cast<int>(state->matrices.size());
+        if (it.value().value.toMatrix().isLogical() && std::find(whole.begin(), whole.end(), slot) != whole.end())
             return false;
         state->matrices.push_back(it.value().value.toMatrix());
     }

@@ -339,8 +339,12 @@ void CompiledLoopRunner::storeLoopNames(const LoopProgram& program, LoopProgram:
         const bool logical = state->logicalMatrices[k] && heldLogical(m_ev.workspace(), n.name);
         // A value grown from empty to one element is a scalar, as the
         // general assignment stores it.
-        if (!logical && m.rows() == 1 && m.cols() == 1) {
-            m_ev.workspace()->addVariable(n.name, DoubleType, NvrValue(std::as_const(m)(0, 0)), QString());
+        if (m.rows() == 1 && m.cols() == 1) {
+            const double v = std::as_const(m)(0, 0);
+            if (logical)
+                m_ev.workspace()->addVariable(n.name, BoolType, NvrValue(v != 0.0), QString());
+            else
+                m_ev.workspace()->addVariable(n.name, DoubleType, NvrValue(v), QString());
         } else {
             m.setLogical(logical);
             m_ev.workspace()->addVariable(n.name, MatrixType, NvrValue(std::move(m)), QString());

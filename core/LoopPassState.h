@@ -33,6 +33,8 @@ struct LoopPassState {
         long long cols;
     };
     std::vector<Size> sizeUndo;
+    // Matrices the pass changed first (see LoopMatrixStore::markChanged).
+    std::vector<size_t> changedUndo;
     // Elements the block of a matrix the loop has grown holds (0 until
     // known), and whether its extents lag behind `rows` and `cols`: an
     // append within the room sets the element only, and the matrix
@@ -95,6 +97,8 @@ struct LoopPassState {
         sizeUndo.clear();
         if (!valueUndo.empty())
             valueUndo.clear();
+        if (!changedUndo.empty())
+            changedUndo.clear();
         failed = false;
         broke = false;
         returned = false;
