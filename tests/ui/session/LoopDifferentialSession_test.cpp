@@ -265,6 +265,20 @@ TEST_P(LoopDifferential, CompiledAndGeneralWaysAgree)
     }
 }
 
+// The programs reach the compiled way: most loops run some passes compiled.
+TEST(LoopDifferentialPrograms, MostRunCompiledPasses)
+{
+    int compiledLoops = 0;
+    for (const Program& p : programs()) {
+        uitest::Session s;
+        s.type(QString::fromStdString(p.setup));
+        const long long before = CompiledLoopRunner::compiledPassCount();
+        s.type(QString::fromStdString(p.loop()));
+        compiledLoops += CompiledLoopRunner::compiledPassCount() > before ? 1 : 0;
+    }
+    EXPECT_GT(compiledLoops, kPrograms / 2) << compiledLoops << " of " << kPrograms << " loops ran compiled passes";
+}
+
 INSTANTIATE_TEST_SUITE_P(Programs, LoopDifferential, ::testing::Range(0, kPrograms),
                          [](const ::testing::TestParamInfo<int>& info) {
                              const std::string loop = programs()[static_cast<size_t>(info.param)].loop();
