@@ -6,8 +6,7 @@
 // in a block, and as a script after the same loop was typed. The two
 // windows must print the same transcript and end every route with the same
 // workspace: names, classes, sizes and every element's bits.
-#include "../ConsoleTestSupport.h"
-#include "tests/support/ParamNames.h"
+#include "SessionRoutes.h"
 
 #include "core/CompiledLoopRunner.h"
 #include "core/NVRMatrixDouble.h"
@@ -23,6 +22,34 @@
 #include <cstring>
 #include <string>
 #include <vector>
+
+using sessiontest::Case;
+
+// Loops that must end as the general way ends them, whichever way they run:
+// a failed pass keeps what the passes before it wrote, a name no pass wrote
+// keeps its value and class, a while loop tests its condition's current
+// value, and an element read whole keeps its class.
+NVR_SESSION_TABLE(LoopAgreement,
+    Case{"for i = 1:3, v(end + 1) = c; c = [1; 2]; end", {"c = 1;", "v = [1 2 3];"},
+         {"赋值维度不匹配: 左侧1个元素，右侧2个元素"}, {{"v", {1, 2, 3, 1}, 1, 4}, {"c", {1, 2}, 2, 1}}},
+    Case{"while i < 3, i = i + 1; v(end + 1) = c; c = [1; 2]; end", {"c = 1;", "v = [1 2 3];", "i = 0;"},
+         {"赋值维度不匹配: 左侧1个元素，右侧2个元素"}, {{"v", {1, 2, 3, 1}, 1, 4}, {"i", {2}}}},
+    Case{"for k = 1:3, if k > 5, c = c == 2; end, end, disp(class(c))", {"c = 5;"}, {"double"}, {{"c", {5}}}},
+    Case{"for k = 1:3, continue; c = c > 1; end, disp(class(c))", {"c = 7.5;"}, {"double"}, {{"c", {7.5}}}},
+    Case{"for k = 1:6, if u || c, if ~s, break; end, end, s = t && k > 2; end, disp(class(s))",
+         {"s = 0;", "c = 1;", "t = 2;", "u = -1;"}, {"double"}, {{"s", {0}}, {"k", {1}}}},
+    Case{"for k = 1:6, if k > 2, s = t && k > 2; end, end, disp(class(s))", {"s = 0;", "t = 2;"}, {"logical"},
+         {{"s", {1}}}},
+    Case{"while s < 50, w = w + 1; if w >= 6, break; end, continue; s = 1; end", {"s = 0;", "w = 0;"}, {},
+         {{"w", {6}}, {"s", {0}}}},
+    Case{"while u < 50, n = n + 1; u = [100 200]; end", {"u = -1;", "n = 0;"}, {}, {{"n", {1}}, {"u", {100, 200}, 1, 2}}},
+    Case{"while k < 6 && u < 50, k = k + 1; if k == 3, u = @(x) x; end, end", {"u = -1;", "k = 0;"},
+         {"Operands must be numeric types"}, {{"k", {3}}}},
+    Case{"for k = 1:2, q = v(k); end, disp(class(q))", {"v = [true false true];"}, {"logical"}, {{"q", {0}}}},
+    Case{"for k = 1:3, w = q; q = k > 1; end, disp(class(w))", {"q = 0;"}, {"logical"}, {{"w", {1}}}},
+    Case{"for k = 1:3, x(k) = v(k); end, disp(class(x))", {"v = [true false true];", "x = [];"}, {"logical"},
+         {{"x", {1, 0, 1}, 1, 3}}},
+    Case{"for k = 1:3, x(end + 1) = k > 5; end, disp(class(x))", {"x = [];"}, {"logical"}, {{"x", {0, 0, 0}, 1, 3}}});
 
 namespace {
 
@@ -277,6 +304,24 @@ TEST(LoopDifferentialPrograms, MostRunCompiledPasses)
         compiledLoops += CompiledLoopRunner::compiledPassCount() > before ? 1 : 0;
     }
     EXPECT_GT(compiledLoops, kPrograms / 2) << compiledLoops << " of " << kPrograms << " loops ran compiled passes";
+}
+
+// A script's error names its own line and statement, though the same loop
+// was typed before at another place of its line.
+TEST(LoopScriptLines, ErrorNamesTheScriptsLine)
+{
+    for (bool compiled : {true, false}) {
+        CompiledLoopRunner::setEnabled(compiled);
+        uitest::Session s;
+        const QString loop = QStringLiteral("for k = 1:3, if k == 2, error('stop %d', k); end, end");
+        s.type(QStringLiteral("s = 0; t = 1; ") + loop);
+        s.type(QStringLiteral("if 1, ") + loop + QStringLiteral(", end"));
+        s.console->executeScriptLines(QStringLiteral("s = 0;\nt = 1;\n") + loop + QLatin1Char('\n'),
+                                      QStringLiteral("g.m"));
+        CompiledLoopRunner::setEnabled(true);
+        EXPECT_TRUE(s.output().contains(QStringLiteral("Error in g.m (line 3): error('stop %d', k)")))
+            << (compiled ? "compiled" : "general") << "\n" << s.output().toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, LoopDifferential, ::testing::Range(0, kPrograms),
