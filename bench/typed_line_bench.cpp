@@ -60,6 +60,18 @@ void BM_TypedCopy(benchmark::State& state)
     typeLine(state, kMatrices, "C = A;", 0.0);
 }
 
+// A large matrix stored whole and into a struct's field: the panel shows
+// both without copying the elements, so the two cost about the same.
+void BM_TypedLargeStore(benchmark::State& state)
+{
+    typeLine(state, {"z = zeros(1, 2e7);"}, "x = z;", 0.0);
+}
+
+void BM_TypedLargeFieldStore(benchmark::State& state)
+{
+    typeLine(state, {"z = zeros(1, 2e7);"}, "q.x = z;", 0.0);
+}
+
 void BM_TypedScalarShown(benchmark::State& state)
 {
     typeLine(state, {}, "x = 1 + 2*3", 0.0);
@@ -161,6 +173,8 @@ void BM_TypedLargeRandom(benchmark::State& state)
 BENCHMARK(BM_TypedMatMul)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_TypedSolve)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_TypedCopy)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_TypedLargeStore)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_TypedLargeFieldStore)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_TypedScalarShown)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_TypedScalarQuiet)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_TypedTrivialFullWorkspace)->Unit(benchmark::kMicrosecond)->UseRealTime();

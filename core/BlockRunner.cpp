@@ -112,12 +112,23 @@ CompiledLoopRunner::Body BlockRunner::compiledBodyOf(const TypedBlock& loop)
 {
     CompiledLoopRunner::Body body;
     body.blocks = loop.bodies.value(0);
-    // The statements keep their lines for errors: a loop standing on
-    // another line is another body.
-    if (!body.blocks.isEmpty() && m_route.compilesLoops())
-        body.key = QString::number(loop.statement.line) + QLatin1Char(':') + loop.source;
+    // The statements keep their lines for errors: the same text with its
+    // statements on other lines is another body.
+    if (!body.blocks.isEmpty() && m_route.compilesLoops()) {
+        body.key = loop.source;
+        appendLines(loop, &body.key);
+    }
     body.general = [this](const TypedStatement& s) { return runStatement(s); };
     return body;
+}
+
+void BlockRunner::appendLines(const TypedBlock& block, QString* key)
+{
+    *key += QLatin1Char('\n') + QString::number(block.statement.line);
+    for (const QList<TypedBlock>& body : block.bodies) {
+        for (const TypedBlock& inner : body)
+            appendLines(inner, key);
+    }
 }
 
 // What compiled passes leave for the loop: a failure or a break ends it.

@@ -63,6 +63,8 @@ private:
                        const LoopStepRunner::PassValues& values, int count, CompiledLoopRunner::PassEnd* end);
     CompiledLoopRunner::WhileEnd compiledWhile(const QString& condition, const CompiledLoopRunner::Body& body);
     CompiledLoopRunner::Body compiledBodyOf(const TypedBlock& loop);
+    // The line of each statement of the block, at any depth, after `key`.
+    static void appendLines(const TypedBlock& block, QString* key);
     Flow afterCompiled(const CompiledLoopRunner::PassEnd& end, bool* stop) const;
     // A statement that failed, or one that ran a return in a loop of its own.
     Flow failedStatement() const;

@@ -113,11 +113,24 @@ bool CompiledColumnBody::bindNames(const WorkspaceStore* store, LoopProgram::Sta
         const auto it = vars.constFind(matrices[static_cast<size_t>(k)].name);
         if (it == vars.constEnd() || !LoopBinding::isRealMatrix(it.value()))
             return false;
+        // An element of a logical matrix taken whole is a logical value.
+        if (it.value().value.toMatrix().isLogical() && takenWhole(k))
+            return false;
         state->matrices.push_back(it.value().value.toMatrix());
     }
     LoopProgram::bindMatrices(*state);
     state->store = store;
     return true;
+}
+
+bool CompiledColumnBody::takenWhole(int matrix) const
+{
+    for (int slot : m_valueSlots) {
+        const std::vector<int>& whole = m_program->scalarNames()[static_cast<size_t>(slot)].elementsOf;
+        if (std::find(whole.begin(), whole.end(), matrix) != whole.end())
+            return true;
+    }
+    return false;
 }
 
 // Each argument as the body reads it: a scalar one 1 x 1, an indexed one

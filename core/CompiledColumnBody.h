@@ -57,6 +57,8 @@ private:
     static std::shared_ptr<const CompiledColumnBody> compile(const QStringList& parameters, const QString& body);
     static bool elementsOf(const QString& body, QStringList* elements);
     void takeSlots(const QStringList& parameters);
+    // Whether a value is matrix `matrix`'s element taken whole.
+    bool takenWhole(int matrix) const;
     bool bindNames(const WorkspaceStore* store, LoopProgram::State* state) const;
     bool bindArguments(const Argument* args, int count, LoopProgram::State* state) const;
 

@@ -1,5 +1,7 @@
 #include "core/CompiledHandleBody.h"
 
+#include <algorithm>
+
 #include "core/CompiledBodyCache.h"
 #include "core/LoopBinding.h"
 #include "core/LoopCompiler.h"
@@ -77,9 +79,14 @@ bool CompiledHandleBody::bindNames(const WorkspaceStore* store, LoopProgram::Sta
     if (!LoopBinding::bindScalars(store, *m_program, m_readSlots, state))
         return false;
     const auto& vars = store->variables();
+    const std::vector<int>& whole = m_program->scalarNames()[static_cast<size_t>(m_valueSlot)].elementsOf;
     for (const LoopProgram::Name& n : m_program->matrixNames()) {
         const auto it = vars.constFind(n.name);
         if (it == vars.constEnd() || !LoopBinding::isRealMatrix(it.value()))
+            return false;
+        // An element of a logical matrix taken whole is a logical value.
+        const int slot = static_cast<int>(state->matrices.size());
+        if (it.value().value.toMatrix().isLogical() && std::find(whole.begin(), whole.end(), slot) != whole.end())
             return false;
         state->matrices.push_back(it.value().value.toMatrix());
     }

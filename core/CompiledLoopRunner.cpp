@@ -15,6 +15,7 @@
 #include "core/WorkspaceStore.h"
 
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdint>
@@ -72,6 +73,16 @@ const QString& heldName()
 {
     static const QString held = QStringLiteral("nvr_while_held_");
     return held;
+}
+
+// Whether a general statement's noted values hold a write of the name
+// whose written slot is `written` (-1: one the statements note no writes of).
+bool writtenAt(const std::vector<int>& noting, const double* noted, int written)
+{
+    if (written < 0)
+        return true;
+    const auto at = std::find(noting.begin(), noting.end(), written);
+    return at != noting.end() && !isUnwritten(noted[at - noting.begin()]);
 }
 
 }  // namespace
@@ -256,16 +267,17 @@ bool CompiledLoopRunner::bindLoopNames(const LoopProgram& program, const QString
         }
     }
     LoopProgram::bindMatrices(*state);
-    return true;
+    const bool loops = variable != heldName();
+    return LoopBinding::bindClasses(program, loops ? variable : QString(), loops ? QString() : variable, state);
 }
 
-void CompiledLoopRunner::storeScalar(const LoopProgram::Name& n, double value)
+void CompiledLoopRunner::storeScalar(const LoopProgram::Name& n, double value, bool logical)
 {
     if (isUnwritten(value))
         return;
     if (LoopCompilerTokens::isField(n.name))
         LoopBinding::storeField(m_ev.workspace(), n.name, value);
-    else if (n.logical)
+    else if (logical)
         m_ev.workspace()->addVariable(n.name, BoolType, NvrValue(value != 0.0), QString());
     else
         m_ev.workspace()->addVariable(n.name, DoubleType, NvrValue(value), QString());
@@ -277,12 +289,18 @@ void CompiledLoopRunner::bindGenerals(const LoopProgram& program, const Body& bo
     if (program.generals().empty() || !body.general)
         return;
     const int loopSlot = variable.isEmpty() ? -1 : program.scalarSlot(variable);
-    state->runGeneral = [this, &program, &body, variable, value, loopSlot](int k, const double* noted) {
+    state->runGeneral = [this, &program, &body, variable, value, loopSlot, state](int k, const double* noted) {
         const LoopProgram::General& g = program.generals()[static_cast<size_t>(k)];
         if (!variable.isEmpty() && loopSlot < 0)
             m_ev.workspace()->addVariable(variable, DoubleType, NvrValue(*value), QString());
-        for (size_t j = 0; j < g.scalars.size(); ++j)
-            storeScalar(program.scalarNames()[static_cast<size_t>(g.scalars[j])], noted[j]);
+        for (size_t j = 0; j < g.scalars.size(); ++j) {
+            const size_t slot = static_cast<size_t>(g.scalars[j]);
+            const LoopProgram::Name& n = program.scalarNames()[slot];
+            // A name not yet written keeps the value and class it had.
+            if (n.hidden || !writtenAt(g.scalars, noted, n.written))
+                continue;
+            storeScalar(n, noted[j], state->logicalScalars[slot]);
+        }
         return body.general(g.statement);
     };
 }
@@ -294,7 +312,9 @@ void CompiledLoopRunner::storeLoopNames(const LoopProgram& program, LoopProgram:
         const LoopProgram::Name& n = program.scalarNames()[k];
         if (!n.assigned || n.hidden || n.name == skip)
             continue;
-        storeScalar(n, state->scalars[k]);
+        if (n.written >= 0 && isUnwritten(state->scalars[static_cast<size_t>(n.written)]))
+            continue;
+        storeScalar(n, state->scalars[k], state->logicalScalars[k]);
     }
     // As an assignment stores the value of a call.
     for (size_t k = 0; k < program.valueNames().size(); ++k) {
@@ -316,11 +336,15 @@ void CompiledLoopRunner::storeLoopNames(const LoopProgram& program, LoopProgram:
             LoopBinding::storeFieldMatrix(m_ev.workspace(), n.name, std::move(m));
             continue;
         }
-        const bool logical = n.logical && !n.numeric && heldLogical(m_ev.workspace(), n.name);
+        const bool logical = state->logicalMatrices[k] && heldLogical(m_ev.workspace(), n.name);
         // A value grown from empty to one element is a scalar, as the
         // general assignment stores it.
-        if (!logical && m.rows() == 1 && m.cols() == 1) {
-            m_ev.workspace()->addVariable(n.name, DoubleType, NvrValue(std::as_const(m)(0, 0)), QString());
+        if (m.rows() == 1 && m.cols() == 1) {
+            const double v = std::as_const(m)(0, 0);
+            if (logical)
+                m_ev.workspace()->addVariable(n.name, BoolType, NvrValue(v != 0.0), QString());
+            else
+                m_ev.workspace()->addVariable(n.name, DoubleType, NvrValue(v), QString());
         } else {
             m.setLogical(logical);
             m_ev.workspace()->addVariable(n.name, MatrixType, NvrValue(std::move(m)), QString());

@@ -398,6 +398,14 @@ bool IndexingEngine::assignElements(NVRMatrixDouble& target, const NVRMatrixDoub
         grown = true;
         return IndexedWrite::grow(target, rows, cols, linear);
     };
+    // Checked before any growth: a grown target may have let the variable go.
+    const long long given = static_cast<long long>(values.rows()) * values.cols();
+    const auto mismatch = [&](long long count) {
+        return given != 1 && given != count
+                   ? fail(failure, makeResult(ArgumentError, QCoreApplication::translate("IndexingEngine", "赋值维度不匹配: 左侧%1个元素，右侧%2个元素")
+                                                                 .arg(count).arg(given)))
+                   : true;
+    };
     if (parts.size() == 1) {
         if (!m_resolver.resolveIndex(parts.at(0), R * C, &colon, &rowPos, &shape, &error))
             return fail(failure, error);
@@ -405,6 +413,8 @@ bool IndexingEngine::assignElements(NVRMatrixDouble& target, const NVRMatrixDoub
         if (maxK > R * C) {
             if (R > 1 && C > 1)
                 return fail(failure, makeResult(ArgumentError, IndexResolver::rangeMessage(R, C, maxK)));
+            if (!mismatch(static_cast<long long>(rowPos.size())))
+                return false;
             NVRMatrixDouble::ensureAllocatable(1, maxK);
             const bool column = C == 1 && R > 1;
             if (!growTo(column ? maxK : 1, column ? 1 : maxK, true))
@@ -423,6 +433,8 @@ bool IndexingEngine::assignElements(NVRMatrixDouble& target, const NVRMatrixDoub
         const int maxR = rowPos.empty() ? R : std::max(R, *std::max_element(rowPos.begin(), rowPos.end()));
         const int maxC = colPos.empty() ? C : std::max(C, *std::max_element(colPos.begin(), colPos.end()));
         if (maxR > R || maxC > C) {
+            if (!mismatch(static_cast<long long>(rowPos.size()) * static_cast<long long>(colPos.size())))
+                return false;
             NVRMatrixDouble::ensureAllocatable(maxR, maxC);
             if (!growTo(maxR, maxC, false))
                 return fail(failure, interruptedResult());
@@ -432,7 +444,6 @@ bool IndexingEngine::assignElements(NVRMatrixDouble& target, const NVRMatrixDoub
     targets.rows = &rowPos;
     targets.cols = parts.size() == 2 ? &colPos : nullptr;
     targets.src = std::as_const(values).eigen().data();
-    const long long given = static_cast<long long>(values.rows()) * values.cols();
     targets.one = given == 1;
     if (given != 1 && given != targets.count())
         return fail(failure, makeResult(ArgumentError, QCoreApplication::translate("IndexingEngine", "赋值维度不匹配: 左侧%1个元素，右侧%2个元素")

@@ -1,5 +1,7 @@
 #include "core/LoopBinding.h"
 
+#include "core/LoopCompilerTokens.h"
+
 #include "core/StructFields.h"
 #include "core/VariantValues.h"
 #include "core/WorkspaceStore.h"
@@ -133,6 +135,91 @@ bool LoopBinding::bindScalars(const WorkspaceStore* store, const LoopProgram& pr
         if (it.value().type != DoubleType || !it.value().value.isDouble())
             return false;
         state->scalars[k] = it.value().value.toDouble(0.0);
+    }
+    return true;
+}
+
+namespace {
+
+// Classes as bits: a value may be a double, a logical, or either.
+constexpr int kDouble = 1;
+constexpr int kLogical = 2;
+
+int fixedClasses(const LoopProgram::Name& n)
+{
+    return (n.numeric ? kDouble : 0) | (n.logical ? kLogical : 0);
+}
+
+} // namespace
+
+bool LoopBinding::bindClasses(const LoopProgram& program, const QString& loopVariable, const QString& skip,
+                              LoopProgram::State* state)
+{
+    const std::vector<LoopProgram::Name>& scalars = program.scalarNames();
+    const std::vector<LoopProgram::Name>& matrices = program.matrixNames();
+    // What each name holds before the body writes it, and what it is given.
+    std::vector<int> scalarIn(scalars.size(), 0);
+    std::vector<int> scalarOut(scalars.size(), 0);
+    std::vector<int> matrixIn(matrices.size(), 0);
+    std::vector<int> matrixOut(matrices.size(), 0);
+    for (size_t k = 0; k < scalars.size(); ++k) {
+        const LoopProgram::Name& n = scalars[k];
+        const bool bound = n.readBeforeWritten || n.name == loopVariable || LoopCompilerTokens::isField(n.name);
+        scalarIn[k] = !n.hidden && bound ? kDouble : 0;
+        scalarOut[k] = fixedClasses(n);
+    }
+    for (size_t k = 0; k < matrices.size(); ++k) {
+        const NVRMatrixDouble& m = state->matrices[k];
+        const bool callable = k < state->callables.size() && state->callables[k];
+        matrixIn[k] = callable ? kDouble : m.isLogical() ? kLogical : m.numel() == 0 ? 0 : kDouble;
+        matrixOut[k] = fixedClasses(matrices[k]);
+    }
+    // A double matrix stays one whatever is written into it; any other takes
+    // the class of its writes.
+    const auto elementClasses = [&](int slot) {
+        const size_t m = static_cast<size_t>(slot);
+        return matrixIn[m] == kDouble ? kDouble : matrixIn[m] | matrixOut[m];
+    };
+    const auto sourceClasses = [&](const LoopProgram::Name& n) {
+        int classes = 0;
+        for (int s : n.copiesOf)
+            classes |= scalarIn[static_cast<size_t>(s)] | scalarOut[static_cast<size_t>(s)];
+        for (int m : n.elementsOf)
+            classes |= elementClasses(m);
+        return classes;
+    };
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (size_t k = 0; k < scalars.size(); ++k) {
+            const int classes = scalarOut[k] | sourceClasses(scalars[k]);
+            changed = changed || classes != scalarOut[k];
+            scalarOut[k] = classes;
+        }
+        for (size_t k = 0; k < matrices.size(); ++k) {
+            const int classes = matrixOut[k] | sourceClasses(matrices[k]);
+            changed = changed || classes != matrixOut[k];
+            matrixOut[k] = classes;
+        }
+    }
+    state->logicalScalars.assign(scalars.size(), 0);
+    for (size_t k = 0; k < scalars.size(); ++k) {
+        const LoopProgram::Name& n = scalars[k];
+        if (!n.assigned || n.hidden || n.name == skip)
+            continue;
+        const bool field = LoopCompilerTokens::isField(n.name);
+        if (scalarOut[k] == (kDouble | kLogical) || (field && (scalarOut[k] & kLogical)))
+            return false;
+        state->logicalScalars[k] = scalarOut[k] == kLogical;
+    }
+    state->logicalMatrices.assign(matrices.size(), 0);
+    for (size_t k = 0; k < matrices.size(); ++k) {
+        const LoopProgram::Name& n = matrices[k];
+        if (!n.assigned || matrixIn[k] == kDouble)
+            continue;
+        const bool field = LoopCompilerTokens::isField(n.name);
+        if (matrixOut[k] == (kDouble | kLogical) || (field && (matrixOut[k] & kLogical)))
+            return false;
+        state->logicalMatrices[k] = (matrixOut[k] | matrixIn[k]) == kLogical;
     }
     return true;
 }

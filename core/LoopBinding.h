@@ -44,6 +44,17 @@ public:
     static bool bindScalars(const WorkspaceStore* store, const LoopProgram& program,
                             const std::vector<int>& readSlots, LoopProgram::State* state);
 
+    // Settles the class each name the body assigns goes back with
+    // (state's logicalScalars and logicalMatrices), from the classes of the
+    // values bound and of what the statements give them: a comparison is
+    // logical, arithmetic double, a scalar or an element taken whole keeps
+    // its own. False when a name could take either class pass by pass (the
+    // general way follows the order of the writes), or a field would take a
+    // logical value. `loopVariable` takes a double each pass; `skip` is
+    // never stored. After the matrices are bound.
+    static bool bindClasses(const LoopProgram& program, const QString& loopVariable, const QString& skip,
+                            LoopProgram::State* state);
+
 private:
     // The value at a field's path; false unless the variable and every
     // step of the path are structs holding the next field.

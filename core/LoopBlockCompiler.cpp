@@ -29,14 +29,19 @@ LoopBlockCompiler::LoopBlockCompiler(LoopCompiler& statements, LoopProgram& prog
 
 bool LoopBlockCompiler::body(const QList<TypedBlock>& blocks, const QString& condition, const QString& held)
 {
-    if (!list(blocks) || !checkGenerals())
+    if (!list(blocks))
         return false;
     const int continueTo = m_program.statementCount();
+    // The condition is reached from the body's end and from each continue:
+    // a name is known assigned there only when it is on every one of them.
+    for (const std::set<int>& defined : m_continueDefined)
+        m_statements.m_defined = common(m_statements.m_defined, defined);
     if (!condition.isEmpty() && !m_statements.statement(QStringLiteral("%1 = (%2)").arg(held, condition)))
         return refuse(QStringLiteral("while ") + condition);
     for (int j : m_outerContinues)
         m_program.setJump(j, continueTo);
-    return true;
+    // Last: a general statement may not assign a name the condition reads.
+    return checkGenerals();
 }
 
 bool LoopBlockCompiler::refuse(const QString& text)
@@ -197,6 +202,10 @@ bool LoopBlockCompiler::checkGenerals()
                 // Not assigned on every way to the statement: the workspace's value is read.
                 if (m_generalDefined[k].count(slot) == 0)
                     m_program.markRead(slot, false);
+                // Whether a pass wrote it yet decides its class there.
+                const int written = m_program.scalarNames()[static_cast<size_t>(slot)].written;
+                if (written >= 0)
+                    g.scalars.push_back(written);
             }
         }
     }
@@ -437,10 +446,12 @@ bool LoopBlockCompiler::loopWord(const TypedBlock& b)
     const bool isBreak = b.kind == TypedBlock::Kind::Break;
     if (m_loops.empty()) {
         m_program.markLeavesPass();
-        if (isBreak)
+        if (isBreak) {
             m_program.addControl(LoopProgram::Kind::Stop);
-        else
+        } else {
             m_outerContinues.push_back(jump());
+            m_continueDefined.push_back(m_statements.m_defined);
+        }
         return true;
     }
     (isBreak ? m_loops.back().breaks : m_loops.back().continues).push_back(jump());

@@ -66,6 +66,8 @@ private:
     std::vector<Loop> m_loops;
     // Continues of the loop being compiled: to its condition or its end.
     std::vector<int> m_outerContinues;
+    // The scalars assigned on every way to each of those continues.
+    std::vector<std::set<int>> m_continueDefined;
     QString m_refused;
     // Blocks and loops open around the statement being compiled.
     int m_nesting = 0;

@@ -40,6 +40,7 @@ std::shared_ptr<const LoopProgram> LoopCompiler::compile(const QList<TypedBlock>
     auto program = std::make_shared<LoopProgram>();
     LoopCompiler compiler(*program);
     compiler.m_fields = true;
+    compiler.m_notesWrites = true;
     LoopBlockCompiler blocks(compiler, *program);
     if (!blocks.body(body, condition, held)) {
         *refused = blocks.refused();
@@ -176,23 +177,41 @@ bool LoopCompiler::statement(const QString& text)
     s.expression = orOr();
     if (s.expression < 0 || peek().kind != Token::Stop)
         return false;
-    if (matrix)
-        m_program.markMatrixKind(s.target, givesLogical(m_program.opOf(s.expression)));
+    // A comparison or logical result is a logical value: its 0/1 lives in
+    // the scalar slot and goes back as logical. A name given both kinds
+    // runs the general way, which knows the kind of each pass's value.
+    // A field keeps the double it was bound with.
+    const bool logical = givesLogical(m_program.opOf(s.expression));
     if (!matrix) {
-        // A comparison or logical result is a logical value: its 0/1 lives in
-        // the scalar slot and goes back as logical. A name given both kinds
-        // runs the general way, which knows the kind of each pass's value.
-        // A field keeps the double it was bound with.
-        const bool logical = givesLogical(m_program.opOf(s.expression));
         s.target = m_program.slotFor(target, false);
-        if (s.target < 0 || (field && logical) || !m_program.markScalarKind(s.target, logical))
+        if (s.target < 0 || (field && logical))
             return false;
     }
+    // A scalar or an element taken whole keeps its class, which the binder
+    // learns from the workspace.
+    const bool sourced = m_program.markSource(s.target, matrix, s.expression);
+    if (matrix && !sourced)
+        m_program.markMatrixKind(s.target, logical);
+    if (!matrix && !sourced && !m_program.markScalarKind(s.target, logical))
+        return false;
     m_program.markAssigned(s.target, matrix);
     if (!matrix)
         m_defined.insert(s.target);
     m_program.addStatement(s);
+    if (!matrix && !field && m_notesWrites && (logical || sourced))
+        noteWritten(s.target);
     return true;
+}
+
+void LoopCompiler::noteWritten(int slot)
+{
+    LoopProgram::Node one;
+    one.op = Op::Constant;
+    one.value = 1.0;
+    LoopProgram::Statement s;
+    s.target = m_program.writtenSlot(slot);
+    s.expression = m_program.addNode(one);
+    m_program.addStatement(s);
 }
 
 // `target = f(numbers)` of a built-in whose value is no real scalar: the

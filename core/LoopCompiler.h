@@ -82,6 +82,8 @@ private:
     bool checkNames() const;
     bool checkFields() const;
     bool subscripts(int slot, int* row, int* column);
+    // A statement setting the hidden slot that notes scalar `slot` written.
+    void noteWritten(int slot);
 
     LoopProgram& m_program;
     std::vector<Token> m_tokens;
@@ -89,6 +91,9 @@ private:
     size_t m_pos = 0;
     int m_depth = 0;
     bool m_fields = false;
+    // A loop body's: a name given a logical value, or one of a class known
+    // only when bound, notes each write (a name no pass wrote is not stored).
+    bool m_notesWrites = false;
     // Scalar slots every way to the statement being compiled has assigned:
     // a read of any other is bound from the workspace.
     std::set<int> m_defined;

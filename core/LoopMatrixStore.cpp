@@ -38,7 +38,7 @@ double* LoopMatrixStore::writeElsewhere(LoopPassState& state, int slot, double r
     // The first write gives the loop its own elements (the workspace may
     // share them); later writes go straight to them.
     if (!state.matrixChanged[t]) {
-        state.matrixChanged[t] = 1;
+        markChanged(state, t);
         state.elements[t] = state.matrices[t].eigen().data();
     }
     return const_cast<double*>(state.elements[t]) + k;
@@ -104,7 +104,7 @@ bool LoopMatrixStore::grow(LoopPassState& state, int slot, double index, bool un
     }
     if (undoable)
         noteSize(state, slot, R, C);
-    state.matrixChanged[t] = 1;
+    markChanged(state, t);
     state.rows[t] = rows;
     state.cols[t] = cols;
     state.stride[t] = rows;
@@ -144,7 +144,7 @@ bool LoopMatrixStore::growTwo(LoopPassState& state, int slot, double row, double
         std::fill(e + c * s, e + c * s + rows, 0.0);
     if (undoable)
         noteSize(state, slot, R, C);
-    state.matrixChanged[t] = 1;
+    markChanged(state, t);
     state.sizePending[t] = 1;
     state.rows[t] = rows;
     state.cols[t] = cols;
@@ -210,6 +210,17 @@ void LoopMatrixStore::settleSizes(LoopPassState& state)
         settleSize(state, k);
 }
 
+// A matrix first changed by a pass that is undone is unchanged again, so a
+// loop whose passes wrote it only in undone ones leaves it to the general
+// way as it was. A wide block stays the only copy of its elements.
+void LoopMatrixStore::markChanged(LoopPassState& state, size_t slot)
+{
+    if (state.matrixChanged[slot])
+        return;
+    state.matrixChanged[slot] = 1;
+    state.changedUndo.push_back(slot);
+}
+
 void LoopMatrixStore::rollbackSizes(LoopPassState& state)
 {
     for (size_t k = 0; k < state.sizePending.size(); ++k) {
@@ -225,4 +236,9 @@ void LoopMatrixStore::rollbackSizes(LoopPassState& state)
         state.cols[t] = it->cols;
     }
     state.sizeUndo.clear();
+    for (size_t slot : state.changedUndo) {
+        if (state.wide[slot].empty())
+            state.matrixChanged[slot] = 0;
+    }
+    state.changedUndo.clear();
 }

@@ -86,6 +86,8 @@ public:
     }
     // Gives back the sizes the pass's growth changed.
     static void rollbackSizes(LoopPassState& state);
+    // Notes that the loop changed matrix `slot` (its elements are the loop's).
+    static void markChanged(LoopPassState& state, size_t slot);
 
 private:
     // A subscript is a whole number from 1 to limit; inside that range the

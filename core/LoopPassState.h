@@ -33,6 +33,8 @@ struct LoopPassState {
         long long cols;
     };
     std::vector<Size> sizeUndo;
+    // Matrices the pass changed first (see LoopMatrixStore::markChanged).
+    std::vector<size_t> changedUndo;
     // Elements the block of a matrix the loop has grown holds (0 until
     // known), and whether its extents lag behind `rows` and `cols`: an
     // append within the room sets the element only, and the matrix
@@ -44,6 +46,10 @@ struct LoopPassState {
     // becomes the matrix when it is next read or stored whole.
     std::vector<long long> stride;
     std::vector<std::vector<double>> wide;
+    // Whether each named scalar and matrix goes back as a logical value,
+    // its class settled when the names were bound.
+    std::vector<char> logicalScalars;
+    std::vector<char> logicalMatrices;
     // Values of the value slots; a slot never given one holds no success.
     std::vector<EvaluationResult> values;
     std::vector<std::pair<int, EvaluationResult>> valueUndo;
@@ -91,6 +97,8 @@ struct LoopPassState {
         sizeUndo.clear();
         if (!valueUndo.empty())
             valueUndo.clear();
+        if (!changedUndo.empty())
+            changedUndo.clear();
         failed = false;
         broke = false;
         returned = false;

@@ -160,6 +160,27 @@ void LoopProgram::markMatrixKind(int slot, bool logical)
     (logical ? n.logical : n.numeric) = true;
 }
 
+bool LoopProgram::markSource(int slot, bool matrix, int node)
+{
+    const Node& n = m_nodes[static_cast<size_t>(node)];
+    Name& name = namesOf(matrix, m_scalars, m_matrices)[static_cast<size_t>(slot)];
+    std::vector<int>* sources = n.op == Op::Scalar ? &name.copiesOf : n.op == Op::Element ? &name.elementsOf : nullptr;
+    if (!sources)
+        return false;
+    if (std::find(sources->begin(), sources->end(), n.slot) == sources->end())
+        sources->push_back(n.slot);
+    return true;
+}
+
+int LoopProgram::writtenSlot(int slot)
+{
+    if (m_scalars[static_cast<size_t>(slot)].written < 0) {
+        const int flag = hiddenSlot();
+        m_scalars[static_cast<size_t>(slot)].written = flag;
+    }
+    return m_scalars[static_cast<size_t>(slot)].written;
+}
+
 int LoopProgram::addFunction(const QString& name, const LoopFunctions::Function& function)
 {
     const int existing = static_cast<int>(m_called.indexOf(name));

@@ -159,6 +159,14 @@ public:
         bool logical = false;
         bool numeric = false;
         bool hidden = false;
+        // Statements giving the name a scalar whole (`q = s`) or an element
+        // whole (`q = v(k)`): its class follows theirs, known once bound.
+        std::vector<int> copiesOf;
+        std::vector<int> elementsOf;
+        // Hidden slot each statement giving the name a value of a class other
+        // than double sets, so a name no pass wrote keeps its class; -1 when
+        // no statement does.
+        int written = -1;
     };
 
     using State = LoopPassState;
@@ -216,6 +224,12 @@ public:
     bool markScalarKind(int slot, bool logical);
     // Notes the kind of value a statement writes into a matrix name.
     void markMatrixKind(int slot, bool logical);
+    // Notes that a statement gives name `slot` (a matrix's when `matrix`)
+    // the value of expression `node`, whose class is known only when bound
+    // when it is a scalar or an element read whole; false for any other node.
+    bool markSource(int slot, bool matrix, int node);
+    // The hidden slot noting that scalar `slot` was written, made on first use.
+    int writtenSlot(int slot);
 
     Op opOf(int node) const { return m_nodes[static_cast<size_t>(node)].op; }
     const std::vector<Name>& scalarNames() const { return m_scalars; }

@@ -840,6 +840,10 @@ template <bool Keeps>
             saved[k] = r[kept[k]];
     }
     if (!walkSteps(r, state, steps, end) || state.failed) {
+        // A pass that keeps nothing failed before it changed anything: the
+        // matrices noted changed were changed by passes that stay.
+        if (!Keeps)
+            state.changedUndo.clear();
         state.rollback(kept);
         return false;
     }

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -305,8 +306,9 @@ void NVRWorkspaceViewer::addStructChildren(QTreeWidgetItem* parent, const QVaria
             QStringList rowTexts;
             for (int r = 0; r < std::min(m.rows(), 2); ++r) {
                 QStringList elems;
+                // Read through const: a shared field's elements are not copied.
                 for (int c = 0; c < std::min(m.cols(), 3); ++c)
-                    elems << fmt(m(r, c));
+                    elems << fmt(std::as_const(m)(r, c));
                 rowTexts << elems.join(QLatin1Char(' ')) + (m.cols() > 3 ? QStringLiteral(" ...") : QString());
             }
             child->setText(3, QLatin1Char('[') + rowTexts.join(QStringLiteral("; "))

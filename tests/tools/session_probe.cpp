@@ -5,7 +5,9 @@
 // File does. --window types into the main window's command window, where
 // Python work queued by a line runs before the next line is typed.
 // "%%shot PATH.png" saves a picture of the window as it stands.
+// "%%compiled off" (or "on") runs the next lines with compiled loops off.
 #include "app/NVRHooks.h"
+#include "core/CompiledLoopRunner.h"
 #include "tests/ui/ConsoleTestSupport.h"
 #include "ui/MainWindow.h"
 
@@ -96,6 +98,10 @@ int main(int argc, char** argv)
             std::puts("---- fresh window ----");
             probe = std::make_unique<Probe>(inWindow);
             shown = 0;
+            continue;
+        }
+        if (line.startsWith(QLatin1String("%%compiled "))) {
+            CompiledLoopRunner::setEnabled(line.mid(11).trimmed() != QLatin1String("off"));
             continue;
         }
         if (line.startsWith(QLatin1String("%%shot "))) {
