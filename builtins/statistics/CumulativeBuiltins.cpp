@@ -3,11 +3,13 @@
 #include "builtins/statistics/ComplexReductions.h"
 #include "builtins/statistics/RadixSort.h"
 #include "builtins/statistics/StatisticsData.h"
+#include "builtins/strings/TextValues.h"
 #include "core/EvaluatorResults.h"
 #include "core/InterruptPoll.h"
 #include "core/InterruptibleSort.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/ParallelElements.h"
+#include "core/TextCodes.h"
 
 #include <algorithm>
 #include <functional>
@@ -189,6 +191,17 @@ void sortShort(const StatisticsData::View& v, bool descending, double* values, d
     }
 }
 
+// The characters of a row of codes (a sorted text).
+QString textOfCodes(const NVRMatrixDouble& codes)
+{
+    const Eigen::MatrixXd& e = codes.eigen();
+    QString text;
+    text.reserve(e.size());
+    for (Eigen::Index k = 0; k < e.size(); ++k)
+        text += QChar(static_cast<char16_t>(e(k)));
+    return text;
+}
+
 }  // namespace
 
 NVRMatrixDouble CumulativeBuiltins::cumsumAlong(const NVRMatrixDouble& m, int dim)
@@ -260,7 +273,15 @@ Result CumulativeBuiltins::evaluateSort(NVRExpressionEvaluator& ev, const Args& 
     NVRMatrixDouble imag;
     bool complex = false;
     Result failure;
-    if (!StatisticsData::readNumericData(ev, args.at(0), QCoreApplication::translate("CumulativeBuiltins", "sort输入必须是数值或矩阵"), &a, &imag, &complex, &failure))
+    Result input;
+    if (!TextValues::evaluateArgument(ev, args.at(0), &input, &failure))
+        return failure;
+    // A text sorts its characters and stays a text.
+    QString text;
+    const bool isText = TextValues::read(input, &text);
+    if (isText)
+        a = TextCodes::of(text);
+    else if (!StatisticsData::numericDataOf(input, QCoreApplication::translate("CumulativeBuiltins", "sort输入必须是数值或矩阵"), &a, &imag, &complex, &failure))
         return failure;
     int dim = StatisticsData::firstNonSingleton(a);
     bool descending = false;
@@ -282,6 +303,12 @@ Result CumulativeBuiltins::evaluateSort(NVRExpressionEvaluator& ev, const Args& 
         return ComplexReductions::withPositions(sorted, std::move(indices));
     }
     NVRMatrixDouble sorted = sortAlong(a, dim, descending, &indices);
+    if (isText) {
+        Result out;
+        TextValues::addOutput(&out, TextValues::textResult(textOfCodes(sorted)).value, StringType);
+        TextValues::addMatrixOutput(&out, std::move(indices));
+        return out;
+    }
     return StatisticsData::multiResult({std::move(sorted), std::move(indices)});
 }
 
