@@ -163,5 +163,9 @@ QString LineShape::argumentCall(const Reading& reading)
     for (const QString& w : reading.words)
         if (!isValueWord(w))
             return QString();
+    // An operator stands between its two operands: `\ A b` is A \ b.
+    if (reading.name == QLatin1String("\\") || reading.name == QLatin1String("/"))
+        return reading.words.size() == 2 ? QStringLiteral("(%1) %2 (%3)").arg(reading.words.at(0), reading.name, reading.words.at(1))
+                                         : QString();
     return reading.name + QLatin1Char('(') + reading.words.join(QStringLiteral(", ")) + QLatin1Char(')');
 }

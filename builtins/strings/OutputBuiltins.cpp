@@ -182,6 +182,7 @@ QString numberRows(const NVRMatrixDouble& m, const FormatSpec& spec)
 
 // A format the caller gave is applied to each row as sprintf applies it,
 // without columns or padding of its own; the line breaks it prints end rows.
+// Blanks all rows lead with, and those ending a row, are removed.
 QString formattedRows(const NVRMatrixDouble& m, const FormatSpec& spec)
 {
     QStringList lines;
@@ -197,6 +198,18 @@ QString formattedRows(const NVRMatrixDouble& m, const FormatSpec& spec)
             pieces.removeLast();
         lines << pieces;
     }
+    qsizetype common = std::numeric_limits<qsizetype>::max();
+    for (QString& line : lines) {
+        while (!line.isEmpty() && line.back().isSpace())
+            line.chop(1);
+        qsizetype lead = 0;
+        while (lead < line.size() && line.at(lead).isSpace())
+            ++lead;
+        if (!line.isEmpty())
+            common = std::min(common, lead);
+    }
+    for (QString& line : lines)
+        line.remove(0, common == std::numeric_limits<qsizetype>::max() ? 0 : common);
     return lines.join(QLatin1Char('\n'));
 }
 
