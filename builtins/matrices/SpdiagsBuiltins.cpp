@@ -87,6 +87,22 @@ NVRMatrixDouble rowOf(const std::vector<int>& d)
     return out;
 }
 
+// spdiags(k, n) of two numbers keeps the command's reading: the n x n
+// matrix with ones on diagonal k (k truncated; none when |k| >= n).
+Result orderOnDiagonal(double k, int n)
+{
+    Result failure;
+    if (!MatrixArguments::checkSize(n, n, &failure))
+        return failure;
+    NVRMatrixDouble out(n, n);
+    const double d = std::trunc(k);
+    if (std::isfinite(d) && std::abs(d) < n)
+        for (int i = 0; i < n; ++i)
+            if (i + d >= 0 && i + d < n)
+                out(i, i + static_cast<int>(d)) = 1.0;
+    return matrixResult(std::move(out));
+}
+
 } // namespace
 
 NVRMatrixDouble SpdiagsBuiltins::diagonalsOf(const NVRMatrixDouble& a, const std::vector<int>& d)
@@ -134,6 +150,8 @@ Result SpdiagsBuiltins::evaluateSpdiags(NVRExpressionEvaluator& ev, const Args& 
     }
     if (!readDiagonalNumbers(ev, args.at(1), &d, &failure))
         return failure;
+    if (args.size() == 2 && first.numel() == 1 && d.size() == 1 && d.front() >= 1)
+        return orderOnDiagonal(first(0, 0), d.front());
     if (args.size() == 2)
         return matrixResult(diagonalsOf(first, d));
     NVRMatrixDouble a;

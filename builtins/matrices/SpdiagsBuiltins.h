@@ -14,7 +14,8 @@ class NVRExpressionEvaluator;
 // (spdiags(B, d, m, n)), replaces diagonals (spdiags(B, d, A)) and takes
 // them out ([B, d] = spdiags(A), B = spdiags(A, d)). Column k of B holds
 // diagonal d(k), aligned by column when m >= n (S(j - d, j) = B(j, k)) and
-// by row otherwise (S(i, i + d) = B(i, k)).
+// by row otherwise (S(i, i + d) = B(i, k)). Two numbers keep the command's
+// reading, spdiags(k, n): the n x n matrix with ones on diagonal k.
 class SpdiagsBuiltins {
 public:
     using Result = EvaluationResult;
