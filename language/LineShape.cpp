@@ -77,6 +77,11 @@ bool readOperatorCommand(const QList<Token>& tokens, LineShape::Reading* r)
         return false;
     r->kind = LineShape::Kind::Command;
     r->name = name;
+    // The operators' words are cut at blanks outside brackets (`\ [2 0; 0 4] [2; 8]`).
+    if (name != QLatin1String("'")) {
+        r->words = wordsFrom(tokens, 1);
+        return true;
+    }
     QString rest;
     for (const Token& t : tokens)
         rest += t.text;

@@ -128,7 +128,14 @@ Result running(NVRExpressionEvaluator& ev, const Args& args, const QString& name
     bool complex = false;
     Result failure;
     const QString dataMessage = QCoreApplication::translate("CumulativeBuiltins", "%1函数只支持数值和矩阵").arg(name);
-    if (!StatisticsData::readNumericData(ev, rest.at(0), dataMessage, &a, &imag, &complex, &failure))
+    Result input;
+    if (!TextValues::evaluateArgument(ev, rest.at(0), &input, &failure))
+        return failure;
+    // A text runs over its character codes.
+    QString text;
+    if (TextValues::read(input, &text))
+        a = TextCodes::of(text);
+    else if (!StatisticsData::numericDataOf(input, dataMessage, &a, &imag, &complex, &failure))
         return failure;
     // cummax and cummin take real data only.
     if (complex && kind >= 2)

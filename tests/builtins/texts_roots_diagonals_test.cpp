@@ -75,7 +75,8 @@ NVR_VALUE_TABLE(TextCodeReductions,
     ValueCase{"max('abc')", {{99}}},
     ValueCase{"min('abc')", {{97}}},
     ValueCase{"max('abc', 'b')", {{98, 98, 99}}},
-    ValueCase{"cumsum(double('ab'))", {{97, 195}}});
+    ValueCase{"cumsum('ab')", {{97, 195}}},
+    ValueCase{"cummax('aba')", {{97, 98, 98}}});
 
 // numpy.poly: conjugate pairs give a real polynomial, other roots a complex one.
 NVR_VALUE_TABLE(PolyOfRoots,

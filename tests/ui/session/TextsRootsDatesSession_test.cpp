@@ -66,6 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"t = sum(sum(spdiags([e e -4*e e e], [-m -1 0 1 m], m*n, m*n)))", {kGrid}, {"t = -8"}, {{"t", {-8}}}},
         // The backslash typed as a command is the operator between its words.
         Case{"\\ [2,0;0,4] [2;8]", {}, {"ans ="}, {{"ans", {1, 2}, 2, 1}}},
+        Case{"\\ [2 0; 0 4] [2; 8]", {}, {"ans ="}, {{"ans", {1, 2}, 2, 1}}},
     }),
     nvrtest::namedBy(&Case::line));
 
