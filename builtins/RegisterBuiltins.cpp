@@ -22,10 +22,12 @@
 #include "builtins/matrices/RandomBuiltins.h"
 #include "builtins/matrices/RangeBuiltins.h"
 #include "builtins/matrices/SparseBuiltins.h"
+#include "builtins/matrices/SpdiagsBuiltins.h"
 #include "builtins/matrices/StructuredMatrixBuiltins.h"
 #include "builtins/matrices/VectorMatrixBuiltins.h"
 #include "builtins/optimisation/OptimisationBuiltins.h"
 #include "builtins/polynomials/PolyeigBuiltins.h"
+#include "builtins/polynomials/PolyBuiltins.h"
 #include "builtins/polynomials/PolynomialBuiltins.h"
 #include "builtins/polynomials/QuadBuiltins.h"
 #include "builtins/polynomials/ResidueBuiltins.h"
@@ -62,6 +64,7 @@ void registerBuiltins()
     ArrangementBuiltins::registerAll();
     RandomBuiltins::registerAll();
     SparseBuiltins::registerAll();
+    SpdiagsBuiltins::registerAll();
     SearchBuiltins::registerAll();
     SetBuiltins::registerAll();
     TypeBuiltins::registerAll();
@@ -79,6 +82,7 @@ void registerBuiltins()
     MatrixEquationBuiltins::registerAll();
     SparseSolverBuiltins::registerAll();
     PolynomialBuiltins::registerAll();
+    PolyBuiltins::registerAll();
     QuadBuiltins::registerAll();
     OdeBuiltins::registerAll();
     ResidueBuiltins::registerAll();

@@ -9,6 +9,7 @@
 #include "core/EvaluatorResults.h"
 #include "core/EvaluatorScan.h"
 #include "core/Int32Values.h"
+#include "core/KindOperators.h"
 #include "core/LiteralReader.h"
 #include "core/LogicalKernels.h"
 #include "core/NVRComplexMatrix.h"
@@ -138,6 +139,8 @@ Result TextOperators::applyBinary(const QString& op, const Result& left, const R
             return makeResult(ArgumentError, error);
         return LogicalValues::scalar(op == QLatin1String("||") ? l || r : l && r);
     }
+    if (Result kind; KindOperators::apply(op, left.value, right.value, &kind))
+        return kind;
     if (isLogicalOp(op)) {
         // A text takes part as its row of codes, each code its own truth.
         const Result l = isText(left) ? textAsNumbers(left) : left;

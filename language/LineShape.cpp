@@ -77,6 +77,11 @@ bool readOperatorCommand(const QList<Token>& tokens, LineShape::Reading* r)
         return false;
     r->kind = LineShape::Kind::Command;
     r->name = name;
+    // The operators' words are cut at blanks outside brackets (`\ [2 0; 0 4] [2; 8]`).
+    if (name != QLatin1String("'")) {
+        r->words = wordsFrom(tokens, 1);
+        return true;
+    }
     QString rest;
     for (const Token& t : tokens)
         rest += t.text;
@@ -163,6 +168,10 @@ QString LineShape::argumentCall(const Reading& reading)
     for (const QString& w : reading.words)
         if (!isValueWord(w))
             return QString();
+    // An operator stands between its two operands: `\ A b` is A \ b.
+    if (reading.name == QLatin1String("\\") || reading.name == QLatin1String("/"))
+        return reading.words.size() == 2 ? QStringLiteral("(%1) %2 (%3)").arg(reading.words.at(0), reading.name, reading.words.at(1))
+                                         : QString();
     return reading.name + QLatin1Char('(') + reading.words.join(QStringLiteral(", ")) + QLatin1Char(')');
 }
 

@@ -17,7 +17,7 @@ using Args = NonparametricSpectrumBuiltins::Args;
 namespace {
 
 constexpr double kFloor = 1e-12;
-constexpr double kRadiansPerCycle = 6.283185307179586;
+constexpr double kRadiansPerCycle = SpectralMath::kRadiansPerCycle;
 
 // What every estimator reads: the signalCount (the shorter padded with zeros),
 // then window, overlap, FFT length and sampling rate.

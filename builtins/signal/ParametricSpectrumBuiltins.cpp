@@ -5,6 +5,7 @@
 #include "core/EvaluatorResults.h"
 #include "core/NVRExpressionEvaluator.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <QCoreApplication>
@@ -35,8 +36,17 @@ bool orderTooLarge(const QString& name, int order, Result* failure)
     return true;
 }
 
-// x, the order (rounded, clamped to 1 .. n - 1), nfft and fs.
-bool readModelArguments(NVRExpressionEvaluator& ev, const Args& args, Reading* r, Result* failure)
+// nfft when none is given: at least 256 and the signal's length (the
+// eigenvector methods: 256).
+int defaultLength(int n, bool eigenvectors)
+{
+    return eigenvectors ? 256 : std::max(256, n);
+}
+
+// x, the order (rounded, clamped to 1 .. n - 1), nfft and fs (rad/sample
+// when not given).
+bool readModelArguments(NVRExpressionEvaluator& ev, const Args& args, bool eigenvectors, Reading* r,
+                        Result* failure)
 {
     if (!SpectralMath::readSignal(ev, args.at(0), &r->x, failure))
         return false;
@@ -47,29 +57,30 @@ bool readModelArguments(NVRExpressionEvaluator& ev, const Args& args, Reading* r
     const double rounded = std::round(order);
     const int asked = std::isfinite(rounded) && rounded >= 1 && rounded < 2147483647.0 ? static_cast<int>(rounded) : 1;
     r->order = std::min(std::max(n - 1, 1), asked);
-    double request = n;
-    return SpectralMath::readOptional(ev, args, 2, n, &request, failure)
-        && SpectralMath::readOptional(ev, args, 3, 1.0, &r->fs, failure)
-        && SpectralMath::fftLength(request, n, &r->nfft, failure);
+    double request = 0.0;
+    return SpectralMath::readOptional(ev, args, 2, 0.0, &request, failure)
+        && SpectralMath::readOptional(ev, args, 3, SpectralMath::kRadiansPerCycle, &r->fs, failure)
+        && SpectralMath::fftLength(request, request > 0 ? 2 : defaultLength(n, eigenvectors), &r->nfft, failure);
 }
 
 using Estimator = std::function<SpectrumEstimate(const Reading&, bool* fitted)>;
 
+// The densities as a column; the frequencies as a second output.
 Result modelSpectrum(NVRExpressionEvaluator& ev, const Args& args, const char* rawName, const QString& argsShape,
-                     const QString& failedText, const Estimator& estimate)
+                     const QString& failedText, const Estimator& estimate, bool eigenvectors = false)
 {
     const QString name = QString::fromLatin1(rawName);
     if (args.size() < 2)
         return makeResult(ArgumentError, QCoreApplication::translate("ParametricSpectrumBuiltins", "%1函数需要至少2个参数: %1(%2, ...)").arg(name, argsShape));
     Reading r;
     Result failure;
-    if (!readModelArguments(ev, args, &r, &failure) || orderTooLarge(name, r.order, &failure))
+    if (!readModelArguments(ev, args, eigenvectors, &r, &failure) || orderTooLarge(name, r.order, &failure))
         return failure;
     bool fitted = true;
     const SpectrumEstimate s = estimate(r, &fitted);
     if (!fitted || s.power.empty())
         return makeResult(ComputationError, QCoreApplication::translate("ParametricSpectrumBuiltins", "%1计算失败: %2").arg(name, failedText));
-    return SpectralMath::spectrumToValue(s);
+    return SpectralMath::spectrumOutputs(s);
 }
 
 Result arSpectrum(NVRExpressionEvaluator& ev, const Args& args, const char* name,
@@ -112,13 +123,15 @@ Result ParametricSpectrumBuiltins::evaluatePyulear(NVRExpressionEvaluator& ev, c
 Result ParametricSpectrumBuiltins::evaluatePeig(NVRExpressionEvaluator& ev, const Args& args)
 {
     return modelSpectrum(ev, args, "peig", QStringLiteral("x, p"), QCoreApplication::translate("ParametricSpectrumBuiltins", "结果为空"),
-                         [](const Reading& r, bool*) { return ArModels::eigenvectorSpectrum(r.x, r.order, r.nfft, r.fs); });
+                         [](const Reading& r, bool*) { return ArModels::eigenvectorSpectrum(r.x, r.order, r.nfft, r.fs); },
+                         true);
 }
 
 Result ParametricSpectrumBuiltins::evaluatePmusic(NVRExpressionEvaluator& ev, const Args& args)
 {
     return modelSpectrum(ev, args, "pmusic", QStringLiteral("x, p"), QCoreApplication::translate("ParametricSpectrumBuiltins", "结果为空"),
-                         [](const Reading& r, bool*) { return ArModels::musicSpectrum(r.x, r.order, r.nfft, r.fs); });
+                         [](const Reading& r, bool*) { return ArModels::musicSpectrum(r.x, r.order, r.nfft, r.fs); },
+                         true);
 }
 
 Result ParametricSpectrumBuiltins::evaluatePmtm(NVRExpressionEvaluator& ev, const Args& args)
@@ -127,21 +140,21 @@ Result ParametricSpectrumBuiltins::evaluatePmtm(NVRExpressionEvaluator& ev, cons
         return makeResult(ArgumentError, QCoreApplication::translate("ParametricSpectrumBuiltins", "pmtm函数需要至少1个参数: pmtm(x, ...)"));
     Vec x;
     double nw = 3.0;
-    double fs = 1.0;
+    double fs = SpectralMath::kRadiansPerCycle;
     Result failure;
     if (!SpectralMath::readSignal(ev, args.at(0), &x, &failure)
         || !SpectralMath::readOptional(ev, args, 1, 3.0, &nw, &failure))
         return failure;
     const int n = static_cast<int>(x.size());
-    double request = n;
+    double request = 0.0;
     int nfft = 2;
-    if (!SpectralMath::readOptional(ev, args, 2, n, &request, &failure)
-        || !SpectralMath::readOptional(ev, args, 3, 1.0, &fs, &failure)
-        || !SpectralMath::fftLength(request, n, &nfft, &failure))
+    if (!SpectralMath::readOptional(ev, args, 2, 0.0, &request, &failure)
+        || !SpectralMath::readOptional(ev, args, 3, SpectralMath::kRadiansPerCycle, &fs, &failure)
+        || !SpectralMath::fftLength(request, request > 0 ? 2 : defaultLength(n, false), &nfft, &failure))
         return failure;
     const double k = std::round(2 * nw - 1);
     const int tapers = std::isfinite(k) && k >= 1 && k < 1e6 ? static_cast<int>(k) : 1;
-    return SpectralMath::spectrumToValue(ArModels::multitaperSpectrum(x, tapers, nfft, fs));
+    return SpectralMath::spectrumOutputs(ArModels::multitaperSpectrum(x, tapers, nfft, fs));
 }
 
 Result ParametricSpectrumBuiltins::evaluateRooteig(NVRExpressionEvaluator& ev, const Args& args)

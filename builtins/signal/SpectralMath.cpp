@@ -52,22 +52,6 @@ SpectralMath::Spectrum SpectralMath::dft(const Spectrum& x, int n, bool inverse)
     return std::move(*values);
 }
 
-EvaluationResult SpectralMath::spectrumToValue(const SpectrumEstimate& estimate)
-{
-    const int n = static_cast<int>(estimate.power.size());
-    const bool withGrid = estimate.frequencies.size() == estimate.power.size();
-    NVRMatrixDouble m(n, withGrid ? 2 : 1);
-    for (int i = 0; i < n; ++i) {
-        if (withGrid) {
-            m(i, 0) = estimate.frequencies[std::size_t(i)];
-            m(i, 1) = estimate.power[std::size_t(i)];
-        } else {
-            m(i, 0) = estimate.power[std::size_t(i)];
-        }
-    }
-    return matrixResult(std::move(m));
-}
-
 EvaluationResult SpectralMath::spectrumOutputs(const SpectrumEstimate& estimate)
 {
     const int n = static_cast<int>(estimate.power.size());

@@ -22,6 +22,9 @@ struct SpectrumEstimate {
 class SpectralMath {
 public:
     using Complex = std::complex<double>;
+    // The sampling rate the estimators assume when none is given: the
+    // frequencies are in rad/sample and the densities per rad/sample.
+    static constexpr double kRadiansPerCycle = 6.283185307179586;
     using Spectrum = std::vector<Complex>;
 
     // The smallest power of two (at least 2) not below the request, or below
@@ -34,9 +37,6 @@ public:
     // The N-point DFT of x, zero-padded (or cut) to N.
     static Spectrum dft(const std::vector<double>& x, int n);
     static Spectrum dft(const Spectrum& x, int n, bool inverse);
-    // [f, P] as an (nfft/2 + 1) x 2 matrix (one column when the grid is
-    // missing).
-    static EvaluationResult spectrumToValue(const SpectrumEstimate& estimate);
     // The densities as a column and, as a second output, the frequencies.
     static EvaluationResult spectrumOutputs(const SpectrumEstimate& estimate);
 

@@ -3,6 +3,7 @@
 #include "builtins/statistics/ComplexReductions.h"
 #include "builtins/statistics/RadixSort.h"
 #include "builtins/statistics/StatisticsData.h"
+#include "builtins/strings/TextValues.h"
 #include "core/ClassRules.h"
 #include "core/Int32Values.h"
 #include "core/EvaluatorResults.h"
@@ -10,6 +11,7 @@
 #include "core/InterruptibleSort.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/ParallelElements.h"
+#include "core/TextCodes.h"
 
 #include <algorithm>
 #include <functional>
@@ -128,7 +130,14 @@ Result running(NVRExpressionEvaluator& ev, const Args& args, const QString& name
     bool complex = false;
     Result failure;
     const QString dataMessage = QCoreApplication::translate("CumulativeBuiltins", "%1函数只支持数值和矩阵").arg(name);
-    if (!StatisticsData::readNumericData(ev, rest.at(0), dataMessage, &a, &imag, &complex, &failure))
+    Result input;
+    if (!TextValues::evaluateArgument(ev, rest.at(0), &input, &failure))
+        return failure;
+    // A text runs over its character codes.
+    QString text;
+    if (TextValues::read(input, &text))
+        a = TextCodes::of(text);
+    else if (!StatisticsData::numericDataOf(input, dataMessage, &a, &imag, &complex, &failure))
         return failure;
     // cummax and cummin take real data only.
     if (complex && kind >= 2)
@@ -196,6 +205,17 @@ void sortShort(const StatisticsData::View& v, bool descending, double* values, d
         values[k * v.stride] = keyed[std::size_t(k)].first;
         positions[k * v.stride] = keyed[std::size_t(k)].second + 1.0;
     }
+}
+
+// The characters of a row of codes (a sorted text).
+QString textOfCodes(const NVRMatrixDouble& codes)
+{
+    const Eigen::MatrixXd& e = codes.eigen();
+    QString text;
+    text.reserve(e.size());
+    for (Eigen::Index k = 0; k < e.size(); ++k)
+        text += QChar(static_cast<char16_t>(e(k)));
+    return text;
 }
 
 }  // namespace
@@ -269,7 +289,15 @@ Result CumulativeBuiltins::evaluateSort(NVRExpressionEvaluator& ev, const Args& 
     NVRMatrixDouble imag;
     bool complex = false;
     Result failure;
-    if (!StatisticsData::readNumericData(ev, args.at(0), QCoreApplication::translate("CumulativeBuiltins", "sort输入必须是数值或矩阵"), &a, &imag, &complex, &failure))
+    Result input;
+    if (!TextValues::evaluateArgument(ev, args.at(0), &input, &failure))
+        return failure;
+    // A text sorts its characters and stays a text.
+    QString text;
+    const bool isText = TextValues::read(input, &text);
+    if (isText)
+        a = TextCodes::of(text);
+    else if (!StatisticsData::numericDataOf(input, QCoreApplication::translate("CumulativeBuiltins", "sort输入必须是数值或矩阵"), &a, &imag, &complex, &failure))
         return failure;
     int dim = StatisticsData::firstNonSingleton(a);
     bool descending = false;
@@ -291,6 +319,12 @@ Result CumulativeBuiltins::evaluateSort(NVRExpressionEvaluator& ev, const Args& 
         return ComplexReductions::withPositions(sorted, std::move(indices));
     }
     NVRMatrixDouble sorted = sortAlong(a, dim, descending, &indices);
+    if (isText) {
+        Result out;
+        TextValues::addOutput(&out, TextValues::textResult(textOfCodes(sorted)).value, StringType);
+        TextValues::addMatrixOutput(&out, std::move(indices));
+        return out;
+    }
     return StatisticsData::multiResult({std::move(sorted), std::move(indices)});
 }
 

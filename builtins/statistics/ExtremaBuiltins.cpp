@@ -160,6 +160,8 @@ Result extreme(NVRExpressionEvaluator& ev, const Args& args, bool largest)
     const QString dimMessage = QCoreApplication::translate("ExtremaBuiltins", "%1维度参数必须是数值").arg(name);
     const QString dataMessage = QCoreApplication::translate("ExtremaBuiltins", "%1输入必须是数值或矩阵").arg(name);
     ReductionOptions o;
+    // Texts take part as their character codes.
+    o.textAsCodes = true;
     Result failure;
     if (!o.read(ev, args, 3, arity, dataMessage, &failure, true))
         return failure;
@@ -167,6 +169,7 @@ Result extreme(NVRExpressionEvaluator& ev, const Args& args, bool largest)
         if (o.positional.size() == 3)
             return makeResult(ArgumentError, arity);
         ReductionOptions other;
+        other.textAsCodes = true;
         if (!other.read(ev, {o.positional.at(1)}, 1, arity, dataMessage, &failure, true))
             return failure;
         if (o.complex || other.complex)

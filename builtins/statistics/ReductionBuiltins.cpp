@@ -68,6 +68,8 @@ Result simpleReduction(NVRExpressionEvaluator& ev, const Args& args, const Messa
                        const char* name = nullptr)
 {
     ReductionOptions o;
+    // A text is reduced as its row of character codes.
+    o.textAsCodes = true;
     Result failure;
     if (!o.read(ev, args, 2, text.arity, text.data, &failure, bool(complexForm))
         || !o.readDim(ev, 1, text.dim, &failure))

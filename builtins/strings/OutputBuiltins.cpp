@@ -180,6 +180,39 @@ QString numberRows(const NVRMatrixDouble& m, const FormatSpec& spec)
     return lines.join(QLatin1Char('\n'));
 }
 
+// A format the caller gave is applied to each row as sprintf applies it,
+// without columns or padding of its own; the line breaks it prints end rows.
+// Blanks all rows lead with, and those ending a row, are removed.
+QString formattedRows(const NVRMatrixDouble& m, const FormatSpec& spec)
+{
+    QStringList lines;
+    std::vector<Datum> row;
+    for (int i = 0; i < m.rows(); ++i) {
+        if (InterruptPoll::requestedEvery(i, 1 << 10))
+            throw InterruptPoll::Stopped();
+        row.clear();
+        for (int j = 0; j < m.cols(); ++j)
+            row.push_back(Datum{false, m(i, j), {}});
+        QStringList pieces = spec.apply(std::move(row)).split(QLatin1Char('\n'));
+        if (pieces.size() > 1 && pieces.last().isEmpty())
+            pieces.removeLast();
+        lines << pieces;
+    }
+    qsizetype common = std::numeric_limits<qsizetype>::max();
+    for (QString& line : lines) {
+        while (!line.isEmpty() && line.back().isSpace())
+            line.chop(1);
+        qsizetype lead = 0;
+        while (lead < line.size() && line.at(lead).isSpace())
+            ++lead;
+        if (!line.isEmpty())
+            common = std::min(common, lead);
+    }
+    for (QString& line : lines)
+        line.remove(0, common == std::numeric_limits<qsizetype>::max() ? 0 : common);
+    return lines.join(QLatin1Char('\n'));
+}
+
 }  // namespace
 
 Result OutputBuiltins::evaluateSprintf(NVRExpressionEvaluator& ev, const Args& args)
@@ -277,12 +310,12 @@ Result OutputBuiltins::evaluateNum2str(NVRExpressionEvaluator& ev, const Args& a
         Result p;
         if (!TextValues::evaluateArgument(ev, args.at(1), &p, &failure))
             return failure;
-        if (!TextValues::read(p, &format)) {
-            const std::optional<double> digits = toOptionalDouble(p.value);
-            if (!digits || !std::isfinite(*digits) || *digits < 1)
-                return makeResult(ArgumentError, QCoreApplication::translate("OutputBuiltins", "num2str的精度参数必须是正整数"));
-            format = QStringLiteral("%.%1g").arg(int(std::min(*digits, 340.0)));
-        }
+        if (TextValues::read(p, &format))
+            return TextValues::textResult(formattedRows(op.values(), FormatSpec(format)));
+        const std::optional<double> digits = toOptionalDouble(p.value);
+        if (!digits || !std::isfinite(*digits) || *digits < 1)
+            return makeResult(ArgumentError, QCoreApplication::translate("OutputBuiltins", "num2str的精度参数必须是正整数"));
+        format = QStringLiteral("%.%1g").arg(int(std::min(*digits, 340.0)));
     }
     return TextValues::textResult(numberRows(op.values(), FormatSpec(format)));
 }

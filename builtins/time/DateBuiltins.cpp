@@ -2,6 +2,7 @@
 
 #include "builtins/strings/TextValues.h"
 #include "builtins/time/ClockBuiltins.h"
+#include "builtins/time/DateArithmetic.h"
 #include "builtins/time/DateRoutines.h"
 #include "builtins/time/DateTextReader.h"
 #include "core/CompactText.h"
@@ -299,4 +300,5 @@ void DateBuiltins::registerAll()
     LoopFunctions::addValue(QStringLiteral("datevec"), 1, 1, &datevecOfSerial);
     LoopFunctions::addValue(QStringLiteral("datestr"), 1, 2, &datestrOfNumbers);
     ClockBuiltins::registerAll();
+    DateArithmetic::install();
 }

@@ -7,6 +7,8 @@
 #include "commands/plots/FigureDisplay.h"
 #include "commands/PythonSnippetRunner.h"
 #include "core/CompactText.h"
+#include "core/NVRComplex.h"
+#include "core/NVRComplexMatrix.h"
 #include "core/ExceptionText.h"
 #include "core/NVRMatrixDouble.h"
 #include "core/VariantValues.h"
@@ -20,6 +22,11 @@
 namespace {
 
 constexpr int kRunTimeoutMs = 20000;
+
+bool isComplex(const QVariant& v)
+{
+    return isComplexMatrix(v) || v.metaType().id() == nvrComplexTypeId();
+}
 
 } // namespace
 
@@ -69,6 +76,10 @@ QVariant FigureCommandBase::readValue(const QString& text, bool commandSyntax, C
         const QVariant data = store->getVariable(t).data;
         if (CompactText::isText(data))
             return data.toString();
+        // Complex data reaches the drawing's reader whole: it takes the
+        // real parts (or real against imaginary) as the language does.
+        if (isComplex(data))
+            return data;
     }
     // An expression giving text (sprintf(...), ['n = ' num2str(n)]) is a
     // text; everything else must give numbers.
@@ -78,6 +89,8 @@ QVariant FigureCommandBase::readValue(const QString& text, bool commandSyntax, C
         const EvaluationResult r = DetachedEvaluation::evaluate(t, store);
         if (r.isSuccess() && CompactText::isText(r.value))
             return r.value.toString();
+        if (r.isSuccess() && isComplex(r.value))
+            return r.value;
         NVRMatrixDouble m;
         if (r.isSuccess() && r.toMatrixOrScalar(&m))
             return QVariant::fromValue(m);

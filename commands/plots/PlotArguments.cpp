@@ -1,6 +1,8 @@
 #include "commands/plots/PlotArguments.h"
 
 #include "core/CompactText.h"
+#include "core/NVRComplex.h"
+#include "core/NVRComplexMatrix.h"
 #include "core/NVRMatrixDouble.h"
 #include "core/VariantValues.h"
 
@@ -44,23 +46,39 @@ bool PlotArguments::matrixOf(const QVariant& v, NVRMatrixDouble* m, QString* err
 }
 
 bool PlotArguments::numericArgs(const QVariantList& values, int* i, int most, QList<NVRMatrixDouble>* out,
-                                QString* error)
+                                QString* error, QList<NVRMatrixDouble>* imaginary)
 {
     while (*i < values.size() && out->size() < most && !isText(values.at(*i))) {
-        NVRMatrixDouble m;
-        if (!matrixOf(values.at(*i), &m, error))
-            return false;
-        *out << m;
+        const QVariant& v = values.at(*i);
+        NVRComplexMatrix z;
+        const bool complex = isComplexMatrix(v) || v.metaType().id() == nvrComplexTypeId();
+        if (complex && imaginary && toComplexMatrix(v, &z)) {
+            *out << z.real();
+            *imaginary << z.imag();
+        } else {
+            NVRMatrixDouble m;
+            if (!matrixOf(v, &m, error))
+                return false;
+            *out << m;
+            if (imaginary)
+                *imaginary << NVRMatrixDouble();
+        }
         ++*i;
     }
     return true;
 }
 
-bool PlotArguments::takeSpec(const QVariantList& values, int* i, QVariantMap* style, QString* error)
+QString PlotArguments::imaginaryPartsIgnored()
+{
+    return QCoreApplication::translate("PlotSeries", "Imaginary parts of complex X and/or Y arguments ignored.");
+}
+
+bool PlotArguments::takeSpec(const QVariantList& values, int* i, QVariantMap* style, QString* error,
+                             bool markerAloneDrawsNoLine)
 {
     if (*i >= values.size() || !isText(values.at(*i)) || PlotStyle::isPropertyName(values.at(*i).toString()))
         return true;
-    if (!PlotStyle::parseLineSpec(values.at(*i).toString(), style, error))
+    if (!PlotStyle::parseLineSpec(values.at(*i).toString(), style, error, markerAloneDrawsNoLine))
         return false;
     ++*i;
     return true;

@@ -23,11 +23,16 @@ public:
     // A real matrix or scalar; false with the reason otherwise.
     static bool matrixOf(const QVariant& v, NVRMatrixDouble* m, QString* error);
     // The leading numeric arguments (at most `most`) from values[*i]; stops at the first text.
+    // With `imaginary`, complex data is taken: its real part in `out` and its
+    // imaginary part there (an empty matrix for real data); otherwise refused.
     static bool numericArgs(const QVariantList& values, int* i, int most, QList<NVRMatrixDouble>* out,
-                            QString* error);
+                            QString* error, QList<NVRMatrixDouble>* imaginary = nullptr);
+    // The warning of data whose imaginary parts a drawing leaves out.
+    static QString imaginaryPartsIgnored();
     // A text in a line-style position: a property name ends the series,
     // anything else must be a line style.
-    static bool takeSpec(const QVariantList& values, int* i, QVariantMap* style, QString* error);
+    static bool takeSpec(const QVariantList& values, int* i, QVariantMap* style, QString* error,
+                         bool markerAloneDrawsNoLine = true);
     // X and Y of a grid drawing: matrices of the size of Z, or vectors of
     // its column and row counts.
     static bool gridFits(const NVRMatrixDouble& x, const NVRMatrixDouble& y, const NVRMatrixDouble& z,

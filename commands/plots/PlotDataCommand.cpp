@@ -1,5 +1,7 @@
 #include "commands/plots/PlotDataCommand.h"
 
+#include "builtins/strings/BuiltinConsole.h"
+#include "commands/ConsoleAccess.h"
 #include "commands/plots/NamedRows.h"
 
 #include "commands/plots/PlotSeries.h"
@@ -7,6 +9,8 @@
 #include <QCoreApplication>
 
 namespace {
+
+const QColor kWarningColor(0xcc, 0x66, 0x00);
 
 struct DataInfo {
     const char* name;
@@ -119,5 +123,11 @@ bool PlotDataCommand::run(const QString& line, ConsoleOutput* console)
     }
     if (plot && args.values.isEmpty())
         return apply(QStringLiteral("show"), {}, console);
+    const QString warning = data.take(QStringLiteral("warning")).toString();
+    if (!warning.isEmpty()) {
+        const QString text = QCoreApplication::translate("PlotDataCommand", "Warning: %1").arg(warning);
+        if (!BuiltinConsole::warn(text))
+            ConsoleAccess::appendColoredText(console, text, kWarningColor, 400);
+    }
     return apply(plot ? QStringLiteral("plot") : commandName(), data, console);
 }

@@ -54,10 +54,19 @@ bool readLines(int dims, const QVariantList& values, QVariantMap* data, QString*
     static const char* const axes[] = {"x", "y", "z"};
     QVariantList series;
     int i = 0;
+    bool realPartsTaken = false;
     while (i < values.size() && !A::isText(values.at(i))) {
         QList<NVRMatrixDouble> group;
-        if (!A::numericArgs(values, &i, dims, &group, error))
+        QList<NVRMatrixDouble> imaginary;
+        if (!A::numericArgs(values, &i, dims, &group, error, dims == 2 ? &imaginary : nullptr))
             return false;
+        if (group.size() == 1 && A::count(imaginary.first()) > 0) {
+            // plot(z): the real parts against the imaginary ones.
+            group << imaginary.first();
+        } else {
+            for (const NVRMatrixDouble& im : imaginary)
+                realPartsTaken = realPartsTaken || A::count(im) > 0;
+        }
         QVariantMap s;
         if (dims == 3) {
             if (group.size() != 3) {
@@ -88,16 +97,18 @@ bool readLines(int dims, const QVariantList& values, QVariantMap* data, QString*
         return false;
     data->insert(QStringLiteral("series"), series);
     data->insert(QStringLiteral("style"), style);
+    if (realPartsTaken)
+        data->insert(QStringLiteral("warning"), A::imaginaryPartsIgnored());
     return true;
 }
 
 // One x/y series: (y) or (x, y) with matching vector lengths; `more` further
 // numeric arguments may follow (a width, bins).
 bool readXY(const QVariantList& values, int* i, QVariantMap* s, QList<NVRMatrixDouble>* extra, int more,
-            QString* error)
+            QString* error, QList<NVRMatrixDouble>* imaginary = nullptr)
 {
     QList<NVRMatrixDouble> group;
-    if (!A::numericArgs(values, i, 2 + more, &group, error))
+    if (!A::numericArgs(values, i, 2 + more, &group, error, imaginary))
         return false;
     if (group.isEmpty()) {
         *error = tr("No data to plot");
@@ -130,16 +141,22 @@ bool readStemOrStairs(const QString& command, const QVariantList& values, QVaria
     int i = 0;
     QVariantMap s;
     QList<NVRMatrixDouble> extra;
-    if (!readXY(values, &i, &s, &extra, 0, error))
+    QList<NVRMatrixDouble> imaginary;
+    const bool stem = command == QLatin1String("stem");
+    // A stem of complex data draws the real parts, with the warning.
+    if (!readXY(values, &i, &s, &extra, 0, error, stem ? &imaginary : nullptr))
         return false;
     if (!extra.isEmpty()) {
         *error = tr("Too many data arguments");
         return false;
     }
+    for (const NVRMatrixDouble& im : imaginary)
+        if (A::count(im) > 0)
+            data->insert(QStringLiteral("warning"), A::imaginaryPartsIgnored());
     QVariantMap style;
-    if (command == QLatin1String("stem"))
+    if (stem)
         readFlags(values, &i, {QStringLiteral("filled")}, data);
-    if (!A::takeSpec(values, &i, &style, error))
+    if (!A::takeSpec(values, &i, &style, error, !stem))
         return false;
     if (command == QLatin1String("stem"))
         readFlags(values, &i, {QStringLiteral("filled")}, data);

@@ -1,5 +1,6 @@
 #include "commands/plots/PlotStyle.h"
 
+#include "commands/plots/LineSpec.h"
 #include "core/CompactText.h"
 #include "core/NVRMatrixDouble.h"
 #include "core/VariantValues.h"
@@ -49,52 +50,6 @@ const Property* findProperty(const QString& name)
     return nullptr;
 }
 
-struct NamedColor {
-    const char* name;
-    char code;
-    double r, g, b;
-};
-
-const NamedColor kColors[] = {
-    {"red", 'r', 1, 0, 0},     {"green", 'g', 0, 1, 0},   {"blue", 'b', 0, 0, 1},
-    {"cyan", 'c', 0, 1, 1},    {"magenta", 'm', 1, 0, 1}, {"yellow", 'y', 1, 1, 0},
-    {"black", 'k', 0, 0, 0},   {"white", 'w', 1, 1, 1},
-};
-
-QVariant rgb(double r, double g, double b)
-{
-    return QVariantList{r, g, b};
-}
-
-const NamedColor* colorOfCode(QChar c)
-{
-    for (const NamedColor& n : kColors)
-        if (c == QLatin1Char(n.code))
-            return &n;
-    return nullptr;
-}
-
-// MATLAB marker letters in matplotlib's spelling.
-QString markerOf(const QString& text)
-{
-    static const QList<QPair<QString, QString>> table = {
-        {"o", "o"}, {"+", "+"}, {"*", "*"}, {".", "."}, {"x", "x"}, {"s", "s"}, {"d", "D"},
-        {"^", "^"}, {"v", "v"}, {">", ">"}, {"<", "<"}, {"p", "p"}, {"h", "h"}, {"_", "_"}, {"|", "|"},
-        {"square", "s"}, {"diamond", "D"}, {"pentagram", "p"}, {"hexagram", "h"}, {"none", "none"},
-    };
-    const QString key = text.trimmed().toLower();
-    for (const auto& entry : table)
-        if (entry.first == key)
-            return entry.second;
-    return {};
-}
-
-bool isLineStyle(const QString& text)
-{
-    static const QStringList styles{"-", "--", ":", "-.", "none"};
-    return styles.contains(text.trimmed().toLower());
-}
-
 QString tr(const char* text)
 {
     return QCoreApplication::translate("PlotStyle", text);
@@ -109,7 +64,7 @@ bool hexColor(const QString& text, QVariant* color)
     const uint value = ok ? hex.toUInt(&ok, 16) : 0;
     if (!ok)
         return false;
-    *color = rgb(((value >> 16) & 0xff) / 255.0, ((value >> 8) & 0xff) / 255.0, (value & 0xff) / 255.0);
+    *color = QVariantList{((value >> 16) & 0xff) / 255.0, ((value >> 8) & 0xff) / 255.0, (value & 0xff) / 255.0};
     return true;
 }
 
@@ -120,11 +75,9 @@ bool textColor(const QString& text, bool allowNone, QVariant* color, QString* er
         *color = QStringLiteral("none");
         return true;
     }
-    for (const NamedColor& n : kColors) {
-        if (key == QLatin1String(n.name) || (key.size() == 1 && key.at(0) == QLatin1Char(n.code))) {
-            *color = rgb(n.r, n.g, n.b);
-            return true;
-        }
+    if (const LineSpec::Colour* named = LineSpec::colourNamed(key)) {
+        *color = LineSpec::rgb(*named);
+        return true;
     }
     if (key.startsWith(QLatin1Char('#')) && hexColor(key, color))
         return true;
@@ -148,7 +101,7 @@ bool numberColor(const NVRMatrixDouble& m, QVariant* color, QString* error)
             return false;
         }
     }
-    *color = rgb(v[0], v[1], v[2]);
+    *color = QVariantList{v[0], v[1], v[2]};
     return true;
 }
 
@@ -183,14 +136,14 @@ bool readValue(const Property& p, const QString& name, const QVariant& value, QV
         return PlotStyle::parseColor(value, p.value != ValueKind::Color, out, error);
     }
     case ValueKind::LineStyle:
-        if (!text || !isLineStyle(value.toString())) {
+        if (!text || !LineSpec::isLineStyle(value.toString())) {
             *error = tr("The value of '%1' must be a line style: '-', '--', ':', '-.' or 'none'").arg(name);
             return false;
         }
         *out = value.toString().trimmed().toLower();
         return true;
     case ValueKind::Marker: {
-        const QString marker = text ? markerOf(value.toString()) : QString();
+        const QString marker = text ? LineSpec::markerNamed(value.toString()) : QString();
         if (marker.isEmpty()) {
             *error = tr("The value of '%1' must be a marker such as 'o', '+', '*', '.', 'x', 's', 'd', '^' or "
                         "'none'")
@@ -213,44 +166,23 @@ bool readValue(const Property& p, const QString& name, const QVariant& value, QV
 
 } // namespace
 
-bool PlotStyle::parseLineSpec(const QString& spec, QVariantMap* style, QString* error)
+bool PlotStyle::parseLineSpec(const QString& spec, QVariantMap* style, QString* error, bool markerAloneDrawsNoLine)
 {
-    QString line;
-    QString marker;
-    QVariant color;
-    bool ok = !spec.isEmpty();
-    for (int i = 0; ok && i < spec.size(); ++i) {
-        const QChar c = spec.at(i);
-        const QString two = spec.mid(i, 2);
-        if (two == QLatin1String("--") || two == QLatin1String("-.")) {
-            ok = line.isEmpty();
-            line = two;
-            ++i;
-        } else if (c == QLatin1Char('-') || c == QLatin1Char(':')) {
-            ok = line.isEmpty();
-            line = c;
-        } else if (const NamedColor* n = colorOfCode(c)) {
-            ok = !color.isValid();
-            color = rgb(n->r, n->g, n->b);
-        } else if (!markerOf(c).isEmpty() && c != QLatin1Char('_') && c != QLatin1Char('|')) {
-            ok = marker.isEmpty();
-            marker = markerOf(c);
-        } else {
-            ok = false;
-        }
-    }
-    if (!ok) {
-        *error = tr("'%1' is neither a line style (such as 'r--o') nor a property name").arg(spec);
+    LineSpec::Parts parts;
+    if (!LineSpec::read(spec, &parts, error))
         return false;
-    }
-    // A marker alone draws no line between the points.
-    style->insert(QStringLiteral("linestyle"), line.isEmpty() && !marker.isEmpty() ? QStringLiteral("none") : line);
-    if (line.isEmpty() && marker.isEmpty())
+    // A marker alone draws no line between the points (plot's rule; a stem
+    // keeps its stems).
+    if (parts.line.isEmpty() && !parts.marker.isEmpty() && markerAloneDrawsNoLine)
+        style->insert(QStringLiteral("linestyle"), QStringLiteral("none"));
+    else if (!parts.line.isEmpty())
+        style->insert(QStringLiteral("linestyle"), parts.line);
+    else
         style->remove(QStringLiteral("linestyle"));
-    if (!marker.isEmpty())
-        style->insert(QStringLiteral("marker"), marker);
-    if (color.isValid())
-        style->insert(QStringLiteral("color"), color);
+    if (!parts.marker.isEmpty())
+        style->insert(QStringLiteral("marker"), parts.marker);
+    if (parts.color.isValid())
+        style->insert(QStringLiteral("color"), parts.color);
     return true;
 }
 

@@ -15,8 +15,11 @@ public:
     // Which properties a series accepts.
     enum class Kind { Line, Marker, Patch, Surface, Contour };
 
-    // False (with the reason) when spec is not a line style.
-    static bool parseLineSpec(const QString& spec, QVariantMap* style, QString* error);
+    // False (with the reason) when spec is not a line style (read by
+    // LineSpec). A marker alone sets the line style "none" unless the
+    // drawing keeps its lines (a stem's stems).
+    static bool parseLineSpec(const QString& spec, QVariantMap* style, QString* error,
+                              bool markerAloneDrawsNoLine = true);
 
     // A colour name ('red'), short code ('r'), '#rrggbb' or an RGB triple
     // in 0..1; with allowNone also 'none'. False with the reason otherwise.

@@ -306,7 +306,11 @@ def op_stem(d):
         stems.stemlines.set_color(color)
     marker.setdefault('markerfacecolor', stems.markerline.get_color() if d.get('filled') else 'none')
     stems.markerline.set(**marker)
-    if 'linestyle' in kw:
+    if kw.get('linestyle') == 'none':
+        # No stems: a line collection has no 'none' dash pattern.
+        kw.pop('linestyle')
+        stems.stemlines.set_visible(False)
+    elif 'linestyle' in kw:
         stems.stemlines.set_linestyle(kw.pop('linestyle'))
     stems.stemlines.set(**{'linewidth': kw['linewidth']} if 'linewidth' in kw else {})
 

@@ -11876,6 +11876,10 @@ Raw Data Preview:
             <source>Usage: pie(x) or pie(x, labels) - Create pie chart</source>
             <translation>Usage: pie(x) or pie(x, labels) - Create pie chart</translation>
         </message>
+        <message>
+            <source>Warning: %1</source>
+            <translation>Warning: %1</translation>
+        </message>
     </context>
     <context>
         <name>PlotModeCommand</name>
@@ -11942,6 +11946,10 @@ Raw Data Preview:
             <source>X and Y must be matrices of the size of Z (%1) or vectors of its column and row counts</source>
             <translation>X and Y must be matrices of the size of Z (%1) or vectors of its column and row counts</translation>
         </message>
+        <message>
+            <source>Imaginary parts of complex X and/or Y arguments ignored.</source>
+            <translation>Imaginary parts of complex X and/or Y arguments ignored.</translation>
+        </message>
     </context>
     <context>
         <name>PlotStyle</name>
@@ -11968,6 +11976,21 @@ Raw Data Preview:
         <message>
             <source>Property '%1' has no value</source>
             <translation>Property '%1' has no value</translation>
+        </message>
+    </context>
+    <context>
+        <name>PolyBuiltins</name>
+        <message>
+            <source>poly needs one argument: a vector of roots or a square matrix</source>
+            <translation>poly needs one argument: a vector of roots or a square matrix</translation>
+        </message>
+        <message>
+            <source>The argument of poly must be numeric</source>
+            <translation>The argument of poly must be numeric</translation>
+        </message>
+        <message>
+            <source>The argument of poly must be a vector or a square matrix</source>
+            <translation>The argument of poly must be a vector or a square matrix</translation>
         </message>
     </context>
     <context>
@@ -16835,6 +16858,21 @@ Supported formats: 'mtx' (Matrix Market, default), 'coo' (Coordinate), 'nqm' (Bi
         <message>
             <source>残差范数: %1</source>
             <translation>Residual norm: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>SpdiagsBuiltins</name>
+        <message>
+            <source>spdiags takes (A), (A, d), (B, d, A) or (B, d, m, n)</source>
+            <translation>spdiags takes (A), (A, d), (B, d, A) or (B, d, m, n)</translation>
+        </message>
+        <message>
+            <source>The arguments of spdiags must be numeric matrices</source>
+            <translation>The arguments of spdiags must be numeric matrices</translation>
+        </message>
+        <message>
+            <source>The sizes of spdiags must be non-negative integers</source>
+            <translation>The sizes of spdiags must be non-negative integers</translation>
         </message>
     </context>
     <context>

@@ -12023,6 +12023,10 @@ Raw Data Preview:
             <source>Usage: pie(x) or pie(x, labels) - Create pie chart</source>
             <translation>用法: pie(x) 或 pie(x, labels) - 创建饼图</translation>
         </message>
+        <message>
+            <source>Warning: %1</source>
+            <translation>警告: %1</translation>
+        </message>
     </context>
     <context>
         <name>PlotModeCommand</name>
@@ -12089,6 +12093,10 @@ Raw Data Preview:
             <source>X and Y must be matrices of the size of Z (%1) or vectors of its column and row counts</source>
             <translation>X 和 Y 必须是与 Z (%1) 同样大小的矩阵，或长度为其列数与行数的向量</translation>
         </message>
+        <message>
+            <source>Imaginary parts of complex X and/or Y arguments ignored.</source>
+            <translation>复数 X 和/或 Y 参数的虚部已忽略。</translation>
+        </message>
     </context>
     <context>
         <name>PlotStyle</name>
@@ -12115,6 +12123,21 @@ Raw Data Preview:
         <message>
             <source>Property '%1' has no value</source>
             <translation>属性 '%1' 缺少值</translation>
+        </message>
+    </context>
+    <context>
+        <name>PolyBuiltins</name>
+        <message>
+            <source>poly needs one argument: a vector of roots or a square matrix</source>
+            <translation>poly 需要一个参数：根向量或方阵</translation>
+        </message>
+        <message>
+            <source>The argument of poly must be numeric</source>
+            <translation>poly 的参数必须是数值</translation>
+        </message>
+        <message>
+            <source>The argument of poly must be a vector or a square matrix</source>
+            <translation>poly 的参数必须是向量或方阵</translation>
         </message>
     </context>
     <context>
@@ -17006,6 +17029,21 @@ Supported formats: 'mtx' (Matrix Market, default), 'coo' (Coordinate), 'nqm' (Bi
         <message>
             <source>残差范数: %1</source>
             <translation>残差范数: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>SpdiagsBuiltins</name>
+        <message>
+            <source>spdiags takes (A), (A, d), (B, d, A) or (B, d, m, n)</source>
+            <translation>spdiags 的参数形式为 (A)、(A, d)、(B, d, A) 或 (B, d, m, n)</translation>
+        </message>
+        <message>
+            <source>The arguments of spdiags must be numeric matrices</source>
+            <translation>spdiags 的参数必须是数值矩阵</translation>
+        </message>
+        <message>
+            <source>The sizes of spdiags must be non-negative integers</source>
+            <translation>spdiags 的尺寸必须是非负整数</translation>
         </message>
     </context>
     <context>

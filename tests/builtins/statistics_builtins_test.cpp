@@ -313,8 +313,11 @@ TEST_F(StatisticsArguments, RunningValuesAlongRowsMatchTheTransposeExactly)
             const EvaluationResult t = run(down);
             ASSERT_EQ(r.status, Success) << along.toStdString() << ": " << r.errorMessage.toStdString();
             ASSERT_EQ(t.status, Success) << down.toStdString() << ": " << t.errorMessage.toStdString();
-            const Eigen::MatrixXd& x = matrixOf(r).eigen();
-            const Eigen::MatrixXd& y = matrixOf(t).eigen();
+            // Held here: a reference into a temporary's storage would dangle.
+            const NVRMatrixDouble xm = matrixOf(r);
+            const NVRMatrixDouble ym = matrixOf(t);
+            const Eigen::MatrixXd& x = xm.eigen();
+            const Eigen::MatrixXd& y = ym.eigen();
             ASSERT_EQ(x.rows(), y.rows()) << along.toStdString();
             ASSERT_EQ(x.cols(), y.cols()) << along.toStdString();
             for (Eigen::Index k = 0; k < x.size(); ++k)

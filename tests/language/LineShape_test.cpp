@@ -98,6 +98,11 @@ INSTANTIATE_TEST_SUITE_P(
                       CallRow{"power [2 3] 1e-3", "power([2 3], 1e-3)"},
                       CallRow{"sum .5", "sum(.5)"},
                       CallRow{"sum [1+2i 3-1i]", "sum([1+2i 3-1i])"},
+                      // An operator typed as a command stands between its two words.
+                      CallRow{"\\ [2,0;0,4] [2;8]", "([2,0;0,4]) \\ ([2;8])"},
+                      CallRow{"/ [2 4] [2]", "([2 4]) / ([2])"},
+                      CallRow{"\\ [2 0; 0 4] [2; 8]", "([2 0; 0 4]) \\ ([2; 8])"},
+                      CallRow{"\\ [2,0;0,4]", ""},
                       CallRow{"abs 3+4i", "abs(3+4i)"},
                       CallRow{"max [1i, -2.5e1j]", "max([1i, -2.5e1j])"},
                       CallRow{"sum [1 x]", ""},

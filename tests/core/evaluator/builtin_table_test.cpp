@@ -61,8 +61,8 @@ TEST(BuiltinTable, FamiliesFillListedNamesOnly)
     // ismissing, hilbert, error, warning, medfilt1, spline, the eleven
     // special functions, ode45, ode23, odeset, hann, hypot, islogical, true,
     // false, setdiff, union, deconv, complex, struct, isfield, contains,
-    // startswith, endswith, qz, balance and ordschur.
-    EXPECT_EQ(BuiltinTable::names().size(), 339);
+    // startswith, endswith, qz, balance, ordschur, poly and spdiags.
+    EXPECT_EQ(BuiltinTable::names().size(), 341);
     EXPECT_TRUE(table.find(QStringLiteral("hilbert"))->signal);
 
     const BuiltinTable::Function fn = [](NVRExpressionEvaluator&, const QList<QString>&) {

@@ -127,7 +127,10 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"sparse([1 1e-12; 0 2])", {}, {"ans ="},
              {{"ans", {1, 0, 0, 2}, 2, 2}}},
         Case{"speye(2)", {}, {"ans ="}, {{"ans", {1, 0, 0, 1}, 2, 2}}},
-        Case{"spdiags(1, 3)", {}, {"稀疏矩阵 (3×3)，2 个非零元素 (22.2% 稀疏度)"},
+        // Function syntax reaches the built-in: the value, without the command's summary.
+        Case{"spdiags(1, 3)", {}, {"ans ="},
+             {{"ans", {0, 0, 0, 1, 0, 0, 0, 1, 0}, 3, 3}}},
+        Case{"spdiags 1 3", {}, {"稀疏矩阵 (3×3)，2 个非零元素 (22.2% 稀疏度)"},
              {{"ans", {0, 0, 0, 1, 0, 0, 0, 1, 0}, 3, 3}}},
     }),
     nvrtest::namedBy(&Case::line));
