@@ -129,7 +129,10 @@ Result DecompositionBuiltins::evaluateLU(NVRExpressionEvaluator& ev, const Args&
         ? NVRMatrixDouble(Eigen::MatrixXd(std::as_const(f.third).eigen().transpose() * std::as_const(f.first).eigen()))
         : f.first;
     NVRMatrixDouble p = vectorForm ? permutationVector(f.third) : std::move(f.third);
-    NVRMatrixDouble packed(packedFactors(std::as_const(f.first).eigen(), std::as_const(f.second).eigen()));
+    // The packed form is the one output's value only.
+    NVRMatrixDouble packed = OutputCount::current() >= 2
+        ? NVRMatrixDouble()
+        : NVRMatrixDouble(packedFactors(std::as_const(f.first).eigen(), std::as_const(f.second).eigen()));
     return LinalgArguments::multiOutput(std::move(packed), {std::move(first), std::move(f.second), std::move(p)});
 }
 
