@@ -9,7 +9,7 @@ namespace {
 
 // Values some rows type before their line (the Python side defines them once).
 const char* const kIndices = "ri = ceil(x*1000); ci = ceil(y*1000); ki = ceil(x*1e6);";
-const char* const kSlab = "D = rand(1, 1000, 1000);";
+const char* const kSlab = "D = reshape(A, 1, 1000, 1000);";
 const char* const kRows = "R = round(rand(100000, 3)*10); Rs = sortrows(R);";
 const char* const kGaps = "xn = x; xn(1:10:end) = NaN;";
 const char* const kTriples = "P = rand(3, 100000); Q = rand(3, 100000);";
@@ -25,7 +25,7 @@ const char* const kSpline = "xs = 1:1000; ys = sin(xs); xq = linspace(1, 1000, 1
 const char* const kPython = R"PY(
 import scipy.stats, scipy.interpolate, scipy.sparse.linalg, dateutil.relativedelta
 ri = np.ceil(x*1000); ci = np.ceil(y*1000); ki = np.ceil(x*1e6)
-D = np.random.rand(1, 1000, 1000)
+D = A.reshape((1, 1000, 1000), order="F")
 R = np.round(np.random.rand(100000, 3)*10); Rs = R[np.lexsort(R.T[::-1])]
 gi = np.unique(v, return_inverse=True)[1]
 xn = x.copy(); xn[::10] = np.nan
