@@ -11,6 +11,10 @@
 #include <cmath>
 #include <cstdint>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 const NVRMatrixDouble* matrixIn(const QVariant& v)
@@ -44,6 +48,22 @@ inline double saturated(double x)
     const double cut = x - t;
     return t + double(cut >= 0.5) - double(cut <= -0.5);
 }
+
+#if defined(__SSE2__)
+// saturated() on two lanes, written with SSE2 (part of every x86-64): the
+// compiler keeps the scalar form's comparisons as branches.
+inline __m128d saturatedPair(__m128d x)
+{
+    x = _mm_and_pd(x, _mm_cmpord_pd(x, x));
+    x = _mm_min_pd(_mm_max_pd(x, _mm_set1_pd(Int32Values::kMin)), _mm_set1_pd(Int32Values::kMax));
+    const __m128d t = _mm_cvtepi32_pd(_mm_cvttpd_epi32(x));
+    const __m128d cut = _mm_sub_pd(x, t);
+    const __m128d one = _mm_set1_pd(1.0);
+    const __m128d up = _mm_and_pd(_mm_cmpge_pd(cut, _mm_set1_pd(0.5)), one);
+    const __m128d down = _mm_and_pd(_mm_cmple_pd(cut, _mm_set1_pd(-0.5)), one);
+    return _mm_sub_pd(_mm_add_pd(t, up), down);
+}
+#endif
 
 // An operand of the one-pass route: a real matrix (its elements) or a
 // real scalar (a number, or a 1 x 1 matrix).
@@ -89,30 +109,63 @@ Kernel kernelOf(const QString& op, bool leftScalar, bool rightScalar)
     return Kernel::None;
 }
 
-// out[k] = saturated(a[k] op b[k]) with either side a matrix or a scalar;
-// each operation as the double operators work it.
-template <typename Op>
-void fill(const Side& a, const Side& b, double* out, long long begin, long long end, Op op)
+// The four operations on one element and on two lanes: the same IEEE
+// operation either way, as the double operators work it.
+struct Add {
+    static double one(double x, double y) { return x + y; }
+#if defined(__SSE2__)
+    static __m128d two(__m128d x, __m128d y) { return _mm_add_pd(x, y); }
+#endif
+};
+struct Sub {
+    static double one(double x, double y) { return x - y; }
+#if defined(__SSE2__)
+    static __m128d two(__m128d x, __m128d y) { return _mm_sub_pd(x, y); }
+#endif
+};
+struct Mul {
+    static double one(double x, double y) { return x * y; }
+#if defined(__SSE2__)
+    static __m128d two(__m128d x, __m128d y) { return _mm_mul_pd(x, y); }
+#endif
+};
+struct Div {
+    static double one(double x, double y) { return x / y; }
+#if defined(__SSE2__)
+    static __m128d two(__m128d x, __m128d y) { return _mm_div_pd(x, y); }
+#endif
+};
+
+// Element k of a side: its own, or the scalar for every k.
+inline double at(const Side& s, long long k) { return s.isScalar() ? s.scalar : s.data[k]; }
+
+#if defined(__SSE2__)
+inline __m128d pairAt(const Side& s, long long k)
 {
-    if (a.isScalar()) {
-        for (long long k = begin; k < end; ++k)
-            out[k] = saturated(op(a.scalar, b.data[k]));
-    } else if (b.isScalar()) {
-        for (long long k = begin; k < end; ++k)
-            out[k] = saturated(op(a.data[k], b.scalar));
-    } else {
-        for (long long k = begin; k < end; ++k)
-            out[k] = saturated(op(a.data[k], b.data[k]));
-    }
+    return s.isScalar() ? _mm_set1_pd(s.scalar) : _mm_loadu_pd(s.data + k);
+}
+#endif
+
+// out[k] = saturated(a[k] op b[k]) with either side a matrix or a scalar.
+template <typename Op>
+void fill(const Side& a, const Side& b, double* out, long long begin, long long end)
+{
+    long long k = begin;
+#if defined(__SSE2__)
+    for (; k + 2 <= end; k += 2)
+        _mm_storeu_pd(out + k, saturatedPair(Op::two(pairAt(a, k), pairAt(b, k))));
+#endif
+    for (; k < end; ++k)
+        out[k] = saturated(Op::one(at(a, k), at(b, k)));
 }
 
 void fillKernel(Kernel kernel, const Side& a, const Side& b, double* out, long long begin, long long end)
 {
     switch (kernel) {
-    case Kernel::Add: fill(a, b, out, begin, end, [](double x, double y) { return x + y; }); break;
-    case Kernel::Sub: fill(a, b, out, begin, end, [](double x, double y) { return x - y; }); break;
-    case Kernel::Mul: fill(a, b, out, begin, end, [](double x, double y) { return x * y; }); break;
-    case Kernel::Div: fill(a, b, out, begin, end, [](double x, double y) { return x / y; }); break;
+    case Kernel::Add: fill<Add>(a, b, out, begin, end); break;
+    case Kernel::Sub: fill<Sub>(a, b, out, begin, end); break;
+    case Kernel::Mul: fill<Mul>(a, b, out, begin, end); break;
+    case Kernel::Div: fill<Div>(a, b, out, begin, end); break;
     case Kernel::None: break;
     }
 }
@@ -141,7 +194,12 @@ double Int32Values::saturate(double x)
 void Int32Values::saturateMany(double* data, long long n)
 {
     ParallelElements::runWhole(n, kInParallelFrom, kBlock, [data](long long begin, long long end) {
-        for (long long k = begin; k < end; ++k)
+        long long k = begin;
+#if defined(__SSE2__)
+        for (; k + 2 <= end; k += 2)
+            _mm_storeu_pd(data + k, saturatedPair(_mm_loadu_pd(data + k)));
+#endif
+        for (; k < end; ++k)
             data[k] = saturated(data[k]);
     });
 }

@@ -166,6 +166,8 @@ TEST(Int32Saturation, EveryEdgeValueMatchesTheReference)
     for (int r = 0; r < kRepeats * 20; ++r)
         for (double x : edgeValues())
             values.push_back(x);
+    // An odd count: the last element falls outside the vector lanes' pairs.
+    values.push_back(-2.5);
     std::vector<double> done = values;
     Int32Values::saturateMany(done.data(), static_cast<long long>(done.size()));
     for (std::size_t k = 0; k < edgeValues().size(); ++k) {
