@@ -41,6 +41,7 @@ cv = np.mod(v, 26) + 97
 o = {'xtol': 1e-8}
 Us, Ts = scipy.linalg.schur(C)
 wi = (1000 - v).astype(np.int32)
+cx = np.convolve(x[:10000], [3, 2, 1])
 ROSSER = [[611, 196, -192, 407, -8, -52, -49, 29], [196, 899, 113, -192, -71, -43, -8, -44],
           [-192, 113, 899, 196, 61, 49, 8, 52], [407, -192, 196, 611, 8, 44, 59, -23],
           [-8, -71, 61, 8, 411, -599, 208, 208], [-52, -43, 49, 44, -599, 411, 208, 208],
@@ -278,8 +279,9 @@ const std::vector<Recipe> kRowsList = {
     {"lsqminnorm", "linalg", "z = lsqminnorm(A(:, 1:300), b);", "np.linalg.lstsq(A[:, :300], b, rcond=None)"},
     // polynomials
     {"polyvalm", "polynomials", "z = polyvalm([1 2 3 4], C);", "((C + 2*np.eye(300)) @ C + 3*np.eye(300)) @ C + 4*np.eye(300)"},
-    {"deconv", "polynomials", "[q, r] = deconv(cx, [1 2 3]);", "scipy.signal.deconvolve(cx, [1, 2, 3])",
-     "cx = conv(x(1:10000), [1 2 3]);"},
+    // a divisor whose recursion is stable, so neither side overflows
+    {"deconv", "polynomials", "[q, r] = deconv(cx, [3 2 1]);", "scipy.signal.deconvolve(cx, [3, 2, 1])",
+     "cx = conv(x(1:10000), [3 2 1]);"},
     {"residue", "polynomials", "for k = 1:100, [r, p, kk] = residue([1 2], [1 3 2]); end",
      "for k in range(100):\n    r = scipy.signal.residue([1, 2], [1, 3, 2])\n"},
     // signal
@@ -384,9 +386,9 @@ const std::vector<Recipe> kRowsList = {
     {"nnz", "sparse", "z = nnz(A > 0.5);", "np.count_nonzero(A > 0.5)"},
     {"spdensity", "sparse", "z = spdensity(Sp);", "Sp.nnz / (Sp.shape[0] * Sp.shape[1])", kSparse},
     {"speye", "sparse", "z = speye(100000);", "scipy.sparse.identity(100000, format='csc')"},
-    {"sprand", "sparse", "z = sprand(10000, 10000, 0.001);", "scipy.sparse.random(10000, 10000, 0.001, format='csc')"},
-    {"sprandn", "sparse", "z = sprandn(10000, 10000, 0.001);",
-     "scipy.sparse.random(10000, 10000, 0.001, format='csc', data_rvs=np.random.randn)"},
+    {"sprand", "sparse", "z = sprand(2000, 2000, 0.01);", "scipy.sparse.random(2000, 2000, 0.01, format='csc')"},
+    {"sprandn", "sparse", "z = sprandn(2000, 2000, 0.01);",
+     "scipy.sparse.random(2000, 2000, 0.01, format='csc', data_rvs=np.random.randn)"},
     {"full", "sparse", "z = full(Sp);", "Sp.toarray()", kSparse},
     {"nonzeros", "sparse", "z = nonzeros(Sp);", "Sp.data.copy()", kSparse},
 };
