@@ -1,11 +1,12 @@
-// The speed table: for every family of the built-in table, its main
-// functions at a large size typed into the real command window (offscreen,
-// wired like the main window), each beside the same work in numpy/scipy
-// timed by /usr/bin/python3 beside it. Rows are generated from the
-// built-in table (core/BuiltinTable) and the command registry: a name of
-// either with a recipe below is timed, and the names of the table with no
-// recipe are listed at the end. Prints one line per row with both times and
-// the ratio, marking ratios above 1.5.
+// The speed table: every name of the built-in table at a large size typed
+// into the real command window (offscreen, wired like the main window),
+// each beside the same work in numpy/scipy timed by /usr/bin/python3
+// beside it. Rows are generated from the built-in table (core/BuiltinTable)
+// in its order, each name with the recipes below and in BuiltinSpeedRows,
+// then the operators and commands the recipes also time. A name with no
+// numpy peer (a clock, a prompt, printing) is typed and says so instead of
+// a ratio. Prints one line per row with both times and the ratio, then the
+// names of the table without a row and the rows above 1.5.
 //
 //   build/bench/builtin_speed_bench [--benchmark_filter=REGEX]
 //
@@ -17,6 +18,7 @@
 #include "BenchPython.h"
 #include "BenchTiming.h"
 #include "BenchWindow.h"
+#include "BuiltinSpeedRows.h"
 
 #include "commands/CommandRegistry.h"
 #include "core/BuiltinTable.h"
@@ -41,16 +43,6 @@
 
 namespace {
 
-// One row: the line typed after the family's setup, and the same work in
-// Python after the shared numpy setup.
-struct Recipe {
-    const char* name;    // the built-in or command it times
-    const char* family;  // builtins/<family>, or the command group
-    const char* line;
-    const char* python;
-    const char* setup = "";  // typed before the line, once per window
-};
-
 // Both sides: vectors of 10^6, matrices of 1000 x 1000 (300 where the work
 // is cubic with a large constant).
 const char* const kTypedSetup =
@@ -70,9 +62,9 @@ const char* const kPythonSetup =
 const char* const kTexts =
     "s = repmat('ab cd ', 1, 1e6); t = repmat('ab cd ', 1, 1e6);";
 
-const std::vector<Recipe>& recipes()
+std::vector<Recipe> mainRecipes()
 {
-    static const std::vector<Recipe> list = {
+    return {
         // elementary
         {"sin", "elementary", "z = sin(x);", "np.sin(x)"},
         {"exp", "elementary", "z = exp(x);", "np.exp(x)"},
@@ -254,6 +246,17 @@ const std::vector<Recipe>& recipes()
         {"for", "language", "y = []; for k = 1:100000, y(k) = k; end",
          "y = []\nfor k in range(1, 100001):\n    y.append(k)\n"},
     };
+}
+
+// The main rows, then one for each name they leave out.
+const std::vector<Recipe>& recipes()
+{
+    static const std::vector<Recipe> list = [] {
+        std::vector<Recipe> all = mainRecipes();
+        const std::vector<Recipe>& more = BuiltinSpeedRows::rows();
+        all.insert(all.end(), more.begin(), more.end());
+        return all;
+    }();
     return list;
 }
 
@@ -337,9 +340,12 @@ struct Row {
     double ours = 0.0;
     double theirs = 0.0;
     std::string failure;  // what a line that did not run printed
+    const char* noPeer = nullptr;  // why there is no Python side
+    bool untyped = false;
 };
-// One row per recipe, each run once.
+// One row per recipe, each run once, by its place in the table's order.
 std::map<int, Row> g_rows;
+std::map<int, int> g_place;  // recipe index -> place
 
 // What the window printed for the typed line when it names an error
 // (commands such as spload print their progress, which is no failure).
@@ -390,7 +396,7 @@ Sides timeSides(BenchWindow& w, const QString& typed, const QString& statement, 
 {
     // A warm-up call of each side, which also sizes the turns.
     const double ourCall = w.type(typed);
-    const std::vector<double> warm = g_python->time(statement, 1);
+    const std::vector<double> warm = statement.isEmpty() ? std::vector<double>() : g_python->time(statement, 1);
     const double theirCall = warm.empty() ? 0.0 : warm.front();
     const int ourCalls = callsPerTurn(ourCall);
     const int theirCalls = warm.empty() ? 0 : callsPerTurn(theirCall);
@@ -429,6 +435,12 @@ Sides timeSides(BenchWindow& w, const QString& typed, const QString& statement, 
 void typeRow(benchmark::State& state, int index)
 {
     const Recipe& r = recipes()[std::size_t(index)];
+    if (r.untyped) {
+        for (auto _ : state)
+            state.SetIterationTime(0.0);
+        g_rows[g_place[index]] = {std::string(r.line), r.family, 0.0, 0.0, std::string(), r.noPeer, true};
+        return;
+    }
     BenchWindow w(windowSetup(r));
     // spload takes its file as a quoted name.
     QString typed = QString::fromUtf8(r.line);
@@ -439,7 +451,7 @@ void typeRow(benchmark::State& state, int index)
     const std::string failure = failureOf(w.console()->outputText().mid(before), typed);
     if (!failure.empty()) {
         state.SkipWithError(failure.c_str());
-        g_rows[index] = {std::string(r.line), r.family, 0.0, 0.0, failure};
+        g_rows[g_place[index]] = {std::string(r.line), r.family, 0.0, 0.0, failure, r.noPeer};
         return;
     }
     // Each side's first call in the turns is a second call at least: a row
@@ -447,26 +459,45 @@ void typeRow(benchmark::State& state, int index)
     // (kron's 800 MB) then times the steady state, not the first touch.
     Sides sides;
     for (auto _ : state) {
-        sides = timeSides(w, typed, heldPython(r.python), settles(r));
+        sides = timeSides(w, typed, r.noPeer ? QString() : heldPython(r.python), settles(r));
         state.SetIterationTime(sides.ours);
     }
     BenchTiming::report(state, sides.ours, sides.theirs);
-    g_rows[index] = {std::string(r.line), r.family, sides.ours, sides.theirs, std::string()};
+    g_rows[g_place[index]] = {std::string(r.line), r.family, sides.ours, sides.theirs, std::string(), r.noPeer};
+}
+
+// The recipes of each name of the built-in table in the table's order,
+// then those of the operators and commands.
+std::vector<std::size_t> tableOrder()
+{
+    const auto& list = recipes();
+    std::vector<std::size_t> order;
+    std::vector<bool> placed(list.size(), false);
+    for (const QString& name : BuiltinTable::names())
+        for (std::size_t k = 0; k < list.size(); ++k)
+            if (!placed[k] && name == QLatin1String(list[k].name)) {
+                order.push_back(k);
+                placed[k] = true;
+            }
+    for (std::size_t k = 0; k < list.size(); ++k)
+        if (!placed[k])
+            order.push_back(k);
+    return order;
 }
 
 bool known(const QString& name)
 {
     static const QStringList operators{QStringLiteral("mtimes"), QStringLiteral("plus"), QStringLiteral("power"),
                                        QStringLiteral("while"), QStringLiteral("for"), QStringLiteral("transpose"),
-                                       QStringLiteral("colon")};
+                                       QStringLiteral("colon"), QStringLiteral("mldivide")};
     return BuiltinTable::names().contains(name) || CommandRegistry::instance().hasCommand(name) || operators.contains(name);
 }
 
 void printTable()
 {
     std::printf("\n%-12s %-44s %12s %12s %8s\n", "family", "typed line", "Nuvrel ms", "numpy ms", "ratio");
-    int over = 0;
     int failed = 0;
+    QStringList over;
     for (const auto& [index, r] : g_rows) {
         if (!r.failure.empty()) {
             ++failed;
@@ -474,12 +505,20 @@ void printTable()
                         r.failure.c_str());
             continue;
         }
+        if (r.noPeer) {
+            std::printf("%-12s %-44s %12s %12s %8s  no peer: %s\n", r.family, r.label.substr(0, 44).c_str(),
+                        r.untyped ? "not typed" : QByteArray::number(r.ours * 1e3, 'f', 3).constData(), "-", "-",
+                        r.noPeer);
+            continue;
+        }
         const double ratio = r.theirs > 0 ? r.ours / r.theirs : 0.0;
-        over += ratio > 1.5;
+        if (ratio > 1.5)
+            over << QString::fromStdString(r.label);
         std::printf("%-12s %-44s %12.3f %12.3f %8.2f%s\n", r.family, r.label.substr(0, 44).c_str(), r.ours * 1e3,
                     r.theirs * 1e3, ratio, ratio > 1.5 ? "  > 1.5" : "");
     }
-    std::printf("%d of %zu rows above 1.5x, %d lines failed\n", over, g_rows.size(), failed);
+    std::printf("%lld of %zu rows above 1.5x, %d lines failed\n", static_cast<long long>(over.size()), g_rows.size(),
+                failed);
     QStringList untimed;
     for (const QString& name : BuiltinTable::names()) {
         bool timed = false;
@@ -490,6 +529,9 @@ void printTable()
     }
     std::printf("Names of the built-in table without a row (%lld): %s\n", static_cast<long long>(untimed.size()),
                 untimed.join(QLatin1Char(' ')).toUtf8().constData());
+    std::printf("Rows above 1.5x (%lld):\n", static_cast<long long>(over.size()));
+    for (const QString& row : over)
+        std::printf("  %s\n", row.toUtf8().constData());
 }
 
 }  // namespace
@@ -503,7 +545,8 @@ int main(int argc, char** argv)
     writeMatrixMarket(g_matrixMarket);
     g_folder = folder.path();
     writeCsv(withFiles(QStringLiteral("CSVFILE")));
-    BenchPython python(QString::fromUtf8(kPythonSetup) + QStringLiteral("mmfile = '%1'\n").arg(g_matrixMarket)
+    BenchPython python(QString::fromUtf8(kPythonSetup) + QString::fromUtf8(BuiltinSpeedRows::pythonSetup())
+                       + QStringLiteral("mmfile = '%1'\n").arg(g_matrixMarket)
                        + withFiles(QStringLiteral("csvfile = 'CSVFILE'\noutcsv = 'OUTCSV'\noutmtx = 'OUTMTX'\n")));
     g_python = &python;
     const BenchCore::Spread spread = BenchCore::measure();
@@ -515,7 +558,10 @@ int main(int argc, char** argv)
     }
     benchmark::Initialize(&argc, argv);
     const auto& list = recipes();
-    for (std::size_t k = 0; k < list.size(); ++k) {
+    const std::vector<std::size_t> order = tableOrder();
+    for (std::size_t place = 0; place < order.size(); ++place) {
+        const std::size_t k = order[place];
+        g_place[int(k)] = int(place);
         if (!known(QString::fromLatin1(list[k].name)))
             std::fprintf(stderr, "recipe for an unknown name: %s\n", list[k].name);
         benchmark::RegisterBenchmark(label(list[k]).c_str(), [k](benchmark::State& s) { typeRow(s, int(k)); })

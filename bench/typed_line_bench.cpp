@@ -118,9 +118,11 @@ void typeFactorisation(benchmark::State& state, const char* line, const char* py
     const int n = static_cast<int>(state.range(0));
     const std::string matrix = "A = rand(" + std::to_string(n) + ");";
     const std::string spd = "S = A'*A + " + std::to_string(n) + "*eye(" + std::to_string(n) + ");";
+    const std::string rhs = "b = rand(" + std::to_string(n) + ", 1);";
     const std::string setup = "import numpy as np\nimport scipy.linalg\nn = " + std::to_string(n)
-                              + "\nA = np.random.rand(n, n)\nS = A.T @ A + n * np.eye(n)\n";
-    typeLine(state, {matrix.c_str(), spd.c_str()}, line, BenchTiming::pythonSeconds(setup.c_str(), python));
+                              + "\nA = np.random.rand(n, n)\nS = A.T @ A + n * np.eye(n)\nb = np.random.rand(n, 1)\n";
+    typeLine(state, {matrix.c_str(), spd.c_str(), rhs.c_str()}, line,
+             BenchTiming::pythonSeconds(setup.c_str(), python));
 }
 
 void BM_TypedLu(benchmark::State& state)
@@ -158,6 +160,16 @@ void BM_TypedInv(benchmark::State& state)
     typeFactorisation(state, "X = inv(A);", "np.linalg.inv(A)");
 }
 
+void BM_TypedSolveSized(benchmark::State& state)
+{
+    typeFactorisation(state, "x = A\\b;", "np.linalg.solve(A, b)");
+}
+
+void BM_TypedDiagSized(benchmark::State& state)
+{
+    typeFactorisation(state, "D = diag(A);", "np.diag(A).copy()");
+}
+
 // A matrix of 800 MB typed once; the peak resident size of the process
 // (run this one alone) tells how many copies were alive at the same time.
 void BM_TypedLargeRandom(benchmark::State& state)
@@ -181,13 +193,15 @@ BENCHMARK(BM_TypedTrivialFullWorkspace)->Unit(benchmark::kMicrosecond)->UseRealT
 BENCHMARK(BM_TypedDiagFullWorkspace)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_TypedCountingLoop)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_TypedElementLoop)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_TypedLu)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_TypedQr)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_TypedSvd)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_TypedChol)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_TypedEig)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_TypedDet)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_TypedInv)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_TypedLu)->Arg(200)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_TypedQr)->Arg(200)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_TypedSvd)->Arg(200)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_TypedChol)->Arg(200)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_TypedEig)->Arg(200)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_TypedDet)->Arg(200)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_TypedInv)->Arg(200)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_TypedSolveSized)->Arg(200)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_TypedDiagSized)->Arg(200)->Arg(500)->Arg(1000)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_TypedLargeRandom)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 int main(int argc, char** argv)

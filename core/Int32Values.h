@@ -19,6 +19,9 @@ public:
     static bool isInt32(const QVariant& v);
     // x rounded half away from zero and held to the int32 range; NaN gives 0.
     static double saturate(double x);
+    // saturate() of every element, in place, in one pass the compiler
+    // vectorises (no library call per element).
+    static void saturateMany(double* data, long long n);
     // Every element saturated, the matrix marked int32.
     static void mark(NVRMatrixDouble* m);
     static QVariant fromMatrix(NVRMatrixDouble&& m);
@@ -29,11 +32,20 @@ public:
     static bool takes(const QVariant& left, const QString& op, const QVariant& right);
     // Why the pair cannot be worked as int32; empty when it can.
     static QString refusal(const QVariant& left, const QVariant& right);
+    // a op b for + - .* ./ (and * / with a scalar side) of two real
+    // matrices of one size or a matrix and a scalar, one of them int32:
+    // each element worked in double and saturated in the same pass, so the
+    // values are those of the general route. False, *out untouched, for any
+    // other pair (two scalars, implicit expansion, n-d, text, complex).
+    static bool elementwise(const QVariant& left, const QString& op, const QVariant& right, QVariant* out);
     // The operand as the double value it holds: a plain number for a 1 x 1.
     static QVariant plain(const QVariant& v);
     // A double result of arithmetic back to int32; false with *error for a
     // value that has no int32 form (a complex result).
     static bool fromResult(const QVariant& result, QVariant* out, QString* error);
+    // The same for a result the caller is done with: a matrix no one else
+    // holds is saturated where it lies.
+    static bool fromResult(QVariant&& result, QVariant* out, QString* error);
     // -x of an int32 value.
     static QVariant negate(const QVariant& v);
 };

@@ -433,6 +433,24 @@ bool NVRMatrixDoubleLapack::triangularSylvester(const Eigen::MatrixXcd& ta, cons
     return call->info >= 0;
 }
 
+namespace {
+
+// The upper triangle of the first k rows of a, column by column (a copy and
+// a zero run each, where a triangular view goes element by element).
+void upperRows(const Eigen::MatrixXd& a, Eigen::Index k, Eigen::MatrixXd* r)
+{
+    r->resize(k, a.cols());
+    for (Eigen::Index j = 0; j < a.cols(); ++j) {
+        const Eigen::Index kept = std::min(j + 1, k);
+        const double* from = a.col(j).data();
+        double* to = r->col(j).data();
+        std::copy(from, from + kept, to);
+        std::fill(to + kept, to + k, 0.0);
+    }
+}
+
+}  // namespace
+
 bool NVRMatrixDoubleLapack::qr(const Eigen::MatrixXd& a, Eigen::MatrixXd* q, Eigen::MatrixXd* r)
 {
     const Eigen::Index m = a.rows();
@@ -451,8 +469,13 @@ bool NVRMatrixDoubleLapack::qr(const Eigen::MatrixXd& a, Eigen::MatrixXd* q, Eig
     });
     if (c->info != 0)
         return false;
-    *r = c->work.topRows(k).triangularView<Eigen::Upper>();
-    c->qk = c->work.leftCols(k);
+    upperRows(c->work, k, r);
+    // Q starts as the reflectors in the first k columns: all of them (the
+    // usual square or tall case) are taken where they lie.
+    if (k == n)
+        c->qk = std::move(c->work);
+    else
+        c->qk = c->work.leftCols(k);
     AbandonableCall::run(cubic(m, k), [c, m, k] {
         c->info = LAPACKE_dorgqr(LAPACK_COL_MAJOR, dim(m), dim(k), dim(k), c->qk.data(), lead(m), c->tau.data());
     });

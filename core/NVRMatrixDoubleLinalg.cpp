@@ -40,6 +40,32 @@ Lapack::Lu factored(const Eigen::MatrixXd& a)
     return lu;
 }
 
+// The unit lower factor of a packed LU, column by column: a zero run, the
+// one, then the stored part copied (each a memset or memcpy, where a
+// triangular view goes element by element).
+Eigen::MatrixXd unitLowerOf(const Eigen::MatrixXd& packed)
+{
+    const Eigen::Index n = packed.rows();
+    Eigen::MatrixXd l(n, packed.cols());
+    for (Eigen::Index j = 0; j < l.cols(); ++j) {
+        double* column = l.col(j).data();
+        const Eigen::Index top = std::min(j, n);
+        std::fill(column, column + top, 0.0);
+        if (j < n) {
+            column[j] = 1.0;
+            std::copy(packed.col(j).data() + j + 1, packed.col(j).data() + n, column + j + 1);
+        }
+    }
+    return l;
+}
+
+void clearBelowDiagonal(Eigen::MatrixXd* m)
+{
+    const Eigen::Index n = m->rows();
+    for (Eigen::Index j = 0; j + 1 < n && j < m->cols(); ++j)
+        std::fill(m->col(j).data() + j + 1, m->col(j).data() + n, 0.0);
+}
+
 // The minimum-norm solution of a wide system from the thin SVD,
 // x = V S^+ U' b, singular values up to rcond times the largest counting as
 // zero as in dgelsd. dgelsd takes seconds for a long row with many
@@ -284,12 +310,12 @@ MatrixTripleResult NVRMatrixDouble::lu() const
         return result;
     }
     try {
-        const Lapack::Lu lu = factored(eigen());
-        Eigen::MatrixXd l = lu.packed.triangularView<Eigen::UnitLower>();
-        Eigen::MatrixXd u = lu.packed.triangularView<Eigen::Upper>();
-        result.first = NVRMatrixDouble(std::move(l));
-        result.second = NVRMatrixDouble(std::move(u));
+        Lapack::Lu lu = factored(eigen());
         result.third = NVRMatrixDouble(Lapack::luPermutation(lu));
+        result.first = NVRMatrixDouble(unitLowerOf(lu.packed));
+        // U takes the factor's own storage, its part below the diagonal cleared.
+        clearBelowDiagonal(&lu.packed);
+        result.second = NVRMatrixDouble(std::move(lu.packed));
         result.ok = true;
     } catch (const InterruptPoll::Stopped&) {
         throw;

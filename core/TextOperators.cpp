@@ -21,6 +21,7 @@
 #include "core/TextTarget.h"
 
 #include <cmath>
+#include <utility>
 #include <QCoreApplication>
 
 using Result = EvaluationResult;
@@ -198,13 +199,15 @@ Result TextOperators::applyInt32(const QString& op, const Result& left, const Re
     const QString refused = Int32Values::refusal(left.value, right.value);
     if (!refused.isEmpty())
         return makeResult(ArgumentError, refused);
-    const Result worked = applyBinary(op, valueResult(Int32Values::plain(left.value)),
-                                      valueResult(Int32Values::plain(right.value)));
+    QVariant value;
+    if (Int32Values::elementwise(left.value, op, right.value, &value))
+        return valueResult(value);
+    Result worked = applyBinary(op, valueResult(Int32Values::plain(left.value)),
+                                valueResult(Int32Values::plain(right.value)));
     if (worked.status != Success)
         return worked;
-    QVariant value;
     QString error;
-    if (!Int32Values::fromResult(worked.value, &value, &error))
+    if (!Int32Values::fromResult(std::move(worked.value), &value, &error))
         return makeResult(ArgumentError, error);
     return valueResult(value);
 }

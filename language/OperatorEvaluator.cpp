@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 
 #include <cmath>
+#include <utility>
 #include <complex>
 
 using namespace VisitorValues;
@@ -192,12 +193,14 @@ QVariant OperatorEvaluator::int32Binary(EvalOp op, const QVariant& left, const Q
         m_status.fail(refused);
         return QVariant();
     }
-    const QVariant worked = binary(op, Int32Values::plain(left), Int32Values::plain(right));
+    QVariant out;
+    if (Int32Values::elementwise(left, evalOpText(op), right, &out))
+        return out;
+    QVariant worked = binary(op, Int32Values::plain(left), Int32Values::plain(right));
     if (!worked.isValid())
         return QVariant();
-    QVariant out;
     QString error;
-    if (!Int32Values::fromResult(worked, &out, &error)) {
+    if (!Int32Values::fromResult(std::move(worked), &out, &error)) {
         m_status.fail(error);
         return QVariant();
     }

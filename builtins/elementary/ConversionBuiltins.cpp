@@ -123,19 +123,18 @@ bool logicalMany(const double* in, double* out, long long n)
     }
     return !nan;
 }
+// An integer has no negative zero: it goes while the block is in cache.
 bool int32Many(const double* in, double* out, long long n)
 {
     ConversionBuiltins::toInt32(in, out, n);
+    for (long long k = 0; k < n; ++k)
+        out[k] += 0.0;
     return true;
 }
 
-// A scalar too keeps the matrix form that carries the int32 mark; an
-// integer has no negative zero.
+// A scalar too keeps the matrix form that carries the int32 mark.
 Result int32Result(Eigen::MatrixXd&& z)
 {
-    double* d = z.data();
-    for (Eigen::Index k = 0; k < z.size(); ++k)
-        d[k] += 0.0;
     NVRMatrixDouble values(std::move(z));
     values.setInt32(true);
     return matrixResult(std::move(values));

@@ -46,6 +46,18 @@ NVRMatrixDouble permutationVector(const NVRMatrixDouble& p)
     return v;
 }
 
+// P' * L: row i of L goes to the row P sends it to (moved, not multiplied).
+NVRMatrixDouble rowsPermuted(const NVRMatrixDouble& l, const NVRMatrixDouble& p)
+{
+    const NVRMatrixDouble order = permutationVector(p);
+    const Eigen::MatrixXd& from = l.eigen();
+    Eigen::MatrixXd moved(from.rows(), from.cols());
+    for (Eigen::Index j = 0; j < from.cols(); ++j)
+        for (Eigen::Index i = 0; i < from.rows(); ++i)
+            moved(Eigen::Index(order.eigen()(0, i)) - 1, j) = from(i, j);
+    return NVRMatrixDouble(std::move(moved));
+}
+
 // R upper triangular with R' R = A from A's upper triangle; false when A is
 // not positive definite, or the factor could not be formed at all.
 bool upperFactor(const NVRMatrixDouble& a, Eigen::MatrixXd* r)
@@ -125,11 +137,12 @@ Result DecompositionBuiltins::evaluateLU(NVRExpressionEvaluator& ev, const Args&
     if (!f.ok)
         return makeResult(ComputationError, tr("LU分解失败"));
     // Two outputs give the row-permuted factor, so that A = L * U.
-    NVRMatrixDouble first = OutputCount::current() == 2
-        ? NVRMatrixDouble(Eigen::MatrixXd(std::as_const(f.third).eigen().transpose() * std::as_const(f.first).eigen()))
-        : f.first;
+    NVRMatrixDouble first = OutputCount::current() == 2 ? rowsPermuted(f.first, f.third) : f.first;
     NVRMatrixDouble p = vectorForm ? permutationVector(f.third) : std::move(f.third);
-    NVRMatrixDouble packed(packedFactors(std::as_const(f.first).eigen(), std::as_const(f.second).eigen()));
+    // The packed form is the one output's value only.
+    NVRMatrixDouble packed = OutputCount::current() >= 2
+        ? NVRMatrixDouble()
+        : NVRMatrixDouble(packedFactors(std::as_const(f.first).eigen(), std::as_const(f.second).eigen()));
     return LinalgArguments::multiOutput(std::move(packed), {std::move(first), std::move(f.second), std::move(p)});
 }
 

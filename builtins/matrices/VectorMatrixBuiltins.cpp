@@ -234,8 +234,11 @@ Result VectorMatrixBuiltins::evaluateDiag(NVRExpressionEvaluator& ev, const Args
     }
     const int length = k >= 0 ? std::min(a.cols() - k, a.rows()) : std::min(a.cols(), a.rows() + k);
     NVRMatrixDouble out(std::max(length, 0), 1);
+    // Read through the const view: the writable one first copies a matrix
+    // the workspace still shares.
+    const Eigen::MatrixXd& from = std::as_const(a).eigen();
     for (int i = 0; i < length; ++i)
-        out(i, 0) = k >= 0 ? a(i, i + k) : a(i - k, i);
+        out(i, 0) = k >= 0 ? from(i, i + k) : from(i - k, i);
     return matrixResult(std::move(out));
 }
 
