@@ -138,8 +138,10 @@ QTreeWidgetItem* NVRWorkspaceViewer::createVariableItem(const WorkspaceVariable&
 {
     auto* item = new QTreeWidgetItem;
     item->setText(0, record.name);
+    // One word for one class, as whos says it.
     const bool int32 = record.value.isMatrix() && record.value.toMatrix().isInt32();
-    item->setText(1, int32 ? QStringLiteral("int32") : typeText(record.type));
+    const bool logical = record.value.isMatrix() && record.value.toMatrix().isLogical();
+    item->setText(1, int32 ? QStringLiteral("int32") : logical ? QStringLiteral("logical") : typeText(record.type));
     const QColor color = typeColor(record.type);
     if (color.isValid())
         item->setForeground(1, QBrush(color));
@@ -157,6 +159,11 @@ QTreeWidgetItem* NVRWorkspaceViewer::createVariableItem(const WorkspaceVariable&
             size = joinShape(complex->real().shape());
         else
             size = QStringLiteral("%1x%2").arg(record.rows).arg(record.cols);
+    }
+    if (record.type == 2 && CompactText::isText(record.data)) {
+        // A text is a row of characters; the empty text is 0 x 0.
+        const qsizetype n = CompactText::length(record.data);
+        size = n == 0 ? QStringLiteral("0x0") : QStringLiteral("1x%1").arg(n);
     }
     item->setText(2, size);
     item->setText(3, getValuePreview(record));

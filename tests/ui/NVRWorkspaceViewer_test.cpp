@@ -101,8 +101,17 @@ TEST(WorkspacePanel, ForwardedApiAndOverwriteSignal)
     EXPECT_EQ(overwritten.values.first().toString(), QStringLiteral("x"));
     EXPECT_EQ(preview(w, QStringLiteral("x")), QStringLiteral("\"hello\""));
     EXPECT_EQ(w.itemFor(QStringLiteral("x"))->text(1), QStringLiteral("char"));
+    EXPECT_EQ(w.itemFor(QStringLiteral("x"))->text(2), QStringLiteral("1x5"));
+    w.setVariable(QStringLiteral("x"), StringType, QString(), QString());
+    EXPECT_EQ(w.itemFor(QStringLiteral("x"))->text(2), QStringLiteral("0x0"));
+    NVRMatrixDouble mask = sequence(1, 2);
+    mask.setLogical(true);
+    w.addMatrixVariable(QStringLiteral("mask"), mask);
+    EXPECT_EQ(w.itemFor(QStringLiteral("mask"))->text(1), QStringLiteral("logical"));
     EXPECT_TRUE(w.hasVariable(QStringLiteral("x")));
-    EXPECT_EQ(w.getVariableNames(), QStringList{QStringLiteral("x")});
+    QStringList names = w.getVariableNames();
+    names.sort();
+    EXPECT_EQ(names, (QStringList{QStringLiteral("mask"), QStringLiteral("x")}));
     w.addMatrixVariable(QStringLiteral("M"), sequence(3, 4));
     EXPECT_EQ(w.itemFor(QStringLiteral("M"))->text(2), QStringLiteral("3x4"));
     w.setVariableDimensions(QStringLiteral("M"), 7, 8);
@@ -159,12 +168,14 @@ TEST(WorkspacePanel, CompactTextRowReadsAsItsText)
     QTreeWidgetItem* row = w.itemFor(QStringLiteral("big"));
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->text(1), QStringLiteral("char"));
-    EXPECT_EQ(row->text(2), QStringLiteral("1x1"));
+    // A text is a row of characters, as size and whos give it.
+    EXPECT_EQ(row->text(2), QStringLiteral("1x%1").arg(text.size()));
     EXPECT_EQ(row->text(3), QStringLiteral("\"%1…\" (%2 chars)").arg(text.left(200)).arg(text.size()));
     // A non-ASCII text of the same length stays a QString and is cut the same way.
     const QString wide = QStringLiteral("ab\"cd中") + QString(1 << 20, QLatin1Char('x'));
     w.addStringVariable(QStringLiteral("wide"), wide);
     EXPECT_EQ(CompactText::of(w.store()->getVariable(QStringLiteral("wide")).data), nullptr);
+    EXPECT_EQ(w.itemFor(QStringLiteral("wide"))->text(2), QStringLiteral("1x%1").arg(wide.size()));
     EXPECT_EQ(preview(w, QStringLiteral("wide")), QStringLiteral("\"%1…\" (%2 chars)").arg(wide.left(200)).arg(wide.size()));
 }
 
