@@ -3,6 +3,7 @@
 #include "core/CompactText.h"
 #include "core/NVRMatrixDouble.h"
 #include "core/NVRExpressionEvaluator.h"
+#include "core/OutputCount.h"
 
 namespace {
 
@@ -13,6 +14,9 @@ thread_local const CallArguments* t_running = nullptr;
 bool CallArguments::evaluate(NVRExpressionEvaluator& evaluator, const QList<QString>& texts,
                              EvaluationResult* failure)
 {
+    // Each argument asks one value of what it calls; the statement's own
+    // request stays for the callee.
+    const OutputCount::Request oneEach(1);
     m_texts = texts;
     m_values.clear();
     m_values.reserve(static_cast<size_t>(texts.size()));

@@ -251,7 +251,9 @@ bool CompiledLoopRunner::bindLoopNames(const LoopProgram& program, const QString
         // A logical array stays one, numbers written into it stored as
         // their truths: a body writing numbers into one runs the general
         // way, which converts them.
-        if (n.assigned && n.numeric && it.value().value.toMatrix().isLogical())
+        // (A copy of another name's value may be a number too.)
+        const bool mayWriteNumbers = n.numeric || !n.copiesOf.empty() || !n.elementsOf.empty();
+        if (n.assigned && mayWriteNumbers && it.value().value.toMatrix().isLogical())
             return false;
         state->matrices.push_back(it.value().value.toMatrix());
     }

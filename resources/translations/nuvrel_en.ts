@@ -9780,6 +9780,10 @@ Modified: %5</source>
             <source>Nuvrel project - %1</source>
             <translation type="unfinished" />
         </message>
+            <message>
+            <source>%1 is not a project file: its content is not a project description</source>
+            <translation>%1 is not a project file: its content is not a project description</translation>
+        </message>
     </context>
     <context>
         <name>NVRPythonConsole</name>
@@ -10311,6 +10315,30 @@ Raw Data Preview:
         <message>
             <source>A cell of '%1' takes a number.</source>
             <translation type="unfinished" />
+        </message>
+            <message>
+            <source>&apos;%1&apos; no longer exists in the workspace: this is its last value, and it cannot be edited.</source>
+            <translation>&apos;%1&apos; no longer exists in the workspace: this is its last value, and it cannot be edited.</translation>
+        </message>
+            <message>
+            <source>The edit of &apos;%1&apos; was not kept: a command is running. Edit again when it has finished.</source>
+            <translation>The edit of &apos;%1&apos; was not kept: a command is running. Edit again when it has finished.</translation>
+        </message>
+            <message>
+            <source>The edit of &apos;%1&apos; was not kept: a logical value cannot be NaN.</source>
+            <translation>The edit of &apos;%1&apos; was not kept: a logical value cannot be NaN.</translation>
+        </message>
+            <message>
+            <source>The edit of &apos;%1&apos; was not kept: its workspace is gone.</source>
+            <translation>The edit of &apos;%1&apos; was not kept: its workspace is gone.</translation>
+        </message>
+            <message>
+            <source>The edit of &apos;%1&apos; was not kept: the variable changed in the workspace. Its value now is shown.</source>
+            <translation>The edit of &apos;%1&apos; was not kept: the variable changed in the workspace. Its value now is shown.</translation>
+        </message>
+            <message>
+            <source>Variable Viewer - %1 (no longer in the workspace)</source>
+            <translation>Variable Viewer - %1 (no longer in the workspace)</translation>
         </message>
     </context>
     <context>
@@ -11035,6 +11063,10 @@ Raw Data Preview:
         <message>
             <source>目标函数在初始点返回未定义的值(NaN或Inf)，%1无法继续</source>
             <translation>The objective function returns undefined values (NaN or Inf) at the initial point; %1 cannot continue</translation>
+        </message>
+            <message>
+            <source>&apos;%1&apos; is not a function: give a function handle such as @(x) x^2 - 2, or a text holding one</source>
+            <translation>&apos;%1&apos; is not a function: give a function handle such as @(x) x^2 - 2, or a text holding one</translation>
         </message>
     </context>
     <context>

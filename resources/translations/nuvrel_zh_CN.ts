@@ -9909,6 +9909,10 @@ Modified: %5</source>
             <source>Nuvrel project - %1</source>
             <translation>Nuvrel工程项目 - %1</translation>
         </message>
+            <message>
+            <source>%1 is not a project file: its content is not a project description</source>
+            <translation>%1 不是项目文件：其内容不是项目描述</translation>
+        </message>
     </context>
     <context>
         <name>NVRPythonConsole</name>
@@ -10458,6 +10462,30 @@ Raw Data Preview:
         <message>
             <source>A cell of '%1' takes a number.</source>
             <translation>'%1' 的单元格只接受数字。</translation>
+        </message>
+            <message>
+            <source>&apos;%1&apos; no longer exists in the workspace: this is its last value, and it cannot be edited.</source>
+            <translation>“%1”已不在工作区中：显示的是它的最后一个值，不能编辑。</translation>
+        </message>
+            <message>
+            <source>The edit of &apos;%1&apos; was not kept: a command is running. Edit again when it has finished.</source>
+            <translation>对“%1”的编辑未保存：有命令正在运行。请在其结束后重新编辑。</translation>
+        </message>
+            <message>
+            <source>The edit of &apos;%1&apos; was not kept: a logical value cannot be NaN.</source>
+            <translation>对“%1”的编辑未保存：逻辑值不能是 NaN。</translation>
+        </message>
+            <message>
+            <source>The edit of &apos;%1&apos; was not kept: its workspace is gone.</source>
+            <translation>对“%1”的编辑未保存：其工作区已不存在。</translation>
+        </message>
+            <message>
+            <source>The edit of &apos;%1&apos; was not kept: the variable changed in the workspace. Its value now is shown.</source>
+            <translation>对“%1”的编辑未保存：该变量已在工作区中改变，现显示其当前值。</translation>
+        </message>
+            <message>
+            <source>Variable Viewer - %1 (no longer in the workspace)</source>
+            <translation>变量查看器 - %1（已不在工作区中）</translation>
         </message>
     </context>
     <context>
@@ -11182,6 +11210,10 @@ Raw Data Preview:
         <message>
             <source>目标函数在初始点返回未定义的值(NaN或Inf)，%1无法继续</source>
             <translation>目标函数在初始点返回未定义的值(NaN或Inf)，%1无法继续</translation>
+        </message>
+            <message>
+            <source>&apos;%1&apos; is not a function: give a function handle such as @(x) x^2 - 2, or a text holding one</source>
+            <translation>“%1”不是函数：请给出函数句柄（如 @(x) x^2 - 2）或包含函数句柄的文本</translation>
         </message>
     </context>
     <context>

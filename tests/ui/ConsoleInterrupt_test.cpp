@@ -254,8 +254,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LongLine{"A = eye(8000); for k = 1:100000, z = issymmetric(A); end"},
                       // The symmetry pass, then one factorisation of seconds.
                       LongLine{"z = isposdef(2 * eye(8000));", "z"},
-                      // Each try of the line search evaluates 1.6e7 values.
-                      LongLine{"v = rand(1, 16000000); z = fgoalattain(v, 3);", "z"},
+                      // Each try of the simplex search works over 1.6e7 values.
+                      LongLine{"v = rand(1, 16000000); z = fminsearch(@(x) sum((v - x).^2), 0);", "z"},
                       // A third of a million peaks, each kept one compared with all before it.
                       LongLine{"z = findpeaks(rand(1, 1000000), 'minpeakdistance', 2);", "z"},
                       // Rows mirrored block by block, for a row and for a column.

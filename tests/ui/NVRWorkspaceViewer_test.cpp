@@ -333,7 +333,7 @@ TEST(WorkspacePanel, ChangedVariableKeepsItsRowWithNewTexts)
     store.addStringVariable(QStringLiteral("v"), QStringLiteral("hi"));
     ASSERT_EQ(w.itemFor(QStringLiteral("v")), row);
     EXPECT_EQ(row->text(1), NVRWorkspaceViewer::typeText(2));
-    EXPECT_EQ(row->text(2), QStringLiteral("1x1"));
+    EXPECT_EQ(row->text(2), QStringLiteral("1x2"));
     EXPECT_EQ(row->text(3), QStringLiteral("\"hi\""));
 
     store.setVariable(QStringLiteral("v"), StructType,

@@ -1,4 +1,5 @@
 #pragma once
+#include <QRegularExpression>
 // Shared pieces of the statistics, signal and symbolic command tests: the
 // recording console of the file command tests, and readers of the stored
 // results.
@@ -66,9 +67,15 @@ inline Stored secondOutput(RecordingConsole& console, const char* line)
     QString call = QString::fromUtf8(line).trimmed();
     const int blank = call.indexOf(QLatin1Char(' '));
     const int open = call.indexOf(QLatin1Char('('));
-    if (blank > 0 && (open < 0 || blank < open))
-        call = call.left(blank) + QLatin1Char('(')
-               + call.mid(blank + 1).split(QLatin1Char(' '), Qt::SkipEmptyParts).join(QStringLiteral(", ")) + QLatin1Char(')');
+    if (blank > 0 && (open < 0 || blank < open)) {
+        // A word of command syntax is a text: 'high' in `butter 3 0.5 high`.
+        QStringList words = call.mid(blank + 1).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        static const QRegularExpression word(QStringLiteral("^[A-Za-z_]\\w*$"));
+        for (QString& w : words)
+            if (word.match(w).hasMatch())
+                w = QLatin1Char('\'') + w + QLatin1Char('\'');
+        call = call.left(blank) + QLatin1Char('(') + words.join(QStringLiteral(", ")) + QLatin1Char(')');
+    }
     NVRExpressionEvaluator evaluator(&console.workspace);
     const EvaluationResult r = evaluator.evaluate(QStringLiteral("[nvr_first, nvr_second] = ") + call);
     EXPECT_EQ(r.status, Success) << line << ": " << r.errorMessage.toStdString();
