@@ -166,6 +166,8 @@ Result spread(NVRExpressionEvaluator& ev, const Args& args, const char* name, bo
     const Messages text = messagesOf(name);
     const QString weightMessage = QCoreApplication::translate("ReductionBuiltins", "%1权重参数必须是0、1或非负权重向量").arg(QString::fromLatin1(name));
     ReductionOptions o;
+    // A text spreads as its row of character codes.
+    o.textAsCodes = true;
     Result failure;
     if (!o.read(ev, args, 3, text.arity, text.data, &failure) || !o.readDim(ev, 2, text.dim, &failure))
         return failure;
@@ -353,6 +355,7 @@ Result ReductionBuiltins::evaluateMedian(NVRExpressionEvaluator& ev, const Args&
 Result ReductionBuiltins::evaluateMode(NVRExpressionEvaluator& ev, const Args& args)
 {
     ReductionOptions o;
+    o.textAsCodes = true;
     Result failure;
     if (!o.read(ev, args, 2, QCoreApplication::translate("ReductionBuiltins", "mode函数需要1-2个参数"), QCoreApplication::translate("ReductionBuiltins", "mode输入必须是数值或矩阵"), &failure)
         || !o.readDim(ev, 1, QCoreApplication::translate("ReductionBuiltins", "维度必须是1或2"), &failure))

@@ -39,6 +39,10 @@ NVR_VALUE_TABLE(Reductions,
     ValueCase{"mean([1 2 3], 1)", {{1, 2, 3}}},
     // A text is its row of character codes.
     ValueCase{"mean('abc')", {{98}}},
+    // numpy: np.std([97, 98, 100], ddof=1), np.var(..., ddof=1); the mode of the codes.
+    ValueCase{"std('abd')", {{1.5275252316519468}}},
+    ValueCase{"var('abd')", {{2.3333333333333335}}},
+    ValueCase{"mode('abca')", {{97}}},
     ValueCase{"mean([])", {{kNaN}}},
     ValueCase{"mean([1 NaN 3], 'omitnan')", {{2}}},
     ValueCase{"median(" M_ ")", {{5, 4.5, 5}}},

@@ -37,6 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"sort('hello')", {}, {"ans = \"ehllo\""}},
         Case{"c = ['<' sort('cba') '>']", {}, {"c = \"<abc>\""}},
         Case{"n = numel(sort('hello')) + sum('ab')", {}, {"n = 200"}, {{"n", {200}}}},
+        Case{"v = var('abd') * 3 + mode('abca')", {}, {"v = 104"}, {{"v", {104}}}},
         // A given format is applied to the row as sprintf applies it.
         Case{"t = num2str([1 2 3], '%d,')", {}, {"t = \"1,2,3,\""}},
         Case{"num2str([1 2 3], '%d,')", {}, {"ans = \"1,2,3,\""}},
