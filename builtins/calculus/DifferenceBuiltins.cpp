@@ -1,6 +1,8 @@
 #include "builtins/calculus/DifferenceBuiltins.h"
 
 #include "builtins/statistics/StatisticsData.h"
+#include "core/EvaluatorResults.h"
+#include "core/Int32Values.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/ParallelElements.h"
 
@@ -247,6 +249,8 @@ Result DifferenceBuiltins::evaluateDiff(NVRExpressionEvaluator& ev, const Args& 
         if (!isNearInteger(order, &n, 0.0) || n < 0)
             return makeResult(ArgumentError, message);
     }
+    // Differences of int32 values are int32, each order saturated.
+    const bool int32 = x.isInt32();
     int dim = StatisticsData::firstNonSingleton(x);
     if (args.size() == 3) {
         if (!StatisticsData::readDimension(ev, args.at(2), QCoreApplication::translate("DifferenceBuiltins", "维度必须是1或2"), &dim, &failure))
@@ -262,6 +266,8 @@ Result DifferenceBuiltins::evaluateDiff(NVRExpressionEvaluator& ev, const Args& 
         }
         if (!x.isNDArray() && ((dim == 1 && x.cols() == 1) || (dim == 2 && x.rows() == 1))) {
             x = vectorDifference(x);
+            if (int32)
+                Int32Values::saturateMany(x.eigen().data(), x.eigen().size());
             continue;
         }
         // Written once, straight from the operand's shared elements, a
@@ -278,7 +284,11 @@ Result DifferenceBuiltins::evaluateDiff(NVRExpressionEvaluator& ev, const Args& 
             }
         });
         x = NVRMatrixDouble(std::move(d));
+        if (int32)
+            Int32Values::saturateMany(x.eigen().data(), x.eigen().size());
     }
+    if (int32)
+        return valueResult(Int32Values::fromMatrix(std::move(x)));
     return StatisticsData::valueResult(std::move(x));
 }
 

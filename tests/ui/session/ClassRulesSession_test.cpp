@@ -38,6 +38,9 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"c = class(cumsum(int32([1 2 3])))", {}, {kInt32}},
         Case{"s = cumsum(int32([1 2 3]))", {}, {}, {{"s", {1, 3, 6}, 1, 3}}},
         Case{"c = class(fix(int32(7)) * 2)", {}, {kInt32}},
+        Case{"c = class(diff(int32([1 5 2])))", {}, {kInt32}},
+        // Each order of differences saturates in int32.
+        Case{"d = diff(int32([-2147483648 2147483647 0]), 2)", {}, {}, {{"d", {-2147483648.0}, 1, 1}}},
         // int32 through the colon operator and for.
         Case{"k = int32(1):int32(3)", {}, {}, {{"k", {1, 2, 3}, 1, 3}}},
         Case{"c = class(int32(1):int32(3))", {}, {kInt32}},
