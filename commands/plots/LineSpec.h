@@ -5,7 +5,7 @@
 
 #include <vector>
 
-// The one reader of the language's line specifications ('r--o', 'pr',
+// The one reader of the language's line specs ('r--o', 'pr',
 // 'black', ':square') and the tables behind it: every colour (long name
 // and short letter), every marker (letter and long name) and every line
 // style. Property values ('Color', 'red'; 'Marker', 'p') are read from the
@@ -36,7 +36,7 @@ public:
         QVariant color; // [r, g, b]
     };
 
-    // False (with the reason) when `spec` is not a line specification: each
+    // False (with the reason) when `spec` is not a line spec: each
     // part at most once, long names in any letter case.
     static bool read(const QString& spec, Parts* out, QString* error);
 
