@@ -54,7 +54,11 @@ bool CallArguments::holdsText(const QString& text)
 {
     if (const EvaluationResult* value = runningValue(text))
         return value->valueType == StringType || CompactText::isText(value->value);
-    const QString t = text.trimmed();
+    return isQuotedLiteral(text.trimmed());
+}
+
+bool CallArguments::isQuotedLiteral(const QString& t)
+{
     return t.size() >= 2 && ((t.startsWith(u'\'') && t.endsWith(u'\'')) || (t.startsWith(u'"') && t.endsWith(u'"')));
 }
 

@@ -38,6 +38,8 @@ public:
     // Whether the argument is a text: a quoted literal, or an argument of
     // the running call whose value is a text.
     static bool holdsText(const QString& text);
+    // Whether the trimmed text is one literal in single or double quotes.
+    static bool isQuotedLiteral(const QString& trimmed);
 
     // Whether the argument is the empty matrix that stands for a skipped
     // argument: typed as [] or an argument of the running call whose value

@@ -133,7 +133,7 @@ QString unquote(const QString& text)
             return value->value.toString();
     }
     const QString t = text.trimmed();
-    if (t.size() >= 2 && ((t.startsWith(u'\'') && t.endsWith(u'\'')) || (t.startsWith(u'"') && t.endsWith(u'"'))))
+    if (CallArguments::isQuotedLiteral(t))
         return t.mid(1, t.size() - 2);
     return t;
 }
