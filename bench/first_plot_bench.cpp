@@ -9,8 +9,8 @@
 // process, so each "first" is really the session's first.
 //
 //   build/bench/first_plot_bench [--row=N]
-#include "app/HugePageMemory.h"
-#include "app/NVRHooks.h"
+#include "BenchWindow.h"
+#include "FreshProcessRows.h"
 #include "commands/CommandRegistry.h"
 #include "ui/FigureWindows.h"
 #include "ui/MainWindow.h"
@@ -23,12 +23,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QLoggingCategory>
 #include <QMdiSubWindow>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTabWidget>
-#include <QThread>
 
 #include <cstdio>
 #include <functional>
@@ -39,16 +36,6 @@ namespace {
 constexpr double kFirstPlotBudgetMs = 500.0;
 constexpr int kStandMs = 3000;
 constexpr int kLaterPlots = 3;
-
-void runEvents(int ms)
-{
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(2);
-    }
-}
 
 // Milliseconds from the start of `act` until the condition holds (a typed
 // line may draw before it returns); negative after a minute.
@@ -102,7 +89,7 @@ double startToWindow()
 double firstCommandPlot()
 {
     auto window = openWindow(nullptr);
-    runEvents(kStandMs);
+    FreshProcessRows::runEvents(kStandMs);
     return timeUntil([&] { window->mainConsole()->submitLine(QStringLiteral("plot(1:10)")); },
                      [&] { return drawn(*window, 1, QString()); });
 }
@@ -120,7 +107,7 @@ double plotAtOnce()
 double laterCommandPlot()
 {
     auto window = openWindow(nullptr);
-    runEvents(kStandMs);
+    FreshProcessRows::runEvents(kStandMs);
     if (timeUntil([&] { window->mainConsole()->submitLine(QStringLiteral("plot(1:10)")); },
                   [&] { return drawn(*window, 1, QString()); }) < 0)
         return -1.0;
@@ -156,14 +143,14 @@ double consolePlot(MainWindow& window)
 double firstConsolePlot()
 {
     auto window = openWindow(nullptr);
-    runEvents(kStandMs);
+    FreshProcessRows::runEvents(kStandMs);
     return consolePlot(*window);
 }
 
 double laterConsolePlot()
 {
     auto window = openWindow(nullptr);
-    runEvents(kStandMs);
+    FreshProcessRows::runEvents(kStandMs);
     if (consolePlot(*window) < 0)
         return -1.0;
     double total = 0;
@@ -179,7 +166,7 @@ double laterConsolePlot()
 double firstScriptFigure()
 {
     auto window = openWindow(nullptr);
-    runEvents(kStandMs);
+    FreshProcessRows::runEvents(kStandMs);
     NVRCodeEditorDebug* editor = window->createEditorTab(QStringLiteral("python"));
     editor->setPlainText(QStringLiteral("import matplotlib.pyplot as plt\nplt.plot([1, 4, 2])\nplt.show()\n"));
     window->tabWidget()->addTab(editor, QStringLiteral("walk.py"));
@@ -215,21 +202,14 @@ const Row kRows[] = {
 
 int main(int argc, char** argv)
 {
-    HugePageMemory::restartWithHugePages(argv);
-    qputenv("QT_QPA_PLATFORM", "offscreen");
     QStandardPaths::setTestModeEnabled(true);
-    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
-    NVRHooks::installAll();
-    QApplication app(argc, argv);
-    NVRHooks::installAll();
+    const auto app = BenchWindow::startApplication(argc, argv, QStringLiteral("*.debug=false"));
     const int rows = int(sizeof(kRows) / sizeof(kRows[0]));
-    const QString rowArg = QStringLiteral("--row=");
-    for (const QString& arg : QCoreApplication::arguments()) {
-        if (!arg.startsWith(rowArg))
-            continue;
-        const int k = arg.mid(rowArg.size()).toInt();
-        if (k < 0 || k >= rows)
-            return 2;
+    if (!FreshProcessRows::isChild()) {
+        std::printf("%-32s %10s %10s\n", "what", "ms", "budget");
+        std::fflush(stdout);
+    }
+    const int over = FreshProcessRows::run(rows, [](int k) {
         CommandRegistry::instance().initialize();
         const Row& row = kRows[k];
         const double ms = row.time();
@@ -241,18 +221,10 @@ int main(int argc, char** argv)
         else
             std::printf("%-32s %10.1f\n", row.what, ms);
         std::fflush(stdout);
-        return bad ? 1 : 0;
-    }
-    std::printf("%-32s %10s %10s\n", "what", "ms", "budget");
-    std::fflush(stdout);
-    int over = 0;
-    for (int k = 0; k < rows; ++k) {
-        QProcess one;
-        one.setProcessChannelMode(QProcess::ForwardedOutputChannel);
-        one.start(QCoreApplication::applicationFilePath(), {rowArg + QString::number(k)});
-        one.waitForFinished(180000);
-        over += one.exitStatus() != QProcess::NormalExit || one.exitCode() != 0;
-    }
+        return !bad;
+    }, 180000);
+    if (FreshProcessRows::isChild())
+        return over;
     std::printf("%d of %d rows over budget or without a picture\n", over, rows);
     return over == 0 ? 0 : 1;
 }

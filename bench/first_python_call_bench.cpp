@@ -7,18 +7,15 @@
 // times it until the answer is shown.
 //
 //   build/bench/first_python_call_bench [--row=N]
-#include "app/HugePageMemory.h"
-#include "app/NVRHooks.h"
+#include "BenchWindow.h"
+#include "FreshProcessRows.h"
 #include "commands/CommandRegistry.h"
 #include "ui/MainWindow.h"
 #include "ui/NVRConsoleWidget.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QLoggingCategory>
-#include <QProcess>
 #include <QStandardPaths>
-#include <QThread>
 
 #include <cstdio>
 #include <memory>
@@ -40,16 +37,6 @@ const Row kRows[] = {
 constexpr double kBudgetMs = 50.0;
 constexpr int kOpenMs = 5000;
 
-void runEvents(int ms)
-{
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(2);
-    }
-}
-
 // Milliseconds from typing the line to the answer on screen; negative when
 // it did not come within a minute.
 double timeFirstLine(const Row& row)
@@ -57,7 +44,7 @@ double timeFirstLine(const Row& row)
     auto window = std::make_unique<MainWindow>();
     window->resize(1280, 800);
     window->show();
-    runEvents(kOpenMs);
+    FreshProcessRows::runEvents(kOpenMs);
     NVRConsoleWidget* console = window->mainConsole();
     const qsizetype before = console->outputText().size();
     QElapsedTimer t;
@@ -69,7 +56,7 @@ double timeFirstLine(const Row& row)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
     }
     const double ms = double(t.nsecsElapsed()) / 1e6;
-    runEvents(300);
+    FreshProcessRows::runEvents(300);
     return ms;
 }
 
@@ -77,21 +64,14 @@ double timeFirstLine(const Row& row)
 
 int main(int argc, char** argv)
 {
-    HugePageMemory::restartWithHugePages(argv);
-    qputenv("QT_QPA_PLATFORM", "offscreen");
     QStandardPaths::setTestModeEnabled(true);
-    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
-    NVRHooks::installAll();
-    QApplication app(argc, argv);
-    NVRHooks::installAll();
+    const auto app = BenchWindow::startApplication(argc, argv, QStringLiteral("*.debug=false"));
     const int rows = int(sizeof(kRows) / sizeof(kRows[0]));
-    const QString rowArg = QStringLiteral("--row=");
-    for (const QString& arg : QCoreApplication::arguments()) {
-        if (!arg.startsWith(rowArg))
-            continue;
-        const int k = arg.mid(rowArg.size()).toInt();
-        if (k < 0 || k >= rows)
-            return 2;
+    if (!FreshProcessRows::isChild()) {
+        std::printf("%-32s %-28s %10s %10s\n", "first Python call", "typed line", "ms", "budget");
+        std::fflush(stdout);
+    }
+    const int over = FreshProcessRows::run(rows, [](int k) {
         CommandRegistry::instance().initialize();
         const Row& row = kRows[k];
         const double ms = timeFirstLine(row);
@@ -101,18 +81,10 @@ int main(int argc, char** argv)
         else
             std::printf("%-32s %-28s %10.1f %10.0f%s\n", row.what, row.line, ms, kBudgetMs, bad ? "  over" : "");
         std::fflush(stdout);
-        return bad ? 1 : 0;
-    }
-    std::printf("%-32s %-28s %10s %10s\n", "first Python call", "typed line", "ms", "budget");
-    std::fflush(stdout);
-    int over = 0;
-    for (int k = 0; k < rows; ++k) {
-        QProcess one;
-        one.setProcessChannelMode(QProcess::ForwardedOutputChannel);
-        one.start(QCoreApplication::applicationFilePath(), {rowArg + QString::number(k)});
-        one.waitForFinished(120000);
-        over += one.exitStatus() != QProcess::NormalExit || one.exitCode() != 0;
-    }
+        return !bad;
+    }, 120000);
+    if (FreshProcessRows::isChild())
+        return over;
     std::printf("%d of %d first calls over %.0f ms\n", over, rows, kBudgetMs);
     return 0;
 }
