@@ -122,6 +122,20 @@ bool WorkspaceFilesController::saveToFile(const QString& path)
     return true;
 }
 
+// The question before a save or an export that would leave values out:
+// `question` has %1 skipped, %2 total, %3 the list and %4 the rest.
+bool WorkspaceFilesController::askToLeaveOut(const QString& title, const QString& question, int total,
+                                             const QStringList& skipped)
+{
+    const auto answer = QMessageBox::question(m_window, title,
+                                              question.arg(skipped.size())
+                                                  .arg(total)
+                                                  .arg(listed(skipped))
+                                                  .arg(total - static_cast<int>(skipped.size())),
+                                              QMessageBox::Save | QMessageBox::Cancel, QMessageBox::Cancel);
+    return answer == QMessageBox::Save;
+}
+
 // Asked before anything is written: a save that leaves values out is the
 // user's choice, never a surprise found after loading.
 bool WorkspaceFilesController::confirmPartialSave(int total, const QStringList& skipped)
@@ -132,16 +146,10 @@ bool WorkspaceFilesController::confirmPartialSave(int total, const QStringList& 
                                                .arg(listed(skipped)));
         return false;
     }
-    const auto answer = QMessageBox::question(
-        m_window, tr("Save Workspace"),
-        tr("%1 of the %2 variables cannot be saved in a workspace file and would be left out:\n%3\n\n"
-           "Save the other %4 variables without them?")
-            .arg(skipped.size())
-            .arg(total)
-            .arg(listed(skipped))
-            .arg(total - static_cast<int>(skipped.size())),
-        QMessageBox::Save | QMessageBox::Cancel, QMessageBox::Cancel);
-    return answer == QMessageBox::Save;
+    return askToLeaveOut(tr("Save Workspace"),
+                         tr("%1 of the %2 variables cannot be saved in a workspace file and would be left out:\n%3\n\n"
+                            "Save the other %4 variables without them?"),
+                         total, skipped);
 }
 
 void WorkspaceFilesController::loadWithDialog()
@@ -245,16 +253,10 @@ bool WorkspaceFilesController::exportToMat(const QString& path)
     // An export that leaves values out is asked for first, as a save is.
     if (!skipped.isEmpty()) {
         const int total = static_cast<int>(entries.size() + skipped.size());
-        const auto answer = QMessageBox::question(
-            m_window, tr("Export to MAT"),
-            tr("%1 of the %2 variables cannot be written to a MAT file and would be left out:\n%3\n\n"
-               "Export the other %4 variables without them?")
-                .arg(skipped.size())
-                .arg(total)
-                .arg(listed(skipped))
-                .arg(entries.size()),
-            QMessageBox::Save | QMessageBox::Cancel, QMessageBox::Cancel);
-        if (answer != QMessageBox::Save) {
+        if (!askToLeaveOut(tr("Export to MAT"),
+                           tr("%1 of the %2 variables cannot be written to a MAT file and would be left out:\n%3\n\n"
+                              "Export the other %4 variables without them?"),
+                           total, skipped)) {
             m_statusBar->showMessage(tr("⚠ Nothing exported"), 10000);
             return false;
         }

@@ -55,6 +55,7 @@ private:
     NVRConsoleWidget* mainConsole() const { return m_hooks.mainConsole(); }
     void reportMatExport(int count, const QString& path, bool ok, const QString& error, const QStringList& skipped);
     bool confirmPartialSave(int total, const QStringList& skipped);
+    bool askToLeaveOut(const QString& title, const QString& question, int total, const QStringList& skipped);
 
     QWidget* m_window;
     QPointer<NVRWorkspaceViewer> m_workspace;
