@@ -1,0 +1,492 @@
+#include "core/SyntaxExpressionParser.h"
+
+namespace {
+
+using Kind = SyntaxLexer::Kind;
+
+const QString kUnbalanced = QStringLiteral("unbalanced or unexpected parenthesis or bracket.");
+const QString kIncomplete = QStringLiteral("the expression is incomplete.");
+const QString kUnclosedText = QStringLiteral("the quoted text is not closed.");
+const QString kBraces = QStringLiteral("Cell arrays are not supported: values in braces { } cannot be made or used.");
+
+// The binary levels below unary, lowest first; the range level reads itself.
+constexpr int kRangeLevel = 5;
+constexpr int kLevels = 8;
+
+bool isKeyword(QStringView w)
+{
+    static const char* const words[] = {"if", "elseif", "else", "end", "for", "parfor", "while", "switch", "case",
+                                        "otherwise", "try", "catch", "break", "continue", "return", "function",
+                                        "endif", "endwhile", "endfor", "endswitch", "endtry"};
+    for (const char* k : words)
+        if (w == QLatin1String(k))
+            return true;
+    return false;
+}
+
+} // namespace
+
+QString SyntaxError::describe() const
+{
+    return QStringLiteral("Parse error at line %1, column %2: %3").arg(line).arg(column).arg(message);
+}
+
+const SyntaxLexer::Token& SyntaxCursor::peek(int ahead) const
+{
+    const size_t k = static_cast<size_t>(at + ahead);
+    return tokens[std::min(k, tokens.size() - 1)];
+}
+
+QStringView SyntaxCursor::tokenText(int index) const
+{
+    const SyntaxLexer::Token& t = tokens[static_cast<size_t>(index)];
+    return text.mid(t.offset, t.length);
+}
+
+bool SyntaxCursor::isOperator(int index, const char* op) const
+{
+    return tokens[static_cast<size_t>(index)].kind == Kind::Operator && tokenText(index) == QLatin1String(op);
+}
+
+bool SyntaxCursor::isOpen(int index, char bracket) const
+{
+    const SyntaxLexer::Token& t = tokens[static_cast<size_t>(index)];
+    return t.kind == Kind::Open && text[t.offset] == QLatin1Char(bracket);
+}
+
+bool SyntaxCursor::isClose(int index, char bracket) const
+{
+    const SyntaxLexer::Token& t = tokens[static_cast<size_t>(index)];
+    return t.kind == Kind::Close && text[t.offset] == QLatin1Char(bracket);
+}
+
+bool SyntaxCursor::endsStatement(int index) const
+{
+    const Kind k = tokens[static_cast<size_t>(index)].kind;
+    return k == Kind::Comma || k == Kind::Semicolon || k == Kind::Newline || k == Kind::End;
+}
+
+SourceRange SyntaxCursor::range(int index) const
+{
+    const SyntaxLexer::Token& t = tokens[static_cast<size_t>(index)];
+    return SourceRange{t.offset, t.length, t.line, t.column};
+}
+
+SourceRange SyntaxCursor::span(int firstToken) const
+{
+    SourceRange r = range(firstToken);
+    const int lastToken = std::max(firstToken, at - 1);
+    const SyntaxLexer::Token& last = tokens[static_cast<size_t>(lastToken)];
+    r.length = last.offset + last.length - r.offset;
+    return r;
+}
+
+int SyntaxCursor::fail(int index, const QString& message)
+{
+    if (!error.failed) {
+        const SyntaxLexer::Token& t = tokens[static_cast<size_t>(index)];
+        error = SyntaxError{true, t.offset, t.line, t.column, message};
+    }
+    return -1;
+}
+
+int SyntaxCursor::failUnexpected(int index)
+{
+    const SyntaxLexer::Token& t = tokens[static_cast<size_t>(index)];
+    switch (t.kind) {
+    case Kind::End:
+    case Kind::Newline:
+    case Kind::Comma:
+    case Kind::Semicolon:
+        return fail(index, kIncomplete);
+    case Kind::Close:
+    case Kind::Open:
+        return fail(index, text[t.offset] == u'}' || text[t.offset] == u'{' ? kBraces : kUnbalanced);
+    case Kind::Text:
+        if (t.unclosed)
+            return fail(index, kUnclosedText);
+        break;
+    default:
+        break;
+    }
+    return fail(index, QStringLiteral("unexpected '%1'.").arg(tokenText(index)));
+}
+
+bool SyntaxExpressionParser::isBinaryOperator(QStringView op)
+{
+    return !op.isEmpty() && op != u"~" && op != u"!" && op != u"@" && op != u"=" && op != u".";
+}
+
+int SyntaxExpressionParser::expression()
+{
+    return binary(0);
+}
+
+int SyntaxExpressionParser::binaryLevel(int index) const
+{
+    const SyntaxLexer::Token& t = c.tokens[static_cast<size_t>(index)];
+    if (t.kind != Kind::Operator)
+        return -1;
+    const QStringView op = c.tokenText(index);
+    if (op == u"||")
+        return 0;
+    if (op == u"&&")
+        return 1;
+    if (op == u"|")
+        return 2;
+    if (op == u"&")
+        return 3;
+    if (op == u"==" || op == u"~=" || op == u"!=" || op == u"<" || op == u"<=" || op == u">" || op == u">=")
+        return 4;
+    if (op == u":")
+        return kRangeLevel;
+    if (op == u"+" || op == u"-")
+        return 6;
+    if (op == u"*" || op == u"/" || op == u"\\" || op == u".*" || op == u"./" || op == u".\\")
+        return 7;
+    return -1;
+}
+
+int SyntaxExpressionParser::node(SyntaxKind kind, int startToken, int first, int second)
+{
+    SyntaxTree& t = *c.tree;
+    const int n = t.add(kind, c.span(startToken));
+    t.append(n, first);
+    if (second >= 0)
+        t.append(n, second);
+    return n;
+}
+
+int SyntaxExpressionParser::leaf(SyntaxKind kind)
+{
+    const int n = c.tree->add(kind, c.range(c.at));
+    ++c.at;
+    return n;
+}
+
+int SyntaxExpressionParser::binary(int level)
+{
+    if (level == kRangeLevel)
+        return range();
+    if (level >= kLevels)
+        return unary();
+    const int start = c.at;
+    int left = binary(level + 1);
+    while (left >= 0 && binaryLevel(c.at) == level) {
+        const int op = c.at;
+        // `[1 -2]`: a sign after a blank and before an operand starts an element.
+        if (inMatrix() && level == 6 && c.peek().blankBefore && !c.peek(1).blankBefore)
+            break;
+        ++c.at;
+        const int right = binary(level + 1);
+        if (right < 0)
+            return -1;
+        left = node(SyntaxKind::Binary, start, left, right);
+        c.tree->setText(left, c.tokens[static_cast<size_t>(op)].offset, c.tokens[static_cast<size_t>(op)].length);
+    }
+    return left;
+}
+
+int SyntaxExpressionParser::range()
+{
+    const int start = c.at;
+    int first = binary(kRangeLevel + 1);
+    std::vector<int> parts{first};
+    while (first >= 0 && c.isOperator(c.at, ":")) {
+        ++c.at;
+        const int next = binary(kRangeLevel + 1);
+        if (next < 0)
+            return -1;
+        parts.push_back(next);
+        if (parts.size() == 3) {
+            const int r = node(SyntaxKind::Range, start, parts[0], parts[1]);
+            c.tree->append(r, parts[2]);
+            parts = {r};
+        }
+    }
+    if (parts.size() == 2)
+        return node(SyntaxKind::Range, start, parts[0], parts[1]);
+    return parts[0];
+}
+
+int SyntaxExpressionParser::unary()
+{
+    const QStringView op = c.tokenText(c.at);
+    if (c.peek().kind == Kind::Operator && (op == u"-" || op == u"+" || op == u"~" || op == u"!")) {
+        const int start = c.at++;
+        const int operand = unary();
+        if (operand < 0)
+            return -1;
+        const int n = node(SyntaxKind::Unary, start, operand);
+        c.tree->setText(n, c.tokens[static_cast<size_t>(start)].offset, 1);
+        return n;
+    }
+    return power();
+}
+
+int SyntaxExpressionParser::power()
+{
+    const int start = c.at;
+    int left = postfix();
+    while (left >= 0 && (c.isOperator(c.at, "^") || c.isOperator(c.at, ".^"))) {
+        const int op = c.at++;
+        const int right = powerOperand();
+        if (right < 0)
+            return -1;
+        left = node(SyntaxKind::Binary, start, left, right);
+        c.tree->setText(left, c.tokens[static_cast<size_t>(op)].offset, c.tokens[static_cast<size_t>(op)].length);
+    }
+    return left;
+}
+
+// The right side of ^: signs apply to the operand alone (2^-1^2 is (2^-1)^2).
+int SyntaxExpressionParser::powerOperand()
+{
+    const QStringView op = c.tokenText(c.at);
+    if (c.peek().kind == Kind::Operator && (op == u"-" || op == u"+" || op == u"~" || op == u"!")) {
+        const int start = c.at++;
+        const int operand = powerOperand();
+        if (operand < 0)
+            return -1;
+        const int n = node(SyntaxKind::Unary, start, operand);
+        c.tree->setText(n, c.tokens[static_cast<size_t>(start)].offset, 1);
+        return n;
+    }
+    return postfix();
+}
+
+int SyntaxExpressionParser::postfix()
+{
+    const int start = c.at;
+    int n = primary();
+    while (n >= 0) {
+        const SyntaxLexer::Token& t = c.peek();
+        const bool spaced = inMatrix() && t.blankBefore;
+        if (c.isOpen(c.at, '(') && !spaced) {
+            n = arguments(n, start);
+        } else if (t.kind == Kind::Operator && c.tokenText(c.at) == u"." && !spaced) {
+            n = field(n, start);
+        } else if (t.kind == Kind::Transpose) {
+            ++c.at;
+            n = node(SyntaxKind::Postfix, start, n);
+            c.tree->setText(n, t.offset, t.length);
+        } else if (c.isOpen(c.at, '{') && !spaced) {
+            return c.fail(c.at, kBraces);
+        } else {
+            break;
+        }
+    }
+    return n;
+}
+
+int SyntaxExpressionParser::arguments(int callee, int start)
+{
+    ++c.at;
+    const int call = node(SyntaxKind::Index, start, callee);
+    m_contexts.push_back(Context::Arguments);
+    if (!c.isClose(c.at, ')')) {
+        for (;;) {
+            const int argument = expression();
+            if (argument < 0)
+                return -1;
+            c.tree->append(call, argument);
+            if (c.peek().kind != Kind::Comma)
+                break;
+            ++c.at;
+        }
+    }
+    m_contexts.pop_back();
+    return expect(')', call);
+}
+
+int SyntaxExpressionParser::field(int object, int start)
+{
+    ++c.at;
+    if (c.peek().kind == Kind::Name) {
+        const int n = node(SyntaxKind::Field, start, object);
+        c.tree->setText(n, c.peek().offset, c.peek().length);
+        ++c.at;
+        c.tree->extend(n, c.range(c.at - 1));
+        return n;
+    }
+    if (!c.isOpen(c.at, '('))
+        return c.failUnexpected(c.at);
+    ++c.at;
+    m_contexts.push_back(Context::Paren);
+    const int name = expression();
+    m_contexts.pop_back();
+    if (name < 0)
+        return -1;
+    return expect(')', node(SyntaxKind::DynamicField, start, object, name));
+}
+
+// Takes the closing bracket of the node just read and widens its range.
+int SyntaxExpressionParser::expect(char bracket, int result)
+{
+    if (result < 0)
+        return -1;
+    if (!c.isClose(c.at, bracket))
+        return c.fail(c.at, c.isClose(c.at, '}') ? kBraces : kUnbalanced);
+    c.tree->extend(result, c.range(c.at));
+    ++c.at;
+    return result;
+}
+
+bool SyntaxExpressionParser::inIndex() const
+{
+    for (const Context k : m_contexts)
+        if (k == Context::Arguments)
+            return true;
+    return false;
+}
+
+int SyntaxExpressionParser::primary()
+{
+    const SyntaxLexer::Token& t = c.peek();
+    const QStringView word = c.tokenText(c.at);
+    switch (t.kind) {
+    case Kind::Number:
+        return leaf(SyntaxKind::Number);
+    case Kind::Text: {
+        if (t.unclosed)
+            return c.fail(c.at, kUnclosedText);
+        const bool doubled = word.front() == u'"';
+        const int n = leaf(SyntaxKind::Text);
+        c.tree->node(n).doubleQuoted = doubled;
+        return n;
+    }
+    case Kind::Name:
+        if (word == u"end" && inIndex())
+            return leaf(SyntaxKind::End);
+        if (isKeyword(word))
+            return c.failUnexpected(c.at);
+        return leaf(SyntaxKind::Name);
+    case Kind::Open:
+        if (word == u"[")
+            return matrix();
+        if (word == u"{")
+            return c.fail(c.at, kBraces);
+        {
+            const int start = c.at++;
+            m_contexts.push_back(Context::Paren);
+            const int inner = expression();
+            m_contexts.pop_back();
+            return inner < 0 ? -1 : expect(')', node(SyntaxKind::Group, start, inner));
+        }
+    case Kind::Operator:
+        if (word == u"@")
+            return handle();
+        // A lone ':' as an index: x(:), x(:, 1).
+        if (word == u":" && !m_contexts.empty() && m_contexts.back() == Context::Arguments
+            && (c.peek(1).kind == Kind::Comma || c.isClose(c.at + 1, ')')))
+            return leaf(SyntaxKind::Colon);
+        return c.failUnexpected(c.at);
+    default:
+        return c.failUnexpected(c.at);
+    }
+}
+
+// Whether the token after a blank starts a new element of a matrix.
+bool SyntaxExpressionParser::startsElement(int index) const
+{
+    return c.tokens[static_cast<size_t>(index)].blankBefore;
+}
+
+int SyntaxExpressionParser::matrix()
+{
+    const int start = c.at++;
+    const bool tildeAllowed = start == m_tildeMatrix;
+    const int m = c.tree->add(SyntaxKind::Matrix, c.range(start));
+    m_contexts.push_back(Context::Matrix);
+    int row = -1;
+    bool afterElement = false;
+    bool afterComma = false;
+    for (;;) {
+        const SyntaxLexer::Token& t = c.peek();
+        if (c.isClose(c.at, ']'))
+            break;
+        if (t.kind == Kind::End || t.kind == Kind::Close)
+            return c.fail(c.at, c.isClose(c.at, '}') ? kBraces : kUnbalanced);
+        if (t.kind == Kind::Comma) {
+            if (!afterElement)
+                return c.failUnexpected(c.at);
+            afterElement = false;
+            afterComma = true;
+            ++c.at;
+            continue;
+        }
+        if (t.kind == Kind::Semicolon || t.kind == Kind::Newline) {
+            // A line break after a comma only continues the row.
+            if (t.kind == Kind::Semicolon || !afterComma)
+                row = -1;
+            afterElement = false;
+            afterComma = t.kind == Kind::Newline && afterComma;
+            ++c.at;
+            continue;
+        }
+        if (afterElement && !startsElement(c.at))
+            return c.failUnexpected(c.at);
+        if (row < 0) {
+            row = c.tree->add(SyntaxKind::Row, c.range(c.at));
+            c.tree->append(m, row);
+        }
+        const int element = matrixElement(tildeAllowed);
+        if (element < 0)
+            return -1;
+        c.tree->append(row, element);
+        c.tree->extend(row, c.tree->node(element).range);
+        afterElement = true;
+        afterComma = false;
+    }
+    m_contexts.pop_back();
+    return expect(']', m);
+}
+
+int SyntaxExpressionParser::matrixElement(bool tildeAllowed)
+{
+    const int next = c.at + 1;
+    if (tildeAllowed && (c.isOperator(c.at, "~") || c.isOperator(c.at, "!"))
+        && (c.tokens[static_cast<size_t>(next)].kind == Kind::Comma || c.isClose(next, ']'))) {
+        m_tildeSeen = true;
+        return leaf(SyntaxKind::Tilde);
+    }
+    return expression();
+}
+
+// @name, or @(parameters) body.
+int SyntaxExpressionParser::handle()
+{
+    const int start = c.at++;
+    if (c.peek().kind == Kind::Name && !isKeyword(c.tokenText(c.at))) {
+        const int n = c.tree->add(SyntaxKind::NamedHandle, c.range(start));
+        c.tree->setText(n, c.peek().offset, c.peek().length);
+        ++c.at;
+        c.tree->extend(n, c.range(c.at - 1));
+        return n;
+    }
+    if (!c.isOpen(c.at, '('))
+        return c.failUnexpected(c.at);
+    ++c.at;
+    const int h = c.tree->add(SyntaxKind::AnonymousHandle, c.range(start));
+    while (!c.isClose(c.at, ')')) {
+        if (c.peek().kind == Kind::Name && !isKeyword(c.tokenText(c.at)))
+            c.tree->append(h, leaf(SyntaxKind::Name));
+        else if (c.isOperator(c.at, "~"))
+            c.tree->append(h, leaf(SyntaxKind::Tilde));
+        else
+            return c.failUnexpected(c.at);
+        if (c.peek().kind == Kind::Comma)
+            ++c.at;
+        else if (!c.isClose(c.at, ')'))
+            return c.fail(c.at, kUnbalanced);
+    }
+    ++c.at;
+    m_contexts.push_back(Context::Paren);
+    const int body = expression();
+    m_contexts.pop_back();
+    if (body < 0)
+        return -1;
+    c.tree->append(h, body);
+    c.tree->extend(h, c.tree->node(body).range);
+    return h;
+}

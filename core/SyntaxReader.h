@@ -1,0 +1,70 @@
+#pragma once
+
+#include "core/SyntaxExpressionParser.h"
+#include "core/SyntaxTree.h"
+
+#include <QString>
+
+// One reading: the tree, or the first syntax error.
+struct SyntaxReading {
+    SyntaxTree tree;
+    SyntaxError error;
+    bool ok() const { return !error.failed; }
+};
+
+// The one reader of the language as users type it: a typed line, a list, a
+// block, a whole script or a handle body, read by one lexer (SyntaxLexer)
+// and one recursive-descent parser into one SyntaxTree.
+//
+// Statements end at ',', ';' (which suppresses the display) and line breaks
+// outside brackets. A statement is a block (if, for/parfor, while, switch,
+// try, each closed by `end`), a loop word, an assignment (to a name, an
+// index or field chain, or `[a, ~] = ...`), command syntax, or an
+// expression. Command syntax is a name, a blank and a word that does not
+// start with `=`, `(`, or a binary operator followed by a blank or the
+// statement's end (`hold on`, `format long`, `clear x y`, `x -1`; not
+// `x = 1`, `x - 1`, `f (1)`); its words are cut at blanks outside brackets.
+// `\ A b`, `/ A b` and a statement opening a quote that never closes are
+// command syntax too. Braces are refused: no route reads cell arrays.
+class SyntaxReader {
+public:
+    static SyntaxReading readScript(const QString& text);
+    // A typed line reads as a script: it may hold lists and whole blocks.
+    static SyntaxReading readLine(const QString& text) { return readScript(text); }
+    // A text that must be one block (`for k = 1:3, s = s + k; end`).
+    static SyntaxReading readBlock(const QString& text);
+    // The body of a handle: one expression.
+    static SyntaxReading readExpression(const QString& text);
+
+private:
+    enum class Word : char { None, If, Elseif, Else, End, For, While, Switch, Case, Otherwise, Try, Catch,
+                             Break, Continue, Return };
+    using Words = unsigned;
+
+    explicit SyntaxReader(SyntaxReading* reading);
+    static Words bit(Word w) { return 1u << static_cast<unsigned>(w); }
+    Word keyword(int index) const;
+    int list(Words stops, int opener);
+    int endStatement(int statement);
+    int statement();
+    int simple();
+    int command();
+    int operatorCommand();
+    bool commandShape() const;
+    int expressionStatement(int start);
+    bool isTarget(int node) const;
+    int assignment(int start, int target, bool targets);
+    int block();
+    int ifBlock(int start);
+    int forBlock(int start);
+    int whileBlock(int start);
+    int switchBlock(int start);
+    int tryBlock(int start);
+    int headEnd(int result);
+    int body(int parent, Words stops, int opener);
+    int finish(int block, int start);
+
+    SyntaxReading* m_reading;
+    SyntaxCursor m_cursor;
+    SyntaxCursor& c;
+};
