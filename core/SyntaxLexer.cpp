@@ -7,7 +7,7 @@ using Token = SyntaxLexer::Token;
 
 bool isBlank(QChar c)
 {
-    return c == u' ' || c == u'\t' || c == u'\r';
+    return c == u' ' || c == u'\t';
 }
 
 bool isDigit(QChar c)
@@ -165,7 +165,9 @@ std::vector<SyntaxLexer::Token> SyntaxLexer::tokens(QStringView t)
         if (isBlank(c)) {
             blank = true;
             ++i;
-        } else if (c == u'\n') {
+        } else if (c == u'\r' && i + 1 < t.size() && t[i + 1] == u'\n') {
+            ++i;
+        } else if (c == u'\n' || c == u'\r') {
             push(Kind::Newline, i + 1);
             newLine(i - 1);
         } else if (c == u'%') {

@@ -310,13 +310,11 @@ int SyntaxReader::block()
     }
 }
 
-// A head (condition, range, subject, case value) ends its statement.
+// A head (condition, range, subject, case value) ends where its expression
+// does: the body may follow without a separator (`if x -1 r = 1; end` tests
+// x - 1, `if x (2) r = 1; end` tests x(2)).
 int SyntaxReader::headEnd(int result)
 {
-    if (result < 0)
-        return -1;
-    if (!c.endsStatement(c.at))
-        return c.failUnexpected(c.at);
     return result;
 }
 
