@@ -5,6 +5,7 @@
 // command syntax exactly where the window does. One case per test source.
 #include "StatementHarvest.h"
 
+#include "core/EvaluatorScan.h"
 #include "core/SyntaxReader.h"
 #include "core/TypedBlock.h"
 #include "language/LineShape.h"
@@ -108,6 +109,12 @@ private:
             if (command != (n.kind == SyntaxKind::CommandSyntax))
                 differences << QStringLiteral("«%1»: command syntax %2, the reader %3")
                                    .arg(typed, command ? "yes" : "no", SyntaxTree::kindName(n.kind));
+            const bool assigns = !command && EvaluatorScan::topLevelAssignPos(typed) >= 0;
+            if (!command && assigns != (n.kind == SyntaxKind::Assignment || n.kind == SyntaxKind::MultiAssignment))
+                differences << QStringLiteral("«%1»: assignment %2, the reader %3")
+                                   .arg(typed, assigns ? "yes" : "no", SyntaxTree::kindName(n.kind));
+            if (assigns && typed.startsWith(QLatin1Char('[')) != (n.kind == SyntaxKind::MultiAssignment))
+                differences << QStringLiteral("«%1»: several outputs differ").arg(typed);
             if (b.statement.suppressed != n.suppressed)
                 differences << QStringLiteral("«%1»: ';' differs").arg(typed);
             return;
@@ -153,6 +160,39 @@ private:
             list(b.bodies.at(static_cast<int>(k)), lists[k]);
     }
 
+public:
+    // Every matrix of the tree cut into the rows and elements the text
+    // evaluator's splitter finds (one-line matrices: it reads no comments).
+    void matrices(int node)
+    {
+        if (node < 0)
+            return;
+        const SyntaxNode& n = t.node(node);
+        if (n.kind == SyntaxKind::Matrix) {
+            const QString typed = t.typed(node).toString();
+            QList<QStringList> rows;
+            if (!typed.contains(QLatin1Char('\n')) && !typed.contains(QLatin1Char('%'))
+                && EvaluatorScan::splitMatrixRows(typed.mid(1, typed.size() - 2), &rows)) {
+                QStringList split;
+                for (const QStringList& row : rows)
+                    split << row.join(QStringLiteral(" | "));
+                QStringList read;
+                for (const int row : t.children(node)) {
+                    QStringList elements;
+                    for (const int e : t.children(row))
+                        elements << t.typed(e).toString();
+                    read << elements.join(QStringLiteral(" | "));
+                }
+                if (split != read)
+                    differences << QStringLiteral("«%1»: rows %2, the reader %3")
+                                       .arg(typed, split.join(QStringLiteral(" ; ")), read.join(QStringLiteral(" ; ")));
+            }
+        }
+        for (int c = n.first; c >= 0; c = t.node(c).next)
+            matrices(c);
+    }
+
+private:
     const SyntaxTree& t;
 };
 
@@ -190,6 +230,7 @@ TEST_P(HarvestedTexts, ReaderAgreesWithTheProgram)
             continue;
         Comparison comparison(r.tree);
         comparison.list(blocks, r.tree.root());
+        comparison.matrices(r.tree.root());
         for (const QString& d : comparison.differences)
             problems << QStringLiteral("«%1»: %2").arg(text, d);
     }
