@@ -3,26 +3,15 @@
 namespace {
 
 using Kind = SyntaxLexer::Kind;
+using Op = SyntaxLexer::Op;
 
 const QString kUnbalanced = QStringLiteral("unbalanced or unexpected parenthesis or bracket.");
 const QString kIncomplete = QStringLiteral("the expression is incomplete.");
 const QString kUnclosedText = QStringLiteral("the quoted text is not closed.");
 const QString kBraces = QStringLiteral("Cell arrays are not supported: values in braces { } cannot be made or used.");
 
-// The binary levels below unary, lowest first; the range level reads itself.
+// The binary levels below unary, lowest first (|| is 0, * / 7).
 constexpr int kRangeLevel = 5;
-constexpr int kLevels = 8;
-
-bool isKeyword(QStringView w)
-{
-    static const char* const words[] = {"if", "elseif", "else", "end", "for", "parfor", "while", "switch", "case",
-                                        "otherwise", "try", "catch", "break", "continue", "return", "function",
-                                        "endif", "endwhile", "endfor", "endswitch", "endtry"};
-    for (const char* k : words)
-        if (w == QLatin1String(k))
-            return true;
-    return false;
-}
 
 } // namespace
 
@@ -41,11 +30,6 @@ QStringView SyntaxCursor::tokenText(int index) const
 {
     const SyntaxLexer::Token& t = tokens[static_cast<size_t>(index)];
     return text.mid(t.offset, t.length);
-}
-
-bool SyntaxCursor::isOperator(int index, const char* op) const
-{
-    return tokens[static_cast<size_t>(index)].kind == Kind::Operator && tokenText(index) == QLatin1String(op);
 }
 
 bool SyntaxCursor::isOpen(int index, char bracket) const
@@ -112,9 +96,9 @@ int SyntaxCursor::failUnexpected(int index)
     return fail(index, QStringLiteral("unexpected '%1'.").arg(tokenText(index)));
 }
 
-bool SyntaxExpressionParser::isBinaryOperator(QStringView op)
+bool SyntaxExpressionParser::isBinaryOperator(Op op)
 {
-    return !op.isEmpty() && op != u"~" && op != u"!" && op != u"@" && op != u"=" && op != u".";
+    return op != Op::None && op != Op::Not && op != Op::At && op != Op::Assign && op != Op::Dot;
 }
 
 int SyntaxExpressionParser::expression()
@@ -124,27 +108,28 @@ int SyntaxExpressionParser::expression()
 
 int SyntaxExpressionParser::binaryLevel(int index) const
 {
-    const SyntaxLexer::Token& t = c.tokens[static_cast<size_t>(index)];
-    if (t.kind != Kind::Operator)
-        return -1;
-    const QStringView op = c.tokenText(index);
-    if (op == u"||")
-        return 0;
-    if (op == u"&&")
-        return 1;
-    if (op == u"|")
-        return 2;
-    if (op == u"&")
-        return 3;
-    if (op == u"==" || op == u"~=" || op == u"!=" || op == u"<" || op == u"<=" || op == u">" || op == u">=")
-        return 4;
-    if (op == u":")
-        return kRangeLevel;
-    if (op == u"+" || op == u"-")
-        return 6;
-    if (op == u"*" || op == u"/" || op == u"\\" || op == u".*" || op == u"./" || op == u".\\")
-        return 7;
-    return -1;
+    switch (c.tokens[static_cast<size_t>(index)].op) {
+    case Op::OrOr: return 0;
+    case Op::AndAnd: return 1;
+    case Op::Or: return 2;
+    case Op::And: return 3;
+    case Op::Equal:
+    case Op::NotEqual:
+    case Op::Less:
+    case Op::LessEqual:
+    case Op::Greater:
+    case Op::GreaterEqual: return 4;
+    case Op::Colon: return kRangeLevel;
+    case Op::Plus:
+    case Op::Minus: return 6;
+    case Op::Times:
+    case Op::Divide:
+    case Op::LeftDivide:
+    case Op::ElementTimes:
+    case Op::ElementDivide:
+    case Op::ElementLeftDivide: return 7;
+    default: return -1;
+    }
 }
 
 int SyntaxExpressionParser::node(SyntaxKind kind, int startToken, int first, int second)
@@ -164,20 +149,24 @@ int SyntaxExpressionParser::leaf(SyntaxKind kind)
     return n;
 }
 
-int SyntaxExpressionParser::binary(int level)
+// Precedence climbing over the binary levels: operators of a level group
+// from the left; the range level gathers its 2 or 3 parts.
+int SyntaxExpressionParser::binary(int minLevel)
 {
-    if (level == kRangeLevel)
-        return range();
-    if (level >= kLevels)
-        return unary();
     const int start = c.at;
-    int left = binary(level + 1);
-    while (left >= 0 && binaryLevel(c.at) == level) {
-        const int op = c.at;
-        // `[1 -2]`: a sign after a blank and before an operand starts an element.
-        if (inMatrix() && level == 6 && c.peek().blankBefore && !c.peek(1).blankBefore)
+    int left = unary();
+    while (left >= 0) {
+        const int level = binaryLevel(c.at);
+        if (level < minLevel)
             break;
-        ++c.at;
+        // `[1 -2]`: a sign after a blank and before an operand starts an element.
+        if (level == 6 && inMatrix() && c.peek().blankBefore && !c.peek(1).blankBefore)
+            break;
+        if (level == kRangeLevel) {
+            left = range(start, left);
+            continue;
+        }
+        const int op = c.at++;
         const int right = binary(level + 1);
         if (right < 0)
             return -1;
@@ -187,32 +176,33 @@ int SyntaxExpressionParser::binary(int level)
     return left;
 }
 
-int SyntaxExpressionParser::range()
+// first:last or first:step:last from the ':' after first; a:b:c:d is (a:b:c):d.
+int SyntaxExpressionParser::range(int start, int first)
 {
-    const int start = c.at;
-    int first = binary(kRangeLevel + 1);
-    std::vector<int> parts{first};
-    while (first >= 0 && c.isOperator(c.at, ":")) {
+    int parts[3] = {first, -1, -1};
+    int count = 1;
+    while (c.isOperator(c.at, Op::Colon)) {
         ++c.at;
         const int next = binary(kRangeLevel + 1);
         if (next < 0)
             return -1;
-        parts.push_back(next);
-        if (parts.size() == 3) {
+        parts[count++] = next;
+        if (count == 3) {
             const int r = node(SyntaxKind::Range, start, parts[0], parts[1]);
             c.tree->append(r, parts[2]);
-            parts = {r};
+            parts[0] = r;
+            count = 1;
         }
     }
-    if (parts.size() == 2)
+    if (count == 2)
         return node(SyntaxKind::Range, start, parts[0], parts[1]);
     return parts[0];
 }
 
 int SyntaxExpressionParser::unary()
 {
-    const QStringView op = c.tokenText(c.at);
-    if (c.peek().kind == Kind::Operator && (op == u"-" || op == u"+" || op == u"~" || op == u"!")) {
+    const Op op = c.peek().op;
+    if (op == Op::Minus || op == Op::Plus || op == Op::Not) {
         const int start = c.at++;
         const int operand = unary();
         if (operand < 0)
@@ -228,7 +218,7 @@ int SyntaxExpressionParser::power()
 {
     const int start = c.at;
     int left = postfix();
-    while (left >= 0 && (c.isOperator(c.at, "^") || c.isOperator(c.at, ".^"))) {
+    while (left >= 0 && (c.isOperator(c.at, Op::Power) || c.isOperator(c.at, Op::ElementPower))) {
         const int op = c.at++;
         const int right = powerOperand();
         if (right < 0)
@@ -242,8 +232,8 @@ int SyntaxExpressionParser::power()
 // The right side of ^: signs apply to the operand alone (2^-1^2 is (2^-1)^2).
 int SyntaxExpressionParser::powerOperand()
 {
-    const QStringView op = c.tokenText(c.at);
-    if (c.peek().kind == Kind::Operator && (op == u"-" || op == u"+" || op == u"~" || op == u"!")) {
+    const Op op = c.peek().op;
+    if (op == Op::Minus || op == Op::Plus || op == Op::Not) {
         const int start = c.at++;
         const int operand = powerOperand();
         if (operand < 0)
@@ -264,7 +254,7 @@ int SyntaxExpressionParser::postfix()
         const bool spaced = inMatrix() && t.blankBefore;
         if (c.isOpen(c.at, '(') && !spaced) {
             n = arguments(n, start);
-        } else if (t.kind == Kind::Operator && c.tokenText(c.at) == u"." && !spaced) {
+        } else if (t.op == Op::Dot && !spaced) {
             n = field(n, start);
         } else if (t.kind == Kind::Transpose) {
             ++c.at;
@@ -343,28 +333,27 @@ bool SyntaxExpressionParser::inIndex() const
 int SyntaxExpressionParser::primary()
 {
     const SyntaxLexer::Token& t = c.peek();
-    const QStringView word = c.tokenText(c.at);
     switch (t.kind) {
     case Kind::Number:
         return leaf(SyntaxKind::Number);
     case Kind::Text: {
         if (t.unclosed)
             return c.fail(c.at, kUnclosedText);
-        const bool doubled = word.front() == u'"';
+        const bool doubled = c.text[t.offset] == u'"';
         const int n = leaf(SyntaxKind::Text);
         c.tree->node(n).doubleQuoted = doubled;
         return n;
     }
     case Kind::Name:
-        if (word == u"end" && inIndex())
+        if (t.keyword == SyntaxLexer::Keyword::End && t.length == 3 && inIndex())
             return leaf(SyntaxKind::End);
-        if (isKeyword(word))
+        if (t.keyword != SyntaxLexer::Keyword::None)
             return c.failUnexpected(c.at);
         return leaf(SyntaxKind::Name);
     case Kind::Open:
-        if (word == u"[")
+        if (c.isOpen(c.at, '['))
             return matrix();
-        if (word == u"{")
+        if (c.isOpen(c.at, '{'))
             return c.fail(c.at, kBraces);
         {
             const int start = c.at++;
@@ -374,10 +363,10 @@ int SyntaxExpressionParser::primary()
             return inner < 0 ? -1 : expect(')', node(SyntaxKind::Group, start, inner));
         }
     case Kind::Operator:
-        if (word == u"@")
+        if (t.op == Op::At)
             return handle();
         // A lone ':' as an index: x(:), x(:, 1).
-        if (word == u":" && !m_contexts.empty() && m_contexts.back() == Context::Arguments
+        if (t.op == Op::Colon && !m_contexts.empty() && m_contexts.back() == Context::Arguments
             && (c.peek(1).kind == Kind::Comma || c.isClose(c.at + 1, ')')))
             return leaf(SyntaxKind::Colon);
         return c.failUnexpected(c.at);
@@ -445,7 +434,7 @@ int SyntaxExpressionParser::matrix()
 int SyntaxExpressionParser::matrixElement(bool tildeAllowed)
 {
     const int next = c.at + 1;
-    if (tildeAllowed && (c.isOperator(c.at, "~") || c.isOperator(c.at, "!"))
+    if (tildeAllowed && c.isOperator(c.at, Op::Not)
         && (c.tokens[static_cast<size_t>(next)].kind == Kind::Comma || c.isClose(next, ']'))) {
         m_tildeSeen = true;
         return leaf(SyntaxKind::Tilde);
@@ -457,7 +446,7 @@ int SyntaxExpressionParser::matrixElement(bool tildeAllowed)
 int SyntaxExpressionParser::handle()
 {
     const int start = c.at++;
-    if (c.peek().kind == Kind::Name && !isKeyword(c.tokenText(c.at))) {
+    if (c.peek().kind == Kind::Name && !c.isKeyword(c.at)) {
         const int n = c.tree->add(SyntaxKind::NamedHandle, c.range(start));
         c.tree->setText(n, c.peek().offset, c.peek().length);
         ++c.at;
@@ -469,9 +458,9 @@ int SyntaxExpressionParser::handle()
     ++c.at;
     const int h = c.tree->add(SyntaxKind::AnonymousHandle, c.range(start));
     while (!c.isClose(c.at, ')')) {
-        if (c.peek().kind == Kind::Name && !isKeyword(c.tokenText(c.at)))
+        if (c.peek().kind == Kind::Name && !c.isKeyword(c.at))
             c.tree->append(h, leaf(SyntaxKind::Name));
-        else if (c.isOperator(c.at, "~"))
+        else if (c.isOperator(c.at, Op::Not))
             c.tree->append(h, leaf(SyntaxKind::Tilde));
         else
             return c.failUnexpected(c.at);

@@ -4,6 +4,7 @@
 #include "core/SyntaxTree.h"
 
 #include <QString>
+#include <QVarLengthArray>
 
 // A syntax error as a value: where (offset, 1-based line and column) and what,
 // in the language's terms.
@@ -27,7 +28,8 @@ struct SyntaxCursor {
 
     const SyntaxLexer::Token& peek(int ahead = 0) const;
     QStringView tokenText(int index) const;
-    bool isOperator(int index, const char* op) const;
+    bool isOperator(int index, SyntaxLexer::Op op) const { return tokens[static_cast<size_t>(index)].op == op; }
+    bool isKeyword(int index) const { return tokens[static_cast<size_t>(index)].keyword != SyntaxLexer::Keyword::None; }
     bool isOpen(int index, char bracket) const;
     bool isClose(int index, char bracket) const;
     // A comma, semicolon, line break or the text's end.
@@ -55,13 +57,13 @@ public:
     // A matrix whose elements may be '~' (the targets of `[~, i] = max(v)`).
     void allowTildeIn(int openToken) { m_tildeMatrix = openToken; }
     bool tildeSeen() const { return m_tildeSeen; }
-    static bool isBinaryOperator(QStringView op);
+    static bool isBinaryOperator(SyntaxLexer::Op op);
 
 private:
     enum class Context : char { Paren, Arguments, Matrix };
 
-    int binary(int level);
-    int range();
+    int binary(int minLevel);
+    int range(int start, int first);
     int unary();
     int power();
     int powerOperand();
@@ -81,7 +83,7 @@ private:
     int expect(char bracket, int result);
 
     SyntaxCursor& c;
-    std::vector<Context> m_contexts;
+    QVarLengthArray<Context, 32> m_contexts;
     int m_tildeMatrix = -1;
     bool m_tildeSeen = false;
 };

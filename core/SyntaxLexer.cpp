@@ -4,6 +4,8 @@ namespace {
 
 using Kind = SyntaxLexer::Kind;
 using Token = SyntaxLexer::Token;
+using Op = SyntaxLexer::Op;
+using Keyword = SyntaxLexer::Keyword;
 
 bool isBlank(QChar c)
 {
@@ -139,7 +141,12 @@ std::vector<SyntaxLexer::Token> SyntaxLexer::tokens(QStringView t)
     int lineStart = 0;
     bool blank = false;
     auto push = [&](Kind kind, int end, bool unclosed = false) {
-        out.push_back(Token{kind, blank, unclosed, i, end - i, line, i - lineStart + 1});
+        Token token{kind, Op::None, Keyword::None, blank, unclosed, i, end - i, line, i - lineStart + 1};
+        if (kind == Kind::Operator)
+            token.op = operatorOf(t.mid(i, end - i));
+        else if (kind == Kind::Name)
+            token.keyword = keywordOf(t.mid(i, end - i));
+        out.push_back(token);
         i = end;
         blank = false;
     };
@@ -209,4 +216,59 @@ std::vector<SyntaxLexer::Token> SyntaxLexer::tokens(QStringView t)
     }
     push(Kind::End, i);
     return out;
+}
+
+SyntaxLexer::Keyword SyntaxLexer::keywordOf(QStringView w)
+{
+    // Every word is lower case, two to nine letters long.
+    if (w.size() < 2 || w.size() > 9 || w[0] < u'b' || w[0] > u'w')
+        return Keyword::None;
+    struct Entry {
+        QStringView text;
+        Keyword keyword;
+    };
+    static const Entry words[] = {
+        {u"if", Keyword::If}, {u"elseif", Keyword::Elseif}, {u"else", Keyword::Else}, {u"end", Keyword::End},
+        {u"endif", Keyword::End}, {u"endwhile", Keyword::End}, {u"endfor", Keyword::End},
+        {u"endswitch", Keyword::End}, {u"endtry", Keyword::End}, {u"for", Keyword::For},
+        {u"parfor", Keyword::For}, {u"while", Keyword::While}, {u"switch", Keyword::Switch},
+        {u"case", Keyword::Case}, {u"otherwise", Keyword::Otherwise}, {u"try", Keyword::Try},
+        {u"catch", Keyword::Catch}, {u"break", Keyword::Break}, {u"continue", Keyword::Continue},
+        {u"return", Keyword::Return}, {u"function", Keyword::Function}};
+    for (const Entry& e : words)
+        if (e.text.size() == w.size() && e.text[0] == w[0] && e.text == w)
+            return e.keyword;
+    return Keyword::None;
+}
+
+SyntaxLexer::Op SyntaxLexer::operatorOf(QStringView op)
+{
+    const char16_t a = op[0].unicode();
+    const char16_t b = op.size() > 1 ? op[1].unicode() : 0;
+    switch (a) {
+    case '+': return Op::Plus;
+    case '-': return Op::Minus;
+    case '*': return Op::Times;
+    case '/': return Op::Divide;
+    case '\\': return Op::LeftDivide;
+    case '^': return Op::Power;
+    case '<': return b == '=' ? Op::LessEqual : Op::Less;
+    case '>': return b == '=' ? Op::GreaterEqual : Op::Greater;
+    case '&': return b == '&' ? Op::AndAnd : Op::And;
+    case '|': return b == '|' ? Op::OrOr : Op::Or;
+    case '~':
+    case '!': return b == '=' ? Op::NotEqual : Op::Not;
+    case '=': return b == '=' ? Op::Equal : Op::Assign;
+    case ':': return Op::Colon;
+    case '@': return Op::At;
+    case '.':
+        switch (b) {
+        case '*': return Op::ElementTimes;
+        case '/': return Op::ElementDivide;
+        case '\\': return Op::ElementLeftDivide;
+        case '^': return Op::ElementPower;
+        default: return Op::Dot;
+        }
+    default: return Op::None;
+    }
 }

@@ -31,8 +31,22 @@ public:
         End,        // past the last character
     };
 
+    // An operator token's meaning (~= and != are both NotEqual, ~ and ! Not).
+    enum class Op : unsigned char {
+        None, Plus, Minus, Times, Divide, LeftDivide, Power, ElementTimes, ElementDivide, ElementLeftDivide,
+        ElementPower, Equal, NotEqual, Less, LessEqual, Greater, GreaterEqual, And, Or, AndAnd, OrOr, Not,
+        Assign, Colon, At, Dot,
+    };
+    // A name that is a word of the language (endif ... endtry are End, parfor For).
+    enum class Keyword : unsigned char {
+        None, If, Elseif, Else, End, For, While, Switch, Case, Otherwise, Try, Catch, Break, Continue, Return,
+        Function,
+    };
+
     struct Token {
         Kind kind = Kind::End;
+        Op op = Op::None;
+        Keyword keyword = Keyword::None;
         bool blankBefore = false;
         bool unclosed = false;  // a text whose quote never closes
         int offset = 0;
@@ -45,4 +59,6 @@ public:
     static std::vector<Token> tokens(QStringView text);
     static bool isNameStart(QChar c);
     static bool isNamePart(QChar c);
+    static Keyword keywordOf(QStringView name);
+    static Op operatorOf(QStringView op);
 };

@@ -3,6 +3,7 @@
 namespace {
 
 using Kind = SyntaxLexer::Kind;
+using Op = SyntaxLexer::Op;
 
 const QString kNotClosed = QStringLiteral("the block is not closed with 'end'.");
 const QString kForHeader = QStringLiteral("invalid for-loop header.");
@@ -47,27 +48,6 @@ SyntaxReading SyntaxReader::readExpression(const QString& text)
     reading.tree.setRoot(e);
     reading.error = reader.c.error;
     return reading;
-}
-
-SyntaxReader::Word SyntaxReader::keyword(int index) const
-{
-    if (c.tokens[static_cast<size_t>(index)].kind != Kind::Name)
-        return Word::None;
-    const QStringView w = c.tokenText(index);
-    struct Entry {
-        const char* text;
-        Word word;
-    };
-    static const Entry words[] = {
-        {"if", Word::If}, {"elseif", Word::Elseif}, {"else", Word::Else}, {"end", Word::End},
-        {"endif", Word::End}, {"endwhile", Word::End}, {"endfor", Word::End}, {"endswitch", Word::End},
-        {"endtry", Word::End}, {"for", Word::For}, {"parfor", Word::For}, {"while", Word::While},
-        {"switch", Word::Switch}, {"case", Word::Case}, {"otherwise", Word::Otherwise}, {"try", Word::Try},
-        {"catch", Word::Catch}, {"break", Word::Break}, {"continue", Word::Continue}, {"return", Word::Return}};
-    for (const Entry& e : words)
-        if (w == QLatin1String(e.text))
-            return e.word;
-    return Word::None;
 }
 
 // Statements up to one of the stop words (left for the caller) or the text's
@@ -117,6 +97,7 @@ int SyntaxReader::statement()
     const int start = c.at;
     switch (keyword(start)) {
     case Word::None:
+    case Word::Function:
         return simple();
     case Word::If:
     case Word::For:
@@ -158,10 +139,9 @@ bool SyntaxReader::commandShape() const
     const int second = c.at + 1;
     if (c.endsStatement(second) || !c.tokens[static_cast<size_t>(second)].blankBefore)
         return false;
-    if (c.isOperator(second, "=") || c.isOpen(second, '('))
+    if (c.isOperator(second, Op::Assign) || c.isOpen(second, '('))
         return false;
-    if (c.tokens[static_cast<size_t>(second)].kind != Kind::Operator
-        || !SyntaxExpressionParser::isBinaryOperator(c.tokenText(second)))
+    if (!SyntaxExpressionParser::isBinaryOperator(c.tokens[static_cast<size_t>(second)].op))
         return true;
     return !(c.endsStatement(second + 1) || c.tokens[static_cast<size_t>(second + 1)].blankBefore);
 }
@@ -209,7 +189,7 @@ int SyntaxReader::operatorCommand()
     const int start = c.at;
     const SyntaxLexer::Token& first = c.peek();
     const QStringView word = c.tokenText(start);
-    const bool slash = first.kind == Kind::Operator && (word == u"\\" || word == u"/")
+    const bool slash = (first.op == Op::LeftDivide || first.op == Op::Divide)
                        && !c.endsStatement(start + 1) && c.peek(1).blankBefore;
     const bool quote = first.kind == Kind::Text && first.unclosed && word.front() == u'\'';
     if (!slash && !quote)
@@ -244,7 +224,7 @@ int SyntaxReader::expressionStatement(int start)
     const int e = expressions.expression();
     if (e < 0)
         return -1;
-    if (c.isOperator(c.at, "=")) {
+    if (c.isOperator(c.at, Op::Assign)) {
         const SyntaxNode& target = c.tree->node(e);
         if (target.kind == SyntaxKind::Matrix && target.count == 1) {
             for (int t = c.tree->node(target.first).first; t >= 0; t = c.tree->node(t).next)
@@ -374,7 +354,7 @@ int SyntaxReader::forBlock(int start)
     const bool parenthesised = c.isOpen(c.at, '(');
     if (parenthesised)
         ++c.at;
-    if (c.peek().kind != Kind::Name || keyword(c.at) != Word::None || !c.isOperator(c.at + 1, "="))
+    if (c.peek().kind != Kind::Name || keyword(c.at) != Word::None || !c.isOperator(c.at + 1, Op::Assign))
         return c.fail(start, kForHeader);
     c.tree->append(n, c.tree->add(SyntaxKind::Name, c.range(c.at)));
     c.at += 2;

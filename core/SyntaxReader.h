@@ -37,13 +37,12 @@ public:
     static SyntaxReading readExpression(const QString& text);
 
 private:
-    enum class Word : char { None, If, Elseif, Else, End, For, While, Switch, Case, Otherwise, Try, Catch,
-                             Break, Continue, Return };
+    using Word = SyntaxLexer::Keyword;
     using Words = unsigned;
 
     explicit SyntaxReader(SyntaxReading* reading);
     static Words bit(Word w) { return 1u << static_cast<unsigned>(w); }
-    Word keyword(int index) const;
+    Word keyword(int index) const { return c.tokens[static_cast<size_t>(index)].keyword; }
     int list(Words stops, int opener);
     int endStatement(int statement);
     int statement();
