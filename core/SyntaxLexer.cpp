@@ -31,7 +31,9 @@ int numberEnd(QStringView t, int i)
     int k = i;
     while (k < t.size() && isDigit(t[k]))
         ++k;
-    if (k < t.size() && t[k] == u'.' && !dotStartsOperator(t, k)) {
+    // `1...` is the number 1 and a continuation.
+    const bool continuation = k + 2 < t.size() && t[k + 1] == u'.' && t[k + 2] == u'.';
+    if (k < t.size() && t[k] == u'.' && !dotStartsOperator(t, k) && !continuation) {
         ++k;
         while (k < t.size() && isDigit(t[k]))
             ++k;
@@ -96,7 +98,10 @@ bool endsOperand(const std::vector<Token>& out, QStringView t)
     const Token& last = out.back();
     if (last.kind == Kind::Text)
         return !last.unclosed && t[last.offset] == u'"';
-    return last.kind == Kind::Name || last.kind == Kind::Number || last.kind == Kind::Transpose
+    // A word of the language other than `end` ends no operand (`case'a'`).
+    if (last.kind == Kind::Name)
+        return last.keyword == Keyword::None || last.keyword == Keyword::End;
+    return last.kind == Kind::Number || last.kind == Kind::Transpose
            || (last.kind == Kind::Close && t[last.offset] != u'}');
 }
 

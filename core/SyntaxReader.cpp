@@ -87,6 +87,19 @@ int SyntaxReader::endStatement(int statement)
         ++c.at;
         return statement;
     }
+    // A word closing or dividing the block may follow on the same line
+    // (`if a ~b end`); the list decides whether it belongs there.
+    switch (keyword(c.at)) {
+    case Word::End:
+    case Word::Else:
+    case Word::Elseif:
+    case Word::Case:
+    case Word::Otherwise:
+    case Word::Catch:
+        return statement;
+    default:
+        break;
+    }
     if (k == Kind::End)
         return statement;
     return c.failUnexpected(c.at);

@@ -31,6 +31,8 @@ public:
     static SyntaxReading readScript(const QString& text);
     // A typed line reads as a script: it may hold lists and whole blocks.
     static SyntaxReading readLine(const QString& text) { return readScript(text); }
+    // A list (`a = 1, b = 2; disp(a)`) is a script on one line.
+    static SyntaxReading readList(const QString& text) { return readScript(text); }
     // A text that must be one block (`for k = 1:3, s = s + k; end`).
     static SyntaxReading readBlock(const QString& text);
     // The body of a handle: one expression.

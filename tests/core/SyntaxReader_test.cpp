@@ -158,6 +158,13 @@ INSTANTIATE_TEST_SUITE_P(CommandSyntax, Reads, ::testing::ValuesIn(std::vector<R
     {"\\ A b", "\\ <A> <b>"},
     {"' A b", "' <A> <b>"},
     {"a @ b", "a <@> <b>"},
+    {"x ==1", "x <==1>"},
+    {"disp it's", "disp <it's>"},
+    {"disp 'abc", "disp <'abc>"},
+    {"clear all, x = 1", "clear <all>, x = 1"},
+    {"axis([0 1 0 1])", "axis([0, 1, 0, 1])"},
+    {"format long % digits", "format <long>"},
+    {"global a b", "global <a> <b>"},
 }), named);
 
 INSTANTIATE_TEST_SUITE_P(Blocks, Reads, ::testing::ValuesIn(std::vector<Row>{
@@ -172,6 +179,14 @@ INSTANTIATE_TEST_SUITE_P(Blocks, Reads, ::testing::ValuesIn(std::vector<Row>{
     {"try x = 1; catch, x = 2; end", "try, x = 1;, catch, x = 2;, end"},
     {"for k = 1:3, if k == 2, break, end, continue, end", "for k = (1:3), if (k == 2), break, end, continue, end"},
     {"if x, end; y = x(end)", "if x, end; y = x(end)"},
+    {"if x, y = x(end), end", "if x, y = x(end), end"},
+    {"while x([1 end]) > 0, x(end) = [], end", "while (x([1, end]) > 0), x(end) = [], end"},
+    {"switch s\n case'a'\n  y = 1;\nend", "switch s, case 'a', y = 1;, end"},
+    {"x = 1...\n + 2", "x = (1 + 2)"},
+    {"if x -1 r = 1; end", "if (x - 1), r = 1;, end"},
+    {"if x (2) r = 1; end", "if x(2), r = 1;, end"},
+    {"if a ~b end", "if a, (~b), end"},
+    {"x = ~y;", "x = (~y);"},
     {"return", "return"},
 }), named);
 

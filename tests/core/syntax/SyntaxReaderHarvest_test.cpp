@@ -39,10 +39,11 @@ const QSet<QString>& refusedWhenRun()
     return texts;
 }
 
-// A block whose body follows its head without a separator: the reader, as
-// the grammar path does, ends the head where its expression ends
-// (`if x -1 r = 1; end` tests x - 1); the window's block reader keeps the
-// body in the head, or finds no 'end' on a one-line block.
+// A block whose body follows its head, or whose closing word follows its
+// body, without a separator: the reader, as the grammar path does, ends the
+// head where its expression ends (`if x -1 r = 1; end` tests x - 1) and a
+// statement at a block word (`if a ~b end`); the window's block reader keeps
+// the body in the head, or finds no 'end' on a one-line block.
 const QSet<QString>& bodyAfterHead()
 {
     static const QSet<QString> texts = {
@@ -52,7 +53,8 @@ const QSet<QString>& bodyAfterHead()
         QStringLiteral("n = 3; c = 0; while n -1 n = n - 1; c = c + 1; end"),
         QStringLiteral("c = 0; for k = 1:2 +1 c = c + k; end"), QStringLiteral("if a b = 1; end"),
         QStringLiteral("for k = 1:3 s = k; end"), QStringLiteral("if a -b end"), QStringLiteral("if x (1) end"),
-        QStringLiteral("for i = 1:3 -x end"),
+        QStringLiteral("for i = 1:3 -x end"), QStringLiteral("if a ~b end"), QStringLiteral("if a else if b end end"),
+        QStringLiteral("if a [1, 2] end"), QStringLiteral("while a 'b' end"),
     };
     return texts;
 }
@@ -105,10 +107,24 @@ private:
                 differences << QStringLiteral("«%1»: a statement, the reader a %2").arg(typed, SyntaxTree::kindName(n.kind));
                 return;
             }
-            const bool command = LineShape::read(typed).kind == LineShape::Kind::Command;
+            const LineShape::Reading shape = LineShape::read(typed);
+            const bool command = shape.kind == LineShape::Kind::Command;
             if (command != (n.kind == SyntaxKind::CommandSyntax))
                 differences << QStringLiteral("«%1»: command syntax %2, the reader %3")
                                    .arg(typed, command ? "yes" : "no", SyntaxTree::kindName(n.kind));
+            if (command && n.kind == SyntaxKind::CommandSyntax) {
+                QStringList words;
+                for (const int w : t.children(node))
+                    words << t.text(w).toString();
+                if (t.text(node) != shape.name || words != shape.words)
+                    differences << QStringLiteral("«%1»: words %2 | %3, the reader %4 | %5")
+                                       .arg(typed, shape.name, shape.words.join(QLatin1Char('|')),
+                                            t.text(node).toString(), words.join(QLatin1Char('|')));
+            }
+            // A lone name is a name expression.
+            if (shape.kind == LineShape::Kind::Word
+                && (n.kind != SyntaxKind::ExpressionStatement || t.node(n.first).kind != SyntaxKind::Name))
+                differences << QStringLiteral("«%1»: a lone name, the reader %2").arg(typed, SyntaxTree::kindName(n.kind));
             const bool assigns = !command && EvaluatorScan::topLevelAssignPos(typed) >= 0;
             if (!command && assigns != (n.kind == SyntaxKind::Assignment || n.kind == SyntaxKind::MultiAssignment))
                 differences << QStringLiteral("«%1»: assignment %2, the reader %3")
