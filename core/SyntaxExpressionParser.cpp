@@ -5,96 +5,11 @@ namespace {
 using Kind = SyntaxLexer::Kind;
 using Op = SyntaxLexer::Op;
 
-const QString kUnbalanced = QStringLiteral("unbalanced or unexpected parenthesis or bracket.");
-const QString kIncomplete = QStringLiteral("the expression is incomplete.");
-const QString kUnclosedText = QStringLiteral("the quoted text is not closed.");
-const QString kBraces = QStringLiteral("Cell arrays are not supported: values in braces { } cannot be made or used.");
 
 // The binary levels below unary, lowest first (|| is 0, * / 7).
 constexpr int kRangeLevel = 5;
 
 } // namespace
-
-QString SyntaxError::describe() const
-{
-    return QStringLiteral("Parse error at line %1, column %2: %3").arg(line).arg(column).arg(message);
-}
-
-const SyntaxLexer::Token& SyntaxCursor::peek(int ahead) const
-{
-    const size_t k = static_cast<size_t>(at + ahead);
-    return tokens[std::min(k, tokens.size() - 1)];
-}
-
-QStringView SyntaxCursor::tokenText(int index) const
-{
-    const SyntaxLexer::Token& t = tokens[static_cast<size_t>(index)];
-    return text.mid(t.offset, t.length);
-}
-
-bool SyntaxCursor::isOpen(int index, char bracket) const
-{
-    const SyntaxLexer::Token& t = tokens[static_cast<size_t>(index)];
-    return t.kind == Kind::Open && text[t.offset] == QLatin1Char(bracket);
-}
-
-bool SyntaxCursor::isClose(int index, char bracket) const
-{
-    const SyntaxLexer::Token& t = tokens[static_cast<size_t>(index)];
-    return t.kind == Kind::Close && text[t.offset] == QLatin1Char(bracket);
-}
-
-bool SyntaxCursor::endsStatement(int index) const
-{
-    const Kind k = tokens[static_cast<size_t>(index)].kind;
-    return k == Kind::Comma || k == Kind::Semicolon || k == Kind::Newline || k == Kind::End;
-}
-
-SourceRange SyntaxCursor::range(int index) const
-{
-    const SyntaxLexer::Token& t = tokens[static_cast<size_t>(index)];
-    return SourceRange{t.offset, t.length, t.line, t.column};
-}
-
-SourceRange SyntaxCursor::span(int firstToken) const
-{
-    SourceRange r = range(firstToken);
-    const int lastToken = std::max(firstToken, at - 1);
-    const SyntaxLexer::Token& last = tokens[static_cast<size_t>(lastToken)];
-    r.length = last.offset + last.length - r.offset;
-    return r;
-}
-
-int SyntaxCursor::fail(int index, const QString& message)
-{
-    if (!error.failed) {
-        const SyntaxLexer::Token& t = tokens[static_cast<size_t>(index)];
-        error = SyntaxError{true, t.offset, t.line, t.column, message};
-    }
-    return -1;
-}
-
-int SyntaxCursor::failUnexpected(int index)
-{
-    const SyntaxLexer::Token& t = tokens[static_cast<size_t>(index)];
-    switch (t.kind) {
-    case Kind::End:
-    case Kind::Newline:
-    case Kind::Comma:
-    case Kind::Semicolon:
-        return fail(index, kIncomplete);
-    case Kind::Close:
-    case Kind::Open:
-        return fail(index, text[t.offset] == u'}' || text[t.offset] == u'{' ? kBraces : kUnbalanced);
-    case Kind::Text:
-        if (t.unclosed)
-            return fail(index, kUnclosedText);
-        break;
-    default:
-        break;
-    }
-    return fail(index, QStringLiteral("unexpected '%1'.").arg(tokenText(index)));
-}
 
 bool SyntaxExpressionParser::isBinaryOperator(Op op)
 {
@@ -261,7 +176,7 @@ int SyntaxExpressionParser::postfix()
             n = node(SyntaxKind::Postfix, start, n);
             c.tree->setText(n, t.offset, t.length);
         } else if (c.isOpen(c.at, '{') && !spaced) {
-            return c.fail(c.at, kBraces);
+            return c.failBraces(c.at);
         } else {
             break;
         }
@@ -316,7 +231,7 @@ int SyntaxExpressionParser::expect(char bracket, int result)
     if (result < 0)
         return -1;
     if (!c.isClose(c.at, bracket))
-        return c.fail(c.at, c.isClose(c.at, '}') ? kBraces : kUnbalanced);
+        return c.failUnbalanced(c.at);
     c.tree->extend(result, c.range(c.at));
     ++c.at;
     return result;
@@ -338,7 +253,7 @@ int SyntaxExpressionParser::primary()
         return leaf(SyntaxKind::Number);
     case Kind::Text: {
         if (t.unclosed)
-            return c.fail(c.at, kUnclosedText);
+            return c.failUnexpected(c.at);
         const bool doubled = c.text[t.offset] == u'"';
         const int n = leaf(SyntaxKind::Text);
         c.tree->node(n).doubleQuoted = doubled;
@@ -354,7 +269,7 @@ int SyntaxExpressionParser::primary()
         if (c.isOpen(c.at, '['))
             return matrix();
         if (c.isOpen(c.at, '{'))
-            return c.fail(c.at, kBraces);
+            return c.failBraces(c.at);
         {
             const int start = c.at++;
             m_contexts.push_back(Context::Paren);
@@ -395,7 +310,7 @@ int SyntaxExpressionParser::matrix()
         if (c.isClose(c.at, ']'))
             break;
         if (t.kind == Kind::End || t.kind == Kind::Close)
-            return c.fail(c.at, c.isClose(c.at, '}') ? kBraces : kUnbalanced);
+            return c.failUnbalanced(c.at);
         if (t.kind == Kind::Comma) {
             if (!afterElement)
                 return c.failUnexpected(c.at);
@@ -467,7 +382,7 @@ int SyntaxExpressionParser::handle()
         if (c.peek().kind == Kind::Comma)
             ++c.at;
         else if (!c.isClose(c.at, ')'))
-            return c.fail(c.at, kUnbalanced);
+            return c.failUnbalanced(c.at);
     }
     ++c.at;
     m_contexts.push_back(Context::Paren);

@@ -1,5 +1,8 @@
 #include "core/SyntaxReader.h"
 
+#include "core/SyntaxCommandReader.h"
+#include "core/SyntaxExpressionParser.h"
+
 namespace {
 
 using Kind = SyntaxLexer::Kind;
@@ -132,56 +135,15 @@ int SyntaxReader::statement()
     }
 }
 
+// Command syntax, or an assignment or expression.
 int SyntaxReader::simple()
 {
     const int start = c.at;
-    const SyntaxLexer::Token& first = c.peek();
-    if (first.kind == Kind::Operator || first.kind == Kind::Text)
-        if (const int n = operatorCommand(); n != -2)
-            return n;
-    if (first.kind == Kind::Name && commandShape())
-        return command();
-    return expressionStatement(start);
-}
-
-// Mirrors the window's rule for command syntax: after `name ` the next token
-// decides; `=`, `(`, or an operator followed by a blank (or nothing) make an
-// expression.
-bool SyntaxReader::commandShape() const
-{
-    const int second = c.at + 1;
-    if (c.endsStatement(second) || !c.tokens[static_cast<size_t>(second)].blankBefore)
-        return false;
-    if (c.isOperator(second, Op::Assign) || c.isOpen(second, '('))
-        return false;
-    if (!SyntaxExpressionParser::isBinaryOperator(c.tokens[static_cast<size_t>(second)].op))
-        return true;
-    return !(c.endsStatement(second + 1) || c.tokens[static_cast<size_t>(second + 1)].blankBefore);
-}
-
-int SyntaxReader::command()
-{
-    const int start = c.at++;
-    const int n = c.tree->add(SyntaxKind::CommandSyntax, c.range(start));
-    int depth = 0;
-    int word = -1;
-    for (;;) {
-        const SyntaxLexer::Token& t = c.peek();
-        if (t.kind == Kind::End || t.kind == Kind::Newline || (depth == 0 && c.endsStatement(c.at)))
-            break;
-        if (t.blankBefore && depth == 0)
-            word = -1;
-        if (word < 0) {
-            word = c.tree->add(SyntaxKind::Word, c.range(c.at));
-            c.tree->append(n, word);
-        }
-        c.tree->extend(word, c.range(c.at));
-        c.tree->setText(word, c.tree->node(word).range.offset, c.tree->node(word).range.length);
-        depth += t.kind == Kind::Open ? 1 : (t.kind == Kind::Close && depth > 0 ? -1 : 0);
-        ++c.at;
-    }
-    c.tree->node(n).range = c.span(start);
-    c.tree->setText(n, c.range(start).offset, c.range(start).length);
+    if (!SyntaxCommandReader::startsCommand(c))
+        return expressionStatement(start);
+    const int n = SyntaxCommandReader::read(c);
+    if (c.tokens[static_cast<size_t>(start)].kind != Kind::Name)
+        return n;
     // The same words read as an expression (`x -1` where x is a variable),
     // when they are one.
     const int end = c.at;
@@ -192,40 +154,6 @@ int SyntaxReader::command()
         c.tree->node(n).alternative = alternative;
     c.error = kept;
     c.at = end;
-    return n;
-}
-
-// `\ A b` and `/ A b`, and a quote never closed (`' A`): the operator
-// commands. -2 when the statement is none of them.
-int SyntaxReader::operatorCommand()
-{
-    const int start = c.at;
-    const SyntaxLexer::Token& first = c.peek();
-    const QStringView word = c.tokenText(start);
-    const bool slash = (first.op == Op::LeftDivide || first.op == Op::Divide)
-                       && !c.endsStatement(start + 1) && c.peek(1).blankBefore;
-    const bool quote = first.kind == Kind::Text && first.unclosed && word.front() == u'\'';
-    if (!slash && !quote)
-        return -2;
-    if (slash)
-        return command();
-    const int n = c.tree->add(SyntaxKind::CommandSyntax, c.range(start));
-    c.tree->setText(n, first.offset, 1);
-    const QStringView rest = word.mid(1);
-    int k = 0;
-    while (k < rest.size()) {
-        while (k < rest.size() && rest[k] == u' ')
-            ++k;
-        const int from = k;
-        while (k < rest.size() && rest[k] != u' ')
-            ++k;
-        if (k > from) {
-            const int w = c.tree->add(SyntaxKind::Word, SourceRange{first.offset + 1 + from, k - from, first.line,
-                                                                     first.column + 1 + from});
-            c.tree->append(n, w);
-        }
-    }
-    ++c.at;
     return n;
 }
 

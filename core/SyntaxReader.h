@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/SyntaxExpressionParser.h"
+#include "core/SyntaxCursor.h"
 #include "core/SyntaxTree.h"
 
 #include <QString>
@@ -18,14 +18,11 @@ struct SyntaxReading {
 //
 // Statements end at ',', ';' (which suppresses the display) and line breaks
 // outside brackets. A statement is a block (if, for/parfor, while, switch,
-// try, each closed by `end`), a loop word, an assignment (to a name, an
-// index or field chain, or `[a, ~] = ...`), command syntax, or an
-// expression. Command syntax is a name, a blank and a word that does not
-// start with `=`, `(`, or a binary operator followed by a blank or the
-// statement's end (`hold on`, `format long`, `clear x y`, `x -1`; not
-// `x = 1`, `x - 1`, `f (1)`); its words are cut at blanks outside brackets.
-// `\ A b`, `/ A b` and a statement opening a quote that never closes are
-// command syntax too. Braces are refused: no route reads cell arrays.
+// try, each closed by `end`; a head ends where its expression does, so the
+// body may follow it on the line), a loop word, an assignment (to a name, an
+// index or field chain, or `[a, ~] = ...`), command syntax
+// (SyntaxCommandReader), or an expression (SyntaxExpressionParser). Braces
+// are refused: no route reads cell arrays.
 class SyntaxReader {
 public:
     static SyntaxReading readScript(const QString& text);
@@ -49,9 +46,6 @@ private:
     int endStatement(int statement);
     int statement();
     int simple();
-    int command();
-    int operatorCommand();
-    bool commandShape() const;
     int expressionStatement(int start);
     bool isTarget(int node) const;
     int assignment(int start, int target, bool targets);
