@@ -103,3 +103,11 @@ int SyntaxCursor::failBraces(int index)
 {
     return fail(index, kBraces);
 }
+
+bool SyntaxCursor::Level::tooDeep()
+{
+    if (m_cursor.depth <= kMaxDepth)
+        return false;
+    m_cursor.fail(m_cursor.at, QStringLiteral("Expression is nested too deeply (limit %1 levels).").arg(kMaxDepth));
+    return true;
+}

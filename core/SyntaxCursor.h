@@ -24,6 +24,24 @@ struct SyntaxCursor {
     SyntaxTree* tree = nullptr;
     int at = 0;
     SyntaxError error;
+    int depth = 0;  // brackets, signs and blocks open
+
+    // Nesting deeper than this is refused before the reader's recursion
+    // could exhaust the stack; the text evaluator has the same limit.
+    static constexpr int kMaxDepth = 160;
+    // One level of nesting for as long as it lives.
+    class Level {
+    public:
+        explicit Level(SyntaxCursor& cursor) : m_cursor(cursor) { ++m_cursor.depth; }
+        ~Level() { --m_cursor.depth; }
+        Level(const Level&) = delete;
+        Level& operator=(const Level&) = delete;
+        // Past the limit: the error is set.
+        bool tooDeep();
+
+    private:
+        SyntaxCursor& m_cursor;
+    };
 
     const SyntaxLexer::Token& peek(int ahead = 0) const;
     QStringView tokenText(int index) const;

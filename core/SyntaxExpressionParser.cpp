@@ -118,6 +118,9 @@ int SyntaxExpressionParser::unary()
 {
     const Op op = c.peek().op;
     if (op == Op::Minus || op == Op::Plus || op == Op::Not) {
+        SyntaxCursor::Level level(c);
+        if (level.tooDeep())
+            return -1;
         const int start = c.at++;
         const int operand = unary();
         if (operand < 0)
@@ -149,6 +152,9 @@ int SyntaxExpressionParser::powerOperand()
 {
     const Op op = c.peek().op;
     if (op == Op::Minus || op == Op::Plus || op == Op::Not) {
+        SyntaxCursor::Level level(c);
+        if (level.tooDeep())
+            return -1;
         const int start = c.at++;
         const int operand = powerOperand();
         if (operand < 0)
@@ -186,6 +192,9 @@ int SyntaxExpressionParser::postfix()
 
 int SyntaxExpressionParser::arguments(int callee, int start)
 {
+    SyntaxCursor::Level level(c);
+    if (level.tooDeep())
+        return -1;
     ++c.at;
     const int call = node(SyntaxKind::Index, start, callee);
     m_contexts.push_back(Context::Arguments);
@@ -248,6 +257,10 @@ bool SyntaxExpressionParser::inIndex() const
 int SyntaxExpressionParser::primary()
 {
     const SyntaxLexer::Token& t = c.peek();
+    // Brackets and handles nest: each is a level.
+    SyntaxCursor::Level level(c);
+    if ((t.kind == Kind::Open || t.op == Op::At) && level.tooDeep())
+        return -1;
     switch (t.kind) {
     case Kind::Number:
         return leaf(SyntaxKind::Number);

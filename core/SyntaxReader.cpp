@@ -221,6 +221,9 @@ int SyntaxReader::assignment(int start, int target, bool targets)
 
 int SyntaxReader::block()
 {
+    SyntaxCursor::Level level(c);
+    if (level.tooDeep())
+        return -1;
     const int start = c.at;
     switch (keyword(start)) {
     case Word::If: return ifBlock(start);

@@ -253,3 +253,22 @@ TEST(SyntaxReader, ReadsABlockAndAHandleBody)
 }
 
 } // namespace
+
+namespace {
+
+TEST(SyntaxReader, RefusesNestingPastTheLimitAndReadsLongFlatChains)
+{
+    const QString deep = QString(5000, u'(') + QStringLiteral("1") + QString(5000, u')');
+    const SyntaxReading r = SyntaxReader::readScript(deep);
+    ASSERT_FALSE(r.ok());
+    EXPECT_EQ(r.error.message, QStringLiteral("Expression is nested too deeply (limit 160 levels)."));
+    const int fine = SyntaxCursor::kMaxDepth;
+    EXPECT_TRUE(SyntaxReader::readScript(QString(fine, u'(') + QStringLiteral("1") + QString(fine, u')')).ok());
+    EXPECT_FALSE(SyntaxReader::readScript(QStringLiteral("x = ") + QString(5000, u'-') + QStringLiteral("1")).ok());
+    EXPECT_FALSE(SyntaxReader::readScript(QStringLiteral("if 1, ").repeated(5000)).ok());
+    EXPECT_FALSE(SyntaxReader::readScript(QStringLiteral("f(").repeated(5000)).ok());
+    const SyntaxReading flat = SyntaxReader::readScript(QStringLiteral("y = 1") + QStringLiteral("+1").repeated(50000));
+    EXPECT_TRUE(flat.ok());
+}
+
+} // namespace
