@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QSet>
 
 #include <algorithm>
 
@@ -70,7 +71,27 @@ bool followedByMacro(const QString& s, int at)
 
 // Harvest the statement and set-up lines of every `Case{` row (any table
 // whose row type ends in Case).
-void harvestCases(const QString& s, QStringList* texts)
+// The row typed in a list after its set-up, inside a block, and as a script.
+void addRoutes(const QString& line, const QStringList& setup, std::vector<Harvested>* texts)
+{
+    texts->push_back({line, line});
+    QString list;
+    QString script;
+    for (const QString& s : setup) {
+        const QString part = s.trimmed();
+        list += part + (part.endsWith(QLatin1Char(';')) || part.endsWith(QLatin1Char(',')) ? QStringLiteral(" ")
+                                                                                          : QStringLiteral(", "));
+        script += s + QLatin1Char('\n');
+        texts->push_back({s, s});
+    }
+    const QString stmt = line.trimmed();
+    const QString sep = stmt.endsWith(QLatin1Char(';')) ? QStringLiteral(" ") : QStringLiteral(", ");
+    texts->push_back({list + line, line});
+    texts->push_back({QStringLiteral("if 1, ") + stmt + sep + QStringLiteral("end"), line});
+    texts->push_back({script + line + QLatin1Char('\n'), line});
+}
+
+void harvestCases(const QString& s, std::vector<Harvested>* texts)
 {
     int from = 0;
     while ((from = s.indexOf(QLatin1String("Case{"), from)) >= 0) {
@@ -81,33 +102,38 @@ void harvestCases(const QString& s, QStringList* texts)
         const QString line = readLiterals(s, &at);
         if (at == before || followedByMacro(s, at))
             continue;
-        *texts << line;
+        QStringList setup;
+        bool whole = true;
         skipBlanks(s, &at);
-        if (at >= s.size() || s.at(at) != QLatin1Char(','))
-            continue;
-        ++at;
-        skipBlanks(s, &at);
-        if (at >= s.size() || s.at(at) != QLatin1Char('{'))
-            continue;
-        ++at;
-        for (;;) {
-            skipBlanks(s, &at);
-            const int start = at;
-            const QString setup = readLiterals(s, &at);
-            if (at == start)
-                break;
-            if (!followedByMacro(s, at))
-                *texts << setup;
-            skipBlanks(s, &at);
-            if (at >= s.size() || s.at(at) != QLatin1Char(','))
-                break;
+        if (at + 1 < s.size() && s.at(at) == QLatin1Char(',')) {
             ++at;
+            skipBlanks(s, &at);
+            if (at < s.size() && s.at(at) == QLatin1Char('{')) {
+                ++at;
+                for (;;) {
+                    skipBlanks(s, &at);
+                    const int start = at;
+                    const QString text = readLiterals(s, &at);
+                    if (at == start)
+                        break;
+                    whole = whole && !followedByMacro(s, at);
+                    setup << text;
+                    skipBlanks(s, &at);
+                    if (at >= s.size() || s.at(at) != QLatin1Char(','))
+                        break;
+                    ++at;
+                }
+            }
         }
+        if (whole)
+            addRoutes(line, setup, texts);
+        else
+            texts->push_back({line, line});
     }
 }
 
 // Harvest the literal handed to one of the calls that type or run a text.
-void harvestCalls(const QString& s, QStringList* texts)
+void harvestCalls(const QString& s, std::vector<Harvested>* texts)
 {
     static const char* const calls[] = {".type(QStringLiteral(", ".run(QStringLiteral(", "submitLine(QStringLiteral(",
                                         "evaluate(QStringLiteral(", "runTypedLine(QStringLiteral("};
@@ -125,7 +151,7 @@ void harvestCalls(const QString& s, QStringList* texts)
             ++at;
             skipBlanks(s, &at);
             if (at < s.size() && (s.at(at) == QLatin1Char(')') || s.at(at) == QLatin1Char(',')))
-                *texts << text;
+                texts->push_back({text, text});
         }
     }
 }
@@ -170,9 +196,15 @@ const std::vector<HarvestedFile>& harvestedFiles()
             HarvestedFile file{root.relativeFilePath(path), {}};
             harvestCases(source, &file.texts);
             harvestCalls(source, &file.texts);
-            file.texts.removeDuplicates();
-            file.texts.removeAll(QString());
-            if (!file.texts.isEmpty())
+            QSet<QString> seen;
+            std::vector<Harvested> unique;
+            for (const Harvested& h : file.texts)
+                if (!h.text.trimmed().isEmpty() && !seen.contains(h.text)) {
+                    seen.insert(h.text);
+                    unique.push_back(h);
+                }
+            file.texts = unique;
+            if (!file.texts.empty())
                 out.push_back(file);
         }
         std::sort(out.begin(), out.end(), [](const HarvestedFile& a, const HarvestedFile& b) { return a.path < b.path; });

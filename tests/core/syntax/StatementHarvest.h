@@ -1,7 +1,8 @@
 #pragma once
 // The typed statements and scripts the test suite carries, harvested from its
-// sources: each session row's statement and set-up lines (`Case{"…", {…}`),
-// and the literal texts handed to type, run, submitLine and evaluate.
+// sources: each session row's statement and set-up lines (`Case{"…", {…}`)
+// on every route, and the literal texts handed to type, run, submitLine and
+// evaluate.
 #include <QString>
 #include <QStringList>
 
@@ -9,9 +10,17 @@
 
 namespace syntaxtest {
 
+// One text, and the statement it was built around: a session row's
+// statement is also typed in a list after its set-up, inside a block and in
+// a script, as the session tests type it.
+struct Harvested {
+    QString text;
+    QString line;
+};
+
 struct HarvestedFile {
     QString path;   // relative to tests/
-    QStringList texts;
+    std::vector<Harvested> texts;
 };
 
 // Every test source holding at least one text, texts unique within a file.

@@ -219,17 +219,18 @@ class HarvestedTexts : public ::testing::TestWithParam<HarvestedFile>
 TEST_P(HarvestedTexts, ReaderAgreesWithTheProgram)
 {
     QStringList problems;
-    for (const QString& text : GetParam().texts) {
+    for (const syntaxtest::Harvested& h : GetParam().texts) {
+        const QString& text = h.text;
         QList<TypedBlock> blocks;
         QString error;
         const bool program = TypedBlockParser::parse(text, &blocks, &error) && !LineShape::hasBraces(text);
         const SyntaxReading r = SyntaxReader::readScript(text);
-        if (bodyAfterHead().contains(text)) {
+        if (bodyAfterHead().contains(h.line)) {
             if (!r.ok())
                 problems << QStringLiteral("refused «%1»: %2").arg(text, r.error.describe());
             continue;
         }
-        if (refusedWhenRun().contains(text)) {
+        if (refusedWhenRun().contains(h.line)) {
             if (r.ok())
                 problems << QStringLiteral("accepted «%1», which the program refuses when run").arg(text);
             continue;
@@ -271,8 +272,8 @@ TEST(HarvestedTexts, FindsTheSuitesTypedLines)
 {
     size_t texts = 0;
     for (const HarvestedFile& f : syntaxtest::harvestedFiles())
-        texts += static_cast<size_t>(f.texts.size());
-    EXPECT_GT(texts, 4000u);
+        texts += f.texts.size();
+    EXPECT_GT(texts, 10000u);
     std::cout << texts << " texts harvested from " << syntaxtest::harvestedFiles().size() << " test sources\n";
 }
 
