@@ -5,7 +5,6 @@ namespace {
 using Kind = SyntaxLexer::Kind;
 using Op = SyntaxLexer::Op;
 
-
 // The binary levels below unary, lowest first (|| is 0, * / 7).
 constexpr int kRangeLevel = 5;
 
