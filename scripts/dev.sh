@@ -84,6 +84,7 @@ run_gui() {
 check_layers() {
   /usr/bin/python3 "$ROOT/scripts/check_layers.py" "$ROOT" || die "layer check failed"
   /usr/bin/python3 "$ROOT/scripts/check_map.py" "$ROOT" || die "map check failed (DESIGN.md)"
+  /usr/bin/python3 "$ROOT/scripts/check_text_scanners.py" "$ROOT" || die "text scanner check failed (scripts/text_scanners.txt)"
 }
 
 run_tests() {

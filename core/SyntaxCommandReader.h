@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/SyntaxCursor.h"
+
+// Command syntax, by the window's rule: a name, a blank and a word that does
+// not start with `=`, `(`, or a binary operator followed by a blank or the
+// statement's end (`hold on`, `clear x y`, `x -1`; not `x = 1`, `x - 1`,
+// `f (1)`). Its words run to the statement's end and are cut at blanks
+// outside brackets, quotes kept. `\ A b`, `/ A b` and a statement opening a
+// quote that never closes (`' A`) are command syntax too.
+class SyntaxCommandReader {
+public:
+    // Whether the statement at the cursor is command syntax.
+    static bool startsCommand(const SyntaxCursor& c);
+    // Reads it into a CommandSyntax node with its Word children.
+    static int read(SyntaxCursor& c);
+
+private:
+    static int readWords(SyntaxCursor& c);
+    static int readQuoteCommand(SyntaxCursor& c);
+};

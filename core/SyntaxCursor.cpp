@@ -1,0 +1,113 @@
+#include "core/SyntaxCursor.h"
+
+namespace {
+
+using Kind = SyntaxLexer::Kind;
+
+const QString kUnbalanced = QStringLiteral("unbalanced or unexpected parenthesis or bracket.");
+const QString kIncomplete = QStringLiteral("the expression is incomplete.");
+const QString kUnclosedText = QStringLiteral("the quoted text is not closed.");
+const QString kBraces = QStringLiteral("Cell arrays are not supported: values in braces { } cannot be made or used.");
+
+} // namespace
+
+QString SyntaxError::describe() const
+{
+    return QStringLiteral("Parse error at line %1, column %2: %3").arg(line).arg(column).arg(message);
+}
+
+const SyntaxLexer::Token& SyntaxCursor::peek(int ahead) const
+{
+    const size_t k = static_cast<size_t>(at + ahead);
+    return tokens[std::min(k, tokens.size() - 1)];
+}
+
+QStringView SyntaxCursor::tokenText(int index) const
+{
+    const SyntaxLexer::Token& t = tokens[static_cast<size_t>(index)];
+    return text.mid(t.offset, t.length);
+}
+
+bool SyntaxCursor::isOpen(int index, char bracket) const
+{
+    const SyntaxLexer::Token& t = tokens[static_cast<size_t>(index)];
+    return t.kind == Kind::Open && text[t.offset] == QLatin1Char(bracket);
+}
+
+bool SyntaxCursor::isClose(int index, char bracket) const
+{
+    const SyntaxLexer::Token& t = tokens[static_cast<size_t>(index)];
+    return t.kind == Kind::Close && text[t.offset] == QLatin1Char(bracket);
+}
+
+bool SyntaxCursor::endsStatement(int index) const
+{
+    const Kind k = tokens[static_cast<size_t>(index)].kind;
+    return k == Kind::Comma || k == Kind::Semicolon || k == Kind::Newline || k == Kind::End;
+}
+
+SourceRange SyntaxCursor::range(int index) const
+{
+    const SyntaxLexer::Token& t = tokens[static_cast<size_t>(index)];
+    return SourceRange{t.offset, t.length, t.line, t.column};
+}
+
+SourceRange SyntaxCursor::span(int firstToken) const
+{
+    SourceRange r = range(firstToken);
+    const int lastToken = std::max(firstToken, at - 1);
+    const SyntaxLexer::Token& last = tokens[static_cast<size_t>(lastToken)];
+    r.length = last.offset + last.length - r.offset;
+    return r;
+}
+
+int SyntaxCursor::fail(int index, const QString& message)
+{
+    if (!error.failed) {
+        const SyntaxLexer::Token& t = tokens[static_cast<size_t>(index)];
+        error = SyntaxError{true, t.offset, t.line, t.column, message};
+    }
+    return -1;
+}
+
+int SyntaxCursor::failUnexpected(int index)
+{
+    const SyntaxLexer::Token& t = tokens[static_cast<size_t>(index)];
+    switch (t.kind) {
+    case Kind::End:
+    case Kind::Newline:
+    case Kind::Comma:
+    case Kind::Semicolon:
+        return fail(index, kIncomplete);
+    case Kind::Close:
+    case Kind::Open:
+        return failUnbalanced(index);
+    case Kind::Text:
+        if (t.unclosed)
+            return fail(index, kUnclosedText);
+        break;
+    default:
+        break;
+    }
+    return fail(index, QStringLiteral("unexpected '%1'.").arg(tokenText(index)));
+}
+
+int SyntaxCursor::failUnbalanced(int index)
+{
+    const SyntaxLexer::Token& t = tokens[static_cast<size_t>(index)];
+    const bool brace = (t.kind == Kind::Open || t.kind == Kind::Close) && (text[t.offset] == u'{' || text[t.offset] == u'}');
+    return brace ? failBraces(index) : fail(index, kUnbalanced);
+}
+
+int SyntaxCursor::failBraces(int index)
+{
+    return fail(index, kBraces);
+}
+
+bool SyntaxCursor::Level::tooDeep()
+{
+    if (m_cursor.depth <= kMaxDepth)
+        return false;
+    m_cursor.fail(m_cursor.at, QStringLiteral("Expression is nested too deeply (limit %1 levels).").arg(kMaxDepth));
+    return true;
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "core/SyntaxCursor.h"
+#include "core/SyntaxTree.h"
+
+#include <QString>
+
+// One reading: the tree, or the first syntax error.
+struct SyntaxReading {
+    SyntaxTree tree;
+    SyntaxError error;
+    bool ok() const { return !error.failed; }
+};
+
+// The one reader of the language as users type it: a typed line, a list, a
+// block, a whole script or a handle body, read by one lexer (SyntaxLexer)
+// and one recursive-descent parser into one SyntaxTree.
+//
+// Statements end at ',', ';' (which suppresses the display) and line breaks
+// outside brackets. A statement is a block (if, for/parfor, while, switch,
+// try, each closed by `end`; a head ends where its expression does, so the
+// body may follow it on the line), a loop word, an assignment (to a name, an
+// index or field chain, or `[a, ~] = ...`), command syntax
+// (SyntaxCommandReader), or an expression (SyntaxExpressionParser). Braces
+// are refused: no route reads cell arrays.
+class SyntaxReader {
+public:
+    static SyntaxReading readScript(const QString& text);
+    // A typed line reads as a script: it may hold lists and whole blocks.
+    static SyntaxReading readLine(const QString& text) { return readScript(text); }
+    // A list (`a = 1, b = 2; disp(a)`) is a script on one line.
+    static SyntaxReading readList(const QString& text) { return readScript(text); }
+    // A text that must be one block (`for k = 1:3, s = s + k; end`).
+    static SyntaxReading readBlock(const QString& text);
+    // The body of a handle: one expression.
+    static SyntaxReading readExpression(const QString& text);
+
+private:
+    using Word = SyntaxLexer::Keyword;
+    using Words = unsigned;
+
+    explicit SyntaxReader(SyntaxReading* reading);
+    static Words bit(Word w) { return 1u << static_cast<unsigned>(w); }
+    Word keyword(int index) const { return c.tokens[static_cast<size_t>(index)].keyword; }
+    int list(Words stops, int opener);
+    int endStatement(int statement);
+    int statement();
+    int simple();
+    int expressionStatement(int start);
+    bool isTarget(int node) const;
+    int assignment(int start, int target, bool targets);
+    int block();
+    int ifBlock(int start);
+    int forBlock(int start);
+    int whileBlock(int start);
+    int switchBlock(int start);
+    int tryBlock(int start);
+    int headEnd(int result);
+    int body(int parent, Words stops, int opener);
+    int finish(int block, int start);
+
+    SyntaxReading* m_reading;
+    SyntaxCursor m_cursor;
+    SyntaxCursor& c;
+};
