@@ -100,30 +100,36 @@ QString failureOf(const QString& name, const CapturingConsole& console)
     return said;
 }
 
+// Runs the command on the values of its call: its line holds a word for
+// each argument, and while it runs each word reads as that argument.
+bool executeOnValues(ICommand& command, const QString& name, const CallArguments& call, ConsoleOutput* console)
+{
+    QStringList words;
+    for (int k = 0; k < call.size(); ++k)
+        words << wordOf(call.text(k), call.value(k));
+    const CallArguments called = call.isEmpty() ? CallArguments() : call.asWords(words);
+    const CallArguments::Scope scope(&called);
+    return command.execute(name + QLatin1Char('(') + words.join(QStringLiteral(", ")) + QLatin1Char(')'), console);
+}
+
 EvaluationResult runCaptured(NVRExpressionEvaluator* evaluator, const QString& name, const QList<QString>& args)
 {
     // The values are the running call's when the dispatcher evaluated them
     // for this call; a caller that did not gets them evaluated here, once.
     const CallArguments* running = CallArguments::current();
     CallArguments own;
-    if (!args.isEmpty() && !(running && args.isSharedWith(running->texts()))) {
+    if (!(running && !args.isEmpty() && args.isSharedWith(running->texts()))) {
         EvaluationResult failure;
         if (!own.evaluate(*evaluator, args, &failure))
             return failure;
         running = &own;
     }
-    QStringList words;
-    for (int k = 0; k < args.size(); ++k)
-        words << wordOf(running->text(k), running->value(k));
-    const CallArguments called = args.isEmpty() ? CallArguments() : running->asWords(words);
-    const CallArguments::Scope scope(&called);
     std::unique_ptr<ICommand> command = CommandRegistry::instance().createCommand(name);
     if (!command)
         return makeResult(Unsupported, NVRExpressionEvaluator::undefinedMessage(name));
     WorkspaceStore scratch;
     CapturingConsole console(&scratch);
-    const bool ok = command->execute(name + QLatin1Char('(') + words.join(QStringLiteral(", ")) + QLatin1Char(')'),
-                                     &console);
+    const bool ok = executeOnValues(*command, name, *running, &console);
     if (!ok || !console.errors().isEmpty())
         return makeResult(ComputationError, failureOf(name, console));
     bool found = false;
@@ -136,6 +142,17 @@ EvaluationResult runCaptured(NVRExpressionEvaluator* evaluator, const QString& n
 }
 
 } // namespace
+
+bool CommandFunctionCall::runTyped(ICommand& command, const QString& name, const QList<QString>& args,
+                                   NVRExpressionEvaluator& evaluator, ConsoleOutput* console, bool* succeeded)
+{
+    CallArguments call;
+    EvaluationResult failure;
+    if (!serves(name) || !call.evaluate(evaluator, args, &failure))
+        return false;
+    *succeeded = executeOnValues(command, name, call, console);
+    return true;
+}
 
 bool CommandFunctionCall::serves(const QString& name)
 {
