@@ -6,6 +6,7 @@
 #include "commands/ConsoleAccess.h"
 #include "commands/DetachedEvaluation.h"
 #include "commands/NumberLiteral.h"
+#include "core/CallArguments.h"
 #include "core/CompactText.h"
 #include "core/EvaluationResult.h"
 #include "core/EvaluatorScan.h"
@@ -143,6 +144,28 @@ double variableScalar(const WorkspaceVariable& v, const QString& name)
     }
 }
 
+// An argument of a command called as a function is the value the caller's
+// evaluation gave it, worded like a variable of that name.
+NVRMatrixDouble heldMatrix(const EvaluationResult& r, const QString& t)
+{
+    if (std::optional<NVRMatrixDouble> m = numericMatrix(r))
+        return *m;
+    if (isComplexResult(r))
+        failComplex(t);
+    fail(QCoreApplication::translate("AbstractCommand", "Variable '%1' is not a numeric type").arg(t));
+}
+
+double heldScalar(const EvaluationResult& r, const QString& t)
+{
+    if (std::optional<double> x = evaluatedScalar(r))
+        return *x;
+    if (isComplexResult(r))
+        fail(QCoreApplication::translate("AbstractCommand", "Variable '%1' is a complex number, cannot convert to scalar").arg(t));
+    if (numericMatrix(r))
+        fail(QCoreApplication::translate("AbstractCommand", "Variable '%1' is a matrix, not a scalar").arg(t));
+    fail(QCoreApplication::translate("AbstractCommand", "Variable '%1' is not a numeric type").arg(t));
+}
+
 } // namespace
 
 NVRMatrixDouble AbstractCommand::resolveMatrixVariable(const QString& text,
@@ -154,6 +177,8 @@ NVRMatrixDouble AbstractCommand::resolveMatrixVariable(const QString& text,
                    "AbstractCommand", "Cannot resolve matrix input: %1 (not a matrix literal or workspace variable)")
             .arg(text);
     };
+    if (const EvaluationResult* held = CallArguments::runningValue(t))
+        return heldMatrix(*held, t);
     WorkspaceStore* ws = ConsoleAccess::workspace(console);
     DebugLog::write(QStringLiteral("[RESOLVE_DEBUG] resolveMatrixVariable input: %1").arg(t));
 
@@ -219,6 +244,8 @@ double AbstractCommand::resolveScalarVariable(const QString& text, ConsoleOutput
     const double x = t.toDouble(&isNumber);
     if (isNumber)
         return x;
+    if (const EvaluationResult* held = CallArguments::runningValue(t))
+        return heldScalar(*held, t);
     WorkspaceStore* ws = ConsoleAccess::workspace(console);
     if (console && !t.isEmpty()) {
         const EvaluationResult r = DetachedEvaluation::evaluate(t, ws);

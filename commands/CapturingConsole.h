@@ -8,8 +8,9 @@
 class NVRExpressionEvaluator;
 
 // The console of a command called as a function inside an expression: the
-// command computes against a private store (its arguments placed there as
-// values), prints nothing, and its answer is read from the store's "ans".
+// command computes against a private store (its arguments reach it as the
+// running call's values), prints nothing, and its answer is read from the
+// store's "ans".
 // Error lines are kept for the caller's one message, and the last line
 // printed, which is the message of a command that words its failure as a
 // plain line.

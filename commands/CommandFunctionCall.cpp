@@ -7,16 +7,14 @@
 #include "commands/files/WorkspaceFileIO.h"
 #include "base/NVR_TranslationManager.h"
 #include "commands/signal/SignalFunctionCall.h"
+#include "core/CallArguments.h"
+#include "core/CompactText.h"
 #include "core/ExceptionText.h"
-#include "core/FunctionHandle.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/WorkspaceStore.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
 #include <QSet>
-
-#include <cmath>
 
 namespace {
 
@@ -41,84 +39,46 @@ const QSet<QString>& computingNames()
     return names;
 }
 
-QString numberText(double x)
+// An argument written without the blanks between its terms, brackets and
+// quoted texts kept whole: a command's reader splits its words at blanks.
+QString withoutTopLevelBlanks(const QString& text)
 {
-    if (std::isnan(x))
-        return QStringLiteral("NaN");
-    if (std::isinf(x))
-        return x > 0 ? QStringLiteral("Inf") : QStringLiteral("-Inf");
-    return QString::number(x, 'g', 17);
-}
-
-// A handle goes to the command as its code, the way it would be typed with
-// the values it captured written in; the values it keeps beside the code,
-// then the caller's variables its body names, go with it into the private
-// store, where the command's reader looks its numbers up.
-QString handleOperand(const QVariant& value, const WorkspaceStore* caller, WorkspaceStore* scratch)
-{
-    static const QRegularExpression identifier(QStringLiteral("[A-Za-z_]\\w*"));
-    const QString handle = functionHandleCode(value);
-    for (const WorkspaceVariable& v : value.value<FunctionHandleValue>().captured) {
-        if (!v.value.isNull())
-            scratch->addVariable(v.name, v.type, v.value, QString());
-        else
-            scratch->setVariable(v.name, v.type, v.data, QString());
-    }
-    const ParsedFunctionHandle parsed = parseFunctionHandle(handle);
-    auto it = identifier.globalMatch(parsed.body);
-    while (caller && it.hasNext()) {
-        const QString name = it.next().captured();
-        if (parsed.parameters.contains(name) || scratch->hasVariable(name) || !caller->hasVariable(name))
-            continue;
-        const WorkspaceVariable v = caller->getVariable(name);
-        if (!v.value.isNull())
-            scratch->addVariable(name, v.type, v.value, QString());
-        else
-            scratch->setVariable(name, v.type, v.data, QString());
-    }
-    return handle;
-}
-
-// The text standing for one evaluated argument in the command's call: a
-// quoted text, a number written out in full, a handle literal, or the name
-// of the value placed in the private store.
-QString operandText(const EvaluationResult& r, int k, const WorkspaceStore* caller, WorkspaceStore* scratch)
-{
-    if (!functionHandleText(r.value).isEmpty())
-        return handleOperand(r.value, caller, scratch);
-    if (r.valueType == StringType) {
-        QString t = r.value.toString();
-        t.replace(QLatin1Char('\''), QStringLiteral("''"));
-        return QLatin1Char('\'') + t + QLatin1Char('\'');
-    }
-    if (r.valueType == DoubleType && (r.nvrValue.isDouble() || (r.nvrValue.isNull() && r.value.canConvert<double>()))) {
-        const double x = r.nvrValue.isDouble() ? r.nvrValue.toDouble() : r.value.toDouble();
-        // -0 keeps its sign only as a stored value: a reader of "-0" negates zero.
-        if (x != 0.0 || !std::signbit(x))
-            return numberText(x);
-    }
-    const QString name = QStringLiteral("nvr_argument%1").arg(k + 1);
-    const NvrValue value = r.nvrValue.isNull() ? NvrValue::fromQVariant(r.value) : r.nvrValue;
-    scratch->addVariable(name, r.valueType, value, QString());
-    return name;
-}
-
-// A failure names an argument as the caller wrote it, not as the private
-// store holds its value.
-QString namedAsWritten(QString message, const QList<QString>& args)
-{
-    static const QRegularExpression standIn(QStringLiteral("\\bnvr_argument(\\d+)\\b"));
     QString out;
-    int from = 0;
-    auto it = standIn.globalMatch(message);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch m = it.next();
-        const int k = m.captured(1).toInt() - 1;
-        out += message.mid(from, m.capturedStart() - from);
-        out += k >= 0 && k < args.size() ? args.at(k).trimmed() : m.captured();
-        from = m.capturedEnd();
+    int depth = 0;
+    QChar quote;
+    for (const QChar c : text) {
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+        } else if ((c == u'\'' || c == u'"') && (out.isEmpty() || !(out.back().isLetterOrNumber()
+                        || QStringLiteral("_)]}.'\"").contains(out.back())))) {
+            quote = c;
+        } else if (c == u'(' || c == u'[' || c == u'{') {
+            ++depth;
+        } else if (c == u')' || c == u']' || c == u'}') {
+            --depth;
+        } else if (depth == 0 && c.isSpace()) {
+            continue;
+        }
+        out.append(c);
     }
-    return out + message.mid(from);
+    return out;
+}
+
+// The word standing for one argument in the command's line: a text as a
+// quoted text, since the command reads a quoted word as its contents;
+// anything else as the caller typed it, which the command's reading then
+// answers with the argument's value.
+QString wordOf(const QString& typed, const EvaluationResult& value)
+{
+    const QString t = typed.trimmed();
+    if (value.valueType != StringType && !CompactText::isText(value.value))
+        return withoutTopLevelBlanks(t);
+    if (CallArguments::isQuotedLiteral(t))
+        return t;
+    QString text = value.value.toString();
+    text.replace(QLatin1Char('\''), QStringLiteral("''"));
+    return QLatin1Char('\'') + text + QLatin1Char('\'');
 }
 
 // What a failed command said: its error lines, else the plain line it
@@ -140,24 +100,38 @@ QString failureOf(const QString& name, const CapturingConsole& console)
     return said;
 }
 
+// Runs the command on the values of its call: its line holds a word for
+// each argument, and while it runs each word reads as that argument.
+bool executeOnValues(ICommand& command, const QString& name, const CallArguments& call, ConsoleOutput* console)
+{
+    QStringList words;
+    for (int k = 0; k < call.size(); ++k)
+        words << wordOf(call.text(k), call.value(k));
+    const CallArguments called = call.isEmpty() ? CallArguments() : call.asWords(words);
+    const CallArguments::Scope scope(&called);
+    return command.execute(name + QLatin1Char('(') + words.join(QStringLiteral(", ")) + QLatin1Char(')'), console);
+}
+
 EvaluationResult runCaptured(NVRExpressionEvaluator* evaluator, const QString& name, const QList<QString>& args)
 {
-    WorkspaceStore scratch;
-    QStringList texts;
-    for (int k = 0; k < args.size(); ++k) {
-        const EvaluationResult r = evaluator->evaluate(args.at(k));
-        if (r.status != Success)
-            return r;
-        texts << operandText(r, k, evaluator->workspace(), &scratch);
+    // The values are the running call's when the dispatcher evaluated them
+    // for this call; a caller that did not gets them evaluated here, once.
+    const CallArguments* running = CallArguments::current();
+    CallArguments own;
+    if (!(running && !args.isEmpty() && args.isSharedWith(running->texts()))) {
+        EvaluationResult failure;
+        if (!own.evaluate(*evaluator, args, &failure))
+            return failure;
+        running = &own;
     }
     std::unique_ptr<ICommand> command = CommandRegistry::instance().createCommand(name);
     if (!command)
         return makeResult(Unsupported, NVRExpressionEvaluator::undefinedMessage(name));
+    WorkspaceStore scratch;
     CapturingConsole console(&scratch);
-    const bool ok = command->execute(name + QLatin1Char('(') + texts.join(QStringLiteral(", ")) + QLatin1Char(')'),
-                                     &console);
+    const bool ok = executeOnValues(*command, name, *running, &console);
     if (!ok || !console.errors().isEmpty())
-        return makeResult(ComputationError, namedAsWritten(failureOf(name, console), args));
+        return makeResult(ComputationError, failureOf(name, console));
     bool found = false;
     EvaluationResult out = console.evaluator()->variableResult(QStringLiteral("ans"), &found);
     if (!found)
@@ -168,6 +142,17 @@ EvaluationResult runCaptured(NVRExpressionEvaluator* evaluator, const QString& n
 }
 
 } // namespace
+
+bool CommandFunctionCall::runTyped(ICommand& command, const QString& name, const QList<QString>& args,
+                                   NVRExpressionEvaluator& evaluator, ConsoleOutput* console, bool* succeeded)
+{
+    CallArguments call;
+    EvaluationResult failure;
+    if (!serves(name) || !call.evaluate(evaluator, args, &failure))
+        return false;
+    *succeeded = executeOnValues(command, name, call, console);
+    return true;
+}
 
 bool CommandFunctionCall::serves(const QString& name)
 {

@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+class ConsoleOutput;
+class ICommand;
 class NVRExpressionEvaluator;
 
 // A command that computes a value, called as a function of an expression
@@ -20,6 +22,14 @@ public:
     // status 5 with the command's message when it fails.
     static EvaluationResult call(NVRExpressionEvaluator* evaluator, const QString& name,
                                  const QList<QString>& args);
+    // A command of a computing family typed alone as a whole call
+    // (`csvread(f)`) reads the values of its arguments, evaluated once in
+    // the caller's context, as it does inside an expression; it runs on the
+    // session's console. False, with nothing run, for a name this does not
+    // serve or an argument without a value: the command then reads its
+    // words as typed (a symbolic `int('x^2', x)`).
+    static bool runTyped(ICommand& command, const QString& name, const QList<QString>& args,
+                         NVRExpressionEvaluator& evaluator, ConsoleOutput* console, bool* succeeded);
     // A registered command of a computing family (not files, plots, output,
     // symbolic text, packages or the session's own commands).
     static bool serves(const QString& name);

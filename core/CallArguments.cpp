@@ -32,12 +32,28 @@ bool CallArguments::evaluate(NVRExpressionEvaluator& evaluator, const QList<QStr
     return true;
 }
 
+CallArguments CallArguments::asWords(const QList<QString>& words) const
+{
+    CallArguments out;
+    out.m_texts = words;
+    out.m_values = m_values;
+    out.m_byContent = true;
+    return out;
+}
+
 const EvaluationResult* CallArguments::valueOfText(const QString& text) const
 {
     const QChar* data = text.constData();
     for (int k = 0; k < m_texts.size(); ++k) {
         const QString& t = m_texts.at(k);
         if (t.constData() == data && t.size() == text.size() && !t.isEmpty())
+            return &m_values.at(static_cast<size_t>(k));
+    }
+    if (!m_byContent)
+        return nullptr;
+    const QStringView trimmed = QStringView(text).trimmed();
+    for (int k = 0; k < m_texts.size(); ++k) {
+        if (!trimmed.isEmpty() && QStringView(m_texts.at(k)).trimmed() == trimmed)
             return &m_values.at(static_cast<size_t>(k));
     }
     return nullptr;

@@ -26,8 +26,14 @@ public:
     const QString& text(int k) const { return m_texts.at(k); }
     const EvaluationResult& value(int k) const { return m_values.at(static_cast<size_t>(k)); }
     const QList<QString>& texts() const { return m_texts; }
+    // The same values under the words a command called as a function reads
+    // from the line it is given: it splits that line into strings of its
+    // own, so a word is matched by its contents (blanks around it aside),
+    // the first argument by position whose word it is.
+    CallArguments asWords(const QList<QString>& words) const;
     // The value of the argument whose text is this very string (shared
-    // data, not equal contents), or null.
+    // data, not equal contents; equal contents for a command's words), or
+    // null.
     const EvaluationResult* valueOfText(const QString& text) const;
 
     // The innermost call running on this thread, or null.
@@ -62,4 +68,5 @@ public:
 private:
     QList<QString> m_texts;
     std::vector<EvaluationResult> m_values;
+    bool m_byContent = false;
 };

@@ -1,6 +1,7 @@
 #include "commands/numerics/HandleTranslator.h"
 
 #include "commands/numerics/HandleParser.h"
+#include "core/CallArguments.h"
 #include "core/FunctionHandle.h"
 #include "core/WorkspaceStore.h"
 #include "python/PythonNameChecker.h"
@@ -50,6 +51,13 @@ const QStringList& HandleTranslator::functions()
 QString HandleTranslator::handleText(const QString& argument, const WorkspaceStore* store)
 {
     const QString t = argument.trimmed();
+    // An argument of a command called as a function is its value.
+    if (const EvaluationResult* held = CallArguments::runningValue(t)) {
+        const QString code = functionHandleCode(held->value);
+        const QString text = code.isEmpty() ? held->value.toString().trimmed() : code;
+        if (text.startsWith(QLatin1Char('@')))
+            return text;
+    }
     if (store && PythonNameChecker::isIdentifier(t) && store->hasVariable(t)) {
         // A handle value runs as its code (the values it captured written
         // in); a text holding a handle is that text.
@@ -66,6 +74,18 @@ TranslatedHandle HandleTranslator::translate(const QString& input, const QString
                                              const WorkspaceStore* store)
 {
     const QString text = handleText(input, store);
+    // The numbers a handle value captured are the ones its body names.
+    WorkspaceStore captured;
+    const EvaluationResult* held = CallArguments::runningValue(input.trimmed());
+    if (held && held->value.metaType() == QMetaType::fromType<FunctionHandleValue>()) {
+        for (const WorkspaceVariable& v : held->value.value<FunctionHandleValue>().captured) {
+            if (!v.value.isNull())
+                captured.addVariable(v.name, v.type, v.value, QString());
+            else
+                captured.setVariable(v.name, v.type, v.data, QString());
+        }
+        store = &captured;
+    }
     if (text.isEmpty())
         return failure(QCoreApplication::translate("HandleTranslator", "函数表达式不能为空"));
     TranslatedHandle out;

@@ -392,7 +392,7 @@ void ConsoleSession::recordUse(const QString& name, UsageRoute route)
     CommandUsageStats::instance().record(name, route, true);
 }
 
-ConsoleSession::CommandRun ConsoleSession::runCommand(const QString& name, const QString& line)
+ConsoleSession::CommandRun ConsoleSession::runCommand(const QString& name, const QString& line, bool call)
 {
     const QString key = name + QLatin1Char('\n') + line;
     if (m_failedCommands.contains(key))
@@ -400,7 +400,11 @@ ConsoleSession::CommandRun ConsoleSession::runCommand(const QString& name, const
     std::unique_ptr<ICommand> command = CommandRegistry::instance().createCommand(name);
     if (!command)
         return CommandRun::NotCreated;
-    if (command->execute(line, this))
+    bool succeeded = false;
+    if (!(call && CommandFunctionCall::runTyped(*command, name, NVRExpressionEvaluator::extractFunctionArguments(line),
+                                                m_engines->evaluator, this, &succeeded)))
+        succeeded = command->execute(line, this);
+    if (succeeded)
         return CommandRun::Succeeded;
     m_failedCommands.insert(key);
     return CommandRun::Failed;
@@ -591,7 +595,7 @@ bool ConsoleSession::runCommandShaped(const QString& trimmed, const LineShape::R
     if ((m_store && m_store->hasVariable(shape.name)) || !isRegisteredCommand(shape.name))
         return false;
     recordUse(shape.name, UsageRoute::Command);
-    const CommandRun run = runCommand(shape.name, trimmed);
+    const CommandRun run = runCommand(shape.name, trimmed, shape.kind == LineShape::Kind::Call);
     reportFailedRun(run);
     return run != CommandRun::NotCreated;
 }

@@ -112,7 +112,8 @@ public:
     ResultPrinter& printer() const;
     // A registered command on a statement; a command that already failed on
     // this text during the current typed line is not run again.
-    CommandRun runCommand(const QString& name, const QString& line);
+    // A whole call (`call`) of a computing command reads its arguments' values.
+    CommandRun runCommand(const QString& name, const QString& line, bool call = false);
     bool isRegisteredCommand(const QString& name);
     // A name that is both a built-in and a drawing command (hist): a
     // statement calling it with no output draws, an assignment computes.

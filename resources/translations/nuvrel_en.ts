@@ -17519,6 +17519,10 @@ Note: Hadamard matrices are built only for powers of 2</translation>
             <source>LaTeX: %1</source>
             <translation>LaTeX: %1</translation>
         </message>
+        <message>
+            <source>'%1' is not an expression</source>
+            <translation>'%1' is not an expression</translation>
+        </message>
     </context>
     <context>
         <name>SymbolicPlaceholderCommand</name>

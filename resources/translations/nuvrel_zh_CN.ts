@@ -17693,6 +17693,10 @@ Local variables: %4</source>
             <source>LaTeX: %1</source>
             <translation>LaTeX: %1</translation>
         </message>
+        <message>
+            <source>'%1' is not an expression</source>
+            <translation>'%1' 不是表达式</translation>
+        </message>
     </context>
     <context>
         <name>SymbolicPlaceholderCommand</name>

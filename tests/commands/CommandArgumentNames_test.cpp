@@ -1,6 +1,6 @@
-// A command called as a function inside an expression gets its evaluated
-// arguments through a private store; whatever it says about them names
-// each argument as the caller wrote it. Every command served that way is
+// A command called as a function inside an expression reads the values of
+// its call; whatever it says about them names each argument as the caller
+// wrote it. Every command served that way is
 // called with arguments it refuses or may refuse (a complex matrix, a text,
 // a struct), and no failure may show the store's own names.
 #include "commands/CommandCatalogue.h"

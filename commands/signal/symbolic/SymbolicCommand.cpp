@@ -3,11 +3,17 @@
 #include "base/NVR_TranslationManager.h"
 #include "commands/ConsoleAccess.h"
 #include "commands/signal/SignalCommandTexts.h"
+#include "core/CallArguments.h"
+#include "core/CompactText.h"
+#include "core/FunctionHandle.h"
+#include "core/NVRMatrixDouble.h"
 #include "python/SymbolicEngine.h"
 
 #include <QRegularExpression>
 #include <QSet>
 #include <QCoreApplication>
+
+#include <cmath>
 
 namespace {
 
@@ -45,7 +51,57 @@ bool needsProduct(Token before, const QString& beforeText, Token after)
     }
 }
 
+QString numberText(double x)
+{
+    if (std::isnan(x))
+        return QStringLiteral("nan");
+    if (std::isinf(x))
+        return x > 0 ? QStringLiteral("oo") : QStringLiteral("-oo");
+    return QString::number(x, 'g', 17);
+}
+
+// A value as an expression the engine reads; empty when it has none.
+QString expressionOf(const EvaluationResult& value)
+{
+    if (value.valueType == StringType || CompactText::isText(value.value)) {
+        QString t = value.value.toString();
+        return QLatin1Char('\'') + t.replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+    }
+    const QString code = functionHandleCode(value.value);
+    if (!code.isEmpty())
+        return parseFunctionHandle(code).body;
+    NVRMatrixDouble m;
+    if (value.valueType == ComplexType || !value.toMatrixOrScalar(&m))
+        return QString();
+    if (m.rows() == 1 && m.cols() == 1)
+        return numberText(m(0, 0));
+    QStringList rows;
+    for (int i = 0; i < m.rows(); ++i) {
+        QStringList row;
+        for (int j = 0; j < m.cols(); ++j)
+            row << numberText(m(i, j));
+        rows << row.join(QLatin1Char(' '));
+    }
+    return QLatin1Char('[') + rows.join(QStringLiteral("; ")) + QLatin1Char(']');
+}
+
 } // namespace
+
+bool SymbolicCommand::writtenOut(QStringList* args, QString* refused)
+{
+    for (QString& word : *args) {
+        const EvaluationResult* held = CallArguments::runningValue(word);
+        if (!held)
+            continue;
+        const QString text = expressionOf(*held);
+        if (text.isEmpty()) {
+            *refused = word.trimmed();
+            return false;
+        }
+        word = text;
+    }
+    return true;
+}
 
 SymbolicCommand::SymbolicCommand(const QString& name, const QString& description)
     : AbstractCommand(name, description)

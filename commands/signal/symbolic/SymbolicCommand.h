@@ -33,4 +33,9 @@ protected:
     bool printResult(const QString& answer, ConsoleOutput* console) const;
     // The minimum argument count of the command.
     virtual int minimumArguments() const { return 1; }
+    // Called as a function, the command's words stand for the values of its
+    // call: each becomes its value written as an expression (a text quoted,
+    // numbers written out, a handle its body). False with *refused set to a
+    // word whose value is none of those.
+    static bool writtenOut(QStringList* args, QString* refused);
 };

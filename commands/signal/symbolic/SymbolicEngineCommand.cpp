@@ -72,6 +72,13 @@ QString SymbolicEngineCommand::ask(const QStringList& args) const
         return engine.toPython(expr);
     if (n == QLatin1String("solve"))
         return engine.solve(expr, unquoted(argumentAt(args, 1, QStringLiteral("x"))));
+    // int(f, a, b): numbers where the variable would be are the bounds of
+    // an integral in x.
+    bool bound = false;
+    if (n == QLatin1String("int") && args.size() == 3)
+        args.at(1).trimmed().toDouble(&bound);
+    if (bound)
+        return engine.integrate(expr, QStringLiteral("x"), toSympyExpression(args.at(1)), toSympyExpression(args.at(2)));
     if (n == QLatin1String("int"))
         return engine.integrate(expr, unquoted(argumentAt(args, 1, QStringLiteral("x"))),
                                 toSympyExpression(argumentAt(args, 2)),
@@ -92,9 +99,16 @@ bool SymbolicEngineCommand::run(const QString& line, ConsoleOutput* console)
 {
     if (!ensureEngine(console))
         return false;
-    const QStringList args = SnippetArguments::split(line, getName());
+    QStringList args = SnippetArguments::split(line, getName());
     if (reportSyntaxError(args, console))
         return false;
+    QString refused;
+    if (!writtenOut(&args, &refused)) {
+        reportError(QCoreApplication::translate("SymbolicCommand", "符号计算错误: %1")
+                        .arg(QCoreApplication::translate("SymbolicEngineCommand", "'%1' is not an expression").arg(refused)),
+                    console);
+        return false;
+    }
     if (!validateArgs(args)) {
         outputText(trOperationFailed(missingMessage()), console);
         if (getName() != QLatin1String("latex") && getName() != QLatin1String("topython"))
