@@ -26,6 +26,9 @@ public:
     const QString& text(int k) const { return m_texts.at(k); }
     const EvaluationResult& value(int k) const { return m_values.at(static_cast<size_t>(k)); }
     const QList<QString>& texts() const { return m_texts; }
+    // Hands the callee `value` for the argument of this very text in place
+    // of the one computed; nothing for a text that is no argument.
+    void replaceValueOfText(const QString& text, EvaluationResult value);
     // The value of the argument whose text is this very string (shared
     // data, not equal contents), or null.
     const EvaluationResult* valueOfText(const QString& text) const;
