@@ -280,7 +280,11 @@ bool ClassRules::ofBuiltin(const QString& name, const QList<Class>& operands, Cl
         bool allLogical = !joined.isEmpty();
         for (Class c : joined)
             allLogical = allLogical && c == Class::Logical;
-        *out = anyInt32(joined) ? Class::Int32 : allLogical ? Class::Logical : Class::Double;
+        // A text among them makes a text, which the joining itself gives.
+        *out = joined.contains(Class::Text) ? Class::Double
+               : anyInt32(joined)           ? Class::Int32
+               : allLogical                 ? Class::Logical
+                                            : Class::Double;
         return true;
     }
     if (row->rule == Rule::RefusesInt32 && anyInt32(operands)) {

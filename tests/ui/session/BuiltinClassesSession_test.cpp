@@ -3,7 +3,8 @@
 // mechanism: rearranging built-ins keep int32, logical and text; joining
 // built-ins keep int32 and logical; built-ins of numbers read a text as its
 // character codes; the functions of floating-point values refuse int32;
-// empty operands keep the standard shape.
+// empty operands keep the standard shape; zeros, ones and eye make the
+// class named after their sizes.
 #include "SessionRoutes.h"
 
 using sessiontest::Case;
@@ -56,5 +57,11 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"r = reshape([], 1, [])", {}, {}, {{"r", {}, 1, 0}}},
         Case{"s = size(reshape(zeros(0, 3), 0, 3))", {}, {}, {{"s", {0, 3}, 1, 2}}},
         Case{"s = size(diag([]))", {}, {}, {{"s", {0, 0}, 1, 2}}},
+        Case{"s = size(horzcat(zeros(0, 3), zeros(0, 3)))", {}, {}, {{"s", {0, 6}, 1, 2}}},
+        Case{"s = size(cat(1, zeros(1, 0), zeros(1, 0)))", {}, {}, {{"s", {2, 0}, 1, 2}}},
+        // A class name after the sizes.
+        Case{"z = zeros(2, 'int32'); c = class(z)", {}, {kInt32}, {{"z", {0, 0, 0, 0}, 2, 2}}},
+        Case{"c = class(eye(2, 'int32') + 1)", {}, {kInt32}},
+        Case{"class(ones(1, 2, 'double'))", {}, {"ans = \"double\""}},
     }),
     nvrtest::namedBy(&Case::line));
