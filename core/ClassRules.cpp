@@ -33,9 +33,9 @@ enum class Rule {
 struct Row {
     const char* name;
     Rule rule;
-    // A text operand is read as its character codes (of a rearranging
-    // built-in, the first only); the others take texts as they are.
-    bool codes = false;
+    // Which text operands are read as their character codes: none, the
+    // data alone (options after it stay texts) or every one.
+    enum Codes { None, Data, Every } codes = None;
 };
 
 const QList<Row>& binaryRows()
@@ -69,27 +69,27 @@ const QList<Row>& builtinRows()
         {"expm1", Rule::RefusesInt32}, {"reallog", Rule::RefusesInt32}, {"realsqrt", Rule::RefusesInt32},
         {"sqrt", Rule::RefusesInt32}, {"exp", Rule::RefusesInt32},   {"log", Rule::RefusesInt32},
         {"log2", Rule::RefusesInt32}, {"log10", Rule::RefusesInt32}, {"sin", Rule::RefusesInt32},
-        {"cos", Rule::RefusesInt32},  {"tan", Rule::RefusesInt32},   {"asin", Rule::RefusesInt32},
-        {"acos", Rule::RefusesInt32}, {"atan", Rule::RefusesInt32},  {"sinh", Rule::RefusesInt32},
-        {"cosh", Rule::RefusesInt32}, {"tanh", Rule::RefusesInt32}, {"asinh", Rule::RefusesInt32, true},
-        {"acosh", Rule::RefusesInt32, true}, {"atanh", Rule::RefusesInt32, true},
+        {"cos", Rule::RefusesInt32},  {"tan", Rule::RefusesInt32},   {"asin", Rule::RefusesInt32, Row::Every},
+        {"acos", Rule::RefusesInt32, Row::Every}, {"atan", Rule::RefusesInt32},  {"sinh", Rule::RefusesInt32},
+        {"cosh", Rule::RefusesInt32}, {"tanh", Rule::RefusesInt32}, {"asinh", Rule::RefusesInt32, Row::Every},
+        {"acosh", Rule::RefusesInt32, Row::Every}, {"atanh", Rule::RefusesInt32, Row::Every},
         {"power", Rule::KeepsInt32},  {"cummax", Rule::KeepsInt32},  {"cummin", Rule::KeepsInt32},
-        {"mode", Rule::KeepsInt32},   {"colon", Rule::KeepsInt32},   {"diff", Rule::KeepsInt32, true},
+        {"mode", Rule::KeepsInt32},   {"colon", Rule::KeepsInt32},   {"diff", Rule::KeepsInt32, Row::Data},
         {"fliplr", Rule::KeepsClass}, {"flipud", Rule::KeepsClass},  {"flip", Rule::KeepsClass},
-        {"rot90", Rule::KeepsClass, true},  {"transpose", Rule::KeepsClass, true}, {"t", Rule::KeepsClass, true},
-        {"permute", Rule::KeepsClass, true}, {"ipermute", Rule::KeepsClass, true}, {"reshape", Rule::KeepsClass, true},
-        {"repmat", Rule::KeepsClass}, {"repelem", Rule::KeepsClass, true}, {"circshift", Rule::KeepsClass, true},
-        {"squeeze", Rule::KeepsClass, true}, {"sort", Rule::KeepsClass},   {"sortrows", Rule::KeepsClass, true},
+        {"rot90", Rule::KeepsClass, Row::Data},  {"transpose", Rule::KeepsClass, Row::Data}, {"t", Rule::KeepsClass, Row::Data},
+        {"permute", Rule::KeepsClass, Row::Data}, {"ipermute", Rule::KeepsClass, Row::Data}, {"reshape", Rule::KeepsClass, Row::Data},
+        {"repmat", Rule::KeepsClass}, {"repelem", Rule::KeepsClass, Row::Data}, {"circshift", Rule::KeepsClass, Row::Data},
+        {"squeeze", Rule::KeepsClass, Row::Data}, {"sort", Rule::KeepsClass},   {"sortrows", Rule::KeepsClass, Row::Data},
         {"unique", Rule::KeepsClass}, {"tril", Rule::KeepsClass},    {"triu", Rule::KeepsClass},
         {"diag", Rule::KeepsClass},   {"horzcat", Rule::Concatenates}, {"vertcat", Rule::Concatenates},
-        {"cat", Rule::Concatenates},  {"sec", Rule::Numeric, true},  {"csc", Rule::Numeric, true},
-        {"cot", Rule::Numeric, true}, {"asec", Rule::Numeric, true}, {"acsc", Rule::Numeric, true},
-        {"acot", Rule::Numeric, true}, {"sech", Rule::Numeric, true}, {"csch", Rule::Numeric, true},
-        {"coth", Rule::Numeric, true}, {"asech", Rule::Numeric, true}, {"acsch", Rule::Numeric, true},
-        {"acoth", Rule::Numeric, true}, {"asind", Rule::Numeric, true}, {"acosd", Rule::Numeric, true},
-        {"atand", Rule::Numeric, true}, {"asecd", Rule::Numeric, true}, {"acscd", Rule::Numeric, true},
-        {"acotd", Rule::Numeric, true}, {"hypot", Rule::Numeric, true}, {"mldivide", Rule::Numeric, true},
-        {"issorted", Rule::Numeric, true}};
+        {"cat", Rule::Concatenates},  {"sec", Rule::Numeric, Row::Every},  {"csc", Rule::Numeric, Row::Every},
+        {"cot", Rule::Numeric, Row::Every}, {"asec", Rule::Numeric, Row::Every}, {"acsc", Rule::Numeric, Row::Every},
+        {"acot", Rule::Numeric, Row::Every}, {"sech", Rule::Numeric, Row::Every}, {"csch", Rule::Numeric, Row::Every},
+        {"coth", Rule::Numeric, Row::Every}, {"asech", Rule::Numeric, Row::Every}, {"acsch", Rule::Numeric, Row::Every},
+        {"acoth", Rule::Numeric, Row::Every}, {"asind", Rule::Numeric, Row::Every}, {"acosd", Rule::Numeric, Row::Every},
+        {"atand", Rule::Numeric, Row::Every}, {"asecd", Rule::Numeric, Row::Every}, {"acscd", Rule::Numeric, Row::Every},
+        {"acotd", Rule::Numeric, Row::Every}, {"hypot", Rule::Numeric, Row::Every}, {"mldivide", Rule::Numeric, Row::Every},
+        {"issorted", Rule::Numeric, Row::Data}};
     return rows;
 }
 
@@ -339,7 +339,7 @@ bool ClassRules::keepBuiltin(const QString& name, const QList<Class>& classes, Q
 bool ClassRules::readsTextAsCodes(const QString& name, int k)
 {
     const Row* row = findBuiltin(name);
-    return row && row->codes && (row->rule != Rule::KeepsClass || k == 0);
+    return row && (row->codes == Row::Every || (row->codes == Row::Data && k == 0));
 }
 
 bool ClassRules::settleBuiltin(const QString& name, const QList<Class>& operands, QVariant* value, QString* error)

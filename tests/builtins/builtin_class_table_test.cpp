@@ -60,9 +60,7 @@ const std::vector<Family> kFamilies{
      {"int32 1x3", "double 1x3", "double 1x3", "double 0x0", "double 1x0", "double 0x3"}},
     {"keeps int32, parts of a number", "real imag conj", "%f(%x)",
      {"int32 1x3", "-", "-", "double 0x0", "double 1x0", "double 0x3"}},
-    {"floating-point values only", "asin acos", "%f(%x)",
-     {"refused", "double 1x3", "-", "double 0x0", "double 1x0", "double 0x3"}},
-    {"floating-point values only", "sin cos tan atan sinh cosh tanh asinh acosh atanh exp log log2 "
+    {"floating-point values only", "sin cos tan asin acos atan sinh cosh tanh asinh acosh atanh exp log log2 "
      "log10 sqrt log1p expm1 reallog realsqrt", "%f(%x)",
      {"refused", "double 1x3", "double 1x3", "double 0x0", "double 1x0", "double 0x3"}},
     {"double from logical and text", "sec csc cot asec acsc acot sech csch coth asech acsch acoth asind acosd atand "
