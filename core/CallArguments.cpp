@@ -59,6 +59,12 @@ const EvaluationResult* CallArguments::valueOfText(const QString& text) const
     return nullptr;
 }
 
+void CallArguments::replaceValueOfText(const QString& text, EvaluationResult value)
+{
+    if (const EvaluationResult* held = valueOfText(text))
+        m_values.at(static_cast<size_t>(held - m_values.data())) = std::move(value);
+}
+
 const CallArguments* CallArguments::current() { return t_running; }
 
 const EvaluationResult* CallArguments::runningValue(const QString& text)

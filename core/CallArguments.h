@@ -31,6 +31,9 @@ public:
     // own, so a word is matched by its contents (blanks around it aside),
     // the first argument by position whose word it is.
     CallArguments asWords(const QList<QString>& words) const;
+    // Hands the callee `value` for the argument of this very text in place
+    // of the one computed; nothing for a text that is no argument.
+    void replaceValueOfText(const QString& text, EvaluationResult value);
     // The value of the argument whose text is this very string (shared
     // data, not equal contents; equal contents for a command's words), or
     // null.

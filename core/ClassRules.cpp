@@ -6,7 +6,10 @@
 #include "core/NVRMatrixDouble.h"
 #include "core/ScalarTruth.h"
 
+#include "core/TextTarget.h"
+
 #include <QCoreApplication>
+#include <QHash>
 
 #include <cmath>
 
@@ -20,13 +23,19 @@ enum class Rule {
     Logical,     // logical (a NaN operand is refused by the kernels)
     Sign,        // unary - and +: int32 kept, logical and text give double
     Shape,       // transposes: the class kept
-    KeepsInt32,  // a built-in whose answer is int32 when an operand is
-    RefusesInt32 // a built-in of floating-point values only
+    KeepsInt32,   // a built-in whose answer is int32 when an operand is
+    RefusesInt32, // a built-in of floating-point values only
+    KeepsClass,   // rearranges its first operand's elements: its class kept
+    Concatenates, // joins its operands: int32 wins, logical when all are
+    Numeric       // a built-in of numbers: a text is its character codes
 };
 
 struct Row {
     const char* name;
     Rule rule;
+    // Which text operands are read as their character codes: none, the
+    // data alone (options after it stay texts) or every one.
+    enum Codes { None, Data, Every } codes = None;
 };
 
 const QList<Row>& binaryRows()
@@ -60,9 +69,27 @@ const QList<Row>& builtinRows()
         {"expm1", Rule::RefusesInt32}, {"reallog", Rule::RefusesInt32}, {"realsqrt", Rule::RefusesInt32},
         {"sqrt", Rule::RefusesInt32}, {"exp", Rule::RefusesInt32},   {"log", Rule::RefusesInt32},
         {"log2", Rule::RefusesInt32}, {"log10", Rule::RefusesInt32}, {"sin", Rule::RefusesInt32},
-        {"cos", Rule::RefusesInt32},  {"tan", Rule::RefusesInt32},   {"asin", Rule::RefusesInt32},
-        {"acos", Rule::RefusesInt32}, {"atan", Rule::RefusesInt32},  {"sinh", Rule::RefusesInt32},
-        {"cosh", Rule::RefusesInt32}, {"tanh", Rule::RefusesInt32}};
+        {"cos", Rule::RefusesInt32},  {"tan", Rule::RefusesInt32},   {"asin", Rule::RefusesInt32, Row::Every},
+        {"acos", Rule::RefusesInt32, Row::Every}, {"atan", Rule::RefusesInt32},  {"sinh", Rule::RefusesInt32},
+        {"cosh", Rule::RefusesInt32}, {"tanh", Rule::RefusesInt32}, {"asinh", Rule::RefusesInt32, Row::Every},
+        {"acosh", Rule::RefusesInt32, Row::Every}, {"atanh", Rule::RefusesInt32, Row::Every},
+        {"power", Rule::KeepsInt32},  {"cummax", Rule::KeepsInt32},  {"cummin", Rule::KeepsInt32},
+        {"mode", Rule::KeepsInt32},   {"colon", Rule::KeepsInt32},   {"diff", Rule::KeepsInt32, Row::Data},
+        {"fliplr", Rule::KeepsClass}, {"flipud", Rule::KeepsClass},  {"flip", Rule::KeepsClass},
+        {"rot90", Rule::KeepsClass, Row::Data},  {"transpose", Rule::KeepsClass, Row::Data}, {"t", Rule::KeepsClass, Row::Data},
+        {"permute", Rule::KeepsClass, Row::Data}, {"ipermute", Rule::KeepsClass, Row::Data}, {"reshape", Rule::KeepsClass, Row::Data},
+        {"repmat", Rule::KeepsClass}, {"repelem", Rule::KeepsClass, Row::Data}, {"circshift", Rule::KeepsClass, Row::Data},
+        {"squeeze", Rule::KeepsClass, Row::Data}, {"sort", Rule::KeepsClass},   {"sortrows", Rule::KeepsClass, Row::Data},
+        {"unique", Rule::KeepsClass}, {"tril", Rule::KeepsClass},    {"triu", Rule::KeepsClass},
+        {"diag", Rule::KeepsClass},   {"horzcat", Rule::Concatenates}, {"vertcat", Rule::Concatenates},
+        {"cat", Rule::Concatenates},  {"sec", Rule::Numeric, Row::Every},  {"csc", Rule::Numeric, Row::Every},
+        {"cot", Rule::Numeric, Row::Every}, {"asec", Rule::Numeric, Row::Every}, {"acsc", Rule::Numeric, Row::Every},
+        {"acot", Rule::Numeric, Row::Every}, {"sech", Rule::Numeric, Row::Every}, {"csch", Rule::Numeric, Row::Every},
+        {"coth", Rule::Numeric, Row::Every}, {"asech", Rule::Numeric, Row::Every}, {"acsch", Rule::Numeric, Row::Every},
+        {"acoth", Rule::Numeric, Row::Every}, {"asind", Rule::Numeric, Row::Every}, {"acosd", Rule::Numeric, Row::Every},
+        {"atand", Rule::Numeric, Row::Every}, {"asecd", Rule::Numeric, Row::Every}, {"acscd", Rule::Numeric, Row::Every},
+        {"acotd", Rule::Numeric, Row::Every}, {"hypot", Rule::Numeric, Row::Every}, {"mldivide", Rule::Numeric, Row::Every},
+        {"issorted", Rule::Numeric, Row::Data}};
     return rows;
 }
 
@@ -72,6 +99,18 @@ const Row* find(const QList<Row>& rows, const QString& name)
         if (name == QLatin1String(row.name))
             return &row;
     return nullptr;
+}
+
+// The built-in rows by name: every call asks, so it is one look-up.
+const Row* findBuiltin(const QString& name)
+{
+    static const QHash<QString, const Row*> byName = [] {
+        QHash<QString, const Row*> out;
+        for (const Row& row : builtinRows())
+            out.insert(QString::fromLatin1(row.name), &row);
+        return out;
+    }();
+    return byName.value(name, nullptr);
 }
 
 QStringList namesOf(const QList<Row>& rows)
@@ -131,6 +170,30 @@ void toDouble(QVariant* value)
     out.setLogical(false);
     out.setInt32(false);
     *value = QVariant::fromValue(std::move(out));
+}
+
+// A rearranged text: the codes become a text again while they are one row.
+bool toText(QVariant* value, QString* error)
+{
+    if (CompactText::isText(*value))
+        return true;
+    NVRMatrixDouble codes;
+    if (const NVRMatrixDouble* m = matrixIn(*value)) {
+        codes = *m;
+    } else {
+        bool ok = false;
+        const double x = value->toDouble(&ok);
+        if (!ok)
+            return true;
+        codes = NVRMatrixDouble(1, 1, x);
+    }
+    const EvaluationResult text = TextTarget::fromCodes(codes);
+    if (text.status != Success) {
+        *error = text.errorMessage;
+        return false;
+    }
+    *value = text.value;
+    return true;
 }
 
 }  // namespace
@@ -205,9 +268,25 @@ Class ClassRules::ofColon(const QList<Class>& parts)
 
 bool ClassRules::ofBuiltin(const QString& name, const QList<Class>& operands, Class* out, QString* refusal)
 {
-    const Row* row = find(builtinRows(), name);
+    const Row* row = findBuiltin(name);
     if (!row)
         return false;
+    if (row->rule == Rule::KeepsClass) {
+        *out = operands.isEmpty() ? Class::Double : operands.first();
+        return true;
+    }
+    if (row->rule == Rule::Concatenates) {
+        const QList<Class> joined = name == QLatin1String("cat") ? operands.mid(1) : operands;
+        bool allLogical = !joined.isEmpty();
+        for (Class c : joined)
+            allLogical = allLogical && c == Class::Logical;
+        // A text among them makes a text, which the joining itself gives.
+        *out = joined.contains(Class::Text) ? Class::Double
+               : anyInt32(joined)           ? Class::Int32
+               : allLogical                 ? Class::Logical
+                                            : Class::Double;
+        return true;
+    }
     if (row->rule == Rule::RefusesInt32 && anyInt32(operands)) {
         *refusal = QCoreApplication::translate("ClassRules", "%1 is not defined for int32 values").arg(name);
         return true;
@@ -255,6 +334,29 @@ bool ClassRules::keepBuiltin(const QString& name, const QList<Class>& classes, Q
     if (!error->isEmpty())
         return false;
     return c != Class::Int32 || convert(c, value, error);
+}
+
+bool ClassRules::readsTextAsCodes(const QString& name, int k)
+{
+    const Row* row = findBuiltin(name);
+    return row && (row->codes == Row::Every || (row->codes == Row::Data && k == 0));
+}
+
+bool ClassRules::settleBuiltin(const QString& name, const QList<Class>& operands, QVariant* value, QString* error)
+{
+    const Row* row = findBuiltin(name);
+    if (!row || operands.isEmpty())
+        return true;
+    Class c = Class::Double;
+    if (!ofBuiltin(name, operands, &c, error) || !error->isEmpty())
+        return error->isEmpty();
+    // An option text after the data may choose the class itself (sum's
+    // 'double'): the callee's answer stands.
+    if (row->rule == Rule::KeepsInt32 && operands.mid(1).contains(Class::Text))
+        return true;
+    if (c == Class::Text)
+        return toText(value, error);
+    return c == Class::Double || of(*value) == c || convert(c, value, error);
 }
 
 QStringList ClassRules::binaryOperators()

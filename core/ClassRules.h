@@ -41,6 +41,17 @@ public:
     static bool keepBuiltin(const QString& name, const QList<QVariant>& operands, QVariant* value, QString* error);
     static bool keepBuiltin(const QString& name, const QList<Class>& operands, QVariant* value, QString* error);
 
+    // Whether operand k of `name`, when it is a text, is handed to the
+    // built-in as its row of character codes (the functions of numbers, and
+    // the array a rearranging built-in rearranges).
+    static bool readsTextAsCodes(const QString& name, int k);
+    // The answer of a call of `name` on operands of these classes, put in
+    // the class the table gives it: int32, logical and text kept by the
+    // built-ins that rearrange or join their operands, int32 by the ones
+    // that keep it. False with *error when it cannot be held so (a text of
+    // several rows).
+    static bool settleBuiltin(const QString& name, const QList<Class>& operands, QVariant* value, QString* error);
+
     // The operators and built-ins the table names (for the tests over it).
     static QStringList binaryOperators();
     static QStringList unaryOperators();

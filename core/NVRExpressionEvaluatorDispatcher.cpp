@@ -2,6 +2,8 @@
 #include "base/LogCategories.h"
 
 #include "core/CallArguments.h"
+#include "core/ClassRules.h"
+#include "core/EvaluatorResults.h"
 #include "core/CompactText.h"
 
 #include "core/InterruptPoll.h"
@@ -84,6 +86,64 @@ Result callBuiltin(NVRExpressionEvaluator& ev, const QString& name, const QList<
     }
 }
 
+// A text argument of a built-in of numbers, as the row of its character
+// codes ('' is 0 x 0).
+EvaluationResult codesOf(const QVariant& text)
+{
+    const QString s = text.toString();
+    NVRMatrixDouble m(s.isEmpty() ? 0 : 1, int(s.size()));
+    for (int k = 0; k < s.size(); ++k)
+        m(0, k) = double(s.at(k).unicode());
+    return matrixResult(std::move(m));
+}
+
+// The class table's part of a call whose arguments `call` holds: a class
+// the built-in refuses ends the call, texts it reads as numbers are handed
+// as codes, and its answer takes the class the table gives it.
+Result callWithClasses(NVRExpressionEvaluator& ev, const QString& name, const QList<QString>& args,
+                       const CallArguments& call)
+{
+    QList<ClassRules::Class> classes;
+    for (const QString& arg : args) {
+        const EvaluationResult* v = call.valueOfText(arg);
+        classes << (v ? ClassRules::of(v->value) : ClassRules::Class::Double);
+    }
+    ClassRules::Class kept = ClassRules::Class::Double;
+    QString error;
+    if (ClassRules::ofBuiltin(name, classes, &kept, &error) && !error.isEmpty())
+        return makeResult(ArgumentError, error);
+    std::optional<CallArguments> asCodes;
+    for (int k = 0; k < args.size(); ++k) {
+        if (classes.at(k) != ClassRules::Class::Text || !ClassRules::readsTextAsCodes(name, k))
+            continue;
+        if (!asCodes)
+            asCodes.emplace(call);
+        asCodes->replaceValueOfText(args.at(k), codesOf(call.valueOfText(args.at(k))->value));
+    }
+    const CallArguments::Scope scope(asCodes ? &*asCodes : &call);
+    Result r = callBuiltin(ev, name, args);
+    if (r.status != Success)
+        return r;
+    // Of several outputs the first is the answer (sort's order is not).
+    const bool several = r.isMultiOutput && !r.values.isEmpty();
+    QVariant value = several ? r.values.first() : r.value;
+    const ClassRules::Class had = ClassRules::of(value);
+    if (!ClassRules::settleBuiltin(name, classes, &value, &error))
+        return makeResult(ArgumentError, error);
+    if (ClassRules::of(value) == had)
+        return r;
+    if (several) {
+        r.values[0] = value;
+        if (!r.valueTypes.isEmpty())
+            r.valueTypes[0] = valueTypeOf(value);
+        if (!r.nvrValues.isEmpty())
+            r.nvrValues[0] = NvrValue::fromQVariant(value);
+    }
+    r.setValue(value);
+    r.valueType = valueTypeOf(value);
+    return r;
+}
+
 }  // namespace
 
 bool NVRExpressionEvaluator::registerBuiltin(const QString& name, BuiltinTable::Function function,
@@ -109,14 +169,15 @@ Result NVRExpressionEvaluator::unsupportedFunction(const QString& name)
 Result NVRExpressionEvaluator::evaluateFunction(const QString& name, const QList<QString>& args)
 {
     const CallArguments* running = CallArguments::current();
-    if (args.isEmpty() || (running && args.isSharedWith(running->texts())) || !answersCall(name))
+    if (args.isEmpty() || !answersCall(name))
         return callBuiltin(*this, name, args);
+    if (running && args.isSharedWith(running->texts()))
+        return callWithClasses(*this, name, args, *running);
     CallArguments call;
     Result failure;
     if (!call.evaluate(*this, args, &failure))
         return failure;
-    const CallArguments::Scope scope(&call);
-    return callBuiltin(*this, name, call.texts());
+    return callWithClasses(*this, name, call.texts(), call);
 }
 
 Result NVRExpressionEvaluator::evaluateMathFunction(const QString& name, const QList<QString>& args)

@@ -188,7 +188,7 @@ Result ArrangementBuiltins::evaluateReshape(NVRExpressionEvaluator& ev, const Ar
                 continue;
             }
             std::vector<int> one;
-            if (!readIntegers(ev, args.at(k), QCoreApplication::translate("ArrangementBuiltins", "reshape维度"), true, &one, &failure))
+            if (!readIntegers(ev, args.at(k), QCoreApplication::translate("ArrangementBuiltins", "reshape维度"), false, &one, &failure))
                 return failure;
             if (one.size() != 1)
                 return makeResult(ArgumentError, QCoreApplication::translate("ArrangementBuiltins", "reshape维度必须包含1个元素"));
@@ -206,17 +206,23 @@ Result ArrangementBuiltins::evaluateReshape(NVRExpressionEvaluator& ev, const Ar
     if (sizes.empty())
         return makeResult(ArgumentError, QCoreApplication::translate("ArrangementBuiltins", "reshape尺寸参数不能为空"));
     long long product = 1;
+    // A side of 0 is an empty array of that shape, as zeros(0, 3) is.
     for (int s : sizes) {
-        if (s < 1)
+        if (s < 0)
             return makeResult(ArgumentError, QCoreApplication::translate("ArrangementBuiltins", "reshape维度必须是正整数"));
         product *= s;
         if (product > a.numel())
             break;
     }
-    if (product != a.numel() || a.numel() == 0)
+    if (std::find(sizes.begin(), sizes.end(), 0) != sizes.end())
+        product = 0;
+    if (product != a.numel())
         return makeResult(ArgumentError, QCoreApplication::translate("ArrangementBuiltins", "reshape前后元素总数必须相同"));
     const int rows = sizes.front();
-    const int cols = static_cast<int>(a.numel() / rows);
+    long long rest = 1;
+    for (std::size_t d = 1; d < sizes.size(); ++d)
+        rest *= sizes[d];
+    const int cols = static_cast<int>(rows == 0 ? rest : a.numel() / rows);
     // The elements in place, in the same order: a copy only when they
     // are shared (the workspace's), and resize keeps them (same size).
     Eigen::MatrixXd flat = std::move(a.eigen());
@@ -224,7 +230,9 @@ Result ArrangementBuiltins::evaluateReshape(NVRExpressionEvaluator& ev, const Ar
     NVRMatrixDouble out(std::move(flat));
     if (sizes.size() == 1)
         sizes.push_back(cols);
-    out.setShape(sizes);
+    // An empty matrix is its rows and columns; shapes of more sides hold elements.
+    if (sizes.size() > 2 || product != 0)
+        out.setShape(sizes);
     return typedMatrix(std::move(out));
 }
 

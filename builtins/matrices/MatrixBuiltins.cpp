@@ -7,6 +7,8 @@
 #include "core/NVRComplexMatrix.h"
 
 #include "core/BuiltinTable.h"
+#include "core/CallArguments.h"
+#include "core/ClassRules.h"
 #include "core/EvaluatorResults.h"
 #include "core/NVRComplex.h"
 #include "core/NVRExpressionEvaluator.h"
@@ -159,7 +161,29 @@ bool twoSizes(const NVRMatrixDouble& v)
     return std::all_of(x + 2, x + n, [](double d) { return d == 1.0; });
 }
 
+Result filledArray(NVRExpressionEvaluator& ev, Fill fill, const Args& given);
+
+// zeros, ones and eye with a class name after the sizes (zeros(2, 'int32')):
+// the array made in that class; 'double' is what they make anyway.
 Result dimensionFamily(NVRExpressionEvaluator& ev, Fill fill, const Args& given)
+{
+    const bool named = (fill == Fill::Zeros || fill == Fill::Ones || fill == Fill::Eye) && given.size() > 1
+                       && CallArguments::holdsText(given.last());
+    if (!named)
+        return filledArray(ev, fill, given);
+    const Result name = ev.evaluate(given.last());
+    const QString cls = name.status == Success ? name.value.toString() : QString();
+    if (cls != QLatin1String("double") && cls != QLatin1String("int32"))
+        return filledArray(ev, fill, given);
+    Result made = filledArray(ev, fill, given.mid(0, given.size() - 1));
+    QString error;
+    if (made.status == Success && cls == QLatin1String("int32")
+        && !ClassRules::convert(ClassRules::Class::Int32, &made.value, &error))
+        return makeResult(ArgumentError, error);
+    return made.status == Success ? valueResult(made.value) : made;
+}
+
+Result filledArray(NVRExpressionEvaluator& ev, Fill fill, const Args& given)
 {
     const QString fn = QString::fromLatin1(fillName(fill));
     const Args args = given.size() > 2 && trailingOnes(ev, fill, given.mid(2)) ? given.mid(0, 2) : given;

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <limits>
 #include <vector>
 #include <QCoreApplication>
 
@@ -76,6 +77,25 @@ Result joinText(const std::vector<Result>& values, bool vertical)
     return TextValues::textResult(joined);
 }
 
+// Empty blocks alone join as their shapes do: zeros(0, 3) beside itself
+// is 0 x 6, zeros(1, 0) above itself 2 x 0. Blocks that do not line up, or
+// none but [], give [].
+NVRMatrixDouble joinedEmpties(const std::vector<NVRMatrixDouble>& empties, bool vertical)
+{
+    if (empties.empty())
+        return NVRMatrixDouble();
+    const int shared = vertical ? empties.front().cols() : empties.front().rows();
+    long long total = 0;
+    for (const NVRMatrixDouble& b : empties) {
+        if ((vertical ? b.cols() : b.rows()) != shared)
+            return NVRMatrixDouble();
+        total += vertical ? b.rows() : b.cols();
+    }
+    if (total > std::numeric_limits<int>::max())
+        return NVRMatrixDouble();
+    return vertical ? NVRMatrixDouble(int(total), shared) : NVRMatrixDouble(shared, int(total));
+}
+
 // The blocks of horzcat/vertcat; empty blocks take no part, as in the
 // language.
 Result concatenate(NVRExpressionEvaluator& ev, const Args& args, bool vertical)
@@ -97,6 +117,7 @@ Result concatenate(NVRExpressionEvaluator& ev, const Args& args, bool vertical)
     if (anyText)
         return joinText(values, vertical);
     std::vector<NVRMatrixDouble> blocks;
+    std::vector<NVRMatrixDouble> empties;
     Result failure;
     for (const Result& r : values) {
         NVRMatrixDouble b;
@@ -104,9 +125,11 @@ Result concatenate(NVRExpressionEvaluator& ev, const Args& args, bool vertical)
             return failure;
         if (b.rows() * static_cast<double>(b.cols()) > 0)
             blocks.push_back(std::move(b));
+        else if (b.rows() > 0 || b.cols() > 0)
+            empties.push_back(std::move(b));
     }
     if (blocks.empty())
-        return matrixResult(NVRMatrixDouble());
+        return matrixResult(joinedEmpties(empties, vertical));
     double total = 0;
     for (const NVRMatrixDouble& b : blocks) {
         const int shared = vertical ? b.cols() : b.rows();

@@ -221,6 +221,9 @@ Result VectorMatrixBuiltins::evaluateDiag(NVRExpressionEvaluator& ev, const Args
         if (!MatrixArguments::readMatrix(ev, args.at(0), tr("diag函数需要矩阵参数"), &a, &failure))
             return failure;
     }
+    // The diagonal of [] is [].
+    if (a.rows() == 0 && a.cols() == 0 && k == 0)
+        return matrixResult(NVRMatrixDouble(0, 0));
     if (a.rows() == 1 || a.cols() == 1) {
         // The size is checked before the vector is copied out.
         const double d = static_cast<double>(a.rows()) * static_cast<double>(a.cols())

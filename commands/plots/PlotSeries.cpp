@@ -49,6 +49,15 @@ bool sameLength(const QList<NVRMatrixDouble>& group, QString* error)
     return true;
 }
 
+// The language's warning when any of the data read had imaginary parts,
+// of which only the real parts are drawn.
+void warnOfRealParts(const QList<NVRMatrixDouble>& imaginary, QVariantMap* data)
+{
+    for (const NVRMatrixDouble& im : imaginary)
+        if (A::count(im) > 0)
+            data->insert(QStringLiteral("warning"), A::imaginaryPartsIgnored());
+}
+
 bool readLines(int dims, const QVariantList& values, QVariantMap* data, QString* error)
 {
     static const char* const axes[] = {"x", "y", "z"};
@@ -143,16 +152,14 @@ bool readStemOrStairs(const QString& command, const QVariantList& values, QVaria
     QList<NVRMatrixDouble> extra;
     QList<NVRMatrixDouble> imaginary;
     const bool stem = command == QLatin1String("stem");
-    // A stem of complex data draws the real parts, with the warning.
-    if (!readXY(values, &i, &s, &extra, 0, error, stem ? &imaginary : nullptr))
+    // Complex data draws the real parts, with the warning.
+    if (!readXY(values, &i, &s, &extra, 0, error, &imaginary))
         return false;
     if (!extra.isEmpty()) {
         *error = tr("Too many data arguments");
         return false;
     }
-    for (const NVRMatrixDouble& im : imaginary)
-        if (A::count(im) > 0)
-            data->insert(QStringLiteral("warning"), A::imaginaryPartsIgnored());
+    warnOfRealParts(imaginary, data);
     QVariantMap style;
     if (stem)
         readFlags(values, &i, {QStringLiteral("filled")}, data);
@@ -169,8 +176,10 @@ bool readScatter(int dims, const QVariantList& values, QVariantMap* data, QStrin
     static const char* const axes[] = {"x", "y", "z"};
     int i = 0;
     QList<NVRMatrixDouble> group;
-    if (!A::numericArgs(values, &i, dims + 2, &group, error))
+    QList<NVRMatrixDouble> imaginary;
+    if (!A::numericArgs(values, &i, dims + 2, &group, error, &imaginary))
         return false;
+    warnOfRealParts(imaginary, data);
     bool ok = group.size() >= dims;
     for (int k = 0; ok && k < dims; ++k)
         ok = A::isVector(group.at(k)) && A::count(group.at(k)) == A::count(group.at(0));
@@ -309,8 +318,13 @@ bool readBarLike(const QString& command, const QVariantList& values, QVariantMap
         }
         s.insert(QStringLiteral("y"), A::asValue(group.at(0)));
         extra = group.mid(1);
-    } else if (!readXY(values, &i, &s, &extra, command == QLatin1String("bar") ? 1 : 0, error)) {
-        return false;
+    } else {
+        // A bar of complex data draws the real parts, with the warning.
+        QList<NVRMatrixDouble> imaginary;
+        const bool bar = command == QLatin1String("bar");
+        if (!readXY(values, &i, &s, &extra, bar ? 1 : 0, error, bar ? &imaginary : nullptr))
+            return false;
+        warnOfRealParts(imaginary, data);
     }
     if (!extra.isEmpty() && command == QLatin1String("area")) {
         *error = tr("Too many data arguments");

@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"hankel([1 2], [2 3], 5)", 4, "hankel函数需要1或2个参数"},
         ErrorCase{"reshape([1 2 3], [], 2)", 4, "reshape前后元素总数必须相同"},
         ErrorCase{"reshape([1 2 3 4], [], [])", 4, "reshape只能有一个维度为[]"},
-        ErrorCase{"reshape([1 2], 2, 0)", 4, "reshape维度必须是正整数"},
+        ErrorCase{"reshape([1 2], 2, 0)", 4, "reshape前后元素总数必须相同"},
         ErrorCase{"repmat([1 2], 1e6, 1e6)", 5, "矩阵尺寸过大，无法分配内存"},
         ErrorCase{"repelem([1 2 3], [1 2])", 4, "重复次数的元素个数必须为3"},
         ErrorCase{"repelem([1 2; 3 4], [1 2 3], 1)", 4, "行重复次数的元素个数必须为2"},
@@ -418,7 +418,7 @@ TEST_F(MatrixFamilyProperties, ReshapeToThreeDimensionsKeepsTheShape)
 }
 
 // horzcat/vertcat join as a literal does: a lone block is handed on (a
-// later write to either leaves the other be), logical blocks give doubles,
+// later write to either leaves the other be), logical blocks stay logical,
 // and blocks large enough to be copied over the cores land in place.
 TEST_F(MatrixFamilyProperties, ConcatenationBuiltinsJoinAsALiteralDoes)
 {
@@ -426,7 +426,7 @@ TEST_F(MatrixFamilyProperties, ConcatenationBuiltinsJoinAsALiteralDoes)
            "c = (1:n)';", "h = horzcat(c, 2 * c, c(1:n));", "v = vertcat(c, -c);"});
     EXPECT_TRUE(matrixNear(matrixOf(run(QStringLiteral("x"))), rows({{1, 2, 3, 4, 5, 6}})));
     EXPECT_TRUE(matrixNear(matrixOf(run(QStringLiteral("y"))), rows({{10, 2, 3, 4, 5, 6}})));
-    EXPECT_EQ(run(QStringLiteral("class(b)")).value.toString(), QStringLiteral("double"));
+    EXPECT_EQ(run(QStringLiteral("class(b)")).value.toString(), QStringLiteral("logical"));
     EXPECT_TRUE(matrixNear(matrixOf(run(QStringLiteral("[size(h), h(1, :), h(end, :), sum(h(:, 2))]"))),
                            rows({{300000, 3, 1, 2, 1, 300000, 600000, 300000, 90000300000.0}})));
     EXPECT_TRUE(matrixNear(matrixOf(run(QStringLiteral("[size(v), v(300000), v(300001), sum(v)]"))),

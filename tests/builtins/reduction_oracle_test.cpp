@@ -15,6 +15,7 @@
 // a mean is the sum over the count, and all and any are np.all(x != 0) and
 // np.any of the nonzero elements that are no NaN. The data is made by the
 // same integer formula on both sides.
+#include "../core/evaluator/EvaluatorTestSupport.h"
 #include "tests/support/TestSupport.h"
 #include "OracleRunner.h"
 

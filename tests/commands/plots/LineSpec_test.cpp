@@ -232,7 +232,7 @@ QVariant complexRow()
 
 TEST(ComplexPlotData, RealPartsWithTheWarning)
 {
-    for (const char* command : {"plot", "stem"}) {
+    for (const char* command : {"plot", "stem", "stairs", "bar", "scatter"}) {
         QVariantMap data;
         QString error;
         ASSERT_TRUE(PlotSeries::read(QString::fromLatin1(command), {values({1, 2, 3}), complexRow()}, &data, &error))
@@ -256,11 +256,35 @@ TEST(ComplexPlotData, PlotOfOneComplexVectorIsRealAgainstImaginary)
     EXPECT_EQ(s.value(QStringLiteral("y")).value<NVRMatrixDouble>().toStdVector(), (std::vector<double>{1, 0, 0}));
 }
 
+TEST(ComplexPlotData, AlonePlotDataIsTheRealPartToo)
+{
+    for (const char* command : {"stem", "stairs", "bar"}) {
+        QVariantMap data;
+        QString error;
+        ASSERT_TRUE(PlotSeries::read(QString::fromLatin1(command), {complexRow()}, &data, &error)) << command;
+        EXPECT_EQ(data.value(QStringLiteral("warning")).toString(), PlotArguments::imaginaryPartsIgnored()) << command;
+        const QVariantMap s = data.value(QStringLiteral("series")).toList().first().toMap();
+        EXPECT_EQ(s.value(QStringLiteral("y")).value<NVRMatrixDouble>().toStdVector(), (std::vector<double>{1, 2, 3}))
+            << command;
+    }
+}
+
+TEST(ComplexPlotData, RealDataDrawsNoWarning)
+{
+    for (const char* command : {"stem", "stairs", "bar", "scatter"}) {
+        QVariantMap data;
+        QString error;
+        ASSERT_TRUE(PlotSeries::read(QString::fromLatin1(command), {values({1, 2, 3}), values({3, 1, 2})}, &data, &error))
+            << command;
+        EXPECT_FALSE(data.contains(QStringLiteral("warning"))) << command;
+    }
+}
+
 TEST(ComplexPlotData, OtherDrawingsStillRefuseIt)
 {
     QVariantMap data;
     QString error;
-    EXPECT_FALSE(PlotSeries::read(QStringLiteral("bar"), {complexRow()}, &data, &error));
+    EXPECT_FALSE(PlotSeries::read(QStringLiteral("area"), {complexRow()}, &data, &error));
     EXPECT_EQ(error, QStringLiteral("Plot data must be real numbers"));
 }
 

@@ -1,0 +1,67 @@
+// The built-ins' class rules on every route (alone, in a list, in a block,
+// in a script; bare, assigned, inside an expression), one row or more per
+// mechanism: rearranging built-ins keep int32, logical and text; joining
+// built-ins keep int32 and logical; built-ins of numbers read a text as its
+// character codes; the functions of floating-point values refuse int32;
+// empty operands keep the standard shape; zeros, ones and eye make the
+// class named after their sizes.
+#include "SessionRoutes.h"
+
+using sessiontest::Case;
+
+namespace {
+const char* const kInt32 = "c = \"int32\"";
+const char* const kLogical = "c = \"logical\"";
+const char* const kChar = "c = \"char\"";
+} // namespace
+
+class BuiltinClasses : public ::testing::TestWithParam<Case> {};
+
+TEST_P(BuiltinClasses, TypedOnEachRouteAndInAScript)
+{
+    sessiontest::runAllRoutes(GetParam());
+    sessiontest::runAsScript(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, BuiltinClasses,
+    ::testing::ValuesIn(std::vector<Case>{
+        // Rearranging keeps the class.
+        Case{"c = class(fliplr(int32([1 2 3])))", {}, {kInt32}},
+        Case{"class(sort(int32([3 1 2])))", {}, {"ans = \"int32\""}},
+        Case{"s = sort(int32([3 1 2]))", {}, {}, {{"s", {1, 2, 3}, 1, 3}}},
+        Case{"c = class(reshape(int32([1 2 3]), 3, 1) + 1)", {}, {kInt32}},
+        Case{"c = class(circshift(m, 1))", {"m = [true false true];"}, {kLogical}},
+        Case{"r = repmat(m, 2, 1); c = class(r)", {"m = [1 2] > 1;"}, {kLogical}, {{"r", {0, 0, 1, 1}, 2, 2}}},
+        Case{"c = class(unique([true false true]))", {}, {kLogical}},
+        Case{"s = circshift('abc', 1)", {}, {"s = \"cab\""}},
+        Case{"circshift('abc', 1)", {}, {"ans = \"cab\""}},
+        Case{"c = class(reshape('abc', 1, []))", {}, {kChar}},
+        Case{"n = numel(circshift('abc', 1)) + 1", {}, {"n = 4"}, {{"n", {4}}}},
+        // Joining keeps int32 and logical.
+        Case{"c = class(horzcat(int32(1), 2))", {}, {kInt32}},
+        Case{"c = class(cat(1, true, false))", {}, {kLogical}},
+        Case{"v = vertcat(int32([1 2]), [3 4]); c = class(v)", {}, {kInt32}, {{"v", {1, 3, 2, 4}, 2, 2}}},
+        // Built-ins of numbers read a text as its character codes.
+        Case{"d = diff('abd')", {}, {"d = [1  2]"}, {{"d", {1, 2}, 1, 2}}},
+        Case{"h = hypot('a', 0)", {}, {"h = 97"}, {{"h", {97}}}},
+        Case{"x = mldivide(2, 'b') + 1", {}, {"x = 50"}, {{"x", {50}}}},
+        Case{"c = class(sec('a'))", {}, {"c = \"double\""}},
+        // int32 kept or refused as the table says.
+        Case{"c = class(power(int32(3), 2))", {}, {kInt32}},
+        Case{"p = power(int32(3), 2) + 1", {}, {"p = 10"}, {{"p", {10}}}},
+        Case{"c = class(mode(int32([2 2 1])))", {}, {kInt32}},
+        Case{"c = class(colon(int32(1), int32(3)))", {}, {kInt32}},
+        Case{"y = asinh(int32(1))", {}, {"asinh is not defined for int32 values"}, {}, {}, {"y"}},
+        // Empty operands keep the standard shape.
+        Case{"r = reshape([], 1, [])", {}, {}, {{"r", {}, 1, 0}}},
+        Case{"s = size(reshape(zeros(0, 3), 0, 3))", {}, {}, {{"s", {0, 3}, 1, 2}}},
+        Case{"s = size(diag([]))", {}, {}, {{"s", {0, 0}, 1, 2}}},
+        Case{"s = size(horzcat(zeros(0, 3), zeros(0, 3)))", {}, {}, {{"s", {0, 6}, 1, 2}}},
+        Case{"s = size(cat(1, zeros(1, 0), zeros(1, 0)))", {}, {}, {{"s", {2, 0}, 1, 2}}},
+        // A class name after the sizes.
+        Case{"z = zeros(2, 'int32'); c = class(z)", {}, {kInt32}, {{"z", {0, 0, 0, 0}, 2, 2}}},
+        Case{"c = class(eye(2, 'int32') + 1)", {}, {kInt32}},
+        Case{"class(ones(1, 2, 'double'))", {}, {"ans = \"double\""}},
+    }),
+    nvrtest::namedBy(&Case::line));
