@@ -19,7 +19,7 @@ bool CallArguments::evaluate(NVRExpressionEvaluator& evaluator, const QList<QStr
     const OutputCount::Request oneEach(1);
     m_texts = texts;
     m_values.clear();
-    m_values.reserve(static_cast<size_t>(texts.size()));
+    m_values.reserve(texts.size());
     for (const QString& text : m_texts) {
         EvaluationResult r = evaluator.evaluate(text);
         if (r.status != Success) {
@@ -38,7 +38,7 @@ const EvaluationResult* CallArguments::valueOfText(const QString& text) const
     for (int k = 0; k < m_texts.size(); ++k) {
         const QString& t = m_texts.at(k);
         if (t.constData() == data && t.size() == text.size() && !t.isEmpty())
-            return &m_values.at(static_cast<size_t>(k));
+            return &m_values.at(k);
     }
     return nullptr;
 }
