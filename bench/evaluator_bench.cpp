@@ -4,6 +4,7 @@
 #include "BenchTiming.h"
 
 #include "app/NVRHooks.h"
+#include "core/CompiledLoopRunner.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/WorkspaceStore.h"
 
@@ -63,8 +64,52 @@ void BM_ElementLoop(benchmark::State& state)
     state.counters["status"] = status;
 }
 
+// One statement run the general way 10^4 times (the loop compiler off, as
+// for a statement it leaves to the evaluator), beside the same statement in
+// a CPython loop: nanoseconds a pass on each side.
+void generalPasses(benchmark::State& state, const char* setup, const char* statement, const char* pythonSetup,
+                   const char* python)
+{
+    constexpr int kPasses = 10000;
+    WorkspaceStore store;
+    NVRExpressionEvaluator ev(&store);
+    ev.evaluate(QString::fromUtf8(setup));
+    const QString loop = QStringLiteral("for k = 1:%1, %2; end").arg(kPasses).arg(QString::fromUtf8(statement));
+    CompiledLoopRunner::setEnabled(false);
+    int status = 0;
+    const double mine = BenchTiming::medianPerCall(state, [&] { status = ev.evaluate(loop).status; });
+    CompiledLoopRunner::setEnabled(true);
+    const std::string pythonLoop = "for k in range(" + std::to_string(kPasses) + "):\n    " + python + "\n";
+    const double theirs = BenchTiming::pythonSeconds(pythonSetup, pythonLoop.c_str());
+    state.counters["status"] = status;
+    state.counters["ns_per_pass"] = mine * 1e9 / kPasses;
+    if (theirs > 0.0) {
+        state.counters["python_ns_per_pass"] = theirs * 1e9 / kPasses;
+        state.counters["ratio"] = mine / theirs;
+    }
+}
+
+void BM_GeneralNumel(benchmark::State& state)
+{
+    generalPasses(state, "A = rand(100);", "n = numel(A)", "import numpy as np\nA = np.random.rand(100, 100)",
+                  "n = A.size");
+}
+
+void BM_GeneralPair(benchmark::State& state)
+{
+    generalPasses(state, "", "v = [k k]", "import numpy as np", "v = np.array([k, k])");
+}
+
+void BM_GeneralSinPlusOne(benchmark::State& state)
+{
+    generalPasses(state, "x = 0.5;", "z = sin(x) + 1", "import math\nx = 0.5", "z = math.sin(x) + 1");
+}
+
 }  // namespace
 
+BENCHMARK(BM_GeneralNumel)->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(BM_GeneralPair)->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(BM_GeneralSinPlusOne)->Unit(benchmark::kMillisecond)->Iterations(30);
 BENCHMARK(BM_AssignArithmetic);
 BENCHMARK(BM_IndexElement);
 BENCHMARK(BM_ElementaryFunction);

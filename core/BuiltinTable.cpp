@@ -82,6 +82,7 @@ bool BuiltinTable::add(const QString& name, Function function, Failure failure)
         m_failures.insert(lower, std::move(failure));
     else
         m_failures.remove(lower);
+    m_generation.fetch_add(1, std::memory_order_release);
     return true;
 }
 
@@ -117,16 +118,60 @@ QString keyOf(const QString& name)
 
 }  // namespace
 
+namespace {
+
+// The last answers of a look-up by name, kept by the name's characters'
+// address: a statement run again asks with the very name its plan holds.
+// The slot holds the name, so those characters stay put; a name without
+// shared data (raw data) is always hashed. `generation` moves on with every
+// registration, which may move the table's entries.
+template <class T>
+struct RecentNames {
+    struct Slot {
+        QString name;
+        const void* table = nullptr;
+        quint64 generation = 0;
+        const T* found = nullptr;
+    };
+    Slot kept[16];
+
+    template <class Lookup>
+    const T* find(const QString& name, const void* table, quint64 generation, Lookup&& lookup)
+    {
+        const bool owned = name.data_ptr().isMutable();
+        Slot& slot = kept[(reinterpret_cast<quintptr>(name.constData()) >> 4) % std::size(kept)];
+        if (owned && slot.table == table && slot.generation == generation && slot.name.constData() == name.constData()
+            && slot.name.size() == name.size())
+            return slot.found;
+        const T* found = lookup();
+        if (owned) {
+            slot.name = name;
+            slot.table = table;
+            slot.generation = generation;
+            slot.found = found;
+        }
+        return found;
+    }
+};
+
+}  // namespace
+
 const BuiltinTable::Entry* BuiltinTable::find(const QString& name) const
 {
-    auto it = m_entries.constFind(keyOf(name));
-    return it == m_entries.constEnd() ? nullptr : &it.value();
+    thread_local RecentNames<Entry> recent;
+    return recent.find(name, this, m_generation.load(std::memory_order_acquire), [&]() -> const Entry* {
+        auto it = m_entries.constFind(keyOf(name));
+        return it == m_entries.constEnd() ? nullptr : &it.value();
+    });
 }
 
 const BuiltinTable::Function* BuiltinTable::findFallback(const QString& name) const
 {
-    auto it = m_fallback.constFind(name);
-    return it == m_fallback.constEnd() ? nullptr : &it.value();
+    thread_local RecentNames<Function> recent;
+    return recent.find(name, this, m_generation.load(std::memory_order_acquire), [&]() -> const Function* {
+        auto it = m_fallback.constFind(name);
+        return it == m_fallback.constEnd() ? nullptr : &it.value();
+    });
 }
 
 QString BuiltinTable::Failure::pattern() const

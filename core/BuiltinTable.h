@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <exception>
 #include <functional>
 
@@ -95,6 +96,8 @@ private:
     BuiltinTable();
 
     QHash<QString, Entry> m_entries;
+    // Moves on with every registration (see find).
+    std::atomic<quint64> m_generation{0};
     QHash<QString, Function> m_fallback;
     QHash<QString, Failure> m_failures;
     SignalFunction m_signal;

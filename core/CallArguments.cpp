@@ -19,7 +19,7 @@ bool CallArguments::evaluate(NVRExpressionEvaluator& evaluator, const QList<QStr
     const OutputCount::Request oneEach(1);
     m_texts = texts;
     m_values.clear();
-    m_values.reserve(static_cast<size_t>(texts.size()));
+    m_values.reserve(texts.size());
     for (const QString& text : m_texts) {
         EvaluationResult r = evaluator.evaluate(text);
         if (r.status != Success) {
@@ -47,14 +47,14 @@ const EvaluationResult* CallArguments::valueOfText(const QString& text) const
     for (int k = 0; k < m_texts.size(); ++k) {
         const QString& t = m_texts.at(k);
         if (t.constData() == data && t.size() == text.size() && !t.isEmpty())
-            return &m_values.at(static_cast<size_t>(k));
+            return &m_values.at(k);
     }
     if (!m_byContent)
         return nullptr;
     const QStringView trimmed = QStringView(text).trimmed();
     for (int k = 0; k < m_texts.size(); ++k) {
         if (!trimmed.isEmpty() && QStringView(m_texts.at(k)).trimmed() == trimmed)
-            return &m_values.at(static_cast<size_t>(k));
+            return &m_values.at(k);
     }
     return nullptr;
 }
@@ -62,7 +62,7 @@ const EvaluationResult* CallArguments::valueOfText(const QString& text) const
 void CallArguments::replaceValueOfText(const QString& text, EvaluationResult value)
 {
     if (const EvaluationResult* held = valueOfText(text))
-        m_values.at(static_cast<size_t>(held - m_values.data())) = std::move(value);
+        m_values[held - m_values.data()] = std::move(value);
 }
 
 const CallArguments* CallArguments::current() { return t_running; }

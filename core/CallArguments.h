@@ -4,8 +4,7 @@
 
 #include <QList>
 #include <QString>
-
-#include <vector>
+#include <QVarLengthArray>
 
 class NVRExpressionEvaluator;
 
@@ -24,7 +23,7 @@ public:
     bool isEmpty() const { return m_values.empty(); }
     // The argument as the caller typed it, for messages.
     const QString& text(int k) const { return m_texts.at(k); }
-    const EvaluationResult& value(int k) const { return m_values.at(static_cast<size_t>(k)); }
+    const EvaluationResult& value(int k) const { return m_values.at(k); }
     const QList<QString>& texts() const { return m_texts; }
     // The same values under the words a command called as a function reads
     // from the line it is given: it splits that line into strings of its
@@ -70,6 +69,7 @@ public:
 
 private:
     QList<QString> m_texts;
-    std::vector<EvaluationResult> m_values;
+    // Most calls take one or two arguments: those stay off the heap.
+    QVarLengthArray<EvaluationResult, 2> m_values;
     bool m_byContent = false;
 };

@@ -92,10 +92,7 @@ EvaluationResult::EvaluationResult(EvaluationResult&& other) noexcept
       valueTypes(std::move(other.valueTypes)),
       isMultiOutput(other.isMultiOutput)
 {
-    other.outputNames.clear();
-    other.values.clear();
-    other.nvrValues.clear();
-    other.valueTypes.clear();
+    // A moved-from QList is empty already.
 }
 
 EvaluationResult& EvaluationResult::operator=(EvaluationResult&& other) noexcept
@@ -112,10 +109,6 @@ EvaluationResult& EvaluationResult::operator=(EvaluationResult&& other) noexcept
         nvrValues = std::move(other.nvrValues);
         valueTypes = std::move(other.valueTypes);
         isMultiOutput = other.isMultiOutput;
-        other.outputNames.clear();
-        other.values.clear();
-        other.nvrValues.clear();
-        other.valueTypes.clear();
     }
     return *this;
 }

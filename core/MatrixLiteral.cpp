@@ -176,19 +176,73 @@ NVRMatrixDouble MatrixLiteral::joinBlocks(const std::vector<NVRMatrixDouble>& bl
     return NVRMatrixDouble(std::move(out));
 }
 
+const MatrixLiteral::Reading& MatrixLiteral::readingOf(const QString& text)
+{
+    Reading& slot = m_readings[(reinterpret_cast<quintptr>(text.constData()) >> 4) % std::size(m_readings)];
+    if (text.data_ptr().isMutable() && slot.text.constData() == text.constData() && slot.text.size() == text.size())
+        return slot;
+    Reading reading;
+    reading.text = text;
+    reading.readable = EvaluatorScan::splitMatrixRows(text.mid(1, text.size() - 2), &reading.rows);
+    // An element is an expression: "[a = 1, 2]" must not assign a.
+    for (const QStringList& row : std::as_const(reading.rows))
+        for (const QString& element : row)
+            reading.assigns = reading.assigns || EvaluatorScan::topLevelAssignPos(element) >= 0;
+    slot = std::move(reading);
+    if (!text.data_ptr().isMutable())
+        slot.text = QString();  // raw data may change under it: never found again
+    return slot;
+}
+
+namespace {
+
+// Plain real numbers, one row after another, while every element is one.
+struct ScalarRows {
+    bool plain = true;
+    std::vector<std::vector<double>> rows;
+
+    // The rows read so far as pieces, for the general join.
+    std::vector<std::vector<Piece>> asPieces() const
+    {
+        std::vector<std::vector<Piece>> pieces;
+        for (const std::vector<double>& row : rows) {
+            std::vector<Piece> line;
+            for (double x : row)
+                line.push_back({NVRMatrixDouble(1, 1, x), NVRMatrixDouble(), false, QVariant(), false});
+            pieces.push_back(std::move(line));
+        }
+        return pieces;
+    }
+
+    // Rows of one length made into their matrix; false when they differ.
+    bool joined(NVRMatrixDouble* out) const
+    {
+        const std::size_t width = rows.front().size();
+        for (const std::vector<double>& row : rows)
+            if (row.size() != width || width == 0)
+                return false;
+        NVRMatrixDouble m(int(rows.size()), int(width), 0.0);
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            for (std::size_t j = 0; j < width; ++j)
+                m(int(i), int(j)) = rows[i][j];
+        *out = std::move(m);
+        return true;
+    }
+};
+
+}  // namespace
+
 Result MatrixLiteral::build(const QString& text)
 {
-    const QString inner = text.mid(1, text.size() - 2);
-    QList<QStringList> rows;
-    if (!EvaluatorScan::splitMatrixRows(inner, &rows))
+    const Reading& reading = readingOf(text);
+    if (!reading.readable)
         return makeResult(GeneralError, NVRExpressionEvaluator::tr("Cannot parse expression: %1").arg(text));
+    // Held: evaluating an element may read another literal into the slot.
+    const QList<QStringList> rows = reading.rows;
     if (rows.isEmpty())
         return matrixResult(NVRMatrixDouble());
-    // An element is an expression: "[a = 1, 2]" must not assign a.
-    for (const QStringList& row : rows)
-        for (const QString& element : row)
-            if (EvaluatorScan::topLevelAssignPos(element) >= 0)
-                return makeResult(GeneralError, NVRExpressionEvaluator::tr("Cannot parse expression: %1").arg(text));
+    if (reading.assigns)
+        return makeResult(GeneralError, NVRExpressionEvaluator::tr("Cannot parse expression: %1").arg(text));
     // Rows are checked as they come (a mismatch is reported before a later
     // row is evaluated) and joined once it is known whether any is complex.
     std::vector<std::vector<Piece>> rowPieces;
@@ -199,12 +253,31 @@ Result MatrixLiteral::build(const QString& text)
     // One int32 element makes the whole int32, the other numbers rounded into its range.
     bool anyInt32 = false;
     std::vector<QVariant> texts;
+    // Rows of plain real numbers are joined without a piece each.
+    ScalarRows scalars;
     for (const QStringList& row : rows) {
         std::vector<Piece> pieces;
+        if (scalars.plain)
+            scalars.rows.emplace_back();
         for (const QString& element : row) {
             Result r = m_ev.evaluate(element);
             if (r.status != Success)
                 return r;
+            if (scalars.plain && r.value.typeId() == QMetaType::Double) {
+                allLogical = false;
+                allText = false;
+                scalars.rows.back().push_back(*static_cast<const double*>(r.value.constData()));
+                continue;
+            }
+            if (scalars.plain) {
+                // The rows so far join the general way from here on.
+                scalars.plain = false;
+                std::vector<std::vector<Piece>> before = scalars.asPieces();
+                pieces = std::move(before.back());
+                before.pop_back();
+                for (std::vector<Piece>& done : before)
+                    rowPieces.push_back(std::move(done));
+            }
             allLogical = allLogical && LogicalValues::isLogical(r.value);
             anyInt32 = anyInt32 || Int32Values::isInt32(r.value);
             if (CompactText::isText(r.value)) {
@@ -232,6 +305,8 @@ Result MatrixLiteral::build(const QString& text)
                 return makeResult(ArgumentError, NVRExpressionEvaluator::tr("Cannot parse expression: %1").arg(element));
             pieces.push_back({std::move(m), NVRMatrixDouble(), false, QVariant(), false});
         }
+        if (scalars.plain)
+            continue;
         // A single row of texts is joined as text, without codes.
         if (allText && rows.size() == 1)
             break;
@@ -244,6 +319,21 @@ Result MatrixLiteral::build(const QString& text)
         if (!joinedExtent(pieces, false, &height, &width, &mismatch))
             return makeResult(ArgumentError, mismatch);
         rowPieces.push_back(std::move(pieces));
+    }
+    if (scalars.plain) {
+        NVRMatrixDouble joined;
+        if (scalars.joined(&joined)) {
+            joined.setLogical(false);
+            return matrixResult(std::move(joined));
+        }
+        for (std::vector<Piece>& row : scalars.asPieces()) {
+            int height = 0;
+            int width = 0;
+            QString mismatch;
+            if (!joinedExtent(row, false, &height, &width, &mismatch))
+                return makeResult(ArgumentError, mismatch);
+            rowPieces.push_back(std::move(row));
+        }
     }
     if (allText && rows.size() == 1) {
         Result out;

@@ -3,7 +3,9 @@
 #include "core/EvaluationResult.h"
 #include "core/NVRMatrixDouble.h"
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -27,5 +29,18 @@ public:
     static NVRMatrixDouble joinBlocks(const std::vector<NVRMatrixDouble>& blocks, bool vertical, int rows, int cols);
 
 private:
+    // A literal's rows of element texts, read once per text: a literal run
+    // again (a loop's body) comes back with the very text its plan holds,
+    // found by its characters' address. The slot holds the text, so those
+    // characters cannot change under it.
+    struct Reading {
+        QString text;
+        bool readable = false;
+        bool assigns = false;  // an element assigns ("[a = 1, 2]")
+        QList<QStringList> rows;
+    };
+    const Reading& readingOf(const QString& text);
+
     NVRExpressionEvaluator& m_ev;
+    Reading m_readings[4];
 };

@@ -130,8 +130,64 @@ Result TextOperators::evaluateBinary(const QString& op, const QString& leftText,
     return applyBinary(op, left, right);
 }
 
+namespace {
+
+// A plain real number: no class mark, text, complex part or matrix.
+const double* plainNumber(const Result& r)
+{
+    if (r.value.typeId() != QMetaType::Double || r.nvrValue.isMatrix() || r.valueType == ComplexType
+        || r.valueType == StructType)
+        return nullptr;
+    return static_cast<const double*>(r.value.constData());
+}
+
+// x op y for an arithmetic operator on two real numbers, as the scalar
+// kernel computes it; false for any other operator, and for a power that
+// leaves the reals.
+bool realArithmetic(const QString& op, double x, double y, double* out)
+{
+    if (op.size() == 2 && op.front() != u'.')
+        return false;
+    if (op.size() != 1 && op.size() != 2)
+        return false;
+    switch (op.back().unicode()) {
+    case u'+':
+    case u'-':
+        if (op.size() != 1)
+            return false;
+        *out = op.back() == u'+' ? x + y : x - y;
+        return true;
+    case u'*':
+        *out = x * y;
+        return true;
+    // IEEE quotients: a zero divisor gives a signed Inf, or NaN for 0/0.
+    case u'/':
+        *out = x / y;
+        return true;
+    case u'\\':
+        *out = y / x;
+        return true;
+    case u'^':
+        if (x < 0.0 && std::isfinite(y) && y != std::round(y))
+            return false;
+        *out = std::pow(x, y);
+        return true;
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+
 Result TextOperators::applyBinary(const QString& op, const Result& left, const Result& right)
 {
+    // Two plain numbers under an arithmetic operator: the scalar kernel's
+    // answer without the class, kind and complex checks (none applies).
+    if (const double* x = plainNumber(left)) {
+        double value = 0.0;
+        if (const double* y = plainNumber(right); y && realArithmetic(op, *x, *y, &value))
+            return doubleResult(value);
+    }
     if (isShortCircuit(op)) {
         bool l = false;
         bool r = false;

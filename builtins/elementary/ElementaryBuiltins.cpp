@@ -168,6 +168,15 @@ Result ElementaryBuiltins::evaluateElementwise(NVRExpressionEvaluator& ev, const
     Result r = ev.evaluate(args.at(0));
     if (r.status != Success)
         return r;
+    // A plain real number where no complex form is taken: the scalar case
+    // of the way below, without its look-ups.
+    if (!row.complexForm && r.value.typeId() == QMetaType::Double && !r.nvrValue.isMatrix()
+        && r.valueType != ComplexType && r.valueType != StructType) {
+        const double v = *static_cast<const double*>(r.value.constData());
+        if (row.refused && row.refused(v))
+            return makeResult(ComputationError, ElementaryBuiltins::worded(row.domainText));
+        return doubleResult(row.f(v));
+    }
     // A function of floating-point values only refuses an int32 operand.
     ClassRules::Class kept = ClassRules::Class::Double;
     QString refused;
