@@ -11,7 +11,19 @@
 
 #include <QCoreApplication>
 
+#include <list>
+#include <string>
+
 namespace {
+
+// The benchmark library keeps the pointer it is given until it reports, so
+// each message is kept for the whole run.
+void skip(benchmark::State& state, const QString& message)
+{
+    static std::list<std::string> kept;
+    kept.push_back(message.toStdString());
+    state.SkipWithError(kept.back().c_str());
+}
 
 QString sumOf(int terms)
 {
@@ -30,7 +42,7 @@ void BM_LongSum(benchmark::State& state)
     for (auto _ : state) {
         const EvaluationResult r = evaluator.evaluate(text);
         if (r.status != Success) {
-            state.SkipWithError(r.errorMessage.toStdString().c_str());
+            skip(state, r.errorMessage);
             return;
         }
     }
@@ -55,7 +67,7 @@ void longLine(benchmark::State& state, const QString& text)
     for (auto _ : state) {
         const EvaluationResult r = evaluator.evaluate(text);
         if (r.status != Success) {
-            state.SkipWithError(r.errorMessage.toStdString().c_str());
+            skip(state, r.errorMessage);
             return;
         }
     }
