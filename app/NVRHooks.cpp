@@ -6,7 +6,6 @@
 #include "builtins/strings/BuiltinConsole.h"
 #include "commands/CommandHooks.h"
 #include "commands/plots/FigureDisplay.h"
-#include "language/LanguageHooks.h"
 #include "python/PythonHooks.h"
 #include "ui/FigureWindows.h"
 #include "base/DebugLog.h"
@@ -31,7 +30,6 @@ void NVRHooks::installAll()
     BlasThreads::startUp();
     installApplicationServices();
     registerBuiltins();
-    LanguageHooks::install();
     PythonHooks::install();
     CommandHooks::install();
     installFigureDisplay();

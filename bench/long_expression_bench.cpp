@@ -1,11 +1,8 @@
-// Long flat expressions on the grammar path: the time per term stays flat as
-// the sum grows (no choice of the parser looks past the operator it stands
-// at, even with a syntax error at the very end). A
-// typed line the grammar path fails on goes the text path, which must not
-// offer each operand to the parser again.
+// Long flat expressions through the text evaluator: the time per term
+// should stay flat as the line grows, also when a syntax error stands at the
+// very end or a name in the line is unknown.
 #include "app/HugePageMemory.h"
 #include "app/NVRHooks.h"
-#include "language/NVRMatlabEvaluator.h"
 
 #include "core/NVRExpressionEvaluator.h"
 #include "core/WorkspaceStore.h"
@@ -14,7 +11,19 @@
 
 #include <QCoreApplication>
 
+#include <list>
+#include <string>
+
 namespace {
+
+// The benchmark library keeps the pointer it is given until it reports, so
+// each message is kept for the whole run.
+void skip(benchmark::State& state, const QString& message)
+{
+    static std::list<std::string> kept;
+    kept.push_back(message.toStdString());
+    state.SkipWithError(kept.back().c_str());
+}
 
 QString sumOf(int terms)
 {
@@ -24,24 +33,22 @@ QString sumOf(int terms)
     return QStringLiteral("s = ") + parts.join(QStringLiteral(" + "));
 }
 
-void BM_GrammarLongSum(benchmark::State& state)
+void BM_LongSum(benchmark::State& state)
 {
     WorkspaceStore store;
-    NVRMatlabEvaluator evaluator;
-    evaluator.setWorkspace(&store);
+    NVRExpressionEvaluator evaluator(&store);
     const int terms = static_cast<int>(state.range(0));
     const QString text = sumOf(terms);
     for (auto _ : state) {
-        QVariant value;
-        QString error;
-        if (!evaluator.evaluate(text, value, error)) {
-            state.SkipWithError(error.toStdString().c_str());
+        const EvaluationResult r = evaluator.evaluate(text);
+        if (r.status != Success) {
+            skip(state, r.errorMessage);
             return;
         }
     }
     state.SetComplexityN(terms);
 }
-BENCHMARK(BM_GrammarLongSum)->RangeMultiplier(4)->Range(1000, 16000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_LongSum)->RangeMultiplier(4)->Range(1000, 16000)->Unit(benchmark::kMillisecond)->Complexity();
 
 // Other flat forms: "1 * 1 * ...", "1 == 1 == ...", "1 && 1 && ...",
 // "0 || 0 || ...", a range step chain and a literal "[1, 2, ...]".
@@ -53,16 +60,14 @@ QString chainOf(const QString& first, const QString& separator, const QString& t
     return parts.join(separator);
 }
 
-void grammarLongLine(benchmark::State& state, const QString& text)
+void longLine(benchmark::State& state, const QString& text)
 {
     WorkspaceStore store;
-    NVRMatlabEvaluator evaluator;
-    evaluator.setWorkspace(&store);
+    NVRExpressionEvaluator evaluator(&store);
     for (auto _ : state) {
-        QVariant value;
-        QString error;
-        if (!evaluator.evaluate(text, value, error)) {
-            state.SkipWithError(error.toStdString().c_str());
+        const EvaluationResult r = evaluator.evaluate(text);
+        if (r.status != Success) {
+            skip(state, r.errorMessage);
             return;
         }
     }
@@ -70,35 +75,31 @@ void grammarLongLine(benchmark::State& state, const QString& text)
 }
 
 #define NVR_LONG_LINE(name, first, separator, term, prefix, suffix)                              \
-    void BM_GrammarLong##name(benchmark::State& state)                                           \
+    void BM_Long##name(benchmark::State& state)                                           \
     {                                                                                            \
-        grammarLongLine(state, QStringLiteral(prefix)                                            \
+        longLine(state, QStringLiteral(prefix)                                            \
                                    + chainOf(QStringLiteral(first), QStringLiteral(separator),   \
                                              QStringLiteral(term), int(state.range(0)))          \
                                    + QStringLiteral(suffix));                                    \
     }                                                                                            \
-    BENCHMARK(BM_GrammarLong##name)->RangeMultiplier(4)->Range(1000, 16000)                      \
+    BENCHMARK(BM_Long##name)->RangeMultiplier(4)->Range(1000, 16000)                      \
         ->Unit(benchmark::kMillisecond)->Complexity()
 
-// The trailing "+" fails the fast prediction, so the parse runs again with
-// full context before it reports the error.
-void BM_GrammarLongSumWithSyntaxError(benchmark::State& state)
+// The trailing "+" is found only at the end of the line.
+void BM_LongSumWithSyntaxError(benchmark::State& state)
 {
     WorkspaceStore store;
-    NVRMatlabEvaluator evaluator;
-    evaluator.setWorkspace(&store);
+    NVRExpressionEvaluator evaluator(&store);
     const QString text = sumOf(int(state.range(0))) + QStringLiteral(" +");
     for (auto _ : state) {
-        QVariant value;
-        QString error;
-        if (evaluator.evaluate(text, value, error)) {
+        if (evaluator.evaluate(text).status == Success) {
             state.SkipWithError("the syntax error went unnoticed");
             return;
         }
     }
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_GrammarLongSumWithSyntaxError)->RangeMultiplier(4)->Range(1000, 16000)
+BENCHMARK(BM_LongSumWithSyntaxError)->RangeMultiplier(4)->Range(1000, 16000)
     ->Unit(benchmark::kMillisecond)->Complexity();
 
 NVR_LONG_LINE(Product, "1", " * ", "1", "p = ", "");
@@ -108,14 +109,13 @@ NVR_LONG_LINE(OrChain, "0", " || ", "0", "o = ", "");
 NVR_LONG_LINE(Literal, "1", ", ", "2", "v = [", "]");
 NVR_LONG_LINE(SumInsideIf, "1", " + ", "1", "if 1, s = ", ", end");
 
-// "t(A(:)) / numel1+1+1+...": t is no name, so the grammar path fails on
-// the whole line and the text path splits it at its operators.
+// "t(A(:)) / numel1+1+1+...": t is no name, and the line is refused.
 QString failingSumOf(int terms)
 {
     return QStringLiteral("t(A(:)) / numel1") + QStringLiteral("+1").repeated(terms);
 }
 
-void BM_TypedLongSumTheGrammarRefuses(benchmark::State& state)
+void BM_TypedLongSumOfUnknownNames(benchmark::State& state)
 {
     WorkspaceStore store;
     NVRExpressionEvaluator evaluator(&store);
@@ -128,7 +128,7 @@ void BM_TypedLongSumTheGrammarRefuses(benchmark::State& state)
     }
     state.SetComplexityN(terms);
 }
-BENCHMARK(BM_TypedLongSumTheGrammarRefuses)->RangeMultiplier(4)->Range(500, 8000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_TypedLongSumOfUnknownNames)->RangeMultiplier(4)->Range(500, 8000)->Unit(benchmark::kMillisecond)->Complexity();
 
 } // namespace
 

@@ -5,8 +5,7 @@
 
 // The error a catch receives: its message, and the identifier error() gave
 // it when it was the last error raised. One record for the program: the
-// window, the evaluator's own lists and the grammar path all raise through
-// the same error().
+// window and the evaluator's own lists both raise through the same error().
 class CaughtError
 {
 public:

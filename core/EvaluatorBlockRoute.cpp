@@ -4,6 +4,7 @@
 #include "core/CaughtError.h"
 #include "core/CompactText.h"
 #include "core/CompiledLoopRunner.h"
+#include "core/EvaluatorScan.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/WorkspaceStore.h"
 
@@ -161,11 +162,11 @@ Result EvaluatorBlockRoute::runList(const QString& text)
         return makeResult(GeneralError, NVRExpressionEvaluator::tr("No valid statements found"));
     // One plain statement the evaluator took for a block or a list holds a
     // block word out of place ("x = 1 end"): run as a statement it would
-    // come back here, so the grammar's reader says what is wrong with it.
+    // come back here, so the word is named instead.
     const TypedBlock& first = reading->blocks.first();
     if (reading->blocks.size() == 1 && first.kind == TypedBlock::Kind::Statement
         && !m_loops.contains(first.statement.text))
-        return m_ev.evaluateWithAntlr(first.statement.text);
+        return misplacedWord(first.statement.text);
     List list;
     list.count = reading->blocks.size();
     list.named = list.count > 1;
@@ -178,6 +179,19 @@ Result EvaluatorBlockRoute::runList(const QString& text)
     m_list = outerList;
     m_pass = outerPass;
     return flow == BlockRunner::Flow::Failed && !returned ? m_error : list.last;
+}
+
+// The block reader takes a block word only where a statement begins.
+EvaluationResult EvaluatorBlockRoute::misplacedWord(const QString& statement)
+{
+    const int at = EvaluatorScan::topLevelWordAt(statement, EvaluatorScan::blockWords());
+    if (at < 0)
+        return makeResult(GeneralError, NVRExpressionEvaluator::tr("Cannot parse expression: %1").arg(statement));
+    int end = at;
+    while (end < statement.size() && EvaluatorScan::isIdentChar(statement.at(end)))
+        ++end;
+    return makeResult(GeneralError, NVRExpressionEvaluator::tr("Parse error: '%1' must begin a statement: %2")
+                                        .arg(statement.mid(at, end - at), statement));
 }
 
 // The range's value as columns, or (*text) a text whose characters the

@@ -80,6 +80,7 @@ private:
     void numberBlock(TypedBlock* block, int index, bool direct);
     void standIn(TypedBlock* loop, int line);
     Result runLoop(const Loop& loop);
+    static Result misplacedWord(const QString& statement);
     bool computeRange(const QString& rangeText, NVRMatrixDouble& values, bool* text, Result& result);
     Result runPasses(const TypedBlock& loop, const NVRMatrixDouble& values, int first);
     Result runTextPasses(const TypedBlock& loop);

@@ -6,7 +6,6 @@ namespace {
 
 // Installed once at start-up, before any evaluation; read-only afterwards.
 struct Hooks {
-    EvaluatorHooks::GrammarFactory grammar;
     EvaluatorHooks::PythonFallback python;
     EvaluatorHooks::CommandNameCheck command;
     EvaluatorHooks::CommandFunction commandFunction;
@@ -20,17 +19,9 @@ Hooks& hooks()
 
 }  // namespace
 
-void EvaluatorHooks::setGrammarFactory(GrammarFactory factory) { hooks().grammar = std::move(factory); }
 void EvaluatorHooks::setPythonFallback(PythonFallback fallback) { hooks().python = std::move(fallback); }
 void EvaluatorHooks::setCommandNameCheck(CommandNameCheck check) { hooks().command = std::move(check); }
 void EvaluatorHooks::setCommandFunction(CommandFunction function) { hooks().commandFunction = std::move(function); }
-
-EvaluatorHooks::GrammarFactory EvaluatorHooks::grammarFactory() { return hooks().grammar; }
-
-std::unique_ptr<GrammarPath> EvaluatorHooks::createGrammarPath()
-{
-    return hooks().grammar ? hooks().grammar() : nullptr;
-}
 
 bool EvaluatorHooks::hasPythonFallback() { return static_cast<bool>(hooks().python); }
 

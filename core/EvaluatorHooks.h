@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/EvaluationResult.h"
-#include "core/GrammarPath.h"
 
 #include <QList>
 #include <QString>
@@ -16,7 +15,6 @@ class NVRExpressionEvaluator;
 // the evaluator working without that layer.
 class EvaluatorHooks {
 public:
-    using GrammarFactory = std::function<std::unique_ptr<GrammarPath>()>;
     // Answers a call the built-ins reported as unsupported (status 2).
     using PythonFallback = std::function<EvaluationResult(
         NVRExpressionEvaluator* evaluator, const QString& name, const QList<QString>& args)>;
@@ -27,15 +25,10 @@ public:
     using CommandFunction = std::function<EvaluationResult(
         NVRExpressionEvaluator* evaluator, const QString& name, const QList<QString>& args)>;
 
-    static void setGrammarFactory(GrammarFactory factory);
     static void setPythonFallback(PythonFallback fallback);
     static void setCommandNameCheck(CommandNameCheck check);
     static void setCommandFunction(CommandFunction function);
 
-    // The installed factory (empty when none), so a caller can wrap it.
-    static GrammarFactory grammarFactory();
-    // Null when no grammar front end was installed.
-    static std::unique_ptr<GrammarPath> createGrammarPath();
     static bool hasPythonFallback();
     // Status 2 "Unknown function" when no fallback was installed.
     static EvaluationResult callPythonFallback(NVRExpressionEvaluator* evaluator, const QString& name,

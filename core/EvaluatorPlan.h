@@ -28,7 +28,7 @@ struct EvaluatorPlanChild {
 struct EvaluatorPlan {
     enum Kind {
         Empty,
-        Block,            // block keyword: for loop, statement list or grammar path
+        Block,            // block keyword: run by the block reader and runner
         StatementList,
         MultiAssign,      // names in `parts`, right side in `right`
         MultiAssignInvalid,

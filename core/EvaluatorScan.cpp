@@ -350,10 +350,15 @@ QStringList splitTopLevel(const QString& t, QChar separator, bool dropTrailingEm
 
 bool hasTopLevelWord(const QString& t, const QStringList& words)
 {
-    bool found = false;
+    return topLevelWordAt(t, words) >= 0;
+}
+
+int topLevelWordAt(const QString& t, const QStringList& words)
+{
+    int at = -1;
     const int n = t.size();
     walk(t, [&](int i, int depth) -> int {
-        if (found || depth != 0)
+        if (at >= 0 || depth != 0)
             return 0;
         const QChar c = t.at(i);
         if (!isIdentChar(c) || c.isDigit() || (i > 0 && (isIdentChar(t.at(i - 1)) || t.at(i - 1) == u'.')))
@@ -361,11 +366,18 @@ bool hasTopLevelWord(const QString& t, const QStringList& words)
         int j = i;
         while (j < n && isIdentChar(t.at(j)))
             ++j;
-        const QString word = t.mid(i, j - i);
-        found = words.contains(word);
+        if (words.contains(t.mid(i, j - i)))
+            at = i;
         return j - i - 1;
     });
-    return found;
+    return at;
+}
+
+const QStringList& blockWords()
+{
+    static const QStringList words = {QStringLiteral("for"), QStringLiteral("while"), QStringLiteral("if"),
+                                      QStringLiteral("elseif"), QStringLiteral("else"), QStringLiteral("end")};
+    return words;
 }
 
 int topLevelAssignPos(const QString& t)

@@ -63,6 +63,11 @@ std::vector<int> topLevelColons(const QString& t);
 QStringList splitTopLevel(const QString& t, QChar separator, bool dropTrailingEmpty);
 // Whether one of the words occurs as a whole word at depth 0 outside quotes.
 bool hasTopLevelWord(const QString& t, const QStringList& words);
+// Position of the first such word, or -1.
+int topLevelWordAt(const QString& t, const QStringList& words);
+// The words that open, divide or close a block where a statement begins:
+// for, while, if, elseif, else, end.
+const QStringList& blockWords();
 // Position of a lone '=' at depth 0 outside quotes (not ==, ~=, <=, >=, !=).
 int topLevelAssignPos(const QString& t);
 // Whether the text ends in a transpose quote; *dotForm for ".'".

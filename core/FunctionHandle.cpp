@@ -126,7 +126,7 @@ bool ParameterScope::bindValue(const QString& name, const EvaluationResult& valu
 void ParameterScope::restore()
 {
     // Every variable the call changed is put back, including those the body
-    // assigned and "ans" written by the grammar path.
+    // assigned and "ans".
     if (m_undo)
         m_undo->undo();
 }

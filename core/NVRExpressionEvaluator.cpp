@@ -5,7 +5,6 @@
 
 #include "core/CallArguments.h"
 #include "core/EvaluatorBlockRoute.h"
-#include "core/EvaluatorHooks.h"
 #include "core/EvaluatorPlan.h"
 #include "core/EvaluatorScan.h"
 #include "core/EvaluatorText.h"
@@ -91,13 +90,10 @@ ValueType typeOfFieldValue(const QVariant& v)
 
 NVRExpressionEvaluator::NVRExpressionEvaluator(WorkspaceStore* workspace)
     : m_workspace(workspace),
-      m_grammar(EvaluatorHooks::createGrammarPath()),
       m_operators(std::make_unique<TextOperators>(*this)),
       m_indexing(std::make_unique<IndexingEngine>(*this)),
       m_statements(std::make_unique<EvaluatorBlockRoute>(*this))
 {
-    if (m_grammar)
-        m_grammar->setWorkspace(workspace);
 }
 
 NVRExpressionEvaluator::~NVRExpressionEvaluator() = default;
@@ -105,22 +101,6 @@ NVRExpressionEvaluator::~NVRExpressionEvaluator() = default;
 void NVRExpressionEvaluator::setWorkspace(WorkspaceStore* workspace)
 {
     m_workspace = workspace;
-    if (m_grammar)
-        m_grammar->setWorkspace(workspace);
-}
-
-bool NVRExpressionEvaluator::runGrammar(const QString& text, QVariant& value, QString& error)
-{
-    if (!m_grammar) {
-        error = tr("ANTLR evaluator not initialized");
-        return false;
-    }
-    return m_grammar->evaluate(text, value, error);
-}
-
-bool NVRExpressionEvaluator::hasGrammarEvaluator() const
-{
-    return m_grammar != nullptr;
 }
 
 QString NVRExpressionEvaluator::tr(const char* text)
@@ -342,14 +322,7 @@ Result NVRExpressionEvaluator::runMultiAssignment(const EvaluatorPlan& plan)
     return out;
 }
 
-// An expression is read here, by one reader: the grammar path is asked only
-// what is wrong with a malformed statement.
 Result NVRExpressionEvaluator::runExpression(const EvaluatorPlan& plan)
-{
-    return runWithoutGrammar(plan);
-}
-
-Result NVRExpressionEvaluator::runWithoutGrammar(const EvaluatorPlan& plan)
 {
     switch (plan.kind) {
     case EvaluatorPlan::Paren:

@@ -14,7 +14,6 @@
 #include <memory>
 #include <vector>
 
-class GrammarPath;
 class IndexingEngine;
 class TextOperators;
 class EvaluatorBlockRoute;
@@ -96,12 +95,10 @@ public:
     static QString extractFunctionName(const QString& text);
     static QList<QString> extractFunctionArguments(const QString& text);
     static QStringList splitArguments(const QString& text);
-    Result evaluateWithAntlr(const QString& text);
     Result callWithPythonFallback(const QString& name, const QList<QString>& args);
     static bool isPythonFunction(const QString& name);
     static const QStringList& pythonFunctionNames();
     Result routeToSignalLibrary(const QString& name, const QList<QString>& args);
-    bool hasGrammarEvaluator() const;
 
     // Built-in families enter their functions here at start-up (before any
     // evaluation). name: a name of the dispatcher's table or of the
@@ -142,14 +139,11 @@ private:
     Result runFieldAccess(const EvaluatorPlan& plan, bool* handled);
     Result runExpression(const EvaluatorPlan& plan);
     Result runOperator(const EvaluatorPlan& plan);
-    Result runWithoutGrammar(const EvaluatorPlan& plan);
-    bool runGrammar(const QString& text, QVariant& value, QString& error);
 
     // Dispatcher (NVRExpressionEvaluatorDispatcher.cpp).
     Result unsupportedFunction(const QString& name);
 
     WorkspaceStore* m_workspace = nullptr;
-    std::unique_ptr<GrammarPath> m_grammar;
     std::unique_ptr<TextOperators> m_operators;
     std::unique_ptr<IndexingEngine> m_indexing;
     std::unique_ptr<EvaluatorBlockRoute> m_statements;
@@ -163,8 +157,6 @@ private:
     RecentPlan m_recentPlans[kRecentPlans];
     // The plan running now (see evaluatePlan).
     const EvaluatorPlan* m_running = nullptr;
-    // Set while the pieces of a text the grammar path failed on are evaluated.
-    bool m_grammarRefused = false;
 };
 
 // Helpers shared by built-ins.

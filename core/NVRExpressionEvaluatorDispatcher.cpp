@@ -4,13 +4,11 @@
 #include "core/CallArguments.h"
 #include "core/ClassRules.h"
 #include "core/EvaluatorResults.h"
-#include "core/CompactText.h"
 
 #include "core/InterruptPoll.h"
 
 #include "core/EvaluatorHooks.h"
 #include "core/EvaluatorText.h"
-#include "core/GrammarPath.h"
 #include "core/OutputCount.h"
 
 #include <QLoggingCategory>
@@ -238,37 +236,5 @@ QList<QString> NVRExpressionEvaluator::extractFunctionArguments(const QString& t
 QStringList NVRExpressionEvaluator::splitArguments(const QString& text)
 {
     return EvaluatorText::splitArguments(text);
-}
-
-Result NVRExpressionEvaluator::evaluateWithAntlr(const QString& text)
-{
-    if (!hasGrammarEvaluator())
-        return makeResult(GeneralError, tr("ANTLR evaluator not initialized"));
-    QVariant value;
-    QString error;
-    if (!runGrammar(text, value, error))
-        return makeResult(GeneralError, error);
-    Result r;
-    r.status = Success;
-    if (value.metaType().id() == QMetaType::QVariantList) {
-        const QVariantList list = value.toList();
-        NVRMatrixDouble m(list.isEmpty() ? 0 : 1, list.size());
-        for (int k = 0; k < list.size(); ++k)
-            m(0, k) = list.at(k).toDouble();
-        r.setValue(QVariant::fromValue(std::move(m)));
-        r.valueType = MatrixType;
-        return r;
-    }
-    r.setValue(value);
-    const int id = value.metaType().id();
-    if (id == nvrComplexTypeId())
-        r.valueType = ComplexType;
-    else if (id == nvrMatrixDoubleTypeId())
-        r.valueType = MatrixType;
-    else if (CompactText::isText(value))
-        r.valueType = StringType;
-    else
-        r.valueType = DoubleType;
-    return r;
 }
 

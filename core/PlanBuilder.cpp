@@ -70,10 +70,7 @@ std::shared_ptr<EvaluatorPlan> PlanBuilder::classify(const QString& raw, bool al
         plan->op = t.mid(bad, t.at(bad).isHighSurrogate() ? 2 : 1);
         return plan;
     }
-    static const QStringList blockWords = {QStringLiteral("for"), QStringLiteral("while"),
-                                           QStringLiteral("if"), QStringLiteral("elseif"),
-                                           QStringLiteral("else"), QStringLiteral("end")};
-    if (allowBlock && hasTopLevelWord(t, blockWords)) {
+    if (allowBlock && hasTopLevelWord(t, blockWords())) {
         plan->kind = EvaluatorPlan::Block;
         return plan;
     }

@@ -1,8 +1,15 @@
-// The line classifier that picks a typed line's route.
+// The readers that sort a typed line before anything is evaluated: the
+// statement splitters, the block reader, the evaluator's classifier and the
+// line's shape.
 #include "FuzzDriver.h"
 #include "FuzzLanguage.h"
 
-#include "language/MatlabSyntaxParser.h"
+#include "core/EvaluatorScan.h"
+#include "core/EvaluatorText.h"
+#include "core/PlanBuilder.h"
+#include "core/StatementSplitter.h"
+#include "core/TypedBlock.h"
+#include "language/LineShape.h"
 
 #include <QCoreApplication>
 
@@ -11,10 +18,16 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     nvrfuzz::Target target{"classifier", nvrfuzz::languageTokens(), [](const QByteArray& input) {
                                const QString line = QString::fromUtf8(input);
-                               MatlabSyntaxParser parser;
-                               parser.parse(line);
-                               MatlabSyntaxParser::splitArguments(line);
-                               MatlabSyntaxParser::splitMatrixRow(line);
+                               QList<bool> suppress;
+                               StatementSplitter::splitStatements(line, suppress);
+                               QList<TypedBlock> blocks;
+                               QString error;
+                               TypedBlockParser::parse(line, &blocks, &error);
+                               PlanBuilder::build(line, true);
+                               LineShape::read(line);
+                               EvaluatorText::splitArguments(line);
+                               QList<QStringList> rows;
+                               EvaluatorScan::splitMatrixRows(line, &rows);
                            }};
     return nvrfuzz::run(argc, argv, target);
 }

@@ -1,5 +1,5 @@
-// The text evaluator on arbitrary typed text, with the grammar path and the
-// built-in families installed as at start-up (Python is left out: its calls
+// The text evaluator on arbitrary typed text, with the built-in families
+// installed as at start-up (Python is left out: its calls
 // fail cleanly here rather than start interpreters).
 #include "FuzzDriver.h"
 #include "FuzzLanguage.h"
@@ -7,7 +7,6 @@
 #include "builtins/RegisterBuiltins.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/WorkspaceStore.h"
-#include "language/LanguageHooks.h"
 
 #include <QCoreApplication>
 
@@ -15,7 +14,6 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     registerBuiltins();
-    LanguageHooks::install();
     nvrfuzz::Target target{"evaluator", nvrfuzz::languageTokens(), [](const QByteArray& input) {
                                WorkspaceStore store;
                                NVRExpressionEvaluator evaluator(&store);

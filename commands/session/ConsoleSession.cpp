@@ -24,7 +24,6 @@
 #include "core/WorkspaceStore.h"
 #include "core/BuiltinTable.h"
 #include "language/LineShape.h"
-#include "language/MatlabSyntaxParser.h"
 #include "python/MatlabToPythonTranslator.h"
 
 #include <QCoreApplication>
@@ -36,7 +35,6 @@
 struct ConsoleSession::Engines
 {
     NVRExpressionEvaluator evaluator{nullptr};
-    MatlabSyntaxParser syntaxParser;
     MatlabToPythonTranslator translator;
 };
 
@@ -281,11 +279,6 @@ bool ConsoleSession::outputSuppressed() const
 void ConsoleSession::setOutputSuppressed(bool suppressed)
 {
     m_suppressOutput = suppressed;
-}
-
-MatlabSyntaxParser& ConsoleSession::classifier() const
-{
-    return m_engines->syntaxParser;
 }
 
 MatlabToPythonTranslator* ConsoleSession::translator() const

@@ -11,15 +11,14 @@
 
 class ConsoleDisplay;
 enum class UsageRoute : int;
-class MatlabSyntaxParser;
 class MatlabToPythonTranslator;
 class ResultPrinter;
 class StatementPaths;
 struct EvaluationResult;
 
 // The road of a typed line, without any widget: the split at top-level
-// commas, the trailing ";", registered commands, the line classifier, the
-// text evaluator and grammar path, result storing and printing, and the
+// commas, the trailing ";", registered commands, the line's shape, the
+// text evaluator, result storing and printing, and the
 // Python route as a request to the display's owner. The command window
 // drives one; tests and script runs use it headless with a sink.
 //
@@ -107,7 +106,6 @@ public:
 
     // For the execution paths.
     ConsoleDisplay* display() const { return m_display; }
-    MatlabSyntaxParser& classifier() const;
     MatlabToPythonTranslator* translator() const;
     ResultPrinter& printer() const;
     // A registered command on a statement; a command that already failed on

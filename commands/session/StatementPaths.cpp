@@ -8,7 +8,6 @@
 #include "core/EvaluatorText.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "language/LineShape.h"
-#include "language/MatlabSyntaxParser.h"
 #include "python/MatlabToPythonTranslator.h"
 #include "python/PythonLiteral.h"
 #include "python/PythonNameChecker.h"
@@ -33,7 +32,7 @@ bool StatementPaths::runOnPython(const QString& line, const EvaluationResult& fa
         || CommandRegistry::instance().hasCommand(shape.name) || shape.name != shape.name.toLower())
         return false;
     const int open = call.indexOf(QLatin1Char('('));
-    const QStringList arguments = MatlabSyntaxParser::splitArguments(call.mid(open + 1, call.size() - open - 2));
+    const QStringList arguments = EvaluatorText::splitArguments(call.mid(open + 1, call.size() - open - 2));
     return executeSciPyFunction(shape.name, arguments, output);
 }
 

@@ -5,7 +5,6 @@
 
 #include <QCoreApplication>
 #include <Eigen/Core>
-#include <RuntimeMetaData.h>
 
 #include <QMutex>
 
@@ -71,7 +70,6 @@ QString VersionCommand::versionText()
                                        "Graphics: matplotlib via IPC\n"
                                        "Matrix Engine: Eigen %3\n"
                                        "UI Framework: Qt %4\n"
-                                       "Parser Runtime: ANTLR %5\n"
                                        "Command System: Advanced Command Pattern\n"
                                        "\n"
                                        "Features:\n"
@@ -82,8 +80,7 @@ QString VersionCommand::versionText()
                                        "  ✓ Vector operations\n"
                                        "  ✓ Extensible command system\n"
                                        "  ✓ Process-separated Python integration")
-        .arg(titleLine(), pythonVersion(), eigenVersion(), QString::fromLatin1(qVersion()),
-             QString::fromStdString(antlr4::RuntimeMetaData::getRuntimeVersion()));
+        .arg(titleLine(), pythonVersion(), eigenVersion(), QString::fromLatin1(qVersion()));
 }
 
 bool VersionCommand::run(const QString&, ConsoleOutput* console)

@@ -8519,6 +8519,10 @@ The application will now exit.</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <source>Parse error: '%1' must begin a statement: %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Operands must be numeric types</source>
             <translation type="unfinished" />
         </message>
@@ -18510,7 +18514,6 @@ Python: %2 (external process communication)
 Graphics: matplotlib via IPC
 Matrix Engine: Eigen %3
 UI Framework: Qt %4
-Parser Runtime: ANTLR %5
 Command System: Advanced Command Pattern
 
 Features:

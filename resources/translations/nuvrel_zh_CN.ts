@@ -8631,6 +8631,10 @@ The application will now exit.</source>
             <translation>无法解析表达式: %1</translation>
         </message>
         <message>
+            <source>Parse error: '%1' must begin a statement: %2</source>
+            <translation>解析错误: '%1' 必须位于语句开头: %2</translation>
+        </message>
+        <message>
             <source>Operands must be numeric types</source>
             <translation>操作数必须是数值类型</translation>
         </message>
@@ -18686,7 +18690,6 @@ Python: %2 (external process communication)
 Graphics: matplotlib via IPC
 Matrix Engine: Eigen %3
 UI Framework: Qt %4
-Parser Runtime: ANTLR %5
 Command System: Advanced Command Pattern
 
 Features:
@@ -18704,7 +18707,6 @@ Python: %2（外部进程通信）
 图形: 经 IPC 调用 matplotlib
 矩阵引擎: Eigen %3
 界面框架: Qt %4
-解析器运行库: ANTLR %5
 命令系统: 高级命令模式
 
 功能:

@@ -2,13 +2,13 @@
 // that hold zeros of both signs, NaN, Inf, rows, matrices and complex
 // values: each gives numpy's IEEE quotients (true_divide under
 // /usr/bin/python3, a complex value divided part by part by a real one),
-// bit for bit, on the text evaluator and on the grammar path. A zero divisor is no error anywhere.
-#include "../language/LanguageTestHelpers.h"
+// bit for bit, on the text evaluator. A zero divisor is no error anywhere.
 
 #include "commands/CommandRegistry.h"
 
 #include "core/NVRComplexMatrix.h"
 #include "core/NVRExpressionEvaluator.h"
+#include "core/WorkspaceStore.h"
 #include "tests/support/ParamNames.h"
 #include "tests/support/TestSupport.h"
 
@@ -227,19 +227,6 @@ TEST_P(IeeeDivision, TextEvaluatorGivesNumpysQuotients)
     const EvaluationResult r = ev.evaluate(QString::fromStdString(c.text));
     ASSERT_EQ(r.status, Success) << c.text << ": " << r.errorMessage.toStdString();
     expectQuotient(r.value.isValid() ? r.value : r.nvrValue.toQVariant(), GetParam(), "text evaluator");
-}
-
-// A call form reaches the grammar path's own call route.
-TEST_P(IeeeDivision, GrammarPathGivesNumpysQuotients)
-{
-    const DivisionCase& c = cases().at(GetParam());
-    langtest::Session s;
-    // The grammar path reads NaN and Inf as names; the session's
-    // constants stand in for them.
-    s.store.addScalarVariable(QStringLiteral("NaN"), NAN);
-    s.store.addScalarVariable(QStringLiteral("Inf"), INFINITY);
-    ASSERT_TRUE(s.run(QString::fromStdString(c.text))) << c.text << ": " << s.error.toStdString();
-    expectQuotient(s.value, GetParam(), "grammar path");
 }
 
 std::vector<std::size_t> indices()

@@ -124,7 +124,7 @@ TEST_F(UtilityTest, VersionReportsLinkedVersions)
                                  .arg(EIGEN_WORLD_VERSION)
                                  .arg(EIGEN_MAJOR_VERSION)
                                  .arg(EIGEN_MINOR_VERSION)));
-    EXPECT_TRUE(out.contains("Parser Runtime: ANTLR 4."));
+    EXPECT_FALSE(out.contains("Parser Runtime"));
     EXPECT_TRUE(out.contains("Python: Python 3.")) << out.toStdString();
     EXPECT_TRUE(out.contains("Features:\n  ✓ "));
     EXPECT_TRUE(out.contains("  ✓ Process-separated Python integration"));

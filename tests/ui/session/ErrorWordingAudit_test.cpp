@@ -86,6 +86,7 @@ const TypedLine kLines[] = {
     {"3 = x"},
     {"end"},
     {"if true"},
+    {"x = 1 end"},
     {"y = {1, 2}"},
     // Python-backed calls with bad arguments.
     {"c = conv(1)"},
@@ -158,8 +159,8 @@ TEST_P(ChineseAudit, NoEnglishFrames)
 INSTANTIATE_TEST_SUITE_P(Lines, EnglishAudit, ::testing::ValuesIn(kLines), nvrtest::namedBy(&TypedLine::line));
 INSTANTIATE_TEST_SUITE_P(Lines, ChineseAudit, ::testing::ValuesIn(kLines), nvrtest::namedBy(&TypedLine::line));
 
-// A chosen handful, word for word: the caught exception, the grammar's and
-// Python's refusals, file and help texts.
+// A chosen handful, word for word: the caught exception, the block reader's
+// and Python's refusals, file and help texts.
 struct Worded {
     const char* line;
     const char* english;
@@ -180,6 +181,7 @@ const Worded kWorded[] = {
     {"y = nosuchname + 1", "Undefined function or variable 'nosuchname'", "未定义的函数或变量 'nosuchname'"},
     {"print nosuch", "Error: Undefined function or variable 'nosuch'", "错误: 未定义的函数或变量 'nosuch'"},
     {"end", "Parse error: 'end' without a matching block", "解析错误: 'end' 没有对应的语句块"},
+    {"x = 1 end", "Parse error: 'end' must begin a statement: x = 1 end", "解析错误: 'end' 必须位于语句开头: x = 1 end"},
     {"b = butter(-1, 0.5)", "butter: The order must be a positive integer", "butter: 阶数必须为正整数"},
     {"simplify (((", "Cannot parse expression: simplify (((", "无法解析表达式: simplify ((("},
     {"diff x^2 y@", "Symbolic computation error: ", "符号计算错误: "},

@@ -1,8 +1,0 @@
-#include "language/LanguageLog.h"
-
-#include "base/DebugLog.h"
-
-bool LanguageLog::debugOutputActive()
-{
-    return lcLanguage().isDebugEnabled() || DebugLog::isActive();
-}
