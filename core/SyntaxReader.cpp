@@ -53,6 +53,11 @@ SyntaxReading SyntaxReader::readExpression(const QString& text)
     return reading;
 }
 
+bool SyntaxReader::isUnclosedBlock(const SyntaxError& error)
+{
+    return error.failed && error.message == kNotClosed;
+}
+
 // Statements up to one of the stop words (left for the caller) or the text's
 // end, which closes no block.
 int SyntaxReader::list(Words stops, int opener)
@@ -364,12 +369,34 @@ int SyntaxReader::switchBlock(int start)
         const int each = c.tree->add(SyntaxKind::Case, c.range(part));
         c.tree->append(n, each);
         SyntaxExpressionParser values(c);
-        const int value = headEnd(values.expression());
+        const int value = c.isOpen(c.at, '{') ? caseList() : headEnd(values.expression());
         if (value < 0)
             return -1;
         c.tree->append(each, value);
         if (body(each, stops, start) < 0)
             return -1;
+    }
+}
+
+// `case {1, 'a'}`: any of the values in the braces, one after each comma.
+int SyntaxReader::caseList()
+{
+    const int start = c.at++;
+    const int n = c.tree->add(SyntaxKind::CaseList, c.range(start));
+    for (;;) {
+        SyntaxExpressionParser values(c);
+        const int value = values.expression();
+        if (value < 0)
+            return -1;
+        c.tree->append(n, value);
+        if (c.isClose(c.at, '}')) {
+            ++c.at;
+            c.tree->node(n).range = c.span(start);
+            return n;
+        }
+        if (c.peek().kind != Kind::Comma)
+            return c.failUnexpected(c.at);
+        ++c.at;
     }
 }
 

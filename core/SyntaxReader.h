@@ -22,7 +22,7 @@ struct SyntaxReading {
 // body may follow it on the line), a loop word, an assignment (to a name, an
 // index or field chain, or `[a, ~] = ...`), command syntax
 // (SyntaxCommandReader), or an expression (SyntaxExpressionParser). Braces
-// are refused: no route reads cell arrays.
+// are refused (no route reads cell arrays), but for the values of a `case`.
 class SyntaxReader {
 public:
     static SyntaxReading readScript(const QString& text);
@@ -34,6 +34,8 @@ public:
     static SyntaxReading readBlock(const QString& text);
     // The body of a handle: one expression.
     static SyntaxReading readExpression(const QString& text);
+    // The error of a text that ends inside a block: more lines may close it.
+    static bool isUnclosedBlock(const SyntaxError& error);
 
 private:
     using Word = SyntaxLexer::Keyword;
@@ -54,6 +56,7 @@ private:
     int forBlock(int start);
     int whileBlock(int start);
     int switchBlock(int start);
+    int caseList();
     int tryBlock(int start);
     int headEnd(int result);
     int body(int parent, Words stops, int opener);
