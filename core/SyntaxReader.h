@@ -22,7 +22,9 @@ struct SyntaxReading {
 // body may follow it on the line), a loop word, an assignment (to a name, an
 // index or field chain, or `[a, ~] = ...`), command syntax
 // (SyntaxCommandReader), or an expression (SyntaxExpressionParser). Braces
-// are refused (no route reads cell arrays), but for the values of a `case`.
+// make a list of values (a case's values, the labels `legend` takes), which
+// the evaluator refuses where no cell array is taken; indexing with them is
+// refused.
 class SyntaxReader {
 public:
     static SyntaxReading readScript(const QString& text);
@@ -56,7 +58,6 @@ private:
     int forBlock(int start);
     int whileBlock(int start);
     int switchBlock(int start);
-    int caseList();
     int tryBlock(int start);
     int headEnd(int result);
     int body(int parent, Words stops, int opener);

@@ -295,7 +295,7 @@ bool TypedBlockParser::parse(const QString& text, QList<TypedBlock>* blocks, QSt
 {
     const SyntaxReading& reading = readingOf(text);
     if (!reading.ok()) {
-        *error = reading.error.describe();
+        *error = reading.error.worded();
         return false;
     }
     *blocks = Cut(reading.tree).list(reading.tree.root());
