@@ -102,10 +102,11 @@ std::shared_ptr<const EvaluatorBlockRoute::Reading> EvaluatorBlockRoute::reading
     auto reading = std::make_shared<Reading>();
     if (TypedBlockParser::parse(text, &reading->blocks, &reading->error)) {
         const bool endsInLoop = !reading->blocks.isEmpty() && reading->blocks.last().kind == TypedBlock::Kind::For;
+        const bool quiet = endsInLoop && reading->blocks.last().statement.suppressed;
         numberList(&reading->blocks);
         // A loop ending the text answers unless its end is followed by ';'.
         if (endsInLoop)
-            reading->blocks.last().statement.suppressed = TypedBlockParser::split(text).last().suppressed;
+            reading->blocks.last().statement.suppressed = quiet;
     }
     m_readings.insert(text, reading);
     return reading;

@@ -1,19 +1,40 @@
 #include "core/SyntaxCursor.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 using Kind = SyntaxLexer::Kind;
 
-const QString kUnbalanced = QStringLiteral("unbalanced or unexpected parenthesis or bracket.");
-const QString kIncomplete = QStringLiteral("the expression is incomplete.");
-const QString kUnclosedText = QStringLiteral("the quoted text is not closed.");
-const QString kBraces = QStringLiteral("Cell arrays are not supported: values in braces { } cannot be made or used.");
+const char* const kUnbalanced = QT_TRANSLATE_NOOP("SyntaxError", "unbalanced or unexpected parenthesis or bracket.");
+const char* const kIncomplete = QT_TRANSLATE_NOOP("SyntaxError", "the expression is incomplete.");
+const char* const kUnclosedText = QT_TRANSLATE_NOOP("SyntaxError", "the quoted text is not closed.");
+const char* const kBraces =
+    QT_TRANSLATE_NOOP("SyntaxError", "Cell arrays are not supported: values in braces { } cannot be made or used.");
+const char* const kUnexpected = QT_TRANSLATE_NOOP("SyntaxError", "unexpected '%1'.");
+const char* const kNotAscii =
+    QT_TRANSLATE_NOOP("SyntaxError", "Invalid character '%1': names are ASCII letters, digits and underscores");
+const char* const kTooDeep = QT_TRANSLATE_NOOP("SyntaxError", "Expression is nested too deeply (limit %1 levels).");
 
 } // namespace
 
 QString SyntaxError::describe() const
 {
     return QStringLiteral("Parse error at line %1, column %2: %3").arg(line).arg(column).arg(message);
+}
+
+QString SyntaxError::worded() const
+{
+    QString what = message;
+    if (wording) {
+        what = QCoreApplication::translate("SyntaxError", wording);
+        if (!argument.isNull())
+            what = what.arg(argument);
+    }
+    return QCoreApplication::translate("SyntaxError", "Parse error at line %1, column %2: %3")
+        .arg(line)
+        .arg(column)
+        .arg(what);
 }
 
 const SyntaxLexer::Token& SyntaxCursor::peek(int ahead) const
@@ -61,11 +82,12 @@ SourceRange SyntaxCursor::span(int firstToken) const
     return r;
 }
 
-int SyntaxCursor::fail(int index, const QString& message)
+int SyntaxCursor::fail(int index, const char* wording, const QString& argument)
 {
     if (!error.failed) {
         const SyntaxLexer::Token& t = tokens[static_cast<size_t>(index)];
-        error = SyntaxError{true, t.offset, t.line, t.column, message};
+        const QString message = argument.isNull() ? QString::fromUtf8(wording) : QString::fromUtf8(wording).arg(argument);
+        error = SyntaxError{true, t.offset, t.line, t.column, message, wording, argument};
     }
     return -1;
 }
@@ -89,7 +111,10 @@ int SyntaxCursor::failUnexpected(int index)
     default:
         break;
     }
-    return fail(index, QStringLiteral("unexpected '%1'.").arg(tokenText(index)));
+    // A letter outside ASCII where a name was typed.
+    if (t.kind == Kind::Other && text[t.offset].unicode() > 127)
+        return fail(index, kNotAscii, tokenText(index).toString());
+    return fail(index, kUnexpected, tokenText(index).toString());
 }
 
 int SyntaxCursor::failUnbalanced(int index)
@@ -108,6 +133,6 @@ bool SyntaxCursor::Level::tooDeep()
 {
     if (m_cursor.depth <= kMaxDepth)
         return false;
-    m_cursor.fail(m_cursor.at, QStringLiteral("Expression is nested too deeply (limit %1 levels).").arg(kMaxDepth));
+    m_cursor.fail(m_cursor.at, kTooDeep, QString::number(kMaxDepth));
     return true;
 }

@@ -13,8 +13,14 @@ struct SyntaxError {
     int line = 1;
     int column = 1;
     QString message;
+    // The message before its argument went in, and the argument: the
+    // window words them in its language.
+    const char* wording = nullptr;
+    QString argument;
     // "Parse error at line 2, column 7: ..."
     QString describe() const;
+    // The same in the window's language.
+    QString worded() const;
 };
 
 // The tokens of one reading, the place reached and the first error met.
@@ -55,7 +61,7 @@ struct SyntaxCursor {
     // From the first token through the last one read.
     SourceRange span(int firstToken) const;
     // Each sets the error (the first one stays) and answers -1.
-    int fail(int index, const QString& message);
+    int fail(int index, const char* wording, const QString& argument = QString());
     // In the terms of the token met: an incomplete expression, an unbalanced
     // bracket, a brace, a text not closed, or an unexpected token.
     int failUnexpected(int index);

@@ -281,7 +281,7 @@ int SyntaxExpressionParser::primary()
         if (c.isOpen(c.at, '['))
             return matrix();
         if (c.isOpen(c.at, '{'))
-            return c.failBraces(c.at);
+            return matrix('}');
         {
             const int start = c.at++;
             m_contexts.push_back(Context::Paren);
@@ -308,18 +308,19 @@ bool SyntaxExpressionParser::startsElement(int index) const
     return c.tokens[static_cast<size_t>(index)].blankBefore;
 }
 
-int SyntaxExpressionParser::matrix()
+// A matrix, or with '}' a list of values in braces, read alike.
+int SyntaxExpressionParser::matrix(char close)
 {
     const int start = c.at++;
     const bool tildeAllowed = start == m_tildeMatrix;
-    const int m = c.tree->add(SyntaxKind::Matrix, c.range(start));
+    const int m = c.tree->add(close == ']' ? SyntaxKind::Matrix : SyntaxKind::CellList, c.range(start));
     m_contexts.push_back(Context::Matrix);
     int row = -1;
     bool afterElement = false;
     bool afterComma = false;
     for (;;) {
         const SyntaxLexer::Token& t = c.peek();
-        if (c.isClose(c.at, ']'))
+        if (c.isClose(c.at, close))
             break;
         if (t.kind == Kind::End || t.kind == Kind::Close)
             return c.failUnbalanced(c.at);
@@ -355,7 +356,7 @@ int SyntaxExpressionParser::matrix()
         afterComma = false;
     }
     m_contexts.pop_back();
-    return expect(']', m);
+    return expect(close, m);
 }
 
 int SyntaxExpressionParser::matrixElement(bool tildeAllowed)

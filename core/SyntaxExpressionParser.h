@@ -35,7 +35,7 @@ private:
     int arguments(int callee, int start);
     int field(int object, int start);
     int primary();
-    int matrix();
+    int matrix(char close = ']');
     int matrixElement(bool tildeAllowed);
     int handle();
     int leaf(SyntaxKind kind);

@@ -3,14 +3,20 @@
 #include "core/SyntaxCommandReader.h"
 #include "core/SyntaxExpressionParser.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 using Kind = SyntaxLexer::Kind;
 using Op = SyntaxLexer::Op;
 
-const QString kNotClosed = QStringLiteral("the block is not closed with 'end'.");
-const QString kForHeader = QStringLiteral("invalid for-loop header.");
-const QString kNotTarget = QStringLiteral("the left side of '=' cannot be assigned to.");
+const char* const kNotClosed = QT_TRANSLATE_NOOP("SyntaxError", "the block is not closed with 'end'.");
+const char* const kForHeader = QT_TRANSLATE_NOOP("SyntaxError", "invalid for-loop header.");
+const char* const kNotTarget = QT_TRANSLATE_NOOP("SyntaxError", "the left side of '=' cannot be assigned to.");
+const char* const kNotOneBlock = QT_TRANSLATE_NOOP("SyntaxError", "the text is not one block.");
+const char* const kNoBlock = QT_TRANSLATE_NOOP("SyntaxError", "'%1' without a matching block.");
+const char* const kTilde = QT_TRANSLATE_NOOP("SyntaxError", "unexpected '~'.");
+const char* const kBeforeCase = QT_TRANSLATE_NOOP("SyntaxError", "a statement stands before the first 'case'.");
 
 } // namespace
 
@@ -36,7 +42,7 @@ SyntaxReading SyntaxReader::readBlock(const QString& text)
     const SyntaxTree& t = reading.tree;
     if (reading.ok() && (t.node(t.root()).count != 1 || t.node(t.node(t.root()).first).kind < SyntaxKind::If
                          || t.node(t.node(t.root()).first).kind > SyntaxKind::Return))
-        reading.error = SyntaxError{true, 0, 1, 1, QStringLiteral("the text is not one block.")};
+        reading.error = SyntaxError{true, 0, 1, 1, QString::fromUtf8(kNotOneBlock), kNotOneBlock, {}};
     return reading;
 }
 
@@ -51,6 +57,11 @@ SyntaxReading SyntaxReader::readExpression(const QString& text)
     reading.tree.setRoot(e);
     reading.error = reader.c.error;
     return reading;
+}
+
+bool SyntaxReader::isUnclosedBlock(const SyntaxError& error)
+{
+    return error.failed && error.wording == kNotClosed;
 }
 
 // Statements up to one of the stop words (left for the caller) or the text's
@@ -131,7 +142,7 @@ int SyntaxReader::statement()
         return c.tree->add(kind, c.range(start));
     }
     default:
-        return c.fail(start, QStringLiteral("'%1' without a matching block.").arg(c.tokenText(start)));
+        return c.fail(start, kNoBlock, c.tokenText(start).toString());
     }
 }
 
@@ -178,7 +189,7 @@ int SyntaxReader::expressionStatement(int start)
         return assignment(start, e, false);
     }
     if (expressions.tildeSeen())
-        return c.fail(start, QStringLiteral("unexpected '~'."));
+        return c.fail(start, kTilde);
     const int s = c.tree->add(SyntaxKind::ExpressionStatement, c.span(start));
     c.tree->append(s, e);
     return s;
@@ -348,7 +359,7 @@ int SyntaxReader::switchBlock(int start)
     if (before < 0)
         return -1;
     if (c.tree->node(before).count > 0)
-        return c.fail(start, QStringLiteral("a statement stands before the first 'case'."));
+        return c.fail(start, kBeforeCase);
     for (;;) {
         const Word w = keyword(c.at);
         if (w == Word::End)

@@ -22,7 +22,9 @@ struct SyntaxReading {
 // body may follow it on the line), a loop word, an assignment (to a name, an
 // index or field chain, or `[a, ~] = ...`), command syntax
 // (SyntaxCommandReader), or an expression (SyntaxExpressionParser). Braces
-// are refused: no route reads cell arrays.
+// make a list of values (a case's values, the labels `legend` takes), which
+// the evaluator refuses where no cell array is taken; indexing with them is
+// refused.
 class SyntaxReader {
 public:
     static SyntaxReading readScript(const QString& text);
@@ -34,6 +36,8 @@ public:
     static SyntaxReading readBlock(const QString& text);
     // The body of a handle: one expression.
     static SyntaxReading readExpression(const QString& text);
+    // The error of a text that ends inside a block: more lines may close it.
+    static bool isUnclosedBlock(const SyntaxError& error);
 
 private:
     using Word = SyntaxLexer::Keyword;

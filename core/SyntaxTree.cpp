@@ -144,6 +144,11 @@ void SyntaxTree::printInto(int index, QString& out) const
         out += QLatin1Char(']');
         return;
     case SyntaxKind::Row: printList(n.first, out, ", "); return;
+    case SyntaxKind::CellList:
+        out += QLatin1Char('{');
+        printList(n.first, out, "; ");
+        out += QLatin1Char('}');
+        return;
     case SyntaxKind::AnonymousHandle:
         out += QLatin1String("@(");
         for (int c = n.first; c != n.last; c = node(c).next) {
@@ -274,6 +279,6 @@ const char* SyntaxTree::kindName(SyntaxKind kind)
         "StatementList", "ExpressionStatement", "Assignment", "MultiAssignment", "CommandSyntax", "Word", "If",
         "IfBranch", "ElseBranch", "For", "While", "Switch", "Case", "Otherwise", "Try", "Catch", "Break", "Continue",
         "Return", "Number", "Text", "Name", "Colon", "End", "Tilde", "Group", "Binary", "Unary", "Postfix", "Range",
-        "Index", "Field", "DynamicField", "Matrix", "Row", "AnonymousHandle", "NamedHandle"};
+        "Index", "Field", "DynamicField", "Matrix", "Row", "AnonymousHandle", "NamedHandle", "CellList"};
     return names[static_cast<int>(kind)];
 }

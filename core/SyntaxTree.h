@@ -54,6 +54,7 @@ enum class SyntaxKind : unsigned char {
     Row,                  // elements ...
     AnonymousHandle,      // parameters (Name or Tilde) ..., body last
     NamedHandle,          // text: the function's name
+    CellList,             // values in braces: Row ...
 };
 
 struct SyntaxNode {

@@ -1,352 +1,309 @@
 #include "core/TypedBlock.h"
 
-#include "core/QuoteTracker.h"
-
-#include <QCoreApplication>
-#include <QRegularExpression>
+#include "core/SyntaxLexer.h"
+#include "core/SyntaxReader.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
-const QStringList& closers()
+using Kind = SyntaxLexer::Kind;
+
+// A stretch typed on one line with no comment or continuation: its text is
+// the statement's as it stands.
+bool isPlain(QStringView typed)
 {
-    static const QStringList words = {QStringLiteral("end"), QStringLiteral("endif"), QStringLiteral("endwhile"),
-                                      QStringLiteral("endfor"), QStringLiteral("endswitch"),
-                                      QStringLiteral("endtry")};
-    return words;
+    for (const QChar c : typed)
+        if (c == u'\n' || c == u'\r' || c == u'%')
+            return false;
+    return !typed.contains(u"...");
 }
 
-const QStringList& openers()
+// A line break inside brackets ends a row ("[1 2\n3 4]" is [1 2; 3 4]),
+// inside parentheses it is a blank, between statements a ','.
+void breakLine(QString* out, QChar bracket)
 {
-    static const QStringList words = {QStringLiteral("if"), QStringLiteral("while"), QStringLiteral("for"),
-                                      QStringLiteral("parfor"), QStringLiteral("switch"), QStringLiteral("try")};
-    return words;
+    while (!out->isEmpty() && out->back().isSpace())
+        out->chop(1);
+    const QChar last = out->isEmpty() ? QChar() : out->back();
+    const bool separated = out->isEmpty() || last == u';' || last == u',' || last == u'[' || last == u'{'
+                           || bracket == u'(';
+    *out += separated ? QStringLiteral(" ") : (bracket.isNull() ? QStringLiteral(", ") : QStringLiteral("; "));
 }
 
-// The leading word of a statement and the text after it.
-QString firstWord(const QString& text, QString* rest = nullptr)
+// The text of a stretch as the evaluator reads it: its tokens as typed, a
+// comment or continuation between them one blank, line breaks as above.
+QString cut(QStringView typed)
 {
+    if (isPlain(typed))
+        return typed.toString();
+    const std::vector<SyntaxLexer::Token> tokens = SyntaxLexer::tokens(typed);
+    QString out;
+    out.reserve(typed.size());
+    std::vector<QChar> open;
     int end = 0;
-    while (end < text.size() && (text.at(end).isLetterOrNumber() || text.at(end) == QLatin1Char('_'))
-           && text.at(end).unicode() < 128)
-        ++end;
-    if (rest)
-        *rest = text.mid(end).trimmed();
-    if (end == 0 || !text.at(0).isLetter())
-        return QString();
-    // "end(1)" or "if_x = 1" are no keywords: the word must stand alone.
-    if (end < text.size() && !text.at(end).isSpace() && text.at(end) != QLatin1Char('(')
-        && text.at(end) != QLatin1Char('['))
-        return QString();
-    return text.left(end);
+    bool lineStart = true;
+    for (const SyntaxLexer::Token& t : tokens) {
+        if (t.kind == Kind::End)
+            break;
+        if (t.kind == Kind::Newline) {
+            breakLine(&out, open.empty() ? QChar() : open.back());
+            lineStart = true;
+            end = t.offset + t.length;
+            continue;
+        }
+        if (!lineStart) {
+            const QStringView gap = typed.mid(end, t.offset - end);
+            if (isPlain(gap))
+                out += gap;
+            else if (t.blankBefore)
+                out += QLatin1Char(' ');
+        }
+        lineStart = false;
+        out += typed.mid(t.offset, t.length);
+        if (t.kind == Kind::Open)
+            open.push_back(typed[t.offset]);
+        else if (t.kind == Kind::Close && !open.empty())
+            open.pop_back();
+        end = t.offset + t.length;
+    }
+    while (!out.isEmpty() && out.back().isSpace())
+        out.chop(1);
+    return out;
 }
 
-// Words of the language that no name may be; case matters (`FOR`, `End2`
-// are plain names).
-bool isKeyword(const QString& word)
+// The line where a node's typed text ends.
+int lastLine(const SyntaxTree& t, int node)
 {
-    static const QStringList words = {
-        QStringLiteral("if"), QStringLiteral("elseif"), QStringLiteral("else"), QStringLiteral("end"),
-        QStringLiteral("for"), QStringLiteral("parfor"), QStringLiteral("while"), QStringLiteral("break"),
-        QStringLiteral("continue"), QStringLiteral("return"), QStringLiteral("switch"), QStringLiteral("case"),
-        QStringLiteral("otherwise"), QStringLiteral("try"), QStringLiteral("catch"), QStringLiteral("function"),
-        QStringLiteral("global"), QStringLiteral("persistent")};
-    return words.contains(word);
+    return t.node(node).range.line + static_cast<int>(t.typed(node).count(u'\n'));
 }
 
-// break, continue and return standing alone; any other statement is plain.
-TypedBlock::Kind controlKind(const QString& statement)
+// The closing word of a block: its last word as typed (end, endfor, ...).
+QString closingWord(const SyntaxTree& t, int node)
 {
-    if (statement == QLatin1String("break"))
-        return TypedBlock::Kind::Break;
-    if (statement == QLatin1String("continue"))
-        return TypedBlock::Kind::Continue;
-    if (statement == QLatin1String("return"))
-        return TypedBlock::Kind::Return;
-    return TypedBlock::Kind::Statement;
+    const QStringView typed = t.typed(node);
+    int k = typed.size();
+    while (k > 0 && SyntaxLexer::isNamePart(typed[k - 1]))
+        --k;
+    return typed.mid(k).toString();
+}
+
+// The last reading, kept: a typed line is read to see whether it awaits
+// its 'end' and again to run it; a line typed again is the same.
+const SyntaxReading& readingOf(const QString& text)
+{
+    thread_local QString lastText;
+    thread_local SyntaxReading last;
+    thread_local bool known = false;
+    if (!known || lastText != text) {
+        last = SyntaxReader::readScript(text);
+        lastText = text;
+        known = true;
+    }
+    return last;
 }
 
 } // namespace
 
-struct TypedBlockParser::Cursor {
-    QList<TypedStatement> statements;
-    int at = 0;
-    bool atEnd() const { return at >= statements.size(); }
-    TypedStatement& current() { return statements[at]; }
+// Walks a reading's tree into statements and blocks.
+class TypedBlockParser::Cut
+{
+public:
+    explicit Cut(const SyntaxTree& tree) : t(tree) {}
+
+    QList<TypedBlock> list(int node) const
+    {
+        QList<TypedBlock> out;
+        for (int s = t.node(node).first; s >= 0; s = t.node(s).next)
+            out.append(block(s));
+        return out;
+    }
+
+    void flat(int node, QList<TypedStatement>* out) const
+    {
+        for (int s = t.node(node).first; s >= 0; s = t.node(s).next)
+            flatOne(s, out);
+    }
+
+private:
+    QString text(int node) const { return cut(t.typed(node)); }
+
+    TypedStatement statementOf(int node, const QString& text) const
+    {
+        return {text, t.node(node).suppressed, t.node(node).range.line, 0};
+    }
+
+    static TypedBlock::Kind kindOf(SyntaxKind k)
+    {
+        switch (k) {
+        case SyntaxKind::If: return TypedBlock::Kind::If;
+        case SyntaxKind::For: return TypedBlock::Kind::For;
+        case SyntaxKind::While: return TypedBlock::Kind::While;
+        case SyntaxKind::Switch: return TypedBlock::Kind::Switch;
+        case SyntaxKind::Try: return TypedBlock::Kind::Try;
+        case SyntaxKind::Break: return TypedBlock::Kind::Break;
+        case SyntaxKind::Continue: return TypedBlock::Kind::Continue;
+        case SyntaxKind::Return: return TypedBlock::Kind::Return;
+        default: return TypedBlock::Kind::Statement;
+        }
+    }
+
+    TypedBlock block(int node) const
+    {
+        TypedBlock b;
+        b.kind = kindOf(t.node(node).kind);
+        b.source = text(node);
+        if (b.kind == TypedBlock::Kind::Statement || b.kind == TypedBlock::Kind::Break
+            || b.kind == TypedBlock::Kind::Continue || b.kind == TypedBlock::Kind::Return) {
+            b.statement = statementOf(node, b.source);
+            return b;
+        }
+        for (int part = t.node(node).first; part >= 0; part = t.node(part).next)
+            addPart(&b, part);
+        b.statement = statementOf(node, opening(b, node));
+        return b;
+    }
+
+    // One child of a block's node: a head, a body, or a branch holding both.
+    void addPart(TypedBlock* b, int part) const
+    {
+        const SyntaxNode& p = t.node(part);
+        switch (p.kind) {
+        case SyntaxKind::StatementList:
+            b->bodies << list(part);
+            return;
+        case SyntaxKind::IfBranch:
+        case SyntaxKind::Case:
+            b->heads << text(p.first);
+            b->bodies << list(p.last);
+            return;
+        case SyntaxKind::ElseBranch:
+        case SyntaxKind::Otherwise:
+            b->hasElse = true;
+            b->bodies << list(p.last);
+            return;
+        case SyntaxKind::Catch:
+            b->hasElse = true;
+            b->variable = t.text(part).toString();
+            b->bodies << list(p.last);
+            return;
+        default:
+            // For: the variable, then the range; While and Switch: the head.
+            if (b->kind == TypedBlock::Kind::For && b->variable.isEmpty())
+                b->variable = t.text(part).toString();
+            else
+                b->heads << text(part);
+        }
+    }
+
+    // The block's opening statement, as its messages quote it.
+    QString opening(const TypedBlock& b, int node) const
+    {
+        const QString word = t.text(node).toString();
+        switch (b.kind) {
+        case TypedBlock::Kind::For:
+            return QStringLiteral("%1 %2 = %3").arg(word, b.variable, b.heads.value(0));
+        case TypedBlock::Kind::Try:
+            return word;
+        default:
+            return word + QLatin1Char(' ') + b.heads.value(0);
+        }
+    }
+
+    void flatOne(int node, QList<TypedStatement>* out) const
+    {
+        const TypedBlock::Kind kind = kindOf(t.node(node).kind);
+        if (kind == TypedBlock::Kind::Statement || kind == TypedBlock::Kind::Break
+            || kind == TypedBlock::Kind::Continue || kind == TypedBlock::Kind::Return) {
+            out->append(statementOf(node, text(node)));
+            return;
+        }
+        const SyntaxNode& n = t.node(node);
+        const QString word = t.text(node).toString();
+        const int line = n.range.line;
+        int part = n.first;
+        if (kind == TypedBlock::Kind::For) {
+            const int range = t.node(part).next;
+            out->append({QStringLiteral("%1 %2 = %3").arg(word, t.text(part).toString(), text(range)), false, line, 1});
+            part = t.node(range).next;
+        } else if (kind == TypedBlock::Kind::While || kind == TypedBlock::Kind::Switch) {
+            out->append({word + QLatin1Char(' ') + text(part), false, line, 1});
+            part = t.node(part).next;
+        } else if (kind == TypedBlock::Kind::Try) {
+            out->append({word, false, line, 1});
+        }
+        for (; part >= 0; part = t.node(part).next)
+            flatPart(part, part == n.first ? 1 : 0, out);
+        out->append({closingWord(t, node), n.suppressed, lastLine(t, node), -1});
+    }
+
+    // A body, or a branch: its word (with its head) and its body.
+    void flatPart(int part, int nesting, QList<TypedStatement>* out) const
+    {
+        const SyntaxNode& p = t.node(part);
+        if (p.kind == SyntaxKind::StatementList) {
+            flat(part, out);
+            return;
+        }
+        QString word = t.text(part).toString();
+        if (p.kind == SyntaxKind::IfBranch || p.kind == SyntaxKind::Case)
+            word += QLatin1Char(' ') + text(p.first);
+        else if (p.kind == SyntaxKind::Catch) {
+            const QString name = word;
+            word = QStringLiteral("catch") + (name.isEmpty() ? QString() : QLatin1Char(' ') + name);
+        } else {
+            word = p.kind == SyntaxKind::ElseBranch ? QStringLiteral("else") : QStringLiteral("otherwise");
+        }
+        out->append({word, false, p.range.line, nesting});
+        flat(p.last, out);
+    }
+
+    const SyntaxTree& t;
 };
 
-namespace {
-
-// Joins what follows a line break inside brackets: a new row, unless the
-// row was already ended or not begun.
-void breakRow(QString* current)
-{
-    const QString t = current->trimmed();
-    const bool separated = t.endsWith(QLatin1Char(';')) || t.endsWith(QLatin1Char('['))
-        || t.endsWith(QLatin1Char('{')) || t.endsWith(QLatin1Char(','));
-    *current = t + (separated ? QStringLiteral(" ") : QStringLiteral("; "));
-}
-
-bool isBlockCommentMark(const QString& text, int lineStart, const char* mark)
-{
-    int eol = text.indexOf(QLatin1Char('\n'), lineStart);
-    if (eol < 0)
-        eol = text.size();
-    return text.mid(lineStart, eol - lineStart).trimmed() == QLatin1String(mark);
-}
-
-} // namespace
-
-// A typed line is split to see whether it opens a block and again to run
-// it; a line typed again (recalled, or repeated) is the same. The last
-// split is kept for both.
 QList<TypedStatement> TypedBlockParser::split(const QString& text)
 {
     thread_local QString lastText;
     thread_local QList<TypedStatement> lastSplit;
     thread_local bool known = false;
-    if (!known || lastText != text) {
-        lastSplit = splitText(text);
-        lastText = text;
-        known = true;
+    if (known && lastText == text)
+        return lastSplit;
+    SyntaxReading reading = SyntaxReader::readScript(text);
+    // Refused: the whole lines before the error's line read on their own.
+    int readable = static_cast<int>(text.size());
+    while (!reading.ok()) {
+        const int at = std::min(reading.error.offset, readable - 1);
+        readable = at <= 0 ? 0 : static_cast<int>(text.lastIndexOf(QLatin1Char('\n'), at - 1)) + 1;
+        reading = SyntaxReader::readScript(text.left(readable));
     }
-    return lastSplit;
-}
-
-QList<TypedStatement> TypedBlockParser::splitText(const QString& text)
-{
     QList<TypedStatement> out;
-    QString current;
-    QuoteTracker quotes;
-    int depth = 0;
-    int line = 1;
-    int startLine = 1;
-    auto flush = [&](bool semicolon) {
-        const QString t = current.trimmed();
-        if (!t.isEmpty())
-            out.append({t, semicolon, startLine});
-        else if (semicolon && !out.isEmpty())
-            out.last().suppressed = true;
-        current.clear();
-    };
-    const int n = text.size();
-    bool blockComment = false;
-    for (int i = 0; i < n; ++i) {
-        const bool lineStart = i == 0 || text.at(i - 1) == QLatin1Char('\n');
-        if (lineStart && isBlockCommentMark(text, i, blockComment ? "%}" : "%{")) {
-            blockComment = !blockComment;
-            const int eol = text.indexOf(QLatin1Char('\n'), i);
-            i = (eol < 0 ? n : eol) - 1;
-            continue;
-        }
-        const QChar c = text.at(i);
-        if (c == QLatin1Char('\n'))
-            ++line;
-        if (blockComment)
-            continue;
-        if (current.isEmpty())
-            startLine = line;
-        if (c != QLatin1Char('\n') && quotes.feed(c)) {
-            current += c;
-            continue;
-        }
-        if (c == QLatin1Char('\n'))
-            quotes = QuoteTracker();
-        if (c == QLatin1Char('%') || (c == QLatin1Char('.') && text.mid(i, 3) == QLatin1String("..."))) {
-            int eol = text.indexOf(QLatin1Char('\n'), i);
-            if (eol < 0)
-                eol = n;
-            if (c == QLatin1Char('.')) {
-                // The statement goes on after the line break, one space between.
-                current = current.trimmed() + QLatin1Char(' ');
-                i = eol;
-                ++line;
-                while (i + 1 < n && text.at(i + 1) != QLatin1Char('\n') && text.at(i + 1).isSpace())
-                    ++i;
-                quotes = QuoteTracker();
-                continue;
-            }
-            i = eol - 1;
-            continue;
-        }
-        if (c == QLatin1Char('(') || c == QLatin1Char('[') || c == QLatin1Char('{'))
-            ++depth;
-        else if (c == QLatin1Char(')') || c == QLatin1Char(']') || c == QLatin1Char('}'))
-            depth = std::max(0, depth - 1);
-        const bool separator = c == QLatin1Char(',') || c == QLatin1Char(';') || c == QLatin1Char('\n')
-            || c == QLatin1Char('\r');
-        if (separator && depth == 0) {
-            flush(c == QLatin1Char(';'));
-            continue;
-        }
-        if (c == QLatin1Char('\n')) {
-            breakRow(&current);
-            while (i + 1 < n && text.at(i + 1) != QLatin1Char('\n') && text.at(i + 1).isSpace())
-                ++i;
-        } else
-            current += c == QLatin1Char('\r') ? QLatin1Char(' ') : c;
+    Cut(reading.tree).flat(reading.tree.root(), &out);
+    const QString rest = text.mid(readable).trimmed();
+    if (!rest.isEmpty()) {
+        const int skipped = static_cast<int>(text.mid(readable).indexOf(rest.at(0)));
+        const int line = static_cast<int>(QStringView(text).left(readable + skipped).count(QLatin1Char('\n'))) + 1;
+        out.append({rest, false, line, 0});
     }
-    flush(false);
+    lastText = text;
+    lastSplit = out;
+    known = true;
     return out;
-}
-
-bool TypedBlockParser::opensBlock(const QString& statement)
-{
-    return openers().contains(firstWord(statement));
-}
-
-bool TypedBlockParser::closesBlock(const QString& statement)
-{
-    return closers().contains(firstWord(statement));
-}
-
-bool TypedBlockParser::awaitsEnd(const QString& text)
-{
-    int depth = 0;
-    for (const TypedStatement& s : split(text)) {
-        if (opensBlock(s.text))
-            ++depth;
-        else if (closesBlock(s.text) && --depth < 0)
-            return false;
-    }
-    return depth > 0;
 }
 
 bool TypedBlockParser::parse(const QString& text, QList<TypedBlock>* blocks, QString* error)
 {
-    Cursor c;
-    c.statements = split(text);
-    return parseList(c, blocks, {}, error);
-}
-
-bool TypedBlockParser::parseList(Cursor& c, QList<TypedBlock>* out, const QStringList& stops, QString* error)
-{
-    while (!c.atEnd()) {
-        const QString word = firstWord(c.current().text);
-        if (!word.isEmpty() && stops.contains(word))
-            return true;
-        if (closers().contains(word) || word == QLatin1String("else") || word == QLatin1String("elseif")
-            || word == QLatin1String("case") || word == QLatin1String("otherwise")
-            || word == QLatin1String("catch")) {
-            *error = QCoreApplication::translate("TypedBlockParser", "Parse error: '%1' without a matching block").arg(word);
-            return false;
-        }
-        TypedBlock block;
-        block.statement = c.current();
-        if (openers().contains(word)) {
-            if (!parseBlock(c, &block, error))
-                return false;
-        } else {
-            block.kind = controlKind(block.statement.text);
-            block.source = block.statement.text;
-            ++c.at;
-        }
-        out->append(block);
-    }
-    if (!stops.isEmpty()) {
-        *error = QCoreApplication::translate("TypedBlockParser", "Parse error: the block is not closed with 'end'");
+    const SyntaxReading& reading = readingOf(text);
+    if (!reading.ok()) {
+        *error = reading.error.worded();
         return false;
     }
+    *blocks = Cut(reading.tree).list(reading.tree.root());
     return true;
 }
 
-// Reads one block from its opening statement through its 'end'.
-bool TypedBlockParser::parseBlock(Cursor& c, TypedBlock* block, QString* error)
+bool TypedBlockParser::awaitsEnd(const QString& text)
 {
-    const int first = c.at;
-    QString rest;
-    const QString word = firstWord(c.current().text, &rest);
-    QStringList middles;
-    QString inlineStatement;
-    if (word == QLatin1String("if")) {
-        block->kind = TypedBlock::Kind::If;
-        middles = QStringList{QStringLiteral("elseif"), QStringLiteral("else")} + closers();
-    } else if (word == QLatin1String("while")) {
-        block->kind = TypedBlock::Kind::While;
-        middles = closers();
-    } else if (word == QLatin1String("for") || word == QLatin1String("parfor")) {
-        block->kind = TypedBlock::Kind::For;
-        // "for (k = 1:3) s = k": the header in parentheses, a statement after.
-        if (rest.startsWith(QLatin1Char('('))) {
-            int depth = 0;
-            int close = -1;
-            for (int k = 0; k < rest.size() && close < 0; ++k) {
-                depth += rest.at(k) == QLatin1Char('(') ? 1 : (rest.at(k) == QLatin1Char(')') ? -1 : 0);
-                if (depth == 0)
-                    close = k;
-            }
-            if (close > 0) {
-                inlineStatement = rest.mid(close + 1).trimmed();
-                rest = rest.mid(1, close - 1).trimmed();
-            }
-        }
-        static const QRegularExpression header(QStringLiteral("^([A-Za-z_]\\w*)\\s*=(?!=)\\s*(.+)$"));
-        const QRegularExpressionMatch m = header.match(rest);
-        if (!m.hasMatch() || isKeyword(m.captured(1))) {
-            *error = QCoreApplication::translate("TypedBlockParser", "Parse error: invalid for-loop header: %1").arg(c.current().text);
-            return false;
-        }
-        block->variable = m.captured(1);
-        rest = m.captured(2).trimmed();
-        middles = closers();
-    } else if (word == QLatin1String("switch")) {
-        block->kind = TypedBlock::Kind::Switch;
-        middles = QStringList{QStringLiteral("case"), QStringLiteral("otherwise")} + closers();
-    } else {
-        block->kind = TypedBlock::Kind::Try;
-        middles = QStringList{QStringLiteral("catch")} + closers();
-    }
-    if (block->kind == TypedBlock::Kind::Try) {
-        // "try x = 1": the statement after the word belongs to the body.
-        if (!rest.isEmpty())
-            c.current().text = rest;
-        else
-            ++c.at;
-    } else {
-        block->heads << rest;
-        if (!inlineStatement.isEmpty())
-            c.current().text = inlineStatement;
-        else
-            ++c.at;
-    }
-    QString middle = word;
-    for (;;) {
-        QList<TypedBlock> body;
-        if (!parseList(c, &body, middles, error))
-            return false;
-        if (block->kind != TypedBlock::Kind::Switch || middle != QLatin1String("switch"))
-            block->bodies << body;
-        const QString next = firstWord(c.current().text, &rest);
-        if (closers().contains(next)) {
-            ++c.at;
-            break;
-        }
-        middle = next;
-        const bool last = next == QLatin1String("else") || next == QLatin1String("otherwise")
-            || next == QLatin1String("catch");
-        if (next == QLatin1String("elseif") || next == QLatin1String("case")) {
-            block->heads << rest;
-            ++c.at;
-            continue;
-        }
-        block->hasElse = true;
-        static const QRegularExpression name(QStringLiteral("^[A-Za-z_]\\w*$"));
-        if (next == QLatin1String("catch") && name.match(rest).hasMatch()) {
-            block->variable = rest;
-            rest.clear();
-        }
-        if (!rest.isEmpty())
-            c.current().text = rest;
-        else
-            ++c.at;
-        if (last)
-            middles = closers();
-    }
-    QString source;
-    for (int k = first; k < c.at; ++k)
-        source += c.statements.at(k).text + (c.statements.at(k).suppressed ? QStringLiteral("; ") : QStringLiteral(", "));
-    source.chop(2);
-    block->source = source;
-    return true;
+    const SyntaxReading& reading = readingOf(text);
+    return !reading.ok() && SyntaxReader::isUnclosedBlock(reading.error);
 }

@@ -3,19 +3,24 @@
 #include <QString>
 #include <QStringList>
 
+class SyntaxTree;
+
 // One typed line (or script text) cut into statements and blocks. Every
 // statement, at top level or inside a block, later runs as if typed alone.
 struct TypedStatement {
     QString text;           // without its separator, comments removed
     bool suppressed = false; // ended in ';'
     int line = 1;           // 1-based line of the text where it starts
+    int nesting = 0;        // +1 opens a block, -1 closes one (split only)
 };
 
 struct TypedBlock {
     // Break, Continue and Return are the loop and script words alone.
     enum class Kind { Statement, If, While, For, Switch, Try, Break, Continue, Return };
     Kind kind = Kind::Statement;
-    TypedStatement statement;   // Kind::Statement; of a block, its opening statement
+    // Kind::Statement; of a block, its opening statement (`suppressed`: the
+    // block's 'end' was followed by ';')
+    TypedStatement statement;
     QString source;             // the block as typed, for the history
     // If: one condition per branch (an else branch has none, hasElse).
     // While: the condition. For: the range. Switch: the subject, then one
@@ -26,27 +31,24 @@ struct TypedBlock {
     bool hasElse = false;
 };
 
+// The statements and blocks of a text as the syntax reader (core/SyntaxReader)
+// reads it: each text is cut from its node's source range, each line is its
+// node's. A text the reader refuses has its syntax error instead.
 class TypedBlockParser
 {
 public:
-    // Statements at ',', ';' and line breaks outside quotes and brackets
-    // (inside brackets a line break ends a row); '%' outside quotes starts a
-    // comment, lines between "%{" and "%}" are comments, '...' continues on
-    // the next line.
+    // The statements in order, a block's words (`for k = 1:3`, `else`,
+    // `case 2`, `end`) each a statement of its own. Where the reader
+    // refuses the text, the whole lines before the error's line are cut and
+    // the rest is one statement, left for the block reader to refuse.
     static QList<TypedStatement> split(const QString& text);
-    // The statements grouped into blocks; false (with *error) when a block
-    // is not closed or a closing word has no block.
+    // The statements grouped into blocks; false (with *error, naming line
+    // and column) on a syntax error.
     static bool parse(const QString& text, QList<TypedBlock>* blocks, QString* error);
-    // Whether the text opens more blocks than it closes: a block typed over
-    // several lines of the window is still waiting for its 'end'.
+    // Whether the text stops only for a block not yet closed: a block typed
+    // over several lines of the window is still waiting for its 'end'.
     static bool awaitsEnd(const QString& text);
-    // Whether a statement opens a block, or closes one with its end word.
-    static bool opensBlock(const QString& statement);
-    static bool closesBlock(const QString& statement);
 
 private:
-    struct Cursor;
-    static QList<TypedStatement> splitText(const QString& text);
-    static bool parseList(Cursor& c, QList<TypedBlock>* out, const QStringList& stops, QString* error);
-    static bool parseBlock(Cursor& c, TypedBlock* block, QString* error);
+    class Cut;
 };

@@ -7,7 +7,7 @@
 #include "core/CompactText.h"
 #include "core/EvaluatorText.h"
 #include "core/FunctionHandle.h"
-#include "core/StatementSplitter.h"
+#include "core/SyntaxReader.h"
 #include "core/NVRComplex.h"
 #include "core/NVRComplexMatrix.h"
 #include "core/NVRMatrixDouble.h"
@@ -112,10 +112,11 @@ bool WorkspaceFile::isHandleText(const QString& text)
         return false;
     // A handle is one expression: a list of statements would run more than
     // its text seems to say.
-    QList<bool> suppress;
-    const QStringList statements = StatementSplitter::splitStatements(parseFunctionHandle(text).body, suppress);
-    return statements.size() == 1 && suppress.value(0) == false
-           && !StatementSplitter::isControlFlowStatement(statements.first());
+    const SyntaxReading reading = SyntaxReader::readExpression(text);
+    if (!reading.ok())
+        return false;
+    const SyntaxKind kind = reading.tree.node(reading.tree.root()).kind;
+    return kind == SyntaxKind::AnonymousHandle || kind == SyntaxKind::NamedHandle;
 }
 
 bool WorkspaceFile::isValidName(const QString& name)

@@ -6,8 +6,9 @@
 
 #include <algorithm>
 
-// A script's statements come from the same cutter as a typed line's; those
+// A script's statements come from the same reader as a typed line's; those
 // sharing a line, and a block's lines through its end, make one typed line.
+// What the reader refuses comes last, whole: the session reports it.
 QList<ScriptRunner::Statement> ScriptRunner::statements(const QString& script)
 {
     QList<Statement> out;
@@ -29,13 +30,10 @@ QList<ScriptRunner::Statement> ScriptRunner::statements(const QString& script)
         current.text += ended;
         current.lined += ended;
         lastLine = part.line;
-        if (TypedBlockParser::opensBlock(part.text))
-            ++blocks;
-        else if (TypedBlockParser::closesBlock(part.text))
-            blocks = std::max(0, blocks - 1);
+        blocks = std::max(0, blocks + part.nesting);
     }
     if (!current.text.isEmpty())
-        out << current; // an unclosed block: the session reports it
+        out << current;
     for (Statement& statement : out) {
         if (statement.text.endsWith(QLatin1Char(','))) {
             statement.text.chop(1);

@@ -18257,18 +18257,66 @@ Example: ' A  is the same as A'</translation>
         </message>
     </context>
     <context>
-        <name>TypedBlockParser</name>
+        <name>SyntaxError</name>
         <message>
-            <source>Parse error: '%1' without a matching block</source>
-            <translation>Parse error: '%1' without a matching block</translation>
+            <source>Parse error at line %1, column %2: %3</source>
+            <translation>Parse error at line %1, column %2: %3</translation>
         </message>
         <message>
-            <source>Parse error: the block is not closed with 'end'</source>
-            <translation>Parse error: the block is not closed with 'end'</translation>
+            <source>unbalanced or unexpected parenthesis or bracket.</source>
+            <translation>unbalanced or unexpected parenthesis or bracket.</translation>
         </message>
         <message>
-            <source>Parse error: invalid for-loop header: %1</source>
-            <translation>Parse error: invalid for-loop header: %1</translation>
+            <source>the expression is incomplete.</source>
+            <translation>the expression is incomplete.</translation>
+        </message>
+        <message>
+            <source>the quoted text is not closed.</source>
+            <translation>the quoted text is not closed.</translation>
+        </message>
+        <message>
+            <source>Cell arrays are not supported: values in braces { } cannot be made or used.</source>
+            <translation>Cell arrays are not supported: values in braces { } cannot be made or used.</translation>
+        </message>
+        <message>
+            <source>unexpected &apos;%1&apos;.</source>
+            <translation>unexpected &apos;%1&apos;.</translation>
+        </message>
+        <message>
+            <source>Invalid character &apos;%1&apos;: names are ASCII letters, digits and underscores</source>
+            <translation>Invalid character &apos;%1&apos;: names are ASCII letters, digits and underscores</translation>
+        </message>
+        <message>
+            <source>Expression is nested too deeply (limit %1 levels).</source>
+            <translation>Expression is nested too deeply (limit %1 levels).</translation>
+        </message>
+        <message>
+            <source>the block is not closed with &apos;end&apos;.</source>
+            <translation>the block is not closed with &apos;end&apos;.</translation>
+        </message>
+        <message>
+            <source>invalid for-loop header.</source>
+            <translation>invalid for-loop header.</translation>
+        </message>
+        <message>
+            <source>the left side of &apos;=&apos; cannot be assigned to.</source>
+            <translation>the left side of &apos;=&apos; cannot be assigned to.</translation>
+        </message>
+        <message>
+            <source>the text is not one block.</source>
+            <translation>the text is not one block.</translation>
+        </message>
+        <message>
+            <source>&apos;%1&apos; without a matching block.</source>
+            <translation>&apos;%1&apos; without a matching block.</translation>
+        </message>
+        <message>
+            <source>unexpected &apos;~&apos;.</source>
+            <translation>unexpected &apos;~&apos;.</translation>
+        </message>
+        <message>
+            <source>a statement stands before the first &apos;case&apos;.</source>
+            <translation>a statement stands before the first &apos;case&apos;.</translation>
         </message>
     </context>
     <context>

@@ -18431,18 +18431,66 @@ Local variables: %4</source>
         </message>
     </context>
     <context>
-        <name>TypedBlockParser</name>
+        <name>SyntaxError</name>
         <message>
-            <source>Parse error: '%1' without a matching block</source>
-            <translation>解析错误: '%1' 没有对应的语句块</translation>
+            <source>Parse error at line %1, column %2: %3</source>
+            <translation>解析错误（第 %1 行，第 %2 列）: %3</translation>
         </message>
         <message>
-            <source>Parse error: the block is not closed with 'end'</source>
-            <translation>解析错误: 语句块没有以 'end' 结束</translation>
+            <source>unbalanced or unexpected parenthesis or bracket.</source>
+            <translation>括号不匹配或出现了意外的括号。</translation>
         </message>
         <message>
-            <source>Parse error: invalid for-loop header: %1</source>
-            <translation>解析错误: for 循环头无效: %1</translation>
+            <source>the expression is incomplete.</source>
+            <translation>表达式不完整。</translation>
+        </message>
+        <message>
+            <source>the quoted text is not closed.</source>
+            <translation>引号中的文本没有结束。</translation>
+        </message>
+        <message>
+            <source>Cell arrays are not supported: values in braces { } cannot be made or used.</source>
+            <translation>不支持元胞数组：花括号 { } 中的值无法创建或使用。</translation>
+        </message>
+        <message>
+            <source>unexpected &apos;%1&apos;.</source>
+            <translation>意外的 &apos;%1&apos;。</translation>
+        </message>
+        <message>
+            <source>Invalid character &apos;%1&apos;: names are ASCII letters, digits and underscores</source>
+            <translation>无效字符 &apos;%1&apos;: 名称只能由ASCII字母、数字和下划线组成</translation>
+        </message>
+        <message>
+            <source>Expression is nested too deeply (limit %1 levels).</source>
+            <translation>表达式嵌套过深（最多 %1 层）。</translation>
+        </message>
+        <message>
+            <source>the block is not closed with &apos;end&apos;.</source>
+            <translation>语句块没有以 &apos;end&apos; 结束。</translation>
+        </message>
+        <message>
+            <source>invalid for-loop header.</source>
+            <translation>for 循环头无效。</translation>
+        </message>
+        <message>
+            <source>the left side of &apos;=&apos; cannot be assigned to.</source>
+            <translation>&apos;=&apos; 的左边不能被赋值。</translation>
+        </message>
+        <message>
+            <source>the text is not one block.</source>
+            <translation>文本不是一个语句块。</translation>
+        </message>
+        <message>
+            <source>&apos;%1&apos; without a matching block.</source>
+            <translation>&apos;%1&apos; 没有对应的语句块。</translation>
+        </message>
+        <message>
+            <source>unexpected &apos;~&apos;.</source>
+            <translation>意外的 &apos;~&apos;。</translation>
+        </message>
+        <message>
+            <source>a statement stands before the first &apos;case&apos;.</source>
+            <translation>第一个 &apos;case&apos; 之前有语句。</translation>
         </message>
     </context>
     <context>

@@ -599,7 +599,7 @@ TEST(TypedBlockParser, KeywordsAreReadCaseByCase)
     EXPECT_TRUE(TypedBlockParser::awaitsEnd(QStringLiteral("for k = 1:3")));
     for (const char* text : {"for if = 1:2, end", "for end = 1:2, end", "for while = 1, end", "for case = 1:2, end"}) {
         EXPECT_FALSE(TypedBlockParser::parse(QString::fromUtf8(text), &blocks, &error)) << text;
-        EXPECT_TRUE(error.startsWith(QStringLiteral("Parse error: invalid for-loop header"))) << error.toStdString();
+        EXPECT_EQ(error, QStringLiteral("Parse error at line 1, column 1: invalid for-loop header.")) << text;
     }
     QList<TypedBlock> loop;
     ASSERT_TRUE(TypedBlockParser::parse(QStringLiteral("for If = 1:2, end"), &loop, &error));

@@ -202,7 +202,13 @@ TEST_P(OptionsInVariables, HeldOptionIsTheTypedOption)
     QString shown = shownBy(viaVariables).join(u'\n');
     for (const auto& [variable, literal] : c.variables)
         shown.replace(QRegularExpression(QStringLiteral("\\b%1\\b").arg(variable)), literal);
-    EXPECT_EQ(shown.toStdString(), first.join(u'\n').toStdString()) << viaVariables.toStdString();
+    // A syntax error names its column, which the assignments before it move.
+    static const QRegularExpression column(QStringLiteral("^(error: Parse error at line \\d+), column \\d+:"),
+                                                QRegularExpression::MultilineOption);
+    shown.replace(column, QStringLiteral("\\1:"));
+    QString typedShown = first.join(u'\n');
+    typedShown.replace(column, QStringLiteral("\\1:"));
+    EXPECT_EQ(shown.toStdString(), typedShown.toStdString()) << viaVariables.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Harvested, OptionsInVariables, ::testing::ValuesIn(harvested()), callName);

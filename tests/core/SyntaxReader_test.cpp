@@ -199,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(Errors, Reads, ::testing::ValuesIn(std::vector<Row>{
     {"end", "Parse error at line 1, column 1: 'end' without a matching block."},
     {"x = 1\n  else", "Parse error at line 2, column 3: 'else' without a matching block."},
     {"if true", "Parse error at line 1, column 1: the block is not closed with 'end'."},
-    {"y = {1, 2}", "Parse error at line 1, column 5: Cell arrays are not supported: values in braces { } cannot be made or used."},
+    {"y = x{1}", "Parse error at line 1, column 6: Cell arrays are not supported: values in braces { } cannot be made or used."},
     {"x = 'abc", "Parse error at line 1, column 5: the quoted text is not closed."},
     {"for if = 1:2, end", "Parse error at line 1, column 1: invalid for-loop header."},
     {"randi (5) x", "Parse error at line 1, column 11: unexpected 'x'."},

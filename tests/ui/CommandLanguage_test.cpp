@@ -26,7 +26,7 @@ const LanguageCase kCases[] = {
      "未知模式: sideways。请使用 'independent' 或 'interactive'"},
     {"PythonRefusal", "hanning(0)", "The window length must be greater than 0", "窗长度必须大于 0"},
     {"PythonArgumentName", "hanning(1.5)", "Window length must be an integer", "窗长度必须是整数"},
-    {"EndWithoutBlock", "end", "Parse error: 'end' without a matching block", "解析错误: 'end' 没有对应的语句块"},
+    {"EndWithoutBlock", "end", "Parse error at line 1, column 1: 'end' without a matching block.", "解析错误（第 1 行，第 1 列）: 'end' 没有对应的语句块。"},
 };
 
 class CommandLanguageTest : public uitest::LanguageLineTest

@@ -223,7 +223,9 @@ TEST_P(HarvestedTexts, ReaderAgreesWithTheProgram)
         const QString& text = h.text;
         QList<TypedBlock> blocks;
         QString error;
-        const bool program = TypedBlockParser::parse(text, &blocks, &error) && !LineShape::hasBraces(text);
+        // Values in braces read as a list, which the evaluator refuses where
+        // no command takes one.
+        const bool program = TypedBlockParser::parse(text, &blocks, &error);
         const SyntaxReading r = SyntaxReader::readScript(text);
         if (bodyAfterHead().contains(h.line)) {
             if (!r.ok())

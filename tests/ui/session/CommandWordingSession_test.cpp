@@ -18,7 +18,7 @@ const std::vector<Case> kEnglish{
     Case{"who", {"a = 1"}, {"Your variables are:"}},
     Case{"whos", {"a = 1"}, {"  Name      Size            Bytes  Class     Attributes"}},
     Case{"version", {}, {"Version: 1.0.0 (Build 88) Beta", "Features:"}},
-    Case{"randi (5) x", {}, {"Cannot parse expression: randi (5) x"}},
+    Case{"randi (5) x", {}, {"Parse error: unexpected 'x'."}},
     // What the program does not read is said plainly, without the parser's words.
     Case{"c = {1, 'two', [3 4]}", {}, {"Cell arrays are not supported: values in braces { } cannot be made or used."},
          {}, {"Parse error", "no viable"}, {"c"}},
@@ -38,7 +38,7 @@ const std::vector<Case> kChinese{
     Case{"who", {"a = 1"}, {"您的变量:"}},
     Case{"whos", {"a = 1"}, {"  名称      大小             字节  类型      属性"}},
     Case{"version", {}, {"版本: 1.0.0 (Build 88) Beta", "功能:"}},
-    Case{"randi (5) x", {}, {"无法解析表达式: randi (5) x"}},
+    Case{"randi (5) x", {}, {"解析错误: 意外的 'x'。"}},
     Case{"c = {1, 'two', [3 4]}", {}, {"不支持元胞数组：花括号 { } 中的值无法创建或使用。"}, {}, {"Parse error"}, {"c"}},
     Case{"doc sin", {}, {"未定义的函数或变量 'doc'"}, {}, {"无法解析表达式"}},
     Case{"rref nosuch", {}, {"rref 出错: rref 失败: 无法解析矩阵输入: nosuch（既不是矩阵字面量也不是工作空间变量）"}},

@@ -69,8 +69,8 @@ NVR_SESSION_TABLE(CompiledBlocks,
     Case{"n = 0; for ch = 'abc', n = n + double(ch); end", {}, {}, {{"n", {294}}}},
     Case{"for ch = 'hi', disp(ch), end", {}, {"h", "i"}},
     // keywords are no loop variables; other spellings are plain names
-    Case{"for if = 1:2, end", {}, {"Parse error: invalid for-loop header: for if = 1:2"}, {}, {}, {"if"}},
-    Case{"for end = 1:2, end", {}, {"Parse error: invalid for-loop header: for end = 1:2"}},
+    Case{"for if = 1:2, end", {}, {"Parse error: invalid for-loop header."}, {}, {}, {"if"}},
+    Case{"for end = 1:2, end", {}, {"Parse error: invalid for-loop header."}},
     Case{"for k = 1:2, End2 = k; endx = End2 + 1; end", {}, {}, {{"End2", {2}}, {"endx", {3}}}},
     // a fractional step gives each pass the range's own element
     Case{"for k = 0:0.1:0.3, v(end+1) = k; end", {"v = [];"}, {}, {{"v", {0, 0.1, 0.2, 0.30000000000000004}, 1, 4}}},

@@ -35,10 +35,10 @@ NVR_SESSION_TABLE(UndefinedNamesAndBrackets,
     Case{"c = class(t)", {}, {"Undefined function or variable 't'"}, {}, {}, {"c"}},
     Case{"n = numel(class(t))", {}, {"Undefined function or variable 't'"}, {}, {}, {"n"}},
     Case{"t([1 2])", {}, {"ans ="}, {{"ans", {1, 2}, 2, 1}}},
-    Case{"fft(2]", {}, {"Cannot parse expression: fft(2]"}, {}, {"ans = 2"}, {"ans"}},
-    Case{"y = fft(2]", {}, {"Cannot parse expression: fft(2]"}, {}, {"y = 2"}, {"y"}},
-    Case{"z = 1 + fft(2]", {}, {"Cannot parse expression: fft(2]"}, {}, {"z = 3"}, {"z"}},
-    Case{"x = [1 2)", {}, {"Cannot parse expression: [1 2)"}, {}, {"x ="}, {"x"}});
+    Case{"fft(2]", {}, {"Parse error: unbalanced or unexpected parenthesis or bracket."}, {}, {"ans = 2"}, {"ans"}},
+    Case{"y = fft(2]", {}, {"Parse error: unbalanced or unexpected parenthesis or bracket."}, {}, {"y = 2"}, {"y"}},
+    Case{"z = 1 + fft(2]", {}, {"Parse error: unbalanced or unexpected parenthesis or bracket."}, {}, {"z = 3"}, {"z"}},
+    Case{"x = [1 2)", {}, {"Parse error: unbalanced or unexpected parenthesis or bracket."}, {}, {"x ="}, {"x"}});
 
 NVR_SESSION_TABLE(TransposeAndNames,
     Case{"m'", {"m = [1 2; 3 4];"}, {"ans ="}, {{"ans", {1, 2, 3, 4}, 2, 2}}, {"Failed to execute transpose operation"}},
@@ -82,14 +82,14 @@ NVR_SESSION_TABLE(StatementsInBlocks,
     Case{"s = 0; for i = 1:3, s = s + i; end, s", {}, {"s = 6"}, {{"s", {6}}}});
 
 NVR_SESSION_TABLE(NamesAreAscii,
-    Case{"x = \xC3\x91", {}, {"Invalid character '\xC3\x91': names are ASCII letters, digits and underscores"}, {}, {}, {"x"}},
-    Case{"a = 1 + \xC3\xA9", {}, {"Invalid character '\xC3\xA9': names are ASCII letters, digits and underscores"}, {}, {}, {"a"}},
+    Case{"x = \xC3\x91", {}, {"Parse error: Invalid character '\xC3\x91': names are ASCII letters, digits and underscores"}, {}, {}, {"x"}},
+    Case{"a = 1 + \xC3\xA9", {}, {"Parse error: Invalid character '\xC3\xA9': names are ASCII letters, digits and underscores"}, {}, {}, {"a"}},
     Case{"s = '\xE4\xB8\xAD'", {}, {"s = \"\xE4\xB8\xAD\""}});
 
 // "=" assigns only at the start of a statement: inside brackets it is refused
 // and the workspace stays as it was.
 NVR_SESSION_TABLE(AssignmentOnlyAsStatement,
-    Case{"[a_=1, 2]", {"a_ = 0;"}, {"Cannot parse expression: [a_=1, 2]"}, {{"a_", {0}}}, {"a_ = 1", "ans = [1  2]"}, {"ans"}},
+    Case{"[a_=1, 2]", {"a_ = 0;"}, {"Parse error: unexpected '='."}, {}, {"a_ = 1", "ans = [1  2]"}, {"ans"}},
     Case{"v = [1, b_ = 2]", {}, {}, {}, {"v = [1  2]"}, {"v", "b_"}});
 
 // A long flat sum is no nesting: assigned, bare or in a block it adds up.

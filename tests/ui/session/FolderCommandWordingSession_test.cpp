@@ -16,7 +16,7 @@ const std::vector<Case> kEnglish{
     Case{"plotmode", {}, {"Current plot mode: independent", "  - Each plot command executes independently"}},
     Case{"hanning(0)", {}, {"Error in hanning: The window length must be greater than 0"}},
     Case{"hanning(1.5)", {}, {"Error in hanning: Window length must be an integer"}},
-    Case{"end", {}, {"Parse error: 'end' without a matching block"}},
+    Case{"end", {}, {"Parse error: 'end' without a matching block."}},
     Case{"diric(1, 0)", {}, {"Python execution failed: diric: n must be a positive integer"}},
     // A command reached through an assignment names its own fault, and only that one.
     Case{"y = medfilt1([1 2 3], -1)", {}, {"Error in medfilt1: The window length must be positive"}, {},
@@ -32,7 +32,7 @@ const std::vector<Case> kChinese{
     Case{"plotmode", {}, {"当前绘图模式: independent", "  - 每个绘图命令独立执行"}},
     Case{"hanning(0)", {}, {"hanning 出错: 窗长度必须大于 0"}},
     Case{"hanning(1.5)", {}, {"hanning 出错: 窗长度必须是整数"}},
-    Case{"end", {}, {"解析错误: 'end' 没有对应的语句块"}},
+    Case{"end", {}, {"解析错误: 'end' 没有对应的语句块。"}},
     Case{"diric(1, 0)", {}, {"Python执行失败: diric参数n必须为正整数"}},
     Case{"y = medfilt1([1 2 3], -1)", {}, {"medfilt1 出错: 窗口长度必须为正"}, {}, {"未定义的函数或变量 'medfilt1'"}, {"y"}},
 };

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <cmath>
@@ -158,6 +159,18 @@ inline void checkVar(WorkspaceStore* ws, const Var& v, double tol, const std::st
             << where << ": " << v.name << "(" << k + 1 << ") = " << got[k] << ", expected " << v.values[k];
 }
 
+// A syntax error's place depends on the text each route types: a row names
+// it as "Parse error: ..." on every route.
+inline QString positionless(const QString& line)
+{
+    static const QRegularExpression english(QStringLiteral("^Parse error at line \\d+, column \\d+: "));
+    static const QRegularExpression chinese(QStringLiteral("^解析错误（第 \\d+ 行，第 \\d+ 列）: "));
+    QString out = line;
+    out.replace(english, QStringLiteral("Parse error: "));
+    out.replace(chinese, QStringLiteral("解析错误: "));
+    return out;
+}
+
 // Runs one case on one route in a fresh command window.
 inline void runOn(const Case& c, Route route)
 {
@@ -177,7 +190,7 @@ inline void runOn(const Case& c, Route route)
     int at = 0;
     for (const char* want : c.shows) {
         const QString w = QString::fromUtf8(want);
-        while (at < out.size() && out[at] != w)
+        while (at < out.size() && out[at] != w && positionless(out[at]) != w)
             ++at;
         EXPECT_LT(at, out.size()) << where << ": missing «" << want << "» in\n"
                                   << out.join(QLatin1Char('\n')).toStdString();
