@@ -160,10 +160,13 @@ int poolThreads()
 
 // An idle OpenBLAS thread yields in a loop for 2^n clock ticks before it
 // sleeps; n is 28 unless set (about a tenth of a second, hundreds of system
-// calls, after every threaded call). 2^20 ticks, under a millisecond,
-// keeps the threads of a quick succession of calls awake and puts them to
-// sleep soon after.
-constexpr const char* kIdleSpinTicks = "20";
+// calls, after every threaded call). 2^24 ticks, a few milliseconds, keep
+// the threads awake through the serial steps inside one factorisation and
+// across a quick succession of calls, and put them to sleep soon after.
+// At 2^20 (under a millisecond) they fell asleep between the steps of one
+// LU of 200 to 1000 and were woken again: its median time rose by a
+// quarter to a half (three pinned cores, same calls).
+constexpr const char* kIdleSpinTicks = "24";
 
 // Puts back the thread count found when it was made.
 class RestoredCount {

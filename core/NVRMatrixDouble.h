@@ -157,6 +157,9 @@ public:
     // Eigenvalues and eigenvectors in full; a symmetric matrix goes through
     // the symmetric solver (real values in ascending order).
     void complexEigen(Eigen::VectorXcd* values, Eigen::MatrixXcd* vectors) const;
+    // The same with the vectors as real and imaginary parts (the latter
+    // left empty when every vector is real), without a complex copy.
+    void complexEigen(Eigen::VectorXcd* values, Eigen::MatrixXd* vectorsRe, Eigen::MatrixXd* vectorsIm) const;
     MatrixTripleResult lu() const;
     MatrixPairResult qr() const;
     MatrixTripleResult svd() const;

@@ -266,7 +266,11 @@ bool NVRMatrixDoubleLapack::svd(const Eigen::MatrixXd& a, SvdVectors vectors, Sv
     if (c->info != 0)
         return false;
     if (job != 'N') {
-        out->u = c->u.leftCols(uCols);
+        // U is the routine's own array whenever it holds no spare columns.
+        if (uCols == c->u.cols())
+            out->u = std::move(c->u);
+        else
+            out->u = c->u.leftCols(uCols);
         out->v = c->vt.topRows(vtRows).transpose();
     }
     return true;
@@ -303,9 +307,6 @@ bool NVRMatrixDoubleLapack::leastSquares(const Eigen::MatrixXd& a, const Eigen::
 bool NVRMatrixDoubleLapack::symmetricEigen(const Eigen::MatrixXd& a, Eigen::VectorXd* values,
                                            Eigen::MatrixXd* vectors)
 {
-    // LAPACK takes NaN and Inf for illegal arguments and answers NaN.
-    if (!a.allFinite())
-        return false;
     struct Call {
         Eigen::MatrixXd work;
         Eigen::VectorXd values;
@@ -313,7 +314,9 @@ bool NVRMatrixDoubleLapack::symmetricEigen(const Eigen::MatrixXd& a, Eigen::Vect
     };
     const Eigen::Index n = a.rows();
     const auto c = std::make_shared<Call>();
-    c->work = a;
+    // LAPACK takes NaN and Inf for illegal arguments and answers NaN.
+    if (!copyFinite(a, &c->work))
+        return false;
     c->values.resize(n);
     const char job = vectors ? 'V' : 'N';
     AbandonableCall::run(cubic(n, n), [c, job, n] {
@@ -327,23 +330,28 @@ bool NVRMatrixDoubleLapack::symmetricEigen(const Eigen::MatrixXd& a, Eigen::Vect
     return true;
 }
 
-bool NVRMatrixDoubleLapack::generalEigen(const Eigen::MatrixXd& a, Eigen::VectorXcd* values,
-                                         Eigen::MatrixXcd* vectors)
+namespace {
+
+// dgeev's outputs: values as real and imaginary parts, right vectors with
+// a complex pair stored as two real columns (real part, imaginary part).
+struct GeevCall {
+    Eigen::MatrixXd work, vr;
+    Eigen::VectorXd re, im;
+    double unusedLeft = 0.0;
+    lapack_int info = 0;
+};
+
+// dgeev on a copy of a; null when a is not finite or the routine failed.
+std::shared_ptr<GeevCall> runGeev(const Eigen::MatrixXd& a, bool withVectors)
 {
-    struct Call {
-        Eigen::MatrixXd work, vr;
-        Eigen::VectorXd re, im;
-        double unusedLeft = 0.0;
-        lapack_int info = 0;
-    };
     const lapack_int n = dim(a.rows());
-    const auto c = std::make_shared<Call>();
+    const auto c = std::make_shared<GeevCall>();
     if (!copyFinite(a, &c->work))
-        return false;
+        return nullptr;
     c->re.resize(n);
     c->im.resize(n);
-    c->vr.resize(vectors ? n : 1, vectors ? n : 1);
-    const char job = vectors ? 'V' : 'N';
+    c->vr.resize(withVectors ? n : 1, withVectors ? n : 1);
+    const char job = withVectors ? 'V' : 'N';
     const double work = cubic(n, n);
     const auto call = [c, job, n, work] {
         AbandonableCall::run(work, [c, job, n] {
@@ -355,26 +363,80 @@ bool NVRMatrixDoubleLapack::generalEigen(const Eigen::MatrixXd& a, Eigen::Vector
         BlasThreads::runOnOne(call);
     else
         call();
-    if (c->info != 0)
-        return false;
-    const Eigen::VectorXd& re = c->re;
-    const Eigen::VectorXd& im = c->im;
-    const Eigen::MatrixXd& vr = c->vr;
+    return c->info == 0 ? c : nullptr;
+}
+
+void geevValues(const GeevCall& c, Eigen::VectorXcd* values)
+{
+    const Eigen::Index n = c.re.size();
     values->resize(n);
-    for (lapack_int j = 0; j < n; ++j)
-        (*values)(j) = {re(j), im(j)};
+    for (Eigen::Index j = 0; j < n; ++j)
+        (*values)(j) = {c.re(j), c.im(j)};
+}
+
+// Whether column j of dgeev's vectors starts a complex pair.
+bool startsPair(const GeevCall& c, Eigen::Index j)
+{
+    return c.im(j) != 0.0 && j + 1 < c.im.size();
+}
+
+} // namespace
+
+bool NVRMatrixDoubleLapack::generalEigen(const Eigen::MatrixXd& a, Eigen::VectorXcd* values,
+                                         Eigen::MatrixXcd* vectors)
+{
+    const std::shared_ptr<GeevCall> c = runGeev(a, vectors != nullptr);
+    if (!c)
+        return false;
+    geevValues(*c, values);
     if (!vectors)
         return true;
-    // A complex pair is stored as two real columns: real part, then imaginary part.
+    const Eigen::MatrixXd& vr = c->vr;
+    const Eigen::Index n = vr.rows();
     vectors->resize(n, n);
-    for (lapack_int j = 0; j < n; ++j) {
-        if (im(j) == 0.0 || j + 1 >= n) {
+    for (Eigen::Index j = 0; j < n; ++j) {
+        if (!startsPair(*c, j)) {
             vectors->col(j) = vr.col(j).cast<std::complex<double>>();
             continue;
         }
-        for (lapack_int i = 0; i < n; ++i) {
+        for (Eigen::Index i = 0; i < n; ++i) {
             vectors->coeffRef(i, j) = {vr(i, j), vr(i, j + 1)};
             vectors->coeffRef(i, j + 1) = {vr(i, j), -vr(i, j + 1)};
+        }
+        ++j;
+    }
+    return true;
+}
+
+bool NVRMatrixDoubleLapack::generalEigen(const Eigen::MatrixXd& a, Eigen::VectorXcd* values,
+                                         Eigen::MatrixXd* vectorsRe, Eigen::MatrixXd* vectorsIm)
+{
+    const std::shared_ptr<GeevCall> c = runGeev(a, true);
+    if (!c)
+        return false;
+    geevValues(*c, values);
+    const Eigen::Index n = c->vr.rows();
+    bool anyPair = false;
+    for (Eigen::Index j = 0; j < n && !anyPair; ++j)
+        anyPair = startsPair(*c, j);
+    // The real columns are dgeev's own, where they lie; a pair's two
+    // columns are both its real part, the imaginary part +/- the second.
+    *vectorsRe = std::move(c->vr);
+    vectorsIm->resize(0, 0);
+    if (!anyPair)
+        return true;
+    *vectorsIm = ZeroFill::matrix(n, n);
+    for (Eigen::Index j = 0; j < n; ++j) {
+        if (!startsPair(*c, j))
+            continue;
+        double* re = vectorsRe->col(j).data();
+        double* second = vectorsRe->col(j + 1).data();
+        double* im = vectorsIm->col(j).data();
+        double* imNext = vectorsIm->col(j + 1).data();
+        for (Eigen::Index i = 0; i < n; ++i) {
+            im[i] = second[i];
+            imNext[i] = -second[i];
+            second[i] = re[i];
         }
         ++j;
     }

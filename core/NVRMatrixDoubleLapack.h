@@ -60,6 +60,11 @@ public:
     // (vectors may be null for values only).
     static bool generalEigen(const Eigen::MatrixXd& a, Eigen::VectorXcd* values,
                              Eigen::MatrixXcd* vectors);
+    // The same with the vectors as their real and imaginary parts, made
+    // in dgeev's own array; *vectorsIm is left empty when every vector is
+    // real.
+    static bool generalEigen(const Eigen::MatrixXd& a, Eigen::VectorXcd* values, Eigen::MatrixXd* vectorsRe,
+                             Eigen::MatrixXd* vectorsIm);
 
     // zgees: A = U T U^H with T upper triangular and U unitary.
     static bool complexSchur(const Eigen::MatrixXcd& a, Eigen::MatrixXcd* t, Eigen::MatrixXcd* u);

@@ -300,6 +300,28 @@ void NVRMatrixDouble::complexEigen(Eigen::VectorXcd* values, Eigen::MatrixXcd* v
         throw std::runtime_error(QT_TRANSLATE_NOOP("ExceptionText", "Eigenvalue computation failed"));
 }
 
+void NVRMatrixDouble::complexEigen(Eigen::VectorXcd* values, Eigen::MatrixXd* vectorsRe,
+                                   Eigen::MatrixXd* vectorsIm) const
+{
+    requireSquare("eig");
+    requireFiniteForEig(eigen());
+    vectorsIm->resize(0, 0);
+    if (isEmpty()) {
+        values->resize(0);
+        vectorsRe->resize(0, 0);
+        return;
+    }
+    if (symmetricForEig(eigen())) {
+        Eigen::VectorXd real;
+        if (!Lapack::symmetricEigen(eigen(), &real, vectorsRe))
+            throw std::runtime_error(QT_TRANSLATE_NOOP("ExceptionText", "Eigenvalue computation failed"));
+        *values = real.cast<std::complex<double>>();
+        return;
+    }
+    if (!Lapack::generalEigen(eigen(), values, vectorsRe, vectorsIm))
+        throw std::runtime_error(QT_TRANSLATE_NOOP("ExceptionText", "Eigenvalue computation failed"));
+}
+
 MatrixTripleResult NVRMatrixDouble::lu() const
 {
     requireSquare("LU decomposition");

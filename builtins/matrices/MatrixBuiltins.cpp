@@ -296,6 +296,33 @@ bool readSquare(NVRExpressionEvaluator& ev, const Args& args, const SquareTexts&
     return true;
 }
 
+// The value of a matrix given as its real and imaginary parts (an empty
+// imaginary part: none), as complexValue gives it: real when no imaginary
+// part is left.
+QVariant partsValue(Eigen::MatrixXd re, Eigen::MatrixXd im)
+{
+    if (im.size() == 0)
+        return QVariant::fromValue(NVRMatrixDouble(std::move(re)));
+    return complexValue(NVRComplexMatrix(NVRMatrixDouble(std::move(re)), NVRMatrixDouble(std::move(im))), false);
+}
+
+// diag(values) as complexValue gives it, its parts set on zeros where they
+// lie instead of through a complex matrix of the whole square.
+QVariant diagonalValue(const Eigen::VectorXcd& values)
+{
+    const Eigen::Index n = values.size();
+    const Eigen::VectorXd re = values.real();
+    const Eigen::VectorXd im = values.imag();
+    Eigen::MatrixXd d = ZeroFill::matrix(n, n);
+    ZeroFill::setDiagonal(d, 0, 0, n, re.data());
+    // NaN counts as an imaginary part, as complexValue counts it.
+    if ((im.array() == 0.0).all())
+        return partsValue(std::move(d), Eigen::MatrixXd());
+    Eigen::MatrixXd di = ZeroFill::matrix(n, n);
+    ZeroFill::setDiagonal(di, 0, 0, n, im.data());
+    return partsValue(std::move(d), std::move(di));
+}
+
 }  // namespace
 
 void MatrixBuiltins::registerAll()
@@ -540,8 +567,12 @@ Result MatrixBuiltins::evaluateEigenvalues(NVRExpressionEvaluator& ev, const Arg
     // One output asks for the eigenvalues alone: no vectors are computed.
     const bool withVectors = OutputCount::current() >= 2;
     Eigen::VectorXcd values;
-    Eigen::MatrixXcd vectors;
-    m.complexEigen(&values, withVectors ? &vectors : nullptr);
+    Eigen::MatrixXd vectorsRe;
+    Eigen::MatrixXd vectorsIm;
+    if (withVectors)
+        m.complexEigen(&values, &vectorsRe, &vectorsIm);
+    else
+        m.complexEigen(&values, nullptr);
     // Complex eigenvalues and eigenvectors stay complex; real ones are real.
     Result out;
     out.status = Success;
@@ -549,8 +580,7 @@ Result MatrixBuiltins::evaluateEigenvalues(NVRExpressionEvaluator& ev, const Arg
     out.valueType = valueTypeOf(out.value);
     if (!withVectors)
         return out;
-    const Eigen::MatrixXcd d = values.asDiagonal();
-    for (const QVariant& v : {complexValue(vectors, false), complexValue(d, false)}) {
+    for (const QVariant& v : {partsValue(std::move(vectorsRe), std::move(vectorsIm)), diagonalValue(values)}) {
         out.values << v;
         out.valueTypes << valueTypeOf(v);
     }

@@ -95,13 +95,13 @@ TEST(BlasThreads, PoolFitsTheAllowedCores)
     EXPECT_LE(BlasThreads::current(), CPU_COUNT(&allowed));
 }
 
-// Idle BLAS threads sleep after 2^20 clock ticks, not the library's 2^28:
-// they do not keep yielding against a loaded machine between calls.
+// Idle BLAS threads sleep after 2^24 clock ticks, not the library's 2^28:
+// they do not keep yielding against a loaded machine long after a call.
 TEST(BlasThreads, IdleThreadsSleepSoon)
 {
-    if (qEnvironmentVariable("OPENBLAS_THREAD_TIMEOUT") != QStringLiteral("20"))
+    if (qEnvironmentVariable("OPENBLAS_THREAD_TIMEOUT") != QStringLiteral("24"))
         GTEST_SKIP() << "OPENBLAS_THREAD_TIMEOUT set by the user";
-    EXPECT_EQ(openblas_thread_timeout(), 20);
+    EXPECT_EQ(openblas_thread_timeout(), 24);
 }
 
 // A process started on fewer cores than the machine has sizes its pool to

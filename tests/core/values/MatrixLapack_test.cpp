@@ -142,6 +142,28 @@ TEST(MatrixLapack, ComplexEigenvectorsSatisfyTheirEquation)
     }
 }
 
+// The vectors as real and imaginary parts are the complex vectors' parts
+// bit for bit: real columns and pairs mixed (M, a random matrix), every
+// vector real (S, symmetric), and no imaginary part at all for those.
+TEST(MatrixLapack, EigenvectorPartsAreTheComplexVectorsBitForBit)
+{
+    for (const NVRMatrixDouble& m : {matrixM(), matrixS(), randomMatrix(40, 7)}) {
+        Eigen::VectorXcd values;
+        Eigen::MatrixXcd vectors;
+        m.complexEigen(&values, &vectors);
+        Eigen::VectorXcd partValues;
+        Eigen::MatrixXd re;
+        Eigen::MatrixXd im;
+        m.complexEigen(&partValues, &re, &im);
+        EXPECT_TRUE(partValues == values);
+        EXPECT_TRUE(re == vectors.real());
+        if (im.size() == 0)
+            EXPECT_TRUE((vectors.imag().array() == 0.0).all());
+        else
+            EXPECT_TRUE(im == vectors.imag());
+    }
+}
+
 TEST(MatrixLapack, FactorsRebuildALargerMatrix)
 {
     const NVRMatrixDouble a = randomMatrix(150, 7);
