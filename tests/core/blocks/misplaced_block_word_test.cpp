@@ -8,6 +8,8 @@
 #include "core/EvaluatorScan.h"
 #include "tests/support/ParamNames.h"
 
+#include <QRegularExpression>
+
 #include <ostream>
 #include <string>
 #include <vector>
@@ -41,19 +43,19 @@ std::vector<Row> rows()
     return out;
 }
 
-QString messageFor(const Row& r)
-{
-    return QStringLiteral("Parse error: '%1' must begin a statement: %2")
-        .arg(QString::fromStdString(r.word), QString::fromStdString(r.statement));
-}
-
 class MisplacedBlockWord : public EvaluatorFixture, public ::testing::WithParamInterface<Row> {
 protected:
-    void expectRefused(const QString& text, const QString& message)
+    // The one reader refuses the text before anything of it runs, naming
+    // the word and where it stands.
+    void expectRefused(const QString& text)
     {
         const EvaluationResult r = run(text);
+        const QString word = QString::fromStdString(GetParam().word);
         EXPECT_EQ(r.status, GeneralError) << text.toStdString();
-        EXPECT_EQ(r.errorMessage, message) << text.toStdString();
+        EXPECT_TRUE(r.errorMessage.contains(QStringLiteral("Parse error at line ")))
+            << text.toStdString() << " -> " << r.errorMessage.toStdString();
+        EXPECT_TRUE(r.errorMessage.contains(u'\'' + word + u'\''))
+            << text.toStdString() << " -> " << r.errorMessage.toStdString();
         EXPECT_FALSE(store.hasVariable(QStringLiteral("x"))) << text.toStdString();
         EXPECT_FALSE(store.hasVariable(QStringLiteral("f"))) << text.toStdString();
     }
@@ -62,28 +64,31 @@ protected:
 
 TEST_P(MisplacedBlockWord, Alone)
 {
-    expectRefused(statement(), messageFor(GetParam()));
+    expectRefused(statement());
 }
 
 TEST_P(MisplacedBlockWord, EndedBySemicolon)
 {
-    expectRefused(statement() + u';', messageFor(GetParam()));
+    expectRefused(statement() + u';');
 }
 
 TEST_P(MisplacedBlockWord, SecondInAList)
 {
-    expectRefused(QStringLiteral("y = 2; ") + statement(), QStringLiteral("Error in statement 2: ") + messageFor(GetParam()));
+    expectRefused(QStringLiteral("y = 2; ") + statement());
 }
 
 TEST_P(MisplacedBlockWord, OnTheSecondLine)
 {
-    expectRefused(QStringLiteral("y = 2;\n") + statement(),
-                  QStringLiteral("Error in statement 2: ") + messageFor(GetParam()));
+    expectRefused(QStringLiteral("y = 2;\n") + statement());
 }
 
 TEST_P(MisplacedBlockWord, InsideABlock)
 {
-    expectRefused(QStringLiteral("if 1, ") + statement() + QStringLiteral(", end"), messageFor(GetParam()));
+    // Inside an if, else and elseif after a statement open the next branch.
+    const std::string& word = GetParam().word;
+    if (word == "else" || word == "elseif")
+        GTEST_SKIP() << "a branch of the enclosing if";
+    expectRefused(QStringLiteral("if 1, ") + statement() + QStringLiteral(", end"));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWordAndForm, MisplacedBlockWord, ::testing::ValuesIn(rows()),
@@ -91,13 +96,12 @@ INSTANTIATE_TEST_SUITE_P(EveryWordAndForm, MisplacedBlockWord, ::testing::Values
                              return nvrtest::caseName(info.index, info.param.statement.c_str());
                          });
 
-// Inside brackets the word is the inner statement's: the part in
-// parentheses is what is shown.
-TEST_F(EvaluatorFixture, AWordInsideParenthesesNamesTheInnerText)
+// Inside brackets the word is still the reader's to refuse.
+TEST_F(EvaluatorFixture, AWordInsideParenthesesIsRefused)
 {
     const EvaluationResult r = run(QStringLiteral("x = (1 end)"));
     EXPECT_EQ(r.status, GeneralError);
-    EXPECT_EQ(r.errorMessage, QStringLiteral("Parse error: 'end' must begin a statement: 1 end"));
+    EXPECT_TRUE(r.errorMessage.startsWith(QStringLiteral("Parse error at line 1, column "))) << r.errorMessage.toStdString();
     EXPECT_FALSE(store.hasVariable(QStringLiteral("x")));
 }
 
@@ -115,23 +119,33 @@ TEST_P(BlockReaderWords, AreRefusedByTheReader)
 {
     const EvaluationResult r = run(QString::fromUtf8(GetParam().text));
     EXPECT_EQ(r.status, GeneralError);
-    EXPECT_EQ(r.errorMessage, QString::fromUtf8(GetParam().message));
+    // Where the reader stopped differs with the text; the wording does not.
+    static const QRegularExpression position(QStringLiteral("^Parse error at line \\d+, column \\d+:"));
+    EXPECT_EQ(QString(r.errorMessage).replace(position, QStringLiteral("Parse error:")),
+              QString::fromUtf8(GetParam().message));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, BlockReaderWords,
-    ::testing::Values(ReaderRow{"end", "Parse error: 'end' without a matching block"},
-                      ReaderRow{"else", "Parse error: 'else' without a matching block"},
-                      ReaderRow{"elseif", "Parse error: 'elseif' without a matching block"},
-                      ReaderRow{"elseif x", "Parse error: 'elseif' without a matching block"},
-                      ReaderRow{"end end", "Parse error: 'end' without a matching block"},
-                      ReaderRow{"end + 1", "Parse error: 'end' without a matching block"},
-                      ReaderRow{"x = 1, end", "Parse error: 'end' without a matching block"},
-                      ReaderRow{"for", "Parse error: invalid for-loop header: for"},
-                      ReaderRow{"while", "Parse error: the block is not closed with 'end'"},
-                      ReaderRow{"if x", "Parse error: the block is not closed with 'end'"},
-                      ReaderRow{"for k=1:3 x=k", "Parse error: the block is not closed with 'end'"},
-                      ReaderRow{"if 1, x = 1 end", "Parse error: the block is not closed with 'end'"}),
+    ::testing::Values(ReaderRow{"end", "Parse error: 'end' without a matching block."},
+                      ReaderRow{"else", "Parse error: 'else' without a matching block."},
+                      ReaderRow{"elseif", "Parse error: 'elseif' without a matching block."},
+                      ReaderRow{"elseif x", "Parse error: 'elseif' without a matching block."},
+                      ReaderRow{"end end", "Parse error: 'end' without a matching block."},
+                      ReaderRow{"end + 1", "Parse error: 'end' without a matching block."},
+                      ReaderRow{"x = 1, end", "Parse error: 'end' without a matching block."},
+                      ReaderRow{"for", "Parse error: invalid for-loop header."},
+                      ReaderRow{"while", "Parse error: the expression is incomplete."},
+                      ReaderRow{"if x", "Parse error: the block is not closed with 'end'."},
+                      ReaderRow{"for k=1:3 x=k", "Parse error: the block is not closed with 'end'."}),
     nvrtest::namedBy(&ReaderRow::text));
+
+// A block word may end a statement on the block's own line.
+TEST_F(EvaluatorFixture, AOneLineBlockClosesAfterAStatement)
+{
+    const EvaluationResult r = run(QStringLiteral("if 1, x = 1 end"));
+    EXPECT_EQ(r.status, Success) << r.errorMessage.toStdString();
+    EXPECT_TRUE(store.hasVariable(QStringLiteral("x")));
+}
 
 } // namespace

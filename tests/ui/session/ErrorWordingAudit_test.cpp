@@ -181,7 +181,7 @@ const Worded kWorded[] = {
     {"y = nosuchname + 1", "Undefined function or variable 'nosuchname'", "未定义的函数或变量 'nosuchname'"},
     {"print nosuch", "Error: Undefined function or variable 'nosuch'", "错误: 未定义的函数或变量 'nosuch'"},
     {"end", "Parse error at line 1, column 1: 'end' without a matching block.", "解析错误（第 1 行，第 1 列）: 'end' 没有对应的语句块。"},
-    {"x = 1 end", "Parse error: 'end' must begin a statement: x = 1 end", "解析错误: 'end' 必须位于语句开头: x = 1 end"},
+    {"x = 1 end", "Parse error at line 1, column 7: 'end' without a matching block.", "解析错误（第 1 行，第 7 列）: 'end' 没有对应的语句块。"},
     {"b = butter(-1, 0.5)", "butter: The order must be a positive integer", "butter: 阶数必须为正整数"},
     {"simplify (((", "Parse error at line 1, column 13: the expression is incomplete.", "解析错误（第 1 行，第 13 列）: 表达式不完整。"},
     {"diff x^2 y@", "Symbolic computation error: ", "符号计算错误: "},

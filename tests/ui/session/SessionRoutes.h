@@ -222,7 +222,7 @@ inline void runAsScript(const Case& c)
         out << l.text;
     int at = 0;
     for (const char* want : c.shows) {
-        while (at < out.size() && out[at] != QString::fromUtf8(want))
+        while (at < out.size() && out[at] != QString::fromUtf8(want) && positionless(out[at]) != QString::fromUtf8(want))
             ++at;
         EXPECT_LT(at, out.size()) << where << ": missing «" << want << "» in\n" << out.join('\n').toStdString();
         if (at < out.size())
