@@ -115,20 +115,26 @@ int SyntaxExpressionParser::range(int start, int first)
 
 int SyntaxExpressionParser::unary()
 {
+    return signedOperand(false);
+}
+
+// Signs before an operand; on the right of ^ they apply to the operand
+// alone (2^-1^2 is (2^-1)^2), elsewhere to the power that follows.
+int SyntaxExpressionParser::signedOperand(bool rightOfPower)
+{
     const Op op = c.peek().op;
-    if (op == Op::Minus || op == Op::Plus || op == Op::Not) {
-        SyntaxCursor::Level level(c);
-        if (level.tooDeep())
-            return -1;
-        const int start = c.at++;
-        const int operand = unary();
-        if (operand < 0)
-            return -1;
-        const int n = node(SyntaxKind::Unary, start, operand);
-        c.tree->setText(n, c.tokens[static_cast<size_t>(start)].offset, 1);
-        return n;
-    }
-    return power();
+    if (op != Op::Minus && op != Op::Plus && op != Op::Not)
+        return rightOfPower ? postfix() : power();
+    SyntaxCursor::Level level(c);
+    if (level.tooDeep())
+        return -1;
+    const int start = c.at++;
+    const int operand = signedOperand(rightOfPower);
+    if (operand < 0)
+        return -1;
+    const int n = node(SyntaxKind::Unary, start, operand);
+    c.tree->setText(n, c.tokens[static_cast<size_t>(start)].offset, 1);
+    return n;
 }
 
 int SyntaxExpressionParser::power()
@@ -137,32 +143,13 @@ int SyntaxExpressionParser::power()
     int left = postfix();
     while (left >= 0 && (c.isOperator(c.at, Op::Power) || c.isOperator(c.at, Op::ElementPower))) {
         const int op = c.at++;
-        const int right = powerOperand();
+        const int right = signedOperand(true);
         if (right < 0)
             return -1;
         left = node(SyntaxKind::Binary, start, left, right);
         c.tree->setText(left, c.tokens[static_cast<size_t>(op)].offset, c.tokens[static_cast<size_t>(op)].length);
     }
     return left;
-}
-
-// The right side of ^: signs apply to the operand alone (2^-1^2 is (2^-1)^2).
-int SyntaxExpressionParser::powerOperand()
-{
-    const Op op = c.peek().op;
-    if (op == Op::Minus || op == Op::Plus || op == Op::Not) {
-        SyntaxCursor::Level level(c);
-        if (level.tooDeep())
-            return -1;
-        const int start = c.at++;
-        const int operand = powerOperand();
-        if (operand < 0)
-            return -1;
-        const int n = node(SyntaxKind::Unary, start, operand);
-        c.tree->setText(n, c.tokens[static_cast<size_t>(start)].offset, 1);
-        return n;
-    }
-    return postfix();
 }
 
 int SyntaxExpressionParser::postfix()

@@ -30,7 +30,7 @@ private:
     int range(int start, int first);
     int unary();
     int power();
-    int powerOperand();
+    int signedOperand(bool rightOfPower);
     int postfix();
     int arguments(int callee, int start);
     int field(int object, int start);
