@@ -11,6 +11,7 @@
 #include "core/CompactText.h"
 #include "core/ExceptionText.h"
 #include "core/NVRExpressionEvaluator.h"
+#include "core/SyntaxLexer.h"
 #include "core/WorkspaceStore.h"
 
 #include <QCoreApplication>
@@ -45,22 +46,16 @@ QString withoutTopLevelBlanks(const QString& text)
 {
     QString out;
     int depth = 0;
-    QChar quote;
-    for (const QChar c : text) {
-        if (!quote.isNull()) {
-            if (c == quote)
-                quote = QChar();
-        } else if ((c == u'\'' || c == u'"') && (out.isEmpty() || !(out.back().isLetterOrNumber()
-                        || QStringLiteral("_)]}.'\"").contains(out.back())))) {
-            quote = c;
-        } else if (c == u'(' || c == u'[' || c == u'{') {
-            ++depth;
-        } else if (c == u')' || c == u']' || c == u'}') {
+    for (const SyntaxLexer::Token& t : SyntaxLexer::tokens(text)) {
+        if (t.kind == SyntaxLexer::Kind::End)
+            break;
+        if (t.kind == SyntaxLexer::Kind::Close)
             --depth;
-        } else if (depth == 0 && c.isSpace()) {
-            continue;
-        }
-        out.append(c);
+        if (t.blankBefore && depth > 0)
+            out += QLatin1Char(' ');
+        out += QStringView(text).mid(t.offset, t.length);
+        if (t.kind == SyntaxLexer::Kind::Open)
+            ++depth;
     }
     return out;
 }
