@@ -15,6 +15,7 @@
 #include "core/VariantValues.h"
 
 #include <algorithm>
+#include <limits>
 
 using Result = EvaluationResult;
 
@@ -64,8 +65,32 @@ struct Piece {
     bool codesPending = false;
 };
 
+// Only empty pieces: they join as their shapes do (zeros(0, 3) beside
+// itself is 0 x 6, zeros(1, 0) above itself 2 x 0), [] taking no part.
+// Pieces that do not line up, or none but [], give 0 x 0.
+void emptyExtent(const std::vector<Piece>& pieces, bool vertical, int* rows, int* cols)
+{
+    int across = -1;
+    long long along = 0;
+    for (const Piece& p : pieces) {
+        if (p.re.rows() == 0 && p.re.cols() == 0)
+            continue;
+        const int shared = vertical ? p.re.cols() : p.re.rows();
+        if (across >= 0 && shared != across)
+            across = -2;
+        if (across == -2)
+            break;
+        across = shared;
+        along += vertical ? p.re.rows() : p.re.cols();
+    }
+    if (across < 0 || along > std::numeric_limits<int>::max())
+        across = along = 0;
+    *rows = vertical ? int(along) : across;
+    *cols = vertical ? across : int(along);
+}
+
 // The extent of pieces side by side (vertical: one below the other); empty
-// pieces take no room, and no piece at all gives 0 x 0.
+// pieces take no room, and pieces all empty join as their shapes do.
 bool joinedExtent(const std::vector<Piece>& pieces, bool vertical, int* rows, int* cols, QString* error)
 {
     int across = -1;  // the extent every piece shares
@@ -82,8 +107,12 @@ bool joinedExtent(const std::vector<Piece>& pieces, bool vertical, int* rows, in
         across = shared;
         along += vertical ? p.re.rows() : p.re.cols();
     }
-    *rows = vertical ? along : std::max(across, 0);
-    *cols = vertical ? std::max(across, 0) : along;
+    if (across < 0) {
+        emptyExtent(pieces, vertical, rows, cols);
+        return true;
+    }
+    *rows = vertical ? along : across;
+    *cols = vertical ? across : along;
     return true;
 }
 

@@ -59,6 +59,11 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"s = size(diag([]))", {}, {}, {{"s", {0, 0}, 1, 2}}},
         Case{"s = size(horzcat(zeros(0, 3), zeros(0, 3)))", {}, {}, {{"s", {0, 6}, 1, 2}}},
         Case{"s = size(cat(1, zeros(1, 0), zeros(1, 0)))", {}, {}, {{"s", {2, 0}, 1, 2}}},
+        // A literal joins empty blocks as the joining built-ins do.
+        Case{"s = size([zeros(0, 3), zeros(0, 3)])", {}, {}, {{"s", {0, 6}, 1, 2}}},
+        Case{"s = size([zeros(1, 0); zeros(1, 0)])", {}, {}, {{"s", {2, 0}, 1, 2}}},
+        Case{"s = size([[], zeros(0, 3)])", {}, {}, {{"s", {0, 3}, 1, 2}}},
+        Case{"s = size([e; []])", {"e = zeros(0, 3);"}, {}, {{"s", {0, 3}, 1, 2}}},
         // A class name after the sizes.
         Case{"z = zeros(2, 'int32'); c = class(z)", {}, {kInt32}, {{"z", {0, 0, 0, 0}, 2, 2}}},
         Case{"c = class(eye(2, 'int32') + 1)", {}, {kInt32}},
