@@ -144,7 +144,9 @@ TEST_F(ConcatenationCases, MismatchesTextsAndShapesAnswerAsBefore)
     EXPECT_EQ(run(QStringLiteral("['ab' 'cd']")).value.toString(), QStringLiteral("abcd"));
     EXPECT_TRUE(same(matrixOf(run(QStringLiteral("['ab'; 'cd']"))), (Eigen::MatrixXd(2, 2) << 97, 98, 99, 100).finished()));
     EXPECT_TRUE(same(matrixOf(run(QStringLiteral("[zeros(3, 0) ones(2, 2)]"))), Eigen::MatrixXd::Ones(2, 2)));
-    EXPECT_TRUE(same(matrixOf(run(QStringLiteral("[zeros(3, 0), zeros(3, 0)]"))), Eigen::MatrixXd(0, 0)));
+    // Empty blocks alone join as their shapes do, as horzcat joins them.
+    EXPECT_TRUE(same(matrixOf(run(QStringLiteral("[zeros(3, 0), zeros(3, 0)]"))), Eigen::MatrixXd(3, 0)));
+    EXPECT_TRUE(same(matrixOf(run(QStringLiteral("[zeros(2, 0), zeros(3, 0)]"))), Eigen::MatrixXd(0, 0)));
     // An N-d block joins as its two-dimensional view.
     const NVRMatrixDouble flat = matrixOf(run(QStringLiteral("[reshape(1:8, 2, 2, 2)]")));
     EXPECT_EQ(flat.shape(), (std::vector<int>{2, 4}));
