@@ -199,15 +199,21 @@ int SyntaxExpressionParser::arguments(int callee, int start)
     return expect(')', call);
 }
 
+// The name token at the cursor becomes node n's text and end.
+int SyntaxExpressionParser::takeName(int n)
+{
+    c.tree->setText(n, c.peek().offset, c.peek().length);
+    ++c.at;
+    c.tree->extend(n, c.range(c.at - 1));
+    return n;
+}
+
 int SyntaxExpressionParser::field(int object, int start)
 {
     ++c.at;
     if (c.peek().kind == Kind::Name) {
         const int n = node(SyntaxKind::Field, start, object);
-        c.tree->setText(n, c.peek().offset, c.peek().length);
-        ++c.at;
-        c.tree->extend(n, c.range(c.at - 1));
-        return n;
+        return takeName(n);
     }
     if (!c.isOpen(c.at, '('))
         return c.failUnexpected(c.at);
@@ -363,10 +369,7 @@ int SyntaxExpressionParser::handle()
     const int start = c.at++;
     if (c.peek().kind == Kind::Name && !c.isKeyword(c.at)) {
         const int n = c.tree->add(SyntaxKind::NamedHandle, c.range(start));
-        c.tree->setText(n, c.peek().offset, c.peek().length);
-        ++c.at;
-        c.tree->extend(n, c.range(c.at - 1));
-        return n;
+        return takeName(n);
     }
     if (!c.isOpen(c.at, '('))
         return c.failUnexpected(c.at);

@@ -31,6 +31,7 @@ private:
     int unary();
     int power();
     int signedOperand(bool rightOfPower);
+    int takeName(int n);
     int postfix();
     int arguments(int callee, int start);
     int field(int object, int start);
