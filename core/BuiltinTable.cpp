@@ -64,17 +64,32 @@ BuiltinTable::BuiltinTable()
 
 bool BuiltinTable::add(const QString& name, Function function, Failure failure)
 {
+    Entry entry;
+    entry.function = std::move(function);
+    return store(name, std::move(entry), std::move(failure));
+}
+
+bool BuiltinTable::add(const QString& name, ValueFunction function, Failure failure)
+{
+    Entry entry;
+    entry.values = std::move(function);
+    return store(name, std::move(entry), std::move(failure));
+}
+
+bool BuiltinTable::store(const QString& name, Entry entry, Failure failure)
+{
     const QString lower = name.toLower();
-    if (!function) {
+    if (!entry.isSet()) {
         qCWarning(lcCore) << "Built-in registered without a function:" << name;
         return false;
     }
     auto it = m_entries.find(lower);
-    if (it != m_entries.end())
-        it->function = std::move(function);
-    else if (fallbackNames().contains(lower))
-        m_fallback.insert(lower, std::move(function));
-    else {
+    if (it != m_entries.end()) {
+        it->function = std::move(entry.function);
+        it->values = std::move(entry.values);
+    } else if (fallbackNames().contains(lower)) {
+        m_fallback.insert(lower, std::move(entry));
+    } else {
         qCWarning(lcCore) << "Built-in name outside the name table:" << name;
         return false;
     }
@@ -86,7 +101,17 @@ bool BuiltinTable::add(const QString& name, Function function, Failure failure)
     return true;
 }
 
-void BuiltinTable::setSignalLibrary(SignalFunction library) { m_signal = std::move(library); }
+void BuiltinTable::setSignalLibrary(SignalFunction library)
+{
+    m_signal = std::move(library);
+    m_signalValues = nullptr;
+}
+
+void BuiltinTable::setSignalLibrary(SignalValueFunction library)
+{
+    m_signalValues = std::move(library);
+    m_signal = nullptr;
+}
 
 bool BuiltinTable::setSignalFailure(const QString& name, Failure failure)
 {
@@ -165,10 +190,10 @@ const BuiltinTable::Entry* BuiltinTable::find(const QString& name) const
     });
 }
 
-const BuiltinTable::Function* BuiltinTable::findFallback(const QString& name) const
+const BuiltinTable::Entry* BuiltinTable::findFallback(const QString& name) const
 {
-    thread_local RecentNames<Function> recent;
-    return recent.find(name, this, m_generation.load(std::memory_order_acquire), [&]() -> const Function* {
+    thread_local RecentNames<Entry> recent;
+    return recent.find(name, this, m_generation.load(std::memory_order_acquire), [&]() -> const Entry* {
         auto it = m_fallback.constFind(name);
         return it == m_fallback.constEnd() ? nullptr : &it.value();
     });

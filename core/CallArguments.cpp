@@ -1,6 +1,7 @@
 #include "core/CallArguments.h"
 
 #include "core/CompactText.h"
+#include "core/EvaluatorResults.h"
 #include "core/NVRMatrixDouble.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/OutputCount.h"
@@ -30,6 +31,53 @@ bool CallArguments::evaluate(NVRExpressionEvaluator& evaluator, const QList<QStr
         m_values.push_back(std::move(r));
     }
     return true;
+}
+
+void CallArguments::append(EvaluationResult value, const QString& text)
+{
+    // A named argument keeps a text of its own, so that a callee still
+    // reading its arguments by text finds this value.
+    m_texts << (text.isEmpty() ? QStringLiteral("argument %1").arg(m_texts.size() + 1) : text);
+    m_values.push_back(std::move(value));
+}
+
+void CallArguments::replaceValue(int k, EvaluationResult value) { m_values[k] = std::move(value); }
+
+bool CallArguments::scalar(int k, double* out, QString* error) const
+{
+    return NVRExpressionEvaluator::scalarOf(m_values.at(k), out, error);
+}
+
+bool CallArguments::vector(int k, std::vector<double>* out, QString* error) const
+{
+    return NVRExpressionEvaluator::vectorOf(m_values.at(k), out, error);
+}
+
+double CallArguments::optionalScalar(int k, double defaultValue, bool* ok, QString* error) const
+{
+    double x = defaultValue;
+    const bool read = k >= size() || scalar(k, &x, error);
+    if (ok)
+        *ok = read;
+    return read ? x : defaultValue;
+}
+
+bool CallArguments::isText(int k) const
+{
+    const EvaluationResult& v = m_values.at(k);
+    return v.valueType == StringType || CompactText::isText(v.value);
+}
+
+QString CallArguments::textOf(int k) const { return isText(k) ? m_values.at(k).value.toString() : QString(); }
+
+bool CallArguments::isPlaceholder(int k) const
+{
+    if (isText(k))
+        return false;
+    if (const NVRMatrixDouble* held = heldMatrix(m_values.at(k)))
+        return held->rows() == 0 && held->cols() == 0;
+    NVRMatrixDouble m;
+    return m_values.at(k).toMatrix(&m, false) && m.rows() == 0 && m.cols() == 0;
 }
 
 CallArguments CallArguments::asWords(const QList<QString>& words) const

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVarLengthArray>
 
+#include <vector>
+
 class NVRExpressionEvaluator;
 
 // The values of one call's arguments, each evaluated once, left to right, in
@@ -19,12 +21,35 @@ public:
     // failure, the later texts left unevaluated.
     bool evaluate(NVRExpressionEvaluator& evaluator, const QList<QString>& texts, EvaluationResult* failure);
 
+    // Appends an argument computed elsewhere (a command handing a built-in
+    // the values it read). `text` names it in messages; without one the
+    // argument is named by its place.
+    void append(EvaluationResult value, const QString& text = QString());
+    // Hands the callee `value` as argument k in place of the one computed.
+    void replaceValue(int k, EvaluationResult value);
+
     int size() const { return static_cast<int>(m_values.size()); }
     bool isEmpty() const { return m_values.empty(); }
     // The argument as the caller typed it, for messages.
     const QString& text(int k) const { return m_texts.at(k); }
     const EvaluationResult& value(int k) const { return m_values.at(k); }
     const QList<QString>& texts() const { return m_texts; }
+    // Readers of argument k's value, worded as the evaluator's argument
+    // helpers word them: a number (or 1 x 1 matrix), a numeric vector.
+    bool scalar(int k, double* out, QString* error) const;
+    bool vector(int k, std::vector<double>* out, QString* error) const;
+    // Argument k as a number, or `defaultValue` when the call has fewer
+    // arguments (*ok true then).
+    double optionalScalar(int k, double defaultValue, bool* ok, QString* error) const;
+    // Whether argument k's value is a text, and the text it holds (a null
+    // string for any other value): an option in a variable is the option
+    // typed.
+    bool isText(int k) const;
+    QString textOf(int k) const;
+    // Whether argument k is the empty matrix that stands for a skipped
+    // argument (a 0 x 0 value that is no text).
+    bool isPlaceholder(int k) const;
+
     // The same values under the words a command called as a function reads
     // from the line it is given: it splits that line into strings of its
     // own, so a word is matched by its contents (blanks around it aside),

@@ -465,7 +465,7 @@ Result NVRExpressionEvaluator::runName(const EvaluatorPlan& plan)
     if (literal.isValid())
         return successWith(literal, DoubleType);
     const BuiltinTable::Entry* entry = BuiltinTable::instance().find(name);
-    if (entry && entry->function)
+    if (entry && entry->isSet())
         return callWithPythonFallback(name, {});
     return makeResult(GeneralError, undefinedMessage(name));
 }

@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+class CallArguments;
 class IndexingEngine;
 class TextOperators;
 class EvaluatorBlockRoute;
@@ -91,14 +92,15 @@ public:
 
     // Dispatcher and call texts.
     Result evaluateFunction(const QString& name, const QList<QString>& args);
-    Result evaluateMathFunction(const QString& lowerName, const QList<QString>& args);
+    // A built-in (or the element-wise fallback, or the signal library) on
+    // values already computed: the class step, then the callee.
+    Result callWithValues(const QString& name, const CallArguments& args);
     static QString extractFunctionName(const QString& text);
     static QList<QString> extractFunctionArguments(const QString& text);
     static QStringList splitArguments(const QString& text);
     Result callWithPythonFallback(const QString& name, const QList<QString>& args);
     static bool isPythonFunction(const QString& name);
     static const QStringList& pythonFunctionNames();
-    Result routeToSignalLibrary(const QString& name, const QList<QString>& args);
 
     // Built-in families enter their functions here at start-up (before any
     // evaluation). name: a name of the dispatcher's table or of the
@@ -106,10 +108,16 @@ public:
     // failure: how the exceptions the function lets through are worded.
     static bool registerBuiltin(const QString& name, BuiltinTable::Function function,
                                 BuiltinTable::Failure failure = BuiltinTable::Failure());
+    static bool registerBuiltin(const QString& name, BuiltinTable::ValueFunction function,
+                                BuiltinTable::Failure failure = BuiltinTable::Failure());
     // The library that answers the signal-processing names of the table.
     static void registerSignalLibrary(BuiltinTable::SignalFunction library);
+    static void registerSignalLibrary(BuiltinTable::SignalValueFunction library);
 
-    // Argument helpers of built-ins.
+    // Argument helpers of built-ins. scalarOf and vectorOf read a value
+    // already evaluated (a number or 1 x 1 matrix; a row, column or number).
+    static bool scalarOf(const Result& value, double* out, QString* error);
+    static bool vectorOf(const Result& value, std::vector<double>* out, QString* error);
     bool evaluateScalarArgument(const QString& text, double* out, QString* error);
     bool evaluateVectorArgument(const QString& text, std::vector<double>* out, QString* error);
     double optionalScalarArgument(const QList<QString>& args, int index, double defaultValue,

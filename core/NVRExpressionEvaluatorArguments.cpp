@@ -8,14 +8,19 @@
 
 using Result = NVRExpressionEvaluator::Result;
 
-bool NVRExpressionEvaluator::evaluateScalarArgument(const QString& text, double* out, QString* error)
+namespace {
+
+QString failedMessage(const Result& r, const QString& text)
 {
-    const Result r = evaluate(text);
-    if (r.status != Success) {
-        if (error)
-            *error = r.errorMessage.isEmpty() ? QCoreApplication::translate("NVRExpressionEvaluatorArguments", "参数解析失败: %1").arg(text) : r.errorMessage;
-        return false;
-    }
+    return r.errorMessage.isEmpty()
+        ? QCoreApplication::translate("NVRExpressionEvaluatorArguments", "参数解析失败: %1").arg(text)
+        : r.errorMessage;
+}
+
+}  // namespace
+
+bool NVRExpressionEvaluator::scalarOf(const Result& r, double* out, QString* error)
+{
     if (r.valueType == DoubleType && !CompactText::isText(r.value)) {
         bool ok = false;
         const double x = r.value.toDouble(&ok);
@@ -26,7 +31,7 @@ bool NVRExpressionEvaluator::evaluateScalarArgument(const QString& text, double*
         }
     }
     if (r.valueType == MatrixType && r.value.metaType().id() == nvrMatrixDoubleTypeId()) {
-        const NVRMatrixDouble m = r.value.value<NVRMatrixDouble>();
+        const NVRMatrixDouble& m = *static_cast<const NVRMatrixDouble*>(r.value.constData());
         if (m.rows() == 1 && m.cols() == 1) {
             if (out)
                 *out = m(0, 0);
@@ -38,15 +43,8 @@ bool NVRExpressionEvaluator::evaluateScalarArgument(const QString& text, double*
     return false;
 }
 
-bool NVRExpressionEvaluator::evaluateVectorArgument(const QString& text, std::vector<double>* out,
-                                                    QString* error)
+bool NVRExpressionEvaluator::vectorOf(const Result& r, std::vector<double>* out, QString* error)
 {
-    const Result r = evaluate(text);
-    if (r.status != Success) {
-        if (error)
-            *error = r.errorMessage.isEmpty() ? QCoreApplication::translate("NVRExpressionEvaluatorArguments", "参数解析失败: %1").arg(text) : r.errorMessage;
-        return false;
-    }
     std::vector<double> values;
     if (r.valueType == MatrixType && r.value.metaType().id() == nvrMatrixDoubleTypeId()) {
         values = r.value.value<NVRMatrixDouble>().toStdVectorRowMajor();
@@ -65,6 +63,29 @@ bool NVRExpressionEvaluator::evaluateVectorArgument(const QString& text, std::ve
     if (out)
         *out = std::move(values);
     return true;
+}
+
+bool NVRExpressionEvaluator::evaluateScalarArgument(const QString& text, double* out, QString* error)
+{
+    const Result r = evaluate(text);
+    if (r.status != Success) {
+        if (error)
+            *error = failedMessage(r, text);
+        return false;
+    }
+    return scalarOf(r, out, error);
+}
+
+bool NVRExpressionEvaluator::evaluateVectorArgument(const QString& text, std::vector<double>* out,
+                                                    QString* error)
+{
+    const Result r = evaluate(text);
+    if (r.status != Success) {
+        if (error)
+            *error = failedMessage(r, text);
+        return false;
+    }
+    return vectorOf(r, out, error);
 }
 
 double NVRExpressionEvaluator::optionalScalarArgument(const QList<QString>& args, int index,

@@ -46,7 +46,7 @@ bool answersCall(const QString& name)
 {
     const BuiltinTable& table = BuiltinTable::instance();
     if (const BuiltinTable::Entry* entry = table.find(name))
-        return entry->function || entry->signal;
+        return entry->isSet() || entry->signal;
     if (table.findFallback(name))
         return true;
     if (EvaluatorHooks::isCommandName(name))
@@ -54,22 +54,58 @@ bool answersCall(const QString& name)
     return NVRExpressionEvaluator::isPythonFunction(name) && EvaluatorHooks::hasPythonFallback();
 }
 
+const CallArguments& noArguments()
+{
+    static const CallArguments none;
+    return none;
+}
+
+// A family's function in whichever form it registered: values, or (while
+// families move over) the texts, whose reading the running call answers.
+Result invoke(const BuiltinTable::Entry& entry, NVRExpressionEvaluator& ev, const CallArguments& call)
+{
+    if (entry.values)
+        return entry.values(ev, call);
+    return entry.function(ev, call.texts());
+}
+
+Result callSignalLibrary(NVRExpressionEvaluator& ev, const QString& name, const CallArguments& call)
+{
+    const BuiltinTable& table = BuiltinTable::instance();
+    if (table.signalValueLibrary())
+        return table.signalValueLibrary()(ev, name, call);
+    if (table.signalLibrary())
+        return table.signalLibrary()(ev, name, call.texts());
+    return makeResult(Unsupported, NVRExpressionEvaluator::tr("Unknown function: %1").arg(name));
+}
+
+Result callFallback(NVRExpressionEvaluator& ev, const QString& name, const CallArguments& call)
+{
+    const BuiltinTable::Entry* entry = BuiltinTable::instance().findFallback(name);
+    if (!entry)
+        return makeResult(Unsupported, NVRExpressionEvaluator::tr("Unknown function: %1").arg(name));
+    if (call.isEmpty())
+        return makeResult(ArgumentError,
+                          NVRExpressionEvaluator::tr("%1 function requires at least 1 parameter").arg(name));
+    return invoke(*entry, ev, call);
+}
+
 // The one boundary of the built-ins: the name table's functions, the
 // element-wise fallback and the signal library all answer exceptions here,
 // in the wording their family registered. A listed name without a function
 // answers status 2, so the Python fallback may try it.
-Result callBuiltin(NVRExpressionEvaluator& ev, const QString& name, const QList<QString>& args)
+Result callBuiltin(NVRExpressionEvaluator& ev, const QString& name, const CallArguments& call)
 {
     try {
         const BuiltinTable::Entry* entry = BuiltinTable::instance().find(name);
         if (!entry)
-            return ev.evaluateMathFunction(name, args);
+            return callFallback(ev, name, call);
         if (entry->signal)
-            return ev.routeToSignalLibrary(name, args);
-        if (!entry->function)
+            return callSignalLibrary(ev, name, call);
+        if (!entry->isSet())
             return makeResult(Unsupported, NVRExpressionEvaluator::tr("Unknown function: %1").arg(name));
-        const OutputCount::Call call;
-        Result r = entry->function(ev, args);
+        const OutputCount::Call outputs;
+        Result r = invoke(*entry, ev, call);
         // A built-in that Ctrl+C cut short without failing (a fill that
         // stops early) hands back no partial value: the line is interrupted.
         if (r.status == Success && NVRExpressionEvaluator::isInterruptRequested())
@@ -98,28 +134,26 @@ EvaluationResult codesOf(const QVariant& text)
 // The class table's part of a call whose arguments `call` holds: a class
 // the built-in refuses ends the call, texts it reads as numbers are handed
 // as codes, and its answer takes the class the table gives it.
-Result callWithClasses(NVRExpressionEvaluator& ev, const QString& name, const QList<QString>& args,
-                       const CallArguments& call)
+Result callWithClasses(NVRExpressionEvaluator& ev, const QString& name, const CallArguments& call)
 {
     QList<ClassRules::Class> classes;
-    for (const QString& arg : args) {
-        const EvaluationResult* v = call.valueOfText(arg);
-        classes << (v ? ClassRules::of(v->value) : ClassRules::Class::Double);
-    }
+    for (int k = 0; k < call.size(); ++k)
+        classes << ClassRules::of(call.value(k).value);
     ClassRules::Class kept = ClassRules::Class::Double;
     QString error;
     if (ClassRules::ofBuiltin(name, classes, &kept, &error) && !error.isEmpty())
         return makeResult(ArgumentError, error);
     std::optional<CallArguments> asCodes;
-    for (int k = 0; k < args.size(); ++k) {
+    for (int k = 0; k < call.size(); ++k) {
         if (classes.at(k) != ClassRules::Class::Text || !ClassRules::readsTextAsCodes(name, k))
             continue;
         if (!asCodes)
             asCodes.emplace(call);
-        asCodes->replaceValueOfText(args.at(k), codesOf(call.valueOfText(args.at(k))->value));
+        asCodes->replaceValue(k, codesOf(call.value(k).value));
     }
-    const CallArguments::Scope scope(asCodes ? &*asCodes : &call);
-    Result r = callBuiltin(ev, name, args);
+    const CallArguments& given = asCodes ? *asCodes : call;
+    const CallArguments::Scope scope(&given);
+    Result r = callBuiltin(ev, name, given);
     if (r.status != Success)
         return r;
     // Of several outputs the first is the answer (sort's order is not).
@@ -150,7 +184,18 @@ bool NVRExpressionEvaluator::registerBuiltin(const QString& name, BuiltinTable::
     return BuiltinTable::instance().add(name, std::move(function), std::move(failure));
 }
 
+bool NVRExpressionEvaluator::registerBuiltin(const QString& name, BuiltinTable::ValueFunction function,
+                                             BuiltinTable::Failure failure)
+{
+    return BuiltinTable::instance().add(name, std::move(function), std::move(failure));
+}
+
 void NVRExpressionEvaluator::registerSignalLibrary(BuiltinTable::SignalFunction library)
+{
+    BuiltinTable::instance().setSignalLibrary(std::move(library));
+}
+
+void NVRExpressionEvaluator::registerSignalLibrary(BuiltinTable::SignalValueFunction library)
 {
     BuiltinTable::instance().setSignalLibrary(std::move(library));
 }
@@ -168,32 +213,21 @@ Result NVRExpressionEvaluator::evaluateFunction(const QString& name, const QList
 {
     const CallArguments* running = CallArguments::current();
     if (args.isEmpty() || !answersCall(name))
-        return callBuiltin(*this, name, args);
+        return callBuiltin(*this, name, noArguments());
     if (running && args.isSharedWith(running->texts()))
-        return callWithClasses(*this, name, args, *running);
+        return callWithClasses(*this, name, *running);
     CallArguments call;
     Result failure;
     if (!call.evaluate(*this, args, &failure))
         return failure;
-    return callWithClasses(*this, name, call.texts(), call);
+    return callWithClasses(*this, name, call);
 }
 
-Result NVRExpressionEvaluator::evaluateMathFunction(const QString& name, const QList<QString>& args)
+Result NVRExpressionEvaluator::callWithValues(const QString& name, const CallArguments& args)
 {
-    const BuiltinTable::Function* function = BuiltinTable::instance().findFallback(name);
-    if (!function)
-        return unsupportedFunction(name);
     if (args.isEmpty())
-        return makeResult(ArgumentError, tr("%1 function requires at least 1 parameter").arg(name));
-    return (*function)(*this, args);
-}
-
-Result NVRExpressionEvaluator::routeToSignalLibrary(const QString& name, const QList<QString>& args)
-{
-    const BuiltinTable::SignalFunction& library = BuiltinTable::instance().signalLibrary();
-    if (!library)
-        return unsupportedFunction(name);
-    return library(*this, name, args);
+        return callBuiltin(*this, name, noArguments());
+    return callWithClasses(*this, name, args);
 }
 
 // The built-ins first, then the commands that compute a value, then

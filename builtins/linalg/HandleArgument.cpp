@@ -55,10 +55,15 @@ HandleArgument::Reading HandleArgument::read(NVRExpressionEvaluator& ev, const Q
         return {};
     }
     const EvaluationResult v = ev.evaluate(t);
-    if (v.status == Success && !functionHandleText(v.value).isEmpty())
-        return fromText(functionHandleCode(v.value));
-    if (v.status == Success && CompactText::isText(v.value))
-        return fromText(v.value.toString());
+    return v.status == Success ? of(v) : Reading();
+}
+
+HandleArgument::Reading HandleArgument::of(const EvaluationResult& value)
+{
+    if (!functionHandleText(value.value).isEmpty())
+        return fromText(functionHandleCode(value.value));
+    if (CompactText::isText(value.value))
+        return fromText(value.value.toString());
     return {};
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/EvaluationResult.h"
+
 #include <QString>
 
 class NVRExpressionEvaluator;
@@ -18,6 +20,9 @@ public:
     };
 
     static Reading read(NVRExpressionEvaluator& ev, const QString& argument);
+    // The same of an argument's value: a handle, or a text holding a
+    // handle, a function name or an expression in x.
+    static Reading of(const EvaluationResult& value);
     // The handle text that calls a reading: a name becomes "@(x) name(x)".
     static QString asHandle(const Reading& reading);
 

@@ -20,27 +20,48 @@ bool isText(const Result& r)
 
 }  // namespace
 
+namespace {
+
+// Evaluates an argument's text; a failed evaluation lands in *failure.
+bool evaluated(NVRExpressionEvaluator& ev, const QString& text, Result* out, Result* failure)
+{
+    *out = ev.evaluate(text);
+    if (out->status == Success)
+        return true;
+    *failure = *out;
+    return false;
+}
+
+bool isComplexValue(const Result& r)
+{
+    return isComplexMatrix(r.value) || r.value.metaType().id() == nvrComplexTypeId();
+}
+
+}  // namespace
+
 bool LinalgArguments::readMatrix(NVRExpressionEvaluator& ev, const QString& text, const QString& message,
                                  NVRMatrixDouble* out, Result* failure)
 {
-    Result r = ev.evaluate(text);
-    if (r.status != Success) {
-        *failure = std::move(r);
-        return false;
-    }
+    Result r;
+    return evaluated(ev, text, &r, failure) && readMatrix(r, message, out, failure);
+}
+
+bool LinalgArguments::readMatrix(const Result& r, const QString& message, NVRMatrixDouble* out, Result* failure)
+{
     return realMatrix(r, message, out, failure);
 }
 
 bool LinalgArguments::readNumeric(NVRExpressionEvaluator& ev, const QString& text, const QString& message,
                                   NVRComplexMatrix* out, bool* complex, Result* failure)
 {
-    Result r = ev.evaluate(text);
-    if (r.status != Success) {
-        *failure = std::move(r);
-        return false;
-    }
-    *complex = (isComplexMatrix(r.value) || r.value.metaType().id() == nvrComplexTypeId())
-        && toComplexMatrix(r.value, out);
+    Result r;
+    return evaluated(ev, text, &r, failure) && readNumeric(r, message, out, complex, failure);
+}
+
+bool LinalgArguments::readNumeric(const Result& r, const QString& message, NVRComplexMatrix* out, bool* complex,
+                                  Result* failure)
+{
+    *complex = isComplexValue(r) && toComplexMatrix(r.value, out);
     if (*complex)
         return true;
     NVRMatrixDouble m;
@@ -53,12 +74,14 @@ bool LinalgArguments::readNumeric(NVRExpressionEvaluator& ev, const QString& tex
 bool LinalgArguments::readMatrixOrComplex(NVRExpressionEvaluator& ev, const QString& text, const QString& message,
                                           NVRMatrixDouble* out, QVariant* complexValue, Result* failure)
 {
-    Result r = ev.evaluate(text);
-    if (r.status != Success) {
-        *failure = std::move(r);
-        return false;
-    }
-    if (isComplexMatrix(r.value) || r.value.metaType().id() == nvrComplexTypeId()) {
+    Result r;
+    return evaluated(ev, text, &r, failure) && readMatrixOrComplex(r, message, out, complexValue, failure);
+}
+
+bool LinalgArguments::readMatrixOrComplex(const Result& r, const QString& message, NVRMatrixDouble* out,
+                                          QVariant* complexValue, Result* failure)
+{
+    if (isComplexValue(r)) {
         *complexValue = r.value;
         return true;
     }
@@ -86,8 +109,14 @@ bool LinalgArguments::realMatrix(const Result& r, const QString& message, NVRMat
 bool LinalgArguments::readScalar(NVRExpressionEvaluator& ev, const QString& text, const QString& message,
                                  double* out, Result* failure)
 {
+    Result r;
+    return evaluated(ev, text, &r, failure) && readScalar(r, message, out, failure);
+}
+
+bool LinalgArguments::readScalar(const Result& r, const QString& message, double* out, Result* failure)
+{
     NVRMatrixDouble m;
-    if (!readMatrix(ev, text, message, &m, failure))
+    if (!realMatrix(r, message, &m, failure))
         return false;
     if (m.rows() != 1 || m.cols() != 1) {
         *failure = makeResult(ArgumentError, message);
@@ -100,8 +129,15 @@ bool LinalgArguments::readScalar(NVRExpressionEvaluator& ev, const QString& text
 bool LinalgArguments::readVector(NVRExpressionEvaluator& ev, const QString& text, const QString& message,
                                  std::vector<double>* out, Result* failure)
 {
+    Result r;
+    return evaluated(ev, text, &r, failure) && readVector(r, message, out, failure);
+}
+
+bool LinalgArguments::readVector(const Result& r, const QString& message, std::vector<double>* out,
+                                 Result* failure)
+{
     NVRMatrixDouble m;
-    if (!readMatrix(ev, text, message, &m, failure))
+    if (!realMatrix(r, message, &m, failure))
         return false;
     if (m.rows() != 1 && m.cols() != 1) {
         *failure = makeResult(ArgumentError, message);
@@ -114,6 +150,11 @@ bool LinalgArguments::readVector(NVRExpressionEvaluator& ev, const QString& text
 QString LinalgArguments::optionWord(const QString& text)
 {
     return unquote(text.trimmed()).trimmed().toLower();
+}
+
+QString LinalgArguments::optionWord(const Result& value)
+{
+    return isText(value) ? value.value.toString().trimmed().toLower() : QString();
 }
 
 bool LinalgArguments::isQuoted(const QString& text)

@@ -40,6 +40,18 @@ public:
                            std::vector<double>* out, Result* failure);
     // An option word: trimmed, one pair of quotes removed, lower-cased.
     static QString optionWord(const QString& text);
+
+    // The same readers of a value already evaluated (an argument of the
+    // call); the option word of a value that is no text is empty.
+    static bool readMatrix(const Result& value, const QString& message, NVRMatrixDouble* out, Result* failure);
+    static bool readNumeric(const Result& value, const QString& message, NVRComplexMatrix* out, bool* complex,
+                            Result* failure);
+    static bool readMatrixOrComplex(const Result& value, const QString& message, NVRMatrixDouble* out,
+                                    QVariant* complexValue, Result* failure);
+    static bool readScalar(const Result& value, const QString& message, double* out, Result* failure);
+    static bool readVector(const Result& value, const QString& message, std::vector<double>* out,
+                           Result* failure);
+    static QString optionWord(const Result& value);
     // True when the text is a quoted literal.
     static bool isQuoted(const QString& text);
 

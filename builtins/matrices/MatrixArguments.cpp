@@ -32,14 +32,29 @@ bool copyVectorPolled(const NVRMatrixDouble& m, std::vector<double>* out, Evalua
 
 }  // namespace
 
+namespace {
+
+bool evaluated(NVRExpressionEvaluator& ev, const QString& text, EvaluationResult* out, EvaluationResult* failure)
+{
+    *out = ev.evaluate(text);
+    if (out->status == Success)
+        return true;
+    *failure = *out;
+    return false;
+}
+
+}  // namespace
+
 bool MatrixArguments::readInteger(NVRExpressionEvaluator& ev, const QString& text, int lo, int hi,
                                   const QString& message, int* out, EvaluationResult* failure)
 {
-    const EvaluationResult r = ev.evaluate(text);
-    if (r.status != Success) {
-        *failure = r;
-        return false;
-    }
+    EvaluationResult r;
+    return evaluated(ev, text, &r, failure) && readInteger(r, lo, hi, message, out, failure);
+}
+
+bool MatrixArguments::readInteger(const EvaluationResult& r, int lo, int hi, const QString& message, int* out,
+                                  EvaluationResult* failure)
+{
     double x = 0.0;
     int n = 0;
     if (!r.toDouble(&x) || !isNearInteger(x, &n, 0.0) || n < lo || n > hi) {
@@ -53,11 +68,13 @@ bool MatrixArguments::readInteger(NVRExpressionEvaluator& ev, const QString& tex
 bool MatrixArguments::readVector(NVRExpressionEvaluator& ev, const QString& text, const QString& message,
                                  std::vector<double>* out, EvaluationResult* failure)
 {
-    const EvaluationResult r = ev.evaluate(text);
-    if (r.status != Success) {
-        *failure = r;
-        return false;
-    }
+    EvaluationResult r;
+    return evaluated(ev, text, &r, failure) && readVector(r, message, out, failure);
+}
+
+bool MatrixArguments::readVector(const EvaluationResult& r, const QString& message, std::vector<double>* out,
+                                 EvaluationResult* failure)
+{
     const NVRMatrixDouble* m = r.valueType == MatrixType ? heldMatrix(r) : nullptr;
     if (m && (m->rows() == 1 || m->cols() == 1) && !m->isEmpty())
         return copyVectorPolled(*m, out, failure);
@@ -73,11 +90,13 @@ bool MatrixArguments::readVector(NVRExpressionEvaluator& ev, const QString& text
 bool MatrixArguments::readVector(NVRExpressionEvaluator& ev, const QString& text, const QString& message,
                                  NVRMatrixDouble* out, EvaluationResult* failure)
 {
-    const EvaluationResult r = ev.evaluate(text);
-    if (r.status != Success) {
-        *failure = r;
-        return false;
-    }
+    EvaluationResult r;
+    return evaluated(ev, text, &r, failure) && readVector(r, message, out, failure);
+}
+
+bool MatrixArguments::readVector(const EvaluationResult& r, const QString& message, NVRMatrixDouble* out,
+                                 EvaluationResult* failure)
+{
     const NVRMatrixDouble* m = r.valueType == MatrixType ? heldMatrix(r) : nullptr;
     if (m && (m->rows() == 1 || m->cols() == 1 || m->isEmpty())) {
         *out = *m;

@@ -35,6 +35,13 @@ public:
     // A matrix or a number (as 1 x 1).
     static bool readMatrix(NVRExpressionEvaluator& ev, const QString& text, const QString& message,
                            NVRMatrixDouble* out, EvaluationResult* failure);
+    // The same readers of a value already evaluated (an argument of the call).
+    static bool readInteger(const EvaluationResult& value, int lo, int hi, const QString& message, int* out,
+                            EvaluationResult* failure);
+    static bool readVector(const EvaluationResult& value, const QString& message, std::vector<double>* out,
+                           EvaluationResult* failure);
+    static bool readVector(const EvaluationResult& value, const QString& message, NVRMatrixDouble* out,
+                           EvaluationResult* failure);
     // rows x cols is allocatable; otherwise *failure holds the size message.
     static bool checkSize(double rows, double cols, EvaluationResult* failure);
     static QString sizeMessage();

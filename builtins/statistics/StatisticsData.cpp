@@ -108,6 +108,11 @@ bool StatisticsData::readData(NVRExpressionEvaluator& ev, const QString& text, c
     return realData(r, message, out, failure);
 }
 
+bool StatisticsData::readData(const Result& value, const QString& message, NVRMatrixDouble* out, Result* failure)
+{
+    return realData(value, message, out, failure);
+}
+
 bool StatisticsData::readNumericData(NVRExpressionEvaluator& ev, const QString& text, const QString& message,
                                      NVRMatrixDouble* out, NVRMatrixDouble* imag, bool* complex, Result* failure)
 {
@@ -155,8 +160,18 @@ bool StatisticsData::realData(const Result& r, const QString& message, NVRMatrix
 bool StatisticsData::readNumber(NVRExpressionEvaluator& ev, const QString& text, const QString& message,
                                 double* out, Result* failure)
 {
+    Result r = ev.evaluate(text);
+    if (r.status != Success) {
+        *failure = std::move(r);
+        return false;
+    }
+    return readNumber(r, message, out, failure);
+}
+
+bool StatisticsData::readNumber(const Result& value, const QString& message, double* out, Result* failure)
+{
     NVRMatrixDouble m;
-    if (!readData(ev, text, message, &m, failure))
+    if (!realData(value, message, &m, failure))
         return false;
     if (m.rows() != 1 || m.cols() != 1) {
         *failure = makeResult(ArgumentError, message);
@@ -169,19 +184,30 @@ bool StatisticsData::readNumber(NVRExpressionEvaluator& ev, const QString& text,
 bool StatisticsData::readDimension(NVRExpressionEvaluator& ev, const QString& text, const QString& message,
                                    int* out, Result* failure)
 {
-    double x = 0.0;
-    Result inner;
-    if (!readNumber(ev, text, message, &x, &inner)) {
+    Result r = ev.evaluate(text);
+    if (r.status != Success) {
         *failure = makeResult(ArgumentError, message);
         return false;
     }
+    return readDimension(r, message, out, failure);
+}
+
+bool StatisticsData::readDimension(const Result& value, const QString& message, int* out, Result* failure)
+{
+    double x = 0.0;
+    Result inner;
     int d = 0;
-    if (!isNearInteger(x, &d, 0.0) || d < 1) {
+    if (!readNumber(value, message, &x, &inner) || !isNearInteger(x, &d, 0.0) || d < 1) {
         *failure = makeResult(ArgumentError, message);
         return false;
     }
     *out = d;
     return true;
+}
+
+QString StatisticsData::optionWord(const Result& value)
+{
+    return isText(value) ? value.value.toString().trimmed().toLower() : QString();
 }
 
 QString StatisticsData::optionWord(const QString& text)

@@ -50,6 +50,12 @@ public:
     // the text is no quoted string.
     static QString optionWord(const QString& text);
 
+    // The same readers of a value already evaluated (an argument of the
+    // call); the option word of a value that is no text is empty.
+    static bool readData(const Result& value, const QString& message, NVRMatrixDouble* out, Result* failure);
+    static bool readNumber(const Result& value, const QString& message, double* out, Result* failure);
+    static bool readDimension(const Result& value, const QString& message, int* out, Result* failure);
+    static QString optionWord(const Result& value);
     // The language's default dimension: the first whose size is not 1
     // (1 for a scalar).
     static int firstNonSingleton(const NVRMatrixDouble& m);

@@ -33,9 +33,13 @@ bool TextValues::readArgument(NVRExpressionEvaluator& ev, const QString& text, c
                               QString* out, EvaluationResult* failure)
 {
     EvaluationResult r;
-    if (!evaluateArgument(ev, text, &r, failure))
-        return false;
-    if (read(r, out))
+    return evaluateArgument(ev, text, &r, failure) && readArgument(r, message, out, failure);
+}
+
+bool TextValues::readArgument(const EvaluationResult& value, const QString& message, QString* out,
+                              EvaluationResult* failure)
+{
+    if (read(value, out))
         return true;
     *failure = makeResult(ArgumentError, message);
     return false;

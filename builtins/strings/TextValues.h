@@ -19,6 +19,9 @@ public:
     // evaluation or `message` (status 4) when the value is no string.
     static bool readArgument(NVRExpressionEvaluator& ev, const QString& text, const QString& message,
                              QString* out, EvaluationResult* failure);
+    // The same of a value already evaluated (an argument of the call).
+    static bool readArgument(const EvaluationResult& value, const QString& message, QString* out,
+                             EvaluationResult* failure);
     // Evaluates `text`; a failed evaluation lands in *failure.
     static bool evaluateArgument(NVRExpressionEvaluator& ev, const QString& text, EvaluationResult* out,
                                  EvaluationResult* failure);

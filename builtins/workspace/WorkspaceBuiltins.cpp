@@ -12,7 +12,6 @@
 #include <QCoreApplication>
 
 using Result = WorkspaceBuiltins::Result;
-using Args = WorkspaceBuiltins::Args;
 
 namespace {
 
@@ -29,24 +28,14 @@ bool isIdentifier(const QString& text)
 
 // A name argument: a text value, or a bare name written as in the command
 // form (clear(x) names x).
-bool readName(NVRExpressionEvaluator& ev, const QString& arg, QString* out, Result* failure)
+bool readName(const CallArguments& args, int k, QString* out, Result* failure)
 {
-    // A text the argument holds names the variable, wherever it was typed.
-    if (const Result* held = CallArguments::runningValue(arg)) {
-        if (TextValues::read(*held, out))
-            return true;
+    if (args.isText(k)) {
+        *out = args.textOf(k);
+        return true;
     }
-    const QString t = arg.trimmed();
-    if (t.startsWith(QLatin1Char('\'')) || t.startsWith(QLatin1Char('"'))) {
-        const Result r = ev.evaluate(t);
-        if (r.status != Success) {
-            *failure = r;
-            return false;
-        }
-        if (TextValues::read(r, out))
-            return true;
-    }
-    if (isIdentifier(t) || t.contains(QLatin1Char('*')) || t.contains(QLatin1Char('?')) || t.startsWith(QLatin1Char('-'))) {
+    const QString t = args.text(k).trimmed();
+    if (isIdentifier(t)) {
         *out = t;
         return true;
     }
@@ -103,10 +92,10 @@ Result WorkspaceBuiltins::evaluateClear(NVRExpressionEvaluator& ev, const Args& 
     if (!ev.workspace())
         return makeResult(ComputationError, noWorkspace());
     QStringList names;
-    for (const QString& arg : args) {
+    for (int k = 0; k < args.size(); ++k) {
         QString name;
         Result failure;
-        if (!readName(ev, arg, &name, &failure))
+        if (!readName(args, k, &name, &failure))
             return failure;
         names << name;
     }
@@ -121,16 +110,13 @@ Result WorkspaceBuiltins::evaluateExist(NVRExpressionEvaluator& ev, const Args& 
         return makeResult(ArgumentError, QCoreApplication::translate("WorkspaceBuiltins", "exist函数需要1或2个参数: exist(name) 或 exist(name, kind)"));
     QString name;
     Result failure;
-    if (!readName(ev, args.at(0), &name, &failure))
+    if (!readName(args, 0, &name, &failure))
         return failure;
     // exist(name, kind) looks for that kind only: 'var', 'builtin', or
     // 'file'/'dir' (which no name of the workspace or the table is).
     QString kind;
     if (args.size() == 2) {
-        const Result k = ev.evaluate(args.at(1));
-        if (k.status != Success)
-            return k;
-        if (!TextValues::read(k, &kind) || !isExistKind(kind))
+        if (!TextValues::read(args.value(1), &kind) || !isExistKind(kind))
             return makeResult(ArgumentError, QCoreApplication::translate("WorkspaceBuiltins", "exist的第二个参数必须是'var'、'builtin'、'file'、'dir'或'class'"));
     }
     return doubleResult(existCode(ev.workspace(), name, kind));
@@ -145,7 +131,7 @@ double WorkspaceBuiltins::existCode(const WorkspaceStore* store, const QString& 
         return 0.0;
     const BuiltinTable& table = BuiltinTable::instance();
     const BuiltinTable::Entry* entry = table.find(name);
-    return (entry && (entry->function || entry->signal)) || table.findFallback(name) ? 5.0 : 0.0;
+    return (entry && (entry->isSet() || entry->signal)) || table.findFallback(name) ? 5.0 : 0.0;
 }
 
 bool WorkspaceBuiltins::existQuery(const WorkspaceStore* store, const QStringList& texts, double* out)

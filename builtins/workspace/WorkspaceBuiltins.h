@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+class CallArguments;
 class NVRExpressionEvaluator;
 class WorkspaceStore;
 
@@ -14,7 +15,7 @@ class WorkspaceStore;
 class WorkspaceBuiltins {
 public:
     using Result = EvaluationResult;
-    using Args = QList<QString>;
+    using Args = CallArguments;
 
     // Removes the named variables (wildcards * and ? allowed); no names, or
     // "all" / "-all" / "variables", clears the whole store. The clear command

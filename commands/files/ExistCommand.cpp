@@ -27,8 +27,7 @@ int ExistCommand::existenceCode(const QString& name, ConsoleOutput* console)
     // the command and exist('name') agree; files and folders come after.
     if (NVRExpressionEvaluator* ev = ConsoleAccess::evaluator(console)) {
         if (FileCommandSupport::isVariableName(name)) {
-            const EvaluationResult r = WorkspaceBuiltins::evaluateExist(*ev, {name});
-            const int code = r.status == Success ? int(r.value.toDouble()) : 0;
+            const int code = int(WorkspaceBuiltins::existCode(ev->workspace(), name, QString()));
             if (code != 0)
                 return code;
         }

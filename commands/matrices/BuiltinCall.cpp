@@ -125,5 +125,5 @@ bool BuiltinCall::exists(const QString& name)
     const QString lower = name.toLower();
     const BuiltinTable& table = BuiltinTable::instance();
     const BuiltinTable::Entry* entry = table.find(lower);
-    return (entry && entry->function) || table.findFallback(lower);
+    return (entry && entry->isSet()) || table.findFallback(lower);
 }

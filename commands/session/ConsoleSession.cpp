@@ -514,7 +514,7 @@ bool ConsoleSession::isBuiltinName(const QString& name)
 {
     const BuiltinTable& table = BuiltinTable::instance();
     const BuiltinTable::Entry* entry = table.find(name);
-    return (entry && (entry->function || entry->signal)) || table.findFallback(name);
+    return (entry && (entry->isSet() || entry->signal)) || table.findFallback(name);
 }
 
 bool ConsoleSession::drawsWhenBare(const QString& name)

@@ -56,7 +56,7 @@ TEST_F(BuiltinLanguage, EveryRefusalIsEnglish)
         if (!entry || skipped(name))
             continue;
         for (const QList<QString>& args : kRefusedArguments) {
-            if (!entry->function && !(entry->signal && args.isEmpty()))
+            if (!entry->isSet() && !(entry->signal && args.isEmpty()))
                 continue;
             // Through the dispatcher, which words what a function lets through.
             const EvaluationResult r = ev.evaluateFunction(name, args);

@@ -87,7 +87,7 @@ std::vector<QString> truthNames()
     const BuiltinTable& table = BuiltinTable::instance();
     for (const QString& name : BuiltinTable::names()) {
         const BuiltinTable::Entry* entry = table.find(name);
-        if (entry && entry->function && answersTruth(name))
+        if (entry && entry->isSet() && answersTruth(name))
             names.push_back(name);
     }
     return names;

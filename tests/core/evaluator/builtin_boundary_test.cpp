@@ -29,6 +29,7 @@ public:
         const BuiltinTable::Entry* entry = table.find(name);
         if (entry && entry->signal) {
             m_signal = table.signalLibrary();
+            m_signalValues = table.signalValueLibrary();
             table.setSignalLibrary([raise](NVRExpressionEvaluator&, const QString&, const QList<QString>&) {
                 raise();
                 return makeResult(Success, QString());
@@ -36,7 +37,7 @@ public:
             table.setSignalFailure(name, failure);
             return;
         }
-        m_function = entry ? entry->function : *table.findFallback(name);
+        m_entry = entry ? *entry : *table.findFallback(name);
         table.add(name,
                   [raise](NVRExpressionEvaluator&, const QList<QString>&) {
                       raise();
@@ -48,11 +49,16 @@ public:
     {
         BuiltinTable& table = BuiltinTable::instance();
         const BuiltinTable::Failure failure = m_failure.value_or(BuiltinTable::Failure());
-        if (m_signal) {
+        if (m_signalValues) {
+            table.setSignalLibrary(m_signalValues);
+            table.setSignalFailure(m_name, failure);
+        } else if (m_signal) {
             table.setSignalLibrary(m_signal);
             table.setSignalFailure(m_name, failure);
+        } else if (m_entry.values) {
+            table.add(m_name, m_entry.values, failure);
         } else {
-            table.add(m_name, m_function, failure);
+            table.add(m_name, m_entry.function, failure);
         }
     }
     Swapped(const Swapped&) = delete;
@@ -60,8 +66,9 @@ public:
 
 private:
     QString m_name;
-    BuiltinTable::Function m_function;
+    BuiltinTable::Entry m_entry;
     BuiltinTable::SignalFunction m_signal;
+    BuiltinTable::SignalValueFunction m_signalValues;
     std::optional<BuiltinTable::Failure> m_failure;
 };
 

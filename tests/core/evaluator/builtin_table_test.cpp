@@ -52,9 +52,9 @@ TEST(BuiltinTable, FamiliesFillListedNamesOnly)
 {
     const BuiltinTable& table = BuiltinTable::instance();
     ASSERT_NE(table.find(QStringLiteral("eig")), nullptr);
-    EXPECT_TRUE(static_cast<bool>(table.find(QStringLiteral("eig"))->function));
+    EXPECT_TRUE(table.find(QStringLiteral("eig"))->isSet());
     ASSERT_NE(table.find(QStringLiteral("fseminf")), nullptr);
-    EXPECT_TRUE(static_cast<bool>(table.find(QStringLiteral("fseminf"))->function));
+    EXPECT_TRUE(table.find(QStringLiteral("fseminf"))->isSet());
     EXPECT_TRUE(table.find(QStringLiteral("fft"))->signal);
     EXPECT_EQ(table.find(QStringLiteral("nosuch")), nullptr);
     // The 300 names of the dispatcher chain and sortrows, histcounts,
@@ -72,7 +72,7 @@ TEST(BuiltinTable, FamiliesFillListedNamesOnly)
     EXPECT_EQ(table.find(QStringLiteral("nosuch")), nullptr);
     // An empty function is refused and leaves the registered one in place.
     EXPECT_FALSE(NVRExpressionEvaluator::registerBuiltin(QStringLiteral("fseminf"), BuiltinTable::Function()));
-    EXPECT_TRUE(static_cast<bool>(table.find(QStringLiteral("fseminf"))->function));
+    EXPECT_TRUE(table.find(QStringLiteral("fseminf"))->isSet());
 }
 
 }  // namespace
