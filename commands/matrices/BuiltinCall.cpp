@@ -1,8 +1,10 @@
 #include "commands/matrices/BuiltinCall.h"
 
 #include "core/BuiltinTable.h"
+#include "core/CallArguments.h"
+#include "core/EvaluatorResults.h"
+#include "core/TextOperators.h"
 #include "core/CompactText.h"
-#include "core/NVRComplex.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/NVRMatrixDouble.h"
 #include "core/VariantValues.h"
@@ -13,69 +15,19 @@
 
 #include <stdexcept>
 
-namespace {
-
-QString operandName(int k)
-{
-    return QStringLiteral("nvr_operand%1").arg(k + 1);
-}
-
-QString quoted(const QString& text)
-{
-    QString t = text;
-    t.replace(QLatin1Char('\''), QStringLiteral("''"));
-    return QLatin1Char('\'') + t + QLatin1Char('\'');
-}
-
-// Puts the operands into a private store; texts are written in place.
-QStringList placeOperands(WorkspaceStore& store, const QVariantList& operands)
-{
-    QStringList texts;
-    for (int k = 0; k < operands.size(); ++k) {
-        const QVariant& v = operands[k];
-        const QString name = operandName(k);
-        NVRMatrixDouble m;
-        if (CompactText::isText(v)) {
-            texts << quoted(v.toString());
-            continue;
-        }
-        if (v.userType() == QMetaType::Bool)
-            store.addBooleanVariable(name, v.toBool());
-        else if (VariantValues::toMatrix(v, &m))
-            store.addMatrixVariable(name, m);
-        else
-            store.addScalarVariable(name, v.toDouble());
-        texts << name;
-    }
-    return texts;
-}
-
-QString withOperandNames(QString text, int count)
-{
-    // a1 .. an of the caller's text are the private names; replaced from
-    // the highest number down so a10 is not read as a1.
-    for (int k = count - 1; k >= 0; --k)
-        text.replace(QStringLiteral("a%1").arg(k + 1), operandName(k));
-    return text;
-}
-
-} // namespace
-
 EvaluationResult BuiltinCall::call(const QString& name, const QVariantList& operands)
 {
     WorkspaceStore store;
-    const QStringList texts = placeOperands(store, operands);
     NVRExpressionEvaluator evaluator(&store);
-    return evaluator.evaluate(name + QLatin1Char('(') + texts.join(QStringLiteral(", "))
-                              + QLatin1Char(')'));
+    CallArguments args;
+    for (const QVariant& v : operands)
+        args.append(valueResult(v));
+    return evaluator.callWithValues(name, args);
 }
 
-EvaluationResult BuiltinCall::expression(const QString& text, const QVariantList& operands)
+EvaluationResult BuiltinCall::operation(const QString& op, const QVariant& left, const QVariant& right)
 {
-    WorkspaceStore store;
-    placeOperands(store, operands);
-    NVRExpressionEvaluator evaluator(&store);
-    return evaluator.evaluate(withOperandNames(text, operands.size()));
+    return TextOperators::applyBinary(op, valueResult(left), valueResult(right));
 }
 
 bool BuiltinCall::numericValue(const EvaluationResult& r, NVRMatrixDouble* out)

@@ -10,17 +10,15 @@ class NVRMatrixDouble;
 // Runs a built-in of the evaluator's name table (or an expression over
 // operands) on values a command has already read, so that a command and the
 // built-in of the same name share one implementation. Operands travel as
-// values, never as text: a matrix, a double, a bool or a QString (passed as a
-// quoted text).
+// values: a matrix, a double, a bool or a text.
 class BuiltinCall
 {
 public:
     // name(operands...). Never throws; the built-in's own status and message.
     static EvaluationResult call(const QString& name, const QVariantList& operands);
 
-    // An expression over the operands named a1, a2, ... (for operators such
-    // as "a1 .* a2").
-    static EvaluationResult expression(const QString& text, const QVariantList& operands);
+    // A binary operator (".*", "/", ...) on two values.
+    static EvaluationResult operation(const QString& op, const QVariant& left, const QVariant& right);
 
     // call(), the value as a matrix (a scalar becomes 1 x 1); throws
     // std::runtime_error with the built-in's message when it fails or gives

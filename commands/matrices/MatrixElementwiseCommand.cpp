@@ -58,12 +58,10 @@ void MatrixElementwiseCommand::requirePairing(const NVRMatrixDouble& a, const NV
         throw std::invalid_argument(message.toStdString());
 }
 
-NVRMatrixDouble MatrixElementwiseCommand::evaluatePair(const QString& expression,
-                                                       const NVRMatrixDouble& a,
+NVRMatrixDouble MatrixElementwiseCommand::evaluatePair(const QString& op, const NVRMatrixDouble& a,
                                                        const NVRMatrixDouble& b)
 {
-    const EvaluationResult r =
-        BuiltinCall::expression(expression, {QVariant::fromValue(a), QVariant::fromValue(b)});
+    const EvaluationResult r = BuiltinCall::operation(op, QVariant::fromValue(a), QVariant::fromValue(b));
     NVRMatrixDouble m;
     if (!BuiltinCall::numericValue(r, &m))
         throw std::runtime_error(r.errorMessage.toStdString());

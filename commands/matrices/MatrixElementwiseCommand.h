@@ -39,8 +39,8 @@ protected:
 
     // Throws `message` unless the sizes are equal or one side is a single value.
     static void requirePairing(const NVRMatrixDouble& a, const NVRMatrixDouble& b, const QString& message);
-    // The expression over a1 and a2; throws the evaluator's message.
-    static NVRMatrixDouble evaluatePair(const QString& expression, const NVRMatrixDouble& a,
+    // The binary operator op on a and b; throws the evaluator's message.
+    static NVRMatrixDouble evaluatePair(const QString& op, const NVRMatrixDouble& a,
                                         const NVRMatrixDouble& b);
 
     // Stores the matrix as "ans" and prints its matrix text.

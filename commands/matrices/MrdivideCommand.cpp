@@ -33,6 +33,6 @@ bool MrdivideCommand::run(const QString& line, ConsoleOutput* console)
             throw std::invalid_argument(QCoreApplication::translate("MrdivideCommand", "Second matrix must be square for right division").toStdString());
         if (!scalarDivisor && b.rows() > 0 && b.rank() < b.rows())
             throw std::invalid_argument(QCoreApplication::translate("MrdivideCommand", "Second matrix is singular, cannot perform right division").toStdString());
-        return evaluatePair(QStringLiteral("a1 / a2"), a, b);
+        return evaluatePair(QStringLiteral("/"), a, b);
     });
 }

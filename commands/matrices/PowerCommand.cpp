@@ -28,6 +28,6 @@ bool PowerCommand::run(const QString& line, ConsoleOutput* console)
         const NVRMatrixDouble a = parseMatrix(operands[0], console);
         const NVRMatrixDouble b = parseMatrix(operands[1], console);
         requirePairing(a, b, QCoreApplication::translate("PowerCommand", "Matrix dimensions must match for element-wise power"));
-        return evaluatePair(QStringLiteral("power(a1, a2)"), a, b);
+        return evaluatePair(QStringLiteral(".^"), a, b);
     });
 }

@@ -28,6 +28,6 @@ bool RdivideCommand::run(const QString& line, ConsoleOutput* console)
         const NVRMatrixDouble a = parseMatrix(operands[0], console);
         const NVRMatrixDouble b = parseMatrix(operands[1], console);
         requirePairing(a, b, QCoreApplication::translate("RdivideCommand", "Matrix dimensions must match for element-wise division"));
-        return evaluatePair(QStringLiteral("a1 ./ a2"), a, b);
+        return evaluatePair(QStringLiteral("./"), a, b);
     });
 }

@@ -28,6 +28,6 @@ bool TimesCommand::run(const QString& line, ConsoleOutput* console)
         const NVRMatrixDouble a = parseMatrix(operands[0], console);
         const NVRMatrixDouble b = parseMatrix(operands[1], console);
         requirePairing(a, b, QCoreApplication::translate("TimesCommand", "Matrix dimensions must match for element-wise multiplication"));
-        return evaluatePair(QStringLiteral("a1 .* a2"), a, b);
+        return evaluatePair(QStringLiteral(".*"), a, b);
     });
 }
