@@ -1,0 +1,225 @@
+// An argument held in a variable is the argument typed. Generated from every
+// statement the test suite types: each quoted text and number handed to a
+// built-in of the name table is moved into a variable, and the statement run that way
+// must answer as the typed one does (the same status and message, the same
+// variables with the same values). One case per test source.
+#include "../syntax/StatementHarvest.h"
+
+#include "core/BuiltinTable.h"
+#include "core/NVRExpressionEvaluator.h"
+#include "core/SyntaxReader.h"
+#include "core/VariantValues.h"
+#include "core/WorkspaceStore.h"
+
+#include <gtest/gtest.h>
+
+#include <QSet>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+using syntaxtest::HarvestedFile;
+
+const QString kHeld = QStringLiteral("held_text_");
+
+// Names whose answer changes from one run to the next, that wait for the
+// user, or that list the workspace (which holds the extra variable).
+const QSet<QString>& unsteadyNames()
+{
+    static const QSet<QString> names = {
+        QStringLiteral("rand"),  QStringLiteral("randn"),    QStringLiteral("randi"),   QStringLiteral("randperm"),
+        QStringLiteral("sprand"), QStringLiteral("sprandn"), QStringLiteral("tic"),     QStringLiteral("toc"),
+        QStringLiteral("clock"), QStringLiteral("now"),      QStringLiteral("date"),    QStringLiteral("datetime"),
+        QStringLiteral("cputime"), QStringLiteral("timeit"), QStringLiteral("pause"),   QStringLiteral("input"),
+        QStringLiteral("datestr"), QStringLiteral("who"),    QStringLiteral("whos"),
+    };
+    return names;
+}
+
+bool isTableName(const QString& name)
+{
+    return BuiltinTable::instance().find(name) || BuiltinTable::instance().findFallback(name);
+}
+
+// What one text holds: the quoted arguments of built-in calls, and whether
+// the text runs on the evaluator alone (no command syntax, every name a
+// built-in or a name the text itself gives a value).
+struct Reading {
+    std::vector<int> quoted;  // Text and Number nodes that are arguments of a built-in call
+    bool runsAlone = true;
+};
+
+void collectDeclared(const SyntaxTree& tree, int node, QSet<QString>* declared)
+{
+    const SyntaxNode& n = tree.node(node);
+    if (n.kind == SyntaxKind::Assignment || n.kind == SyntaxKind::MultiAssignment) {
+        for (int c = n.first; c >= 0; c = tree.node(c).next) {
+            int target = c;
+            while (tree.node(target).kind == SyntaxKind::Index || tree.node(target).kind == SyntaxKind::Field)
+                target = tree.node(target).first;
+            if (tree.node(target).kind == SyntaxKind::Name)
+                declared->insert(tree.text(target).toString());
+            if (n.kind == SyntaxKind::Assignment)
+                break;
+        }
+    }
+    if (n.kind == SyntaxKind::For && n.first >= 0)
+        declared->insert(tree.text(n.first).toString());
+    if (n.kind == SyntaxKind::Catch && n.textLength > 0)
+        declared->insert(tree.text(node).toString());
+    if (n.kind == SyntaxKind::AnonymousHandle) {
+        for (int c = n.first; c >= 0 && c != n.last; c = tree.node(c).next)
+            declared->insert(tree.text(c).toString());
+    }
+    for (int c = n.first; c >= 0; c = tree.node(c).next)
+        collectDeclared(tree, c, declared);
+}
+
+void collect(const SyntaxTree& tree, int node, const QSet<QString>& declared, Reading* out)
+{
+    const SyntaxNode& n = tree.node(node);
+    if (n.kind == SyntaxKind::CommandSyntax || n.kind == SyntaxKind::CellList || n.kind == SyntaxKind::NamedHandle) {
+        out->runsAlone = false;
+        return;
+    }
+    if (n.kind == SyntaxKind::Name) {
+        const QString name = tree.text(node).toString();
+        if (unsteadyNames().contains(name) || (!isTableName(name) && !declared.contains(name)))
+            out->runsAlone = false;
+    }
+    if (n.kind == SyntaxKind::Index && n.first >= 0 && tree.node(n.first).kind == SyntaxKind::Name) {
+        const QString callee = tree.text(n.first).toString();
+        if (BuiltinTable::instance().find(callee) && !declared.contains(callee)) {
+            for (int c = tree.node(n.first).next; c >= 0; c = tree.node(c).next)
+                if (tree.node(c).kind == SyntaxKind::Text || tree.node(c).kind == SyntaxKind::Number)
+                    out->quoted.push_back(c);
+        }
+    }
+    for (int c = n.first; c >= 0; c = tree.node(c).next)
+        collect(tree, c, declared, out);
+}
+
+bool sameValue(const QVariant& a, const QVariant& b)
+{
+    NVRMatrixDouble ma;
+    NVRMatrixDouble mb;
+    if (VariantValues::toMatrix(a, &ma) && VariantValues::toMatrix(b, &mb)) {
+        if (ma.rows() != mb.rows() || ma.cols() != mb.cols())
+            return false;
+        for (int i = 0; i < ma.rows(); ++i)
+            for (int j = 0; j < ma.cols(); ++j) {
+                const double x = ma(i, j);
+                const double y = mb(i, j);
+                if (!(x == y || (std::isnan(x) && std::isnan(y))))
+                    return false;
+            }
+        return a.userType() == b.userType();
+    }
+    return a.userType() == b.userType() && a.toString() == b.toString();
+}
+
+struct Run {
+    EvaluationResult result;
+    WorkspaceStore store;
+};
+
+void runText(const QString& setup, const QString& text, Run* run)
+{
+    NVRExpressionEvaluator ev(&run->store);
+    if (!setup.isEmpty())
+        ev.evaluate(setup);
+    run->result = ev.evaluate(text);
+}
+
+// The difference between the typed statement and the one reading its text
+// from a variable, or an empty string.
+QString difference(const QString& text, const SyntaxTree& tree, int quoted)
+{
+    const SourceRange& r = tree.node(quoted).range;
+    const QString literal = text.mid(r.offset, r.length);
+    const QString held = text.left(r.offset) + kHeld + text.mid(r.offset + r.length);
+    Run typed;
+    Run fromVariable;
+    runText(QString(), text, &typed);
+    runText(kHeld + QStringLiteral(" = ") + literal + QLatin1Char(';'), held, &fromVariable);
+    const QString where = QStringLiteral("«%1» with %2 in a variable: ").arg(text, literal);
+    if (typed.result.status != fromVariable.result.status || typed.result.errorMessage != fromVariable.result.errorMessage)
+        return where + QStringLiteral("status %1 «%2», held %3 «%4»")
+                           .arg(typed.result.status)
+                           .arg(typed.result.errorMessage)
+                           .arg(fromVariable.result.status)
+                           .arg(fromVariable.result.errorMessage);
+    if (!sameValue(typed.result.value, fromVariable.result.value))
+        return where + QStringLiteral("answers «%1», held «%2»")
+                           .arg(typed.result.value.toString(), fromVariable.result.value.toString());
+    for (const QString& name : typed.store.getVariableNames()) {
+        if (!fromVariable.store.hasVariable(name))
+            return where + QStringLiteral("%1 not stored").arg(name);
+        if (!sameValue(typed.store.getVariable(name).data, fromVariable.store.getVariable(name).data))
+            return where + QStringLiteral("%1 differs").arg(name);
+    }
+    return QString();
+}
+
+class OptionsHeldInVariables : public ::testing::TestWithParam<HarvestedFile> {};
+
+TEST_P(OptionsHeldInVariables, AnswerAsTyped)
+{
+    QStringList problems;
+    for (const syntaxtest::Harvested& h : GetParam().texts) {
+        const SyntaxReading reading = SyntaxReader::readScript(h.text);
+        if (!reading.ok())
+            continue;
+        QSet<QString> declared;
+        collectDeclared(reading.tree, reading.tree.root(), &declared);
+        declared.remove(kHeld);
+        Reading found;
+        collect(reading.tree, reading.tree.root(), declared, &found);
+        if (!found.runsAlone)
+            continue;
+        for (int quoted : found.quoted) {
+            const QString d = difference(h.text, reading.tree, quoted);
+            if (!d.isEmpty())
+                problems << d;
+        }
+    }
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+}
+
+std::string fileName(const ::testing::TestParamInfo<HarvestedFile>& info)
+{
+    std::string name;
+    for (const QChar c : info.param.path) {
+        if (c.isLetterOrNumber())
+            name += char(c.unicode());
+        else if (c == QLatin1Char('/'))
+            name += '_';
+    }
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Tests, OptionsHeldInVariables, ::testing::ValuesIn(syntaxtest::harvestedFiles()), fileName);
+
+TEST(OptionsHeldInVariablesHarvest, FindsQuotedArguments)
+{
+    // The harvest must reach the built-ins' option words at all: a suite
+    // that typed none would pass the table above vacuously.
+    int quoted = 0;
+    for (const HarvestedFile& f : syntaxtest::harvestedFiles())
+        for (const syntaxtest::Harvested& h : f.texts) {
+            const SyntaxReading reading = SyntaxReader::readScript(h.text);
+            if (!reading.ok())
+                continue;
+            QSet<QString> declared;
+            collectDeclared(reading.tree, reading.tree.root(), &declared);
+            Reading found;
+            collect(reading.tree, reading.tree.root(), declared, &found);
+            if (found.runsAlone)
+                quoted += int(found.quoted.size());
+        }
+    EXPECT_GT(quoted, 200);
+}
+
+} // namespace
