@@ -433,10 +433,6 @@ void NVRConsoleWidget::runInOneHistoryRow(const QString& row, const std::functio
     }
 }
 
-QStringList NVRConsoleWidget::splitTopLevelCommas(const QString& line)
-{
-    return ConsoleSession::splitTopLevelCommas(line);
-}
 
 QString NVRConsoleWidget::formatNumber(double value) const
 {

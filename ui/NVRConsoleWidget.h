@@ -92,9 +92,6 @@ public:
     bool outputSuppressed() const override;
     void setOutputSuppressed(bool suppressed) override;
 
-    // Splits a line at commas outside quotes and brackets.
-    static QStringList splitTopLevelCommas(const QString& line);
-
     // ConsoleDisplay: the history panel and the main window's Python slot.
     void statementStarted(const QString& statement) override;
     void statementFailed() override;

@@ -13,7 +13,6 @@
 #include "commands/session/ResultPrinter.h"
 #include "commands/session/SessionBlockRoute.h"
 #include "commands/session/StatementPaths.h"
-#include "commands/session/TypedLineSplitter.h"
 #include "core/BlasThreads.h"
 #include "core/BlockRunner.h"
 #include "core/EvaluatorScan.h"
@@ -292,11 +291,6 @@ ResultPrinter& ConsoleSession::printer() const
 }
 
 // --- routing -------------------------------------------------------------------
-
-QStringList ConsoleSession::splitTopLevelCommas(const QString& line)
-{
-    return TypedLineSplitter::split(line);
-}
 
 bool ConsoleSession::isAnyRunning()
 {

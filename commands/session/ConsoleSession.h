@@ -82,8 +82,6 @@ public:
     void beginCatching();
     bool endCatching(QString* message);
 
-    // Splits a line at commas outside quotes, brackets and one-line blocks.
-    static QStringList splitTopLevelCommas(const QString& line);
 
     // ConsoleOutput: printing goes to the display.
     void appendOutput(const QString& text) override;

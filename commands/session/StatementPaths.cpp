@@ -5,9 +5,8 @@
 #include "commands/CommandRegistry.h"
 #include "commands/session/ConsoleDisplay.h"
 #include "commands/session/ConsoleSession.h"
-#include "core/EvaluatorText.h"
+#include "core/SyntaxReader.h"
 #include "core/NVRExpressionEvaluator.h"
-#include "language/LineShape.h"
 #include "python/MatlabToPythonTranslator.h"
 #include "python/PythonLiteral.h"
 #include "python/PythonNameChecker.h"
@@ -16,24 +15,56 @@
 
 StatementPaths::StatementPaths(ConsoleSession& session) : m_session(session) {}
 
+namespace {
+
+// A statement `name(args)` or `out = name(args)` as the reader reads it: the
+// called name, its arguments as typed and the output's name ("ans" when
+// none); false for any other statement.
+bool readCall(const QString& line, QString* name, QStringList* arguments, QString* output)
+{
+    const SyntaxReading reading = SyntaxReader::readLine(line);
+    if (!reading.ok())
+        return false;
+    const SyntaxTree& tree = reading.tree;
+    const int statement = tree.node(tree.root()).first;
+    if (statement < 0 || tree.node(statement).next >= 0)
+        return false;
+    const SyntaxNode& s = tree.node(statement);
+    int call = -1;
+    *output = QStringLiteral("ans");
+    if (s.kind == SyntaxKind::ExpressionStatement) {
+        call = s.first;
+    } else if (s.kind == SyntaxKind::Assignment && tree.node(s.first).kind == SyntaxKind::Name) {
+        *output = tree.text(s.first).toString();
+        call = tree.node(s.first).next;
+    }
+    if (call < 0 || tree.node(call).kind != SyntaxKind::Index)
+        return false;
+    const int callee = tree.node(call).first;
+    if (tree.node(callee).kind != SyntaxKind::Name)
+        return false;
+    *name = tree.text(callee).toString();
+    arguments->clear();
+    for (int a = tree.node(callee).next; a >= 0; a = tree.node(a).next)
+        *arguments << tree.typed(a).toString();
+    return true;
+}
+
+}  // namespace
+
 bool StatementPaths::runOnPython(const QString& line, const EvaluationResult& failed)
 {
-    QString output = QStringLiteral("ans");
-    QString call = line.trimmed();
-    const EvaluatorText::AssignmentParts assignment = EvaluatorText::splitAssignment(call);
-    if (!assignment.name.isEmpty()) {
-        output = assignment.name;
-        call = assignment.rightSide.trimmed();
-    }
-    const LineShape::Reading shape = LineShape::read(call);
+    QString name;
+    QStringList arguments;
+    QString output;
+    if (!readCall(line, &name, &arguments, &output))
+        return false;
     // The translator knows its functions by their lower-case names; a name
     // written otherwise (Sum, FFT) is no function of it: names keep their case.
-    if (shape.kind != LineShape::Kind::Call || failed.errorMessage != NVRExpressionEvaluator::undefinedMessage(shape.name)
-        || CommandRegistry::instance().hasCommand(shape.name) || shape.name != shape.name.toLower())
+    if (failed.errorMessage != NVRExpressionEvaluator::undefinedMessage(name)
+        || CommandRegistry::instance().hasCommand(name) || name != name.toLower())
         return false;
-    const int open = call.indexOf(QLatin1Char('('));
-    const QStringList arguments = EvaluatorText::splitArguments(call.mid(open + 1, call.size() - open - 2));
-    return executeSciPyFunction(shape.name, arguments, output);
+    return executeSciPyFunction(name, arguments, output);
 }
 
 // Arguments are evaluated here and reach Python as literals bound to fixed

@@ -1,3 +1,4 @@
+#include "core/SyntaxReader.h"
 #include "ConsoleTestSupport.h"
 
 #include "core/NVRExpressionEvaluator.h"
@@ -73,6 +74,16 @@ TEST(ConsoleWidget, TrailingSemicolonStoresSilently)
     EXPECT_EQ(s.history->entries().first().command, QStringLiteral("a = 7;"));
 }
 
+// The statements of a typed line, as the window runs them one by one.
+QStringList statementsOf(const QString& line)
+{
+    const SyntaxReading reading = SyntaxReader::readLine(line);
+    QStringList parts;
+    for (int k = reading.tree.node(reading.tree.root()).first; k >= 0; k = reading.tree.node(k).next)
+        parts << reading.tree.typed(k).toString();
+    return parts;
+}
+
 TEST(ConsoleWidget, CommasSplitOnlyOutsideQuotesAndBrackets)
 {
     struct Case {
@@ -90,11 +101,11 @@ TEST(ConsoleWidget, CommasSplitOnlyOutsideQuotesAndBrackets)
         {" , a = 1 ,, ", {"a = 1"}},
         {"for i = 1:3, s = s + i; end, t = 1", {"for i = 1:3, s = s + i; end", "t = 1"}},
         {"if a, b = 1, else, b = 2, end", {"if a, b = 1, else, b = 2, end"}},
-        {"x = 1; for k = 1:2, for j = 1:2, y = j; end, end", {"x = 1; for k = 1:2, for j = 1:2, y = j; end, end"}},
+        {"x = 1; for k = 1:2, for j = 1:2, y = j; end, end", {"x = 1", "for k = 1:2, for j = 1:2, y = j; end, end"}},
         {"format = 1, endx = 2", {"format = 1", "endx = 2"}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(NVRConsoleWidget::splitTopLevelCommas(QString::fromUtf8(c.line)), c.parts) << c.line;
+        EXPECT_EQ(statementsOf(QString::fromUtf8(c.line)), c.parts) << c.line;
 }
 
 TEST(ConsoleWidget, CommaLineRunsEachPartAndRecallsTheWholeLine)
