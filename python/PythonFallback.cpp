@@ -2,6 +2,7 @@
 
 #include "PythonFunctionBridge.h"
 #include "base/LogCategories.h"
+#include "builtins/strings/BuiltinConsole.h"
 #include "core/NVRComplex.h"
 #include "core/NVRComplexMatrix.h"
 #include "core/NVRExpressionEvaluator.h"
@@ -87,6 +88,24 @@ bool PythonFallback::isPythonFunction(const QString& name)
     return names.contains(name);
 }
 
+// A drawing shows complex data by its real part, with the warning the
+// plotting commands give for it.
+void PythonFallback::drawRealParts(QVariantList* values)
+{
+    bool dropped = false;
+    for (QVariant& v : *values) {
+        NVRComplexMatrix z;
+        if (!(isComplexMatrix(v) || v.userType() == nvrComplexTypeId()) || !toComplexMatrix(v, &z))
+            continue;
+        v = QVariant::fromValue(z.real());
+        dropped = true;
+    }
+    if (!dropped)
+        return;
+    const QString warning = QCoreApplication::translate("PlotSeries", "Imaginary parts of complex X and/or Y arguments ignored.");
+    BuiltinConsole::warn(QCoreApplication::translate("PlotDataCommand", "Warning: %1").arg(warning));
+}
+
 EvaluationResult PythonFallback::call(NVRExpressionEvaluator* evaluator, const QString& name,
                                       const QStringList& args, int requestedOutputs)
 {
@@ -104,6 +123,9 @@ EvaluationResult PythonFallback::call(NVRExpressionEvaluator* evaluator, const Q
     NVRExpressionEvaluator* eval = evaluator ? evaluator : &literalEvaluator();
     if (!PythonFunctionBridge::evaluateArguments(eval, args, &values, &error))
         return makeResult(ArgumentError, QStringLiteral("%1: %2").arg(name, error));
+
+    if (PythonFunctionBridge::drawsValues(name))
+        drawRealParts(&values);
 
     bool column = false;
     if (!values.isEmpty() && values.first().userType() == nvrMatrixDoubleTypeId()) {

@@ -24,6 +24,8 @@ public:
     // The 45 names retried in Python (case-sensitive).
     static bool isPythonFunction(const QString& name);
 
+    // Complex values replaced by their real parts, with the drawing's warning.
+    static void drawRealParts(QVariantList* values);
     // Reply conversion; flat lists become a column when columnVectors is set,
     // else a row (they follow the orientation of the first argument).
     static EvaluationResult convertPythonResult(bool success, const QString& error,

@@ -58,6 +58,11 @@ bool PythonFunctionBridge::hasScript(const QString& name)
            plotNames().contains(name) || statsNames().contains(name);
 }
 
+bool PythonFunctionBridge::drawsValues(const QString& name)
+{
+    return plotNames().contains(name);
+}
+
 int PythonFunctionBridge::minimumArguments(const QString& name)
 {
     static const QSet<QString> two{"divergence", "curl", "conv", "interp", "upsample",

@@ -43,6 +43,8 @@ public:
                                   QVariantList* values, QString* error);
     // Whether the name has a script, and how many arguments it needs.
     static bool hasScript(const QString& name);
+    // Whether the name draws its values (plot, scatter, bar).
+    static bool drawsValues(const QString& name);
     static int minimumArguments(const QString& name);
     // The exchange's data for a call with these values (JSON text); false
     // when the name has no Python form for this many arguments. Large

@@ -145,4 +145,40 @@ INSTANTIATE_TEST_SUITE_P(Rows, Drawings,
                          }),
                          nvrtest::namedBy(&Drawing::line));
 
+// Assigned, a drawing answers the picture's path through Python; complex
+// data is drawn by its real part there too, with the same warning.
+class AssignedDrawings : public ::testing::TestWithParam<Drawing> {};
+
+TEST_P(AssignedDrawings, WarnOnEveryRoute)
+{
+    const QString line = QString::fromUtf8(GetParam().line);
+    const auto check = [this](const QStringList& out, const std::string& where) {
+        for (const QString& l : out)
+            EXPECT_FALSE(l.startsWith(QLatin1String("Error")) || l.startsWith(QLatin1String("Python"))) << where << ": " << l.toStdString();
+        if (GetParam().warning)
+            EXPECT_TRUE(out.contains(QString::fromUtf8(GetParam().warning))) << where << ": " << out.join('\n').toStdString();
+        else
+            EXPECT_TRUE(out.filter(QStringLiteral("Warning")).isEmpty()) << where;
+    };
+    for (const QString& typed : {line, QStringLiteral("v = 1; ") + line, QStringLiteral("if 1, ") + line + QStringLiteral(" end")}) {
+        uitest::Session s;
+        s.type(typed);
+        check(sessiontest::outputAfter(s, typed), typed.toStdString());
+        EXPECT_TRUE(s.workspace->store()->hasVariable(QStringLiteral("h"))) << typed.toStdString();
+    }
+    uitest::Session s;
+    s.console->executeScriptLines(line + QLatin1Char('\n'), QStringLiteral("drawing.m"));
+    QStringList out;
+    for (const uitest::Session::Line& l : s.lines())
+        out << l.text;
+    check(out, "script " + line.toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, AssignedDrawings,
+                         ::testing::Values(Drawing{"h = bar([1+2i 3 4]);", kImaginary},
+                                           Drawing{"h = plot([1 2 3], [1+1i 2 3]);", kImaginary},
+                                           Drawing{"h = scatter(1:3, [1 2i 3]);", kImaginary},
+                                           Drawing{"h = bar([1 2 3]);", nullptr}),
+                         nvrtest::namedBy(&Drawing::line));
+
 } // namespace
