@@ -139,13 +139,23 @@ EvaluationResult runCaptured(NVRExpressionEvaluator* evaluator, const QString& n
 } // namespace
 
 bool CommandFunctionCall::runTyped(ICommand& command, const QString& name, const QList<QString>& args,
-                                   NVRExpressionEvaluator& evaluator, ConsoleOutput* console, bool* succeeded)
+                                   const QString& line, NVRExpressionEvaluator& evaluator, ConsoleOutput* console,
+                                   bool* succeeded)
 {
+    if (!serves(name))
+        return false;
     CallArguments call;
     EvaluationResult failure;
-    if (!serves(name) || !call.evaluate(evaluator, args, &failure))
-        return false;
-    *succeeded = executeOnValues(command, name, call, console);
+    if (call.evaluate(evaluator, args, &failure, true)) {
+        *succeeded = executeOnValues(command, name, call, console);
+        return true;
+    }
+    // An argument without a value (a symbol of `int('x^2', x)`): the command
+    // reads its words as typed, and the arguments evaluated before that one
+    // answer with their values instead of being evaluated again.
+    const CallArguments evaluated = call.asWords(call.texts());
+    const CallArguments::Scope scope(&evaluated);
+    *succeeded = command.execute(line, console);
     return true;
 }
 

@@ -26,9 +26,10 @@ public:
     // (`csvread(f)`) reads the values of its arguments, evaluated once in
     // the caller's context, as it does inside an expression; it runs on the
     // session's console. False, with nothing run, for a name this does not
-    // serve or an argument without a value: the command then reads its
-    // words as typed (a symbolic `int('x^2', x)`).
-    static bool runTyped(ICommand& command, const QString& name, const QList<QString>& args,
+    // serve. With an argument without a value the command reads `line`'s
+    // words as typed (a symbolic `int('x^2', x)`), the arguments before it
+    // evaluated once.
+    static bool runTyped(ICommand& command, const QString& name, const QList<QString>& args, const QString& line,
                          NVRExpressionEvaluator& evaluator, ConsoleOutput* console, bool* succeeded);
     // A registered command of a computing family (not files, plots, output,
     // symbolic text, packages or the session's own commands).

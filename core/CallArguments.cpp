@@ -13,7 +13,7 @@ thread_local const CallArguments* t_running = nullptr;
 }  // namespace
 
 bool CallArguments::evaluate(NVRExpressionEvaluator& evaluator, const QList<QString>& texts,
-                             EvaluationResult* failure)
+                             EvaluationResult* failure, bool keepEvaluated)
 {
     // Each argument asks one value of what it calls; the statement's own
     // request stays for the callee.
@@ -25,7 +25,10 @@ bool CallArguments::evaluate(NVRExpressionEvaluator& evaluator, const QList<QStr
         EvaluationResult r = evaluator.evaluate(text);
         if (r.status != Success) {
             *failure = std::move(r);
-            m_values.clear();
+            if (keepEvaluated)
+                m_texts = m_texts.mid(0, m_values.size());
+            else
+                m_values.clear();
             return false;
         }
         m_values.push_back(std::move(r));

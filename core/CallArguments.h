@@ -18,8 +18,10 @@ class NVRExpressionEvaluator;
 class CallArguments {
 public:
     // Evaluates every text in order; false with *failure set to the first
-    // failure, the later texts left unevaluated.
-    bool evaluate(NVRExpressionEvaluator& evaluator, const QList<QString>& texts, EvaluationResult* failure);
+    // failure, the later texts left unevaluated. `keepEvaluated` keeps the
+    // arguments before the failing one (else a failure keeps none).
+    bool evaluate(NVRExpressionEvaluator& evaluator, const QList<QString>& texts, EvaluationResult* failure,
+                  bool keepEvaluated = false);
 
     // Appends an argument computed elsewhere (a command handing a built-in
     // the values it read). `text` names it in messages; without one the

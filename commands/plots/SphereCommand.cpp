@@ -14,10 +14,9 @@ SphereCommand::SphereCommand()
 bool SphereCommand::run(const QString& line, ConsoleOutput* console)
 {
     int resolution = 30;
-    const int open = line.indexOf(QLatin1Char('('));
-    const int close = line.indexOf(QLatin1Char(')'));
-    if (open >= 0 && close > open + 1) {
-        const QString inner = line.mid(open + 1, close - open - 1).trimmed();
+    const QStringList args = parseArguments(line);
+    if (!args.isEmpty()) {
+        const QString inner = args.first().trimmed();
         if (!inner.isEmpty()) {
             double v = 0;
             bool ok = true;

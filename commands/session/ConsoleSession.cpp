@@ -389,7 +389,7 @@ ConsoleSession::CommandRun ConsoleSession::runCommand(const QString& name, const
         return CommandRun::NotCreated;
     bool succeeded = false;
     if (!(call && CommandFunctionCall::runTyped(*command, name, NVRExpressionEvaluator::extractFunctionArguments(line),
-                                                m_engines->evaluator, this, &succeeded)))
+                                                line, m_engines->evaluator, this, &succeeded)))
         succeeded = command->execute(line, this);
     if (succeeded)
         return CommandRun::Succeeded;

@@ -76,4 +76,14 @@ TEST(CallsTakeValuesOnce, AMarkerPrintsOnceOnEveryRoute)
     EXPECT_EQ(countLines(script, QStringLiteral("ab")), 1) << "script";
 }
 
+// A command typed alone whose later argument has no value (a symbol it
+// reads as a word) reads its words itself; the arguments before that one
+// are evaluated once all the same.
+TEST(CallsTakeValuesOnce, ACommandReadingWordsEvaluatesEarlierArgumentsOnce)
+{
+    uitest::Session s;
+    s.type(QStringLiteral("int(sprintf('x^%d', fprintf('ab\\n')), x)"));
+    EXPECT_EQ(countLines(s, QStringLiteral("ab")), 1);
+}
+
 } // namespace
