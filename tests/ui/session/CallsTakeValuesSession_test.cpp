@@ -31,6 +31,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"y = interp1([1 2 3], [4 5 6], 2.4, m)", {"m = 'nearest';"}, {"y = 5"}, {{"y", {5}}}},
         Case{"y = medfilt1([3 1 4 1 5 9 2 6], e)", {"e = [];"}, {}, {{"y", {1, 3, 1, 4, 5, 5, 6, 2}, 1, 8}}},
         Case{"y = max([1 5; 7 2], e, 2)", {"e = [];"}, {}, {{"y", {5, 7}, 2, 1}}},
+        Case{"r = contains(s, 'ELL', o, true)", {"s = 'Hello';", "o = 'IgnoreCase';"}, {}, {{"r", {1}}}},
+        Case{"n = strcmpi(w, 'LEFT')", {"w = 'left';"}, {}, {{"n", {1}}}},
         // Inside a handle: the option arrives as the handle's parameter.
         Case{"c = f('valid')", {"f = @(o) conv([1 2 3], [1 1], o);"}, {}, {{"c", {3, 5}, 1, 2}}},
         // A solver's function: a handle or a text holding one; an
@@ -42,6 +44,11 @@ INSTANTIATE_TEST_SUITE_P(
         // Evaluated once: fprintf's text is printed once, and its value, the
         // count of bytes, is the argument.
         Case{"z = eye(fprintf('ab\\n'))", {}, {"ab"}, {{"z", {1, 0, 0, 0, 1, 0, 0, 0, 1}, 3, 3}}, {}, {}},
+        // timeit calls a handle it is given (once untimed, then n times); a
+        // number is nothing to run.
+        Case{"t = timeit(@() fprintf('k\\n'), 2);", {}, {"k", "k", "k"}, {}, {}, {}},
+        Case{"d = timeit(h, 2) >= 0", {"h = @() sum(1:10);"}, {}, {{"d", {1}}}},
+        Case{"t = timeit(5)", {}, {"timeit函数需要函数句柄或语句文本"}, {}, {}, {"t"}},
         // Indexing a complex value reads its index once.
         Case{"w = z(fprintf('kk\\n'))", {"z = [1+2i 3-4i 5];"}, {"kk", "w = 5"}, {{"w", {5}}}},
     }),
