@@ -3,6 +3,7 @@
 #include "builtins/strings/BuiltinConsole.h"
 #include "builtins/strings/OutputBuiltins.h"
 #include "builtins/strings/TextValues.h"
+#include "core/CallArguments.h"
 #include "core/CaughtError.h"
 #include "core/NVRExpressionEvaluator.h"
 
@@ -11,7 +12,6 @@
 #include <QSet>
 
 using Result = ErrorBuiltins::Result;
-using Args = ErrorBuiltins::Args;
 
 namespace {
 
@@ -38,12 +38,12 @@ bool isIdentifier(const QString& text)
 // The message and identifier of error's or warning's arguments: one text
 // is the message as written; more are a format and its data, after an
 // identifier when the first text is one.
-bool messageOf(NVRExpressionEvaluator& ev, const Args& args, const char* name, QString* message,
+bool messageOf(NVRExpressionEvaluator& ev, const CallArguments& args, const char* name, QString* message,
                QString* identifier, Result* failure)
 {
     const QString notText = QCoreApplication::translate("ErrorBuiltins", "%1 needs a text message").arg(QLatin1String(name));
     QString first;
-    if (!TextValues::readArgument(ev, args.at(0), notText, &first, failure))
+    if (!TextValues::readArgument(args.value(0), notText, &first, failure))
         return false;
     if (args.size() == 1) {
         *message = first;
@@ -58,12 +58,9 @@ bool messageOf(NVRExpressionEvaluator& ev, const Args& args, const char* name, Q
 }
 
 // 'on' or 'off' as warning's first argument.
-bool switchMode(NVRExpressionEvaluator& ev, const QString& text, QString* mode)
+bool switchMode(const EvaluationResult& value, QString* mode)
 {
-    Result r;
-    Result failure;
-    return TextValues::evaluateArgument(ev, text, &r, &failure) && TextValues::read(r, mode)
-        && (*mode == QLatin1String("off") || *mode == QLatin1String("on"));
+    return TextValues::read(value, mode) && (*mode == QLatin1String("off") || *mode == QLatin1String("on"));
 }
 
 Result switchWarnings(const QString& mode, const QString& which)
@@ -105,12 +102,12 @@ Result ErrorBuiltins::evaluateWarning(NVRExpressionEvaluator& ev, const Args& ar
     if (args.isEmpty())
         return makeResult(ArgumentError, QCoreApplication::translate("ErrorBuiltins", "warning needs a message"));
     QString mode;
-    if (args.size() <= 2 && switchMode(ev, args.at(0), &mode)) {
+    if (args.size() <= 2 && switchMode(args.value(0), &mode)) {
         if (args.size() == 1)
             return switchWarnings(mode, QStringLiteral("all"));
         QString which;
         Result failure;
-        if (!TextValues::readArgument(ev, args.at(1), QCoreApplication::translate("ErrorBuiltins", "warning needs 'all' or an identifier to switch"), &which,
+        if (!TextValues::readArgument(args.value(1), QCoreApplication::translate("ErrorBuiltins", "warning needs 'all' or an identifier to switch"), &which,
                                       &failure))
             return failure;
         return switchWarnings(mode, which);

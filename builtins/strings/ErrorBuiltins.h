@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 
+class CallArguments;
 class NVRExpressionEvaluator;
 
 // error raises an error of the user's own (with an optional identifier
@@ -14,7 +15,7 @@ class NVRExpressionEvaluator;
 class ErrorBuiltins {
 public:
     using Result = EvaluationResult;
-    using Args = QList<QString>;
+    using Args = CallArguments;
 
     // error(msg), error(format, data...), error(id, format, data...); an
     // empty message raises nothing.

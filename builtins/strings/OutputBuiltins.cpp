@@ -4,6 +4,7 @@
 #include "builtins/strings/BuiltinConsole.h"
 #include "builtins/strings/FormatSpec.h"
 #include "builtins/strings/TextValues.h"
+#include "core/CallArguments.h"
 #include "core/EvaluatorResults.h"
 #include "core/InterruptPoll.h"
 #include "core/NVRComplex.h"
@@ -19,20 +20,17 @@
 #include <limits>
 
 using Result = OutputBuiltins::Result;
-using Args = OutputBuiltins::Args;
 using Datum = FormatSpec::Datum;
 
 namespace {
 
 // The data of the arguments from `first` on: texts whole, matrices
 // element by element in column-major order.
-bool collectData(NVRExpressionEvaluator& ev, const Args& args, int first, const char* name,
-                 std::vector<Datum>* out, Result* failure)
+bool collectData(const CallArguments& args, int first, const char* name, std::vector<Datum>* out,
+                 Result* failure)
 {
     for (int k = first; k < args.size(); ++k) {
-        Result r;
-        if (!TextValues::evaluateArgument(ev, args.at(k), &r, failure))
-            return false;
+        const Result& r = args.value(k);
         QString text;
         if (TextValues::read(r, &text)) {
             out->push_back({true, 0.0, text});
@@ -230,10 +228,10 @@ bool OutputBuiltins::formatted(NVRExpressionEvaluator& ev, const Args& args, int
                                const QString& notText, QString* text, Result* failure)
 {
     QString format;
-    if (!TextValues::readArgument(ev, args.at(first), notText, &format, failure))
+    if (!TextValues::readArgument(args.value(first), notText, &format, failure))
         return false;
     std::vector<Datum> data;
-    if (!collectData(ev, args, first + 1, name, &data, failure))
+    if (!collectData(args, first + 1, name, &data, failure))
         return false;
     // A long cycle over many values stops at Ctrl+C.
     bool interrupted = false;
@@ -250,22 +248,21 @@ Result OutputBuiltins::evaluateFprintf(NVRExpressionEvaluator& ev, const Args& a
 {
     if (args.isEmpty())
         return makeResult(ArgumentError, QCoreApplication::translate("OutputBuiltins", "fprintf函数需要至少1个参数"));
-    Result first, failure;
-    if (!TextValues::evaluateArgument(ev, args.at(0), &first, &failure))
-        return failure;
+    const Result& first = args.value(0);
+    Result failure;
     QString format;
     int dataFrom = 1;
     if (!TextValues::read(first, &format)) {
         const std::optional<double> fid = toOptionalDouble(first.value);
         if (!fid || (*fid != 1 && *fid != 2) || args.size() < 2)
             return makeResult(ArgumentError, QCoreApplication::translate("OutputBuiltins", "fprintf函数的格式参数必须是字符串"));
-        if (!TextValues::readArgument(ev, args.at(1), QCoreApplication::translate("OutputBuiltins", "fprintf函数的格式参数必须是字符串"), &format,
+        if (!TextValues::readArgument(args.value(1), QCoreApplication::translate("OutputBuiltins", "fprintf函数的格式参数必须是字符串"), &format,
                                       &failure))
             return failure;
         dataFrom = 2;
     }
     std::vector<Datum> data;
-    if (!collectData(ev, args, dataFrom, "fprintf", &data, &failure))
+    if (!collectData(args, dataFrom, "fprintf", &data, &failure))
         return failure;
     const QString text = FormatSpec(format).apply(std::move(data));
     const bool keepsCount = !OutputCount::noneAsked();
@@ -280,9 +277,7 @@ Result OutputBuiltins::evaluateDisp(NVRExpressionEvaluator& ev, const Args& args
 {
     if (args.size() != 1)
         return makeResult(ArgumentError, TextValues::tr("disp函数需要1个参数"));
-    Result r, failure;
-    if (!TextValues::evaluateArgument(ev, args.at(0), &r, &failure))
-        return failure;
+    const Result& r = args.value(0);
     const NVRMatrixDouble* m = heldMatrix(r);
     if (m && (m->rows() == 0 || m->cols() == 0))
         return TextValues::noValue();
@@ -292,13 +287,11 @@ Result OutputBuiltins::evaluateDisp(NVRExpressionEvaluator& ev, const Args& args
 }
 
 // num2str(x), num2str(x, precision) or num2str(x, format).
-Result OutputBuiltins::evaluateNum2str(NVRExpressionEvaluator& ev, const Args& args)
+Result OutputBuiltins::evaluateNum2str(NVRExpressionEvaluator&, const Args& args)
 {
     if (args.size() != 1 && args.size() != 2)
         return makeResult(ArgumentError, TextValues::tr("num2str函数需要1或2个参数"));
-    Result r, failure;
-    if (!TextValues::evaluateArgument(ev, args.at(0), &r, &failure))
-        return failure;
+    const Result& r = args.value(0);
     QString text;
     if (TextValues::read(r, &text))
         return r;
@@ -307,9 +300,7 @@ Result OutputBuiltins::evaluateNum2str(NVRExpressionEvaluator& ev, const Args& a
         return makeResult(ArgumentError, TextValues::tr("num2str函数需要数值参数"));
     QString format = defaultFormat(op.values());
     if (args.size() == 2) {
-        Result p;
-        if (!TextValues::evaluateArgument(ev, args.at(1), &p, &failure))
-            return failure;
+        const Result& p = args.value(1);
         if (TextValues::read(p, &format))
             return TextValues::textResult(formattedRows(op.values(), FormatSpec(format)));
         const std::optional<double> digits = toOptionalDouble(p.value);
@@ -327,12 +318,12 @@ Result OutputBuiltins::evaluateInput(NVRExpressionEvaluator& ev, const Args& arg
         return makeResult(ArgumentError, QCoreApplication::translate("OutputBuiltins", "input函数需要1个参数"));
     QString prompt;
     Result failure;
-    if (!TextValues::readArgument(ev, args.at(0), QCoreApplication::translate("OutputBuiltins", "input函数的提示必须是字符串"), &prompt, &failure))
+    if (!TextValues::readArgument(args.value(0), QCoreApplication::translate("OutputBuiltins", "input函数的提示必须是字符串"), &prompt, &failure))
         return failure;
     bool asText = false;
     if (args.size() == 2) {
         QString mode;
-        if (!TextValues::readArgument(ev, args.at(1), QCoreApplication::translate("OutputBuiltins", "input函数的第二个参数必须是's'"), &mode, &failure))
+        if (!TextValues::readArgument(args.value(1), QCoreApplication::translate("OutputBuiltins", "input函数的第二个参数必须是's'"), &mode, &failure))
             return failure;
         if (mode != QLatin1String("s"))
             return makeResult(ArgumentError, QCoreApplication::translate("OutputBuiltins", "input函数的第二个参数必须是's'"));

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 
+class CallArguments;
 class NVRExpressionEvaluator;
 
 // Formatted text and the user's console: sprintf, fprintf (prints to the
@@ -13,7 +14,7 @@ class NVRExpressionEvaluator;
 class OutputBuiltins {
 public:
     using Result = EvaluationResult;
-    using Args = QList<QString>;
+    using Args = CallArguments;
 
     static Result evaluateSprintf(NVRExpressionEvaluator& ev, const Args& args);
     static Result evaluateFprintf(NVRExpressionEvaluator& ev, const Args& args);

@@ -6,8 +6,8 @@
 #include "builtins/strings/OutputBuiltins.h"
 #include "builtins/strings/PolledSearch.h"
 #include "builtins/strings/TextValues.h"
-#include "core/CompactText.h"
 #include "core/BulkText.h"
+#include "core/CallArguments.h"
 #include "core/CompactText.h"
 #include "core/EvaluatorResults.h"
 #include "core/InterruptPoll.h"
@@ -24,7 +24,6 @@
 #include <QStringAlgorithms>
 
 using Result = StringBuiltins::Result;
-using Args = StringBuiltins::Args;
 
 namespace {
 
@@ -33,31 +32,28 @@ QString textMessage(const char* name)
     return QCoreApplication::translate("StringBuiltins", "%1函数需要字符串参数").arg(QLatin1String(name));
 }
 
-bool readTexts(NVRExpressionEvaluator& ev, const Args& args, int count, const char* name, QStringList* out,
-               Result* failure)
+bool readTexts(const CallArguments& args, int count, const char* name, QStringList* out, Result* failure)
 {
     for (int k = 0; k < count; ++k) {
         QString text;
-        if (!TextValues::readArgument(ev, args.at(k), textMessage(name), &text, failure))
+        if (!TextValues::readArgument(args.value(k), textMessage(name), &text, failure))
             return false;
         *out << text;
     }
     return true;
 }
 
-// The arguments evaluated, each a text in either form (none widened).
-bool readTextValues(NVRExpressionEvaluator& ev, const Args& args, int count, const char* name,
-                    std::vector<Result>* out, Result* failure)
+// The arguments, each a text in either form (none widened).
+bool readTextValues(const CallArguments& args, int count, const char* name, std::vector<Result>* out,
+                    Result* failure)
 {
     for (int k = 0; k < count; ++k) {
-        Result r;
-        if (!TextValues::evaluateArgument(ev, args.at(k), &r, failure))
-            return false;
+        const Result& r = args.value(k);
         if (!CompactText::isText(r.value)) {
             *failure = makeResult(ArgumentError, textMessage(name));
             return false;
         }
-        out->push_back(std::move(r));
+        out->push_back(r);
     }
     return true;
 }
@@ -86,14 +82,11 @@ bool isBlank(QChar c)
 using TextMap = QString (*)(const QString&);
 using BytesMap = QVariant (*)(const QVariant& whole, const CompactText& text);
 
-Result mapText(NVRExpressionEvaluator& ev, const Args& args, const char* name, const char* arity, TextMap map,
-               BytesMap bytes)
+Result mapText(const CallArguments& args, const char* name, const char* arity, TextMap map, BytesMap bytes)
 {
     if (args.size() != 1)
         return makeResult(ArgumentError, TextValues::tr(arity));
-    Result r, failure;
-    if (!TextValues::evaluateArgument(ev, args.at(0), &r, &failure))
-        return failure;
+    const Result& r = args.value(0);
     if (!CompactText::isText(r.value)) {
         // lower and upper leave a number as it is.
         if (qstrcmp(name, "lower") == 0 || qstrcmp(name, "upper") == 0)
@@ -156,7 +149,7 @@ enum class Place { Anywhere, Start, End };
 
 // Whether a text holds a pattern anywhere, at its start or at its end;
 // 'IgnoreCase', true folds the letter case.
-Result textHolds(NVRExpressionEvaluator& ev, const Args& args, const char* name, Place place)
+Result textHolds(const CallArguments& args, const char* name, Place place)
 {
     const QString fn = QString::fromLatin1(name);
     if (args.size() != 2 && args.size() != 4)
@@ -164,17 +157,15 @@ Result textHolds(NVRExpressionEvaluator& ev, const Args& args, const char* name,
     const QString notText = QCoreApplication::translate("StringBuiltins", "%1函数的前两个参数必须是文本").arg(fn);
     QString text, pattern, option;
     Result failure;
-    if (!TextValues::readArgument(ev, args.at(0), notText, &text, &failure)
-        || !TextValues::readArgument(ev, args.at(1), notText, &pattern, &failure))
+    if (!TextValues::readArgument(args.value(0), notText, &text, &failure)
+        || !TextValues::readArgument(args.value(1), notText, &pattern, &failure))
         return failure;
     Qt::CaseSensitivity cs = Qt::CaseSensitive;
     if (args.size() == 4) {
         const QString notOption = QCoreApplication::translate("StringBuiltins", "%1函数的选项只能是'IgnoreCase'").arg(fn);
-        Result flag;
-        if (!TextValues::readArgument(ev, args.at(2), notOption, &option, &failure)
-            || !TextValues::evaluateArgument(ev, args.at(3), &flag, &failure))
+        if (!TextValues::readArgument(args.value(2), notOption, &option, &failure))
             return failure;
-        const std::optional<double> ignore = toOptionalDouble(flag.value);
+        const std::optional<double> ignore = toOptionalDouble(args.value(3).value);
         if (option.compare(QLatin1String("IgnoreCase"), Qt::CaseInsensitive) != 0 || !ignore)
             return makeResult(ArgumentError, notOption);
         cs = *ignore != 0.0 ? Qt::CaseInsensitive : Qt::CaseSensitive;
@@ -186,14 +177,12 @@ Result textHolds(NVRExpressionEvaluator& ev, const Args& args, const char* name,
     }
 }
 
-Result compareTexts(NVRExpressionEvaluator& ev, const Args& args, const QString& arity, Qt::CaseSensitivity cs)
+Result compareTexts(const CallArguments& args, const QString& arity, Qt::CaseSensitivity cs)
 {
     if (args.size() != 2)
         return makeResult(ArgumentError, arity);
-    Result a, b, failure;
-    if (!TextValues::evaluateArgument(ev, args.at(0), &a, &failure)
-        || !TextValues::evaluateArgument(ev, args.at(1), &b, &failure))
-        return failure;
+    const Result& a = args.value(0);
+    const Result& b = args.value(1);
     if (!comparable(a) || !comparable(b))
         return TextValues::boolResult(false);
     return TextValues::boolResult(TextValues::sameText(a.value, b.value, cs));
@@ -271,13 +260,13 @@ QString StringBuiltins::replaceAll(const QString& text, const QString& from, con
     return PolledSearch::replaceAll(text, from, to, &out) ? out : text;
 }
 
-Result StringBuiltins::evaluateStrrep(NVRExpressionEvaluator& ev, const Args& args)
+Result StringBuiltins::evaluateStrrep(NVRExpressionEvaluator&, const Args& args)
 {
     if (args.size() != 3)
         return makeResult(ArgumentError, QCoreApplication::translate("StringBuiltins", "strrep函数需要3个参数"));
     std::vector<Result> t;
     Result failure;
-    if (!readTextValues(ev, args, 3, "strrep", &t, &failure))
+    if (!readTextValues(args, 3, "strrep", &t, &failure))
         return failure;
     if (const CompactText* c = CompactText::of(t[0].value)) {
         QByteArray from, to, out;
@@ -294,13 +283,13 @@ Result StringBuiltins::evaluateStrrep(NVRExpressionEvaluator& ev, const Args& ar
 }
 
 // The blanks of the text move to the other side; its length stays.
-Result StringBuiltins::evaluateStrjust(NVRExpressionEvaluator& ev, const Args& args)
+Result StringBuiltins::evaluateStrjust(NVRExpressionEvaluator&, const Args& args)
 {
     if (args.size() != 1 && args.size() != 2)
         return makeResult(ArgumentError, QCoreApplication::translate("StringBuiltins", "strjust函数需要1-2个参数"));
     QStringList t;
     Result failure;
-    if (!readTexts(ev, args, args.size(), "strjust", &t, &failure))
+    if (!readTexts(args, args.size(), "strjust", &t, &failure))
         return failure;
     // The word is compared where it stands: it may be a text of 10^8 characters.
     const QStringView mode = args.size() == 2 ? QStringView(t.at(1)).trimmed() : QStringView(u"right");
@@ -320,25 +309,23 @@ Result StringBuiltins::evaluateStrjust(NVRExpressionEvaluator& ev, const Args& a
     return TextValues::textResult(QString(blanks, QLatin1Char(' ')) + core);
 }
 
-Result StringBuiltins::evaluateStrcmp(NVRExpressionEvaluator& ev, const Args& args)
+Result StringBuiltins::evaluateStrcmp(NVRExpressionEvaluator&, const Args& args)
 {
-    return compareTexts(ev, args, TextValues::tr("strcmp函数需要2个参数"), Qt::CaseSensitive);
+    return compareTexts(args, TextValues::tr("strcmp函数需要2个参数"), Qt::CaseSensitive);
 }
 
-Result StringBuiltins::evaluateStrcmpi(NVRExpressionEvaluator& ev, const Args& args)
+Result StringBuiltins::evaluateStrcmpi(NVRExpressionEvaluator&, const Args& args)
 {
-    return compareTexts(ev, args, QCoreApplication::translate("StringBuiltins", "strcmpi函数需要2个参数"), Qt::CaseInsensitive);
+    return compareTexts(args, QCoreApplication::translate("StringBuiltins", "strcmpi函数需要2个参数"), Qt::CaseInsensitive);
 }
 
-Result StringBuiltins::evaluateStrncmp(NVRExpressionEvaluator& ev, const Args& args)
+Result StringBuiltins::evaluateStrncmp(NVRExpressionEvaluator&, const Args& args)
 {
     if (args.size() != 3)
         return makeResult(ArgumentError, QCoreApplication::translate("StringBuiltins", "strncmp函数需要3个参数"));
-    Result a, b, n, failure;
-    if (!TextValues::evaluateArgument(ev, args.at(0), &a, &failure)
-        || !TextValues::evaluateArgument(ev, args.at(1), &b, &failure)
-        || !TextValues::evaluateArgument(ev, args.at(2), &n, &failure))
-        return failure;
+    const Result& a = args.value(0);
+    const Result& b = args.value(1);
+    const Result& n = args.value(2);
     const std::optional<double> count = CompactText::isText(n.value) ? std::nullopt
                                                                                      : toOptionalDouble(n.value);
     if (!count || !std::isfinite(*count) || *count < 0 || *count != std::floor(*count))
@@ -356,7 +343,7 @@ Result StringBuiltins::evaluateStrfind(NVRExpressionEvaluator& ev, const Args& a
         return makeResult(ArgumentError, QCoreApplication::translate("StringBuiltins", "strfind函数需要2个参数"));
     std::vector<Result> t;
     Result failure;
-    if (!readTextValues(ev, args, 2, "strfind", &t, &failure))
+    if (!readTextValues(args, 2, "strfind", &t, &failure))
         return failure;
     std::vector<double> found;
     // Each start counted from 1; false once Ctrl+C stops the search.
@@ -390,15 +377,12 @@ Result StringBuiltins::evaluateStrfind(NVRExpressionEvaluator& ev, const Args& a
 }
 
 // A value that is no text reads as NaN.
-Result StringBuiltins::evaluateStr2double(NVRExpressionEvaluator& ev, const Args& args)
+Result StringBuiltins::evaluateStr2double(NVRExpressionEvaluator&, const Args& args)
 {
     if (args.size() != 1)
         return makeResult(ArgumentError, QCoreApplication::translate("StringBuiltins", "str2double函数需要1个参数"));
-    Result r, failure;
-    if (!TextValues::evaluateArgument(ev, args.at(0), &r, &failure))
-        return failure;
     QString text;
-    if (!TextValues::read(r, &text))
+    if (!TextValues::read(args.value(0), &text))
         return doubleResult(std::numeric_limits<double>::quiet_NaN());
     return doubleResult(readNumberText(text));
 }
@@ -410,7 +394,7 @@ Result StringBuiltins::evaluateStr2num(NVRExpressionEvaluator& ev, const Args& a
         return makeResult(ArgumentError, QCoreApplication::translate("StringBuiltins", "str2num函数需要1个参数"));
     QString text;
     Result failure;
-    if (!TextValues::readArgument(ev, args.at(0), textMessage("str2num"), &text, &failure))
+    if (!TextValues::readArgument(args.value(0), textMessage("str2num"), &text, &failure))
         return failure;
     const QString t = text.trimmed();
     bool ok = false;
@@ -431,15 +415,13 @@ Result StringBuiltins::evaluateStr2num(NVRExpressionEvaluator& ev, const Args& a
 }
 
 // Texts lose their trailing blanks; numbers join as their short text.
-Result StringBuiltins::evaluateStrcat(NVRExpressionEvaluator& ev, const Args& args)
+Result StringBuiltins::evaluateStrcat(NVRExpressionEvaluator&, const Args& args)
 {
     if (args.isEmpty())
         return makeResult(ArgumentError, TextValues::tr("strcat函数需要至少1个参数"));
     QString out;
-    for (const QString& arg : args) {
-        Result r, failure;
-        if (!TextValues::evaluateArgument(ev, arg, &r, &failure))
-            return failure;
+    for (int k = 0; k < args.size(); ++k) {
+        const Result& r = args.value(k);
         QString text;
         if (TextValues::read(r, &text)) {
             out += trimEnd(text);
@@ -456,19 +438,19 @@ Result StringBuiltins::evaluateStrcat(NVRExpressionEvaluator& ev, const Args& ar
     return TextValues::textResult(out);
 }
 
-Result StringBuiltins::evaluateContains(NVRExpressionEvaluator& ev, const Args& args)
+Result StringBuiltins::evaluateContains(NVRExpressionEvaluator&, const Args& args)
 {
-    return textHolds(ev, args, "contains", Place::Anywhere);
+    return textHolds(args, "contains", Place::Anywhere);
 }
 
-Result StringBuiltins::evaluateStartsWith(NVRExpressionEvaluator& ev, const Args& args)
+Result StringBuiltins::evaluateStartsWith(NVRExpressionEvaluator&, const Args& args)
 {
-    return textHolds(ev, args, "startsWith", Place::Start);
+    return textHolds(args, "startsWith", Place::Start);
 }
 
-Result StringBuiltins::evaluateEndsWith(NVRExpressionEvaluator& ev, const Args& args)
+Result StringBuiltins::evaluateEndsWith(NVRExpressionEvaluator&, const Args& args)
 {
-    return textHolds(ev, args, "endsWith", Place::End);
+    return textHolds(args, "endsWith", Place::End);
 }
 
 void StringBuiltins::registerAll()
@@ -490,8 +472,8 @@ void StringBuiltins::registerAll()
          [](const QVariant& whole, const CompactText& c) { return trimmedBytes(whole, c, false); }},
     };
     for (const Map& m : maps)
-        NVRExpressionEvaluator::registerBuiltin(QString::fromLatin1(m.name), [m](NVRExpressionEvaluator& ev, const Args& a) {
-            return mapText(ev, a, m.name, m.arity, m.map, m.bytes);
+        NVRExpressionEvaluator::registerBuiltin(QString::fromLatin1(m.name), [m](NVRExpressionEvaluator&, const CallArguments& a) {
+            return mapText(a, m.name, m.arity, m.map, m.bytes);
         });
     NVRExpressionEvaluator::registerBuiltin(QStringLiteral("strrep"), &evaluateStrrep,
         {"TextValues", QT_TRANSLATE_NOOP("TextValues", "strrep计算错误: %1")});

@@ -5,16 +5,16 @@
 #include <QList>
 #include <QString>
 
+class CallArguments;
 class NVRExpressionEvaluator;
 
-// Text functions on evaluated arguments (a quoted literal is a text, a
-// variable gives its value): lower, upper, strtrim, deblank, strrep,
+// Text functions on the call's values: lower, upper, strtrim, deblank, strrep,
 // strjust, strcmp, strcmpi, strncmp, strfind, str2double, str2num, strcat,
 // and the tests contains, startsWith and endsWith.
 class StringBuiltins {
 public:
     using Result = EvaluationResult;
-    using Args = QList<QString>;
+    using Args = CallArguments;
 
     static Result evaluateStrrep(NVRExpressionEvaluator& ev, const Args& args);
     static Result evaluateStrjust(NVRExpressionEvaluator& ev, const Args& args);

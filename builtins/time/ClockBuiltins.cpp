@@ -3,8 +3,10 @@
 #include "builtins/strings/TextValues.h"
 #include "builtins/time/DateRoutines.h"
 #include "builtins/time/DurationBuiltins.h"
+#include "core/CallArguments.h"
 #include "core/CompactText.h"
 #include "core/EvaluatorResults.h"
+#include "core/FunctionHandle.h"
 #include "core/NVRExpressionEvaluator.h"
 
 #include <QLocale>
@@ -12,10 +14,10 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <optional>
 #include <thread>
 
 using Result = ClockBuiltins::Result;
-using Args = ClockBuiltins::Args;
 
 namespace {
 
@@ -32,7 +34,7 @@ std::int64_t steadyNanoseconds()
         .count();
 }
 
-bool noArguments(const Args& args, const char* message, Result* failure)
+bool noArguments(const CallArguments& args, const char* message, Result* failure)
 {
     if (args.isEmpty())
         return true;
@@ -95,17 +97,14 @@ Result ClockBuiltins::evaluateTic(NVRExpressionEvaluator&, const Args& args)
 }
 
 // toc: seconds since the last tic; toc(t): since the tic that gave t.
-Result ClockBuiltins::evaluateToc(NVRExpressionEvaluator& ev, const Args& args)
+Result ClockBuiltins::evaluateToc(NVRExpressionEvaluator&, const Args& args)
 {
     if (args.size() > 1)
         return makeResult(ArgumentError, TextValues::tr("toc函数最多需要1个参数: toc 或 toc(t)"));
     const std::int64_t nowMicros = steadyNanoseconds() / 1000;
     if (args.size() == 1) {
-        const Result r = ev.evaluate(args.at(0));
-        if (r.status != Success)
-            return r;
         double start = 0;
-        if (!r.toDouble(&start) || !std::isfinite(start) || start < 0 || start > double(nowMicros))
+        if (!args.value(0).toDouble(&start) || !std::isfinite(start) || start < 0 || start > double(nowMicros))
             return makeResult(ArgumentError, TextValues::tr("toc的参数必须是tic返回的值"));
         return doubleResult((double(nowMicros) - start) / 1e6);
     }
@@ -114,32 +113,23 @@ Result ClockBuiltins::evaluateToc(NVRExpressionEvaluator& ev, const Args& args)
     return doubleResult(double(nowMicros - g_ticStartTime / 1000) / 1e6);
 }
 
-// timeit('statements'[, n]): mean seconds per run after one untimed run.
+// timeit(f[, n]) of a handle f, or timeit('statements'[, n]): mean
+// seconds per run after one untimed run.
 Result ClockBuiltins::evaluateTimeit(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.isEmpty())
         return makeResult(ArgumentError, TextValues::tr("timeit函数需要至少1个参数"));
-    const QString first = args.at(0).trimmed();
-    QString code = first;
-    const bool quoted = first.size() >= 2
-                        && ((first.startsWith(QLatin1Char('\'')) && first.endsWith(QLatin1Char('\'')))
-                            || (first.startsWith(QLatin1Char('"')) && first.endsWith(QLatin1Char('"'))));
-    if (quoted) {
-        code = unquote(first);
-    } else {
-        const Result r = ev.evaluate(first);
-        QString text;
-        if (r.status == Success && TextValues::read(r, &text))
-            code = text;
-    }
+    const Result& first = args.value(0);
+    const bool isHandle = !functionHandleText(first.value).isEmpty();
+    QString code;
+    if (!isHandle && !TextValues::read(first, &code))
+        return makeResult(ArgumentError, TextValues::tr("timeit函数需要函数句柄或语句文本"));
     code = code.trimmed();
-    if (code.isEmpty())
+    if (!isHandle && code.isEmpty())
         return makeResult(ArgumentError, TextValues::tr("timeit函数需要非空的待执行表达式"));
     long long runs = 10;
     if (args.size() >= 2) {
-        Result n, failure;
-        if (!TextValues::evaluateArgument(ev, args.at(1), &n, &failure))
-            return failure;
+        const Result& n = args.value(1);
         const std::optional<double> x =
             CompactText::isText(n.value) ? std::nullopt : toOptionalDouble(n.value);
         if (!x)
@@ -147,14 +137,18 @@ Result ClockBuiltins::evaluateTimeit(NVRExpressionEvaluator& ev, const Args& arg
         const double rounded = std::round(*x);
         runs = std::isnan(rounded) || rounded < 1 ? 1 : static_cast<long long>(std::min(rounded, 100000.0));
     }
-    Result warm = ev.evaluate(code);
+    std::optional<FunctionHandle> handle;
+    if (isHandle)
+        handle.emplace(&ev, first.value);
+    const auto run = [&] { return handle ? handle->call({}) : ev.evaluate(code); };
+    Result warm = run();
     if (warm.status != Success)
         return warm;
     const std::int64_t start = steadyNanoseconds();
     for (long long k = 0; k < runs; ++k) {
-        Result run = ev.evaluate(code);
-        if (run.status != Success)
-            return run;
+        Result once = run();
+        if (once.status != Success)
+            return once;
         Result interrupted;
         if (ev.checkInterrupt(&interrupted))
             return interrupted;
@@ -167,10 +161,7 @@ Result ClockBuiltins::evaluatePause(NVRExpressionEvaluator& ev, const Args& args
 {
     double wait = 1.0;
     if (!args.isEmpty()) {
-        Result r, failure;
-        if (!TextValues::evaluateArgument(ev, args.at(0), &r, &failure))
-            return failure;
-        const std::optional<double> x = toOptionalDouble(r.value);
+        const std::optional<double> x = toOptionalDouble(args.value(0).value);
         if (!x)
             return makeResult(ArgumentError, TextValues::tr("pause函数的参数必须是数值"));
         if (*x < 0)

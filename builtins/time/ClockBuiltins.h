@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 
+class CallArguments;
 class NVRExpressionEvaluator;
 
 // Clocks and timers: clock, cputime, date, now, tic, toc, timeit and pause.
@@ -13,7 +14,7 @@ class NVRExpressionEvaluator;
 class ClockBuiltins {
 public:
     using Result = EvaluationResult;
-    using Args = QList<QString>;
+    using Args = CallArguments;
 
     static Result evaluateClock(NVRExpressionEvaluator& ev, const Args& args);
     static Result evaluateCputime(NVRExpressionEvaluator& ev, const Args& args);

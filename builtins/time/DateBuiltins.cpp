@@ -5,6 +5,7 @@
 #include "builtins/time/DateArithmetic.h"
 #include "builtins/time/DateRoutines.h"
 #include "builtins/time/DateTextReader.h"
+#include "core/CallArguments.h"
 #include "core/CompactText.h"
 #include "core/EvaluatorResults.h"
 #include "core/LoopFunctions.h"
@@ -14,7 +15,6 @@
 #include <QCoreApplication>
 
 using Result = DateBuiltins::Result;
-using Args = DateBuiltins::Args;
 
 namespace {
 
@@ -24,14 +24,11 @@ struct PartMessages {
 };
 
 // (y, mo, d[, h[, mi[, s]]]) as numbers; parts that overflow carry over.
-bool serialFromArguments(NVRExpressionEvaluator& ev, const Args& args, const PartMessages& msg, double* out,
-                         Result* failure)
+bool serialFromArguments(const CallArguments& args, const PartMessages& msg, double* out, Result* failure)
 {
     double parts[6] = {0, 1, 1, 0, 0, 0};
     for (int k = 0; k < args.size(); ++k) {
-        Result r;
-        if (!TextValues::evaluateArgument(ev, args.at(k), &r, failure))
-            return false;
+        const Result& r = args.value(k);
         const std::optional<double> x =
             CompactText::isText(r.value) ? std::nullopt : toOptionalDouble(r.value);
         if (!x) {
@@ -55,33 +52,23 @@ bool serialFromArguments(NVRExpressionEvaluator& ev, const Args& args, const Par
 // (text, format[, pivot year]): the text read in the format's letters.
 // Answers false when the first argument is no text or no format follows,
 // so the other forms are tried.
-bool serialOfFormattedText(NVRExpressionEvaluator& ev, const Args& args, double* out, Result* failure, bool* taken)
+bool serialOfFormattedText(const CallArguments& args, double* out, Result* failure, bool* taken)
 {
     *taken = false;
     if (args.size() < 2 || args.size() > 3)
         return false;
-    Result text;
-    Result format;
     QString date;
     QString pattern;
-    if (!TextValues::evaluateArgument(ev, args.at(0), &text, failure)) {
-        *taken = true;
-        return false;
-    }
-    if (!CompactText::isText(text.value) || !TextValues::read(text, &date))
+    if (!TextValues::read(args.value(0), &date))
         return false;
     *taken = true;
-    if (!TextValues::evaluateArgument(ev, args.at(1), &format, failure))
-        return false;
-    if (!TextValues::read(format, &pattern) || pattern.trimmed().isEmpty()) {
+    if (!TextValues::read(args.value(1), &pattern) || pattern.trimmed().isEmpty()) {
         *failure = makeResult(ArgumentError, QCoreApplication::translate("DateBuiltins", "日期格式必须是非空文本"));
         return false;
     }
     std::optional<int> pivot;
     if (args.size() == 3) {
-        Result p;
-        if (!TextValues::evaluateArgument(ev, args.at(2), &p, failure))
-            return false;
+        const Result& p = args.value(2);
         const std::optional<double> year = CompactText::isText(p.value) ? std::nullopt : toOptionalDouble(p.value);
         int whole = 0;
         if (!year || !isNearInteger(*year, &whole, 0.0)) {
@@ -100,12 +87,9 @@ bool serialOfFormattedText(NVRExpressionEvaluator& ev, const Args& args, double*
 }
 
 // The serial number of a date argument; `message` when it is none.
-bool dateArgument(NVRExpressionEvaluator& ev, const QString& text, const char* message, double* out, Result* failure)
+bool dateArgument(const EvaluationResult& value, const char* message, double* out, Result* failure)
 {
-    Result r;
-    if (!TextValues::evaluateArgument(ev, text, &r, failure))
-        return false;
-    const std::optional<double> serial = DateRoutines::valueToSerial(r.value);
+    const std::optional<double> serial = DateRoutines::valueToSerial(value.value);
     if (!serial) {
         *failure = makeResult(ArgumentError, TextValues::tr(message));
         return false;
@@ -192,25 +176,23 @@ Result DateBuiltins::datestrOfNumbers(const double* args, int count)
     return TextValues::textResult(DateRoutines::format(args[0], numbered));
 }
 
-Result DateBuiltins::evaluateDatenum(NVRExpressionEvaluator& ev, const Args& args)
+Result DateBuiltins::evaluateDatenum(NVRExpressionEvaluator&, const Args& args)
 {
     if (args.isEmpty())
         return makeResult(ArgumentError, TextValues::tr("datenum函数需要至少1个参数"));
     Result failure;
     double serial = 0.0;
     bool formatted = false;
-    const bool readIn = serialOfFormattedText(ev, args, &serial, &failure, &formatted);
+    const bool readIn = serialOfFormattedText(args, &serial, &failure, &formatted);
     if (formatted)
         return readIn ? doubleResult(serial) : failure;
     if (args.size() >= 2) {
-        if (!serialFromArguments(ev, args, {QT_TRANSLATE_NOOP("TextValues", "datenum函数的参数必须是数值"), QT_TRANSLATE_NOOP("TextValues", "datenum函数至少需要年、月、日三个参数")},
+        if (!serialFromArguments(args, {QT_TRANSLATE_NOOP("TextValues", "datenum函数的参数必须是数值"), QT_TRANSLATE_NOOP("TextValues", "datenum函数至少需要年、月、日三个参数")},
                                  &serial, &failure))
             return failure;
         return doubleResult(serial);
     }
-    Result r;
-    if (!TextValues::evaluateArgument(ev, args.at(0), &r, &failure))
-        return failure;
+    const Result& r = args.value(0);
     const std::optional<double> value = DateRoutines::valueToSerial(r.value);
     if (!value)
         return makeResult(ArgumentError, TextValues::tr(CompactText::isText(r.value)
@@ -223,21 +205,19 @@ Result DateBuiltins::evaluateDatenum(NVRExpressionEvaluator& ev, const Args& arg
 
 // datestr(d[, format]): the format in the language's letters or a format
 // number; by default the date alone when the time is midnight.
-Result DateBuiltins::evaluateDatestr(NVRExpressionEvaluator& ev, const Args& args)
+Result DateBuiltins::evaluateDatestr(NVRExpressionEvaluator&, const Args& args)
 {
     if (args.isEmpty())
         return makeResult(ArgumentError, TextValues::tr("datestr函数需要至少1个参数"));
     double serial = 0.0;
     Result failure;
-    if (!dateArgument(ev, args.at(0), QT_TRANSLATE_NOOP("TextValues", "datestr函数无法解析提供的时间"), &serial, &failure))
+    if (!dateArgument(args.value(0), QT_TRANSLATE_NOOP("TextValues", "datestr函数无法解析提供的时间"), &serial, &failure))
         return failure;
     DateRoutines::Parts parts;
     if (!std::isfinite(serial) || !DateRoutines::partsFromSerial(serial, &parts))
         return datestrSerialError();
     if (args.size() >= 2) {
-        Result f;
-        if (!TextValues::evaluateArgument(ev, args.at(1), &f, &failure))
-            return failure;
+        const Result& f = args.value(1);
         QString text;
         if (TextValues::read(f, &text) && !text.trimmed().isEmpty())
             return TextValues::textResult(DateRoutines::format(serial, text));
@@ -249,31 +229,31 @@ Result DateBuiltins::evaluateDatestr(NVRExpressionEvaluator& ev, const Args& arg
     return datestrOfNumbers(&serial, 1);
 }
 
-Result DateBuiltins::evaluateDatevec(NVRExpressionEvaluator& ev, const Args& args)
+Result DateBuiltins::evaluateDatevec(NVRExpressionEvaluator&, const Args& args)
 {
     if (args.isEmpty())
         return makeResult(ArgumentError, TextValues::tr("datevec函数需要至少1个参数"));
     double serial = 0.0;
     Result failure;
     bool formatted = false;
-    if (!serialOfFormattedText(ev, args, &serial, &failure, &formatted) && formatted)
+    if (!serialOfFormattedText(args, &serial, &failure, &formatted) && formatted)
         return failure;
-    if (!formatted && !dateArgument(ev, args.at(0), QT_TRANSLATE_NOOP("TextValues", "datevec函数无法解析提供的时间"), &serial, &failure))
+    if (!formatted && !dateArgument(args.value(0), QT_TRANSLATE_NOOP("TextValues", "datevec函数无法解析提供的时间"), &serial, &failure))
         return failure;
     return datevecOfSerial(&serial, 1);
 }
 
-Result DateBuiltins::evaluateDatetime(NVRExpressionEvaluator& ev, const Args& args)
+Result DateBuiltins::evaluateDatetime(NVRExpressionEvaluator&, const Args& args)
 {
     QDateTime dt = QDateTime::currentDateTime();
     Result failure;
     double serial = 0.0;
     if (args.size() == 1) {
-        if (!dateArgument(ev, args.at(0), QT_TRANSLATE_NOOP("TextValues", "无法解析datetime函数的输入参数"), &serial, &failure))
+        if (!dateArgument(args.value(0), QT_TRANSLATE_NOOP("TextValues", "无法解析datetime函数的输入参数"), &serial, &failure))
             return failure;
         dt = DateRoutines::datenumToDateTime(serial);
     } else if (args.size() >= 2) {
-        if (!serialFromArguments(ev, args, {QT_TRANSLATE_NOOP("TextValues", "datetime函数需要数值型的年月日参数"), QT_TRANSLATE_NOOP("TextValues", "datetime函数至少需要年、月、日三个参数")},
+        if (!serialFromArguments(args, {QT_TRANSLATE_NOOP("TextValues", "datetime函数需要数值型的年月日参数"), QT_TRANSLATE_NOOP("TextValues", "datetime函数至少需要年、月、日三个参数")},
                                  &serial, &failure))
             return failure;
         dt = DateRoutines::datenumToDateTime(serial);

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 
+class CallArguments;
 class NVRExpressionEvaluator;
 
 // Dates: datenum, datestr, datevec and datetime on serial day numbers
@@ -12,7 +13,7 @@ class NVRExpressionEvaluator;
 class DateBuiltins {
 public:
     using Result = EvaluationResult;
-    using Args = QList<QString>;
+    using Args = CallArguments;
 
     static Result evaluateDatenum(NVRExpressionEvaluator& ev, const Args& args);
     static Result evaluateDatestr(NVRExpressionEvaluator& ev, const Args& args);

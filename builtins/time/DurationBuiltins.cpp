@@ -2,6 +2,7 @@
 
 #include "builtins/strings/TextValues.h"
 #include "builtins/time/DateRoutines.h"
+#include "core/CallArguments.h"
 #include "core/EvaluatorResults.h"
 #include "core/NVRExpressionEvaluator.h"
 
@@ -10,7 +11,6 @@
 #include <vector>
 
 using Result = DurationBuiltins::Result;
-using Args = DurationBuiltins::Args;
 
 namespace {
 
@@ -23,15 +23,11 @@ Result structResult(const QVariantMap& map)
     return out;
 }
 
-// Every argument evaluated and read as a number, in order.
-bool readNumbers(NVRExpressionEvaluator& ev, const Args& args, const char* message, std::vector<double>* out,
-                 Result* failure)
+// Every argument read as a number, in order.
+bool readNumbers(const CallArguments& args, const char* message, std::vector<double>* out, Result* failure)
 {
-    for (const QString& arg : args) {
-        Result r;
-        if (!TextValues::evaluateArgument(ev, arg, &r, failure))
-            return false;
-        const std::optional<double> x = toOptionalDouble(r.value);
+    for (int k = 0; k < args.size(); ++k) {
+        const std::optional<double> x = toOptionalDouble(args.value(k).value);
         if (!x) {
             *failure = makeResult(ArgumentError, TextValues::tr(message));
             return false;
@@ -64,14 +60,11 @@ struct Unit {
 
 // A duration argument answers how many units it holds; a number makes a
 // duration of that many units.
-Result unitValue(NVRExpressionEvaluator& ev, const Args& args, const Unit& u)
+Result unitValue(const CallArguments& args, const Unit& u)
 {
     if (args.size() != 1)
         return makeResult(ArgumentError, TextValues::tr(u.arity));
-    Result r;
-    Result failure;
-    if (!TextValues::evaluateArgument(ev, args.at(0), &r, &failure))
-        return failure;
+    const Result& r = args.value(0);
     if (const std::optional<double> seconds = durationSeconds(r.value); seconds && u.seconds > 0)
         return doubleResult(*seconds / u.seconds);
     const std::optional<double> n = toOptionalDouble(r.value);
@@ -84,7 +77,7 @@ Result unitValue(NVRExpressionEvaluator& ev, const Args& args, const Unit& u)
 
 }  // namespace
 
-Result DurationBuiltins::evaluateDuration(NVRExpressionEvaluator& ev, const Args& args)
+Result DurationBuiltins::evaluateDuration(NVRExpressionEvaluator&, const Args& args)
 {
     if (args.isEmpty())
         return makeResult(ArgumentError, TextValues::tr("duration函数需要1个或3个参数"));
@@ -92,20 +85,20 @@ Result DurationBuiltins::evaluateDuration(NVRExpressionEvaluator& ev, const Args
         return makeResult(ArgumentError, TextValues::tr("duration函数当前仅支持1个或3个参数"));
     std::vector<double> n;
     Result failure;
-    if (!readNumbers(ev, args, args.size() == 1 ? QT_TRANSLATE_NOOP("TextValues", "duration函数的参数必须是数值") : QT_TRANSLATE_NOOP("TextValues", "duration函数的小时、分钟、秒必须是数值"),
+    if (!readNumbers(args, args.size() == 1 ? QT_TRANSLATE_NOOP("TextValues", "duration函数的参数必须是数值") : QT_TRANSLATE_NOOP("TextValues", "duration函数的小时、分钟、秒必须是数值"),
                      &n, &failure))
         return failure;
     const double seconds = args.size() == 1 ? n[0] : (n[1] * 60.0 + n[0] * 3600.0) + n[2];
     return structResult(DateRoutines::DurationValue(seconds));
 }
 
-Result DurationBuiltins::evaluateCalendarDuration(NVRExpressionEvaluator& ev, const Args& args)
+Result DurationBuiltins::evaluateCalendarDuration(NVRExpressionEvaluator&, const Args& args)
 {
     if (args.size() < 3)
         return makeResult(ArgumentError, TextValues::tr("calendarDuration函数需要至少3个参数"));
     std::vector<double> n;
     Result failure;
-    if (!readNumbers(ev, args, QT_TRANSLATE_NOOP("TextValues", "calendarDuration函数的参数必须是数值"), &n, &failure))
+    if (!readNumbers(args, QT_TRANSLATE_NOOP("TextValues", "calendarDuration函数的参数必须是数值"), &n, &failure))
         return failure;
     if (n.size() != 3 && n.size() != 6)
         return makeResult(ArgumentError, TextValues::tr("calendarDuration函数需要3个或6个参数"));
@@ -128,7 +121,7 @@ void DurationBuiltins::registerAll()
         {"years", QT_TRANSLATE_NOOP("TextValues", "years函数需要恰好1个参数"), QT_TRANSLATE_NOOP("TextValues", "years函数的参数必须是数值"), kSecondsPerYear},
     };
     for (const Unit& u : units)
-        NVRExpressionEvaluator::registerBuiltin(QString::fromLatin1(u.name), [u](NVRExpressionEvaluator& ev, const Args& a) {
-            return unitValue(ev, a, u);
+        NVRExpressionEvaluator::registerBuiltin(QString::fromLatin1(u.name), [u](NVRExpressionEvaluator&, const CallArguments& a) {
+            return unitValue(a, u);
         });
 }

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 
+class CallArguments;
 class NVRExpressionEvaluator;
 
 // Lengths of time: duration, years (of 365.2425 days), days, hours,
@@ -14,7 +15,7 @@ class NVRExpressionEvaluator;
 class DurationBuiltins {
 public:
     using Result = EvaluationResult;
-    using Args = QList<QString>;
+    using Args = CallArguments;
 
     static Result evaluateDuration(NVRExpressionEvaluator& ev, const Args& args);
     static Result evaluateCalendarDuration(NVRExpressionEvaluator& ev, const Args& args);

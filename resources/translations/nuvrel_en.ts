@@ -17597,6 +17597,10 @@ Note: Hadamard matrices are built only for powers of 2</translation>
             <translation>timeit needs a non-empty expression to run</translation>
         </message>
         <message>
+            <source>timeit函数需要函数句柄或语句文本</source>
+            <translation>timeit needs a function handle or statement text</translation>
+        </message>
+        <message>
             <source>timeit函数的迭代次数必须是数值</source>
             <translation>the iteration count of timeit must be numeric</translation>
         </message>

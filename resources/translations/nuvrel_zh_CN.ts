@@ -17771,6 +17771,10 @@ Local variables: %4</source>
             <translation>timeit函数需要非空的待执行表达式</translation>
         </message>
         <message>
+            <source>timeit函数需要函数句柄或语句文本</source>
+            <translation>timeit函数需要函数句柄或语句文本</translation>
+        </message>
+        <message>
             <source>timeit函数的迭代次数必须是数值</source>
             <translation>timeit函数的迭代次数必须是数值</translation>
         </message>

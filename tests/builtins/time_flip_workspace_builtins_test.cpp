@@ -57,7 +57,10 @@ struct TextCase {
 
 inline void PrintTo(const TextCase& c, std::ostream* os) { *os << (c.text ? c.text : ""); }
 
-class DateTexts : public EvaluatorFixture, public ::testing::WithParamInterface<TextCase> {};
+class DateTexts : public EvaluatorFixture, public ::testing::WithParamInterface<TextCase> {
+protected:
+    void SetUp() override { given({"fmt = 'yyyy/mm/dd';", "code = 29;"}); }
+};
 
 TEST_P(DateTexts, FormatInTheLanguagesLetters)
 {
@@ -76,6 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"datestr(739266, 'dddd, mmmm d')", "Monday, January M"},
                       TextCase{"datestr(739266.75, 'HH:MM PM')", "06:00 PM"},
                       TextCase{"datestr(730486, 29)", "2000-01-01"},
+                      // A format held in a variable is the one typed.
+                      TextCase{"datestr(730486, fmt)", "2000/01/01"}, TextCase{"datestr(730486, code)", "2000-01-01"},
                       TextCase{"datestr([2024 1 15 8 5 3])", "15-Jan-2024 08:05:03"},
                       // datetime(2024, 3, 15, 13, 5, 7, 250000), every letter of the format:
                       // strftime('%A %a %B %b %Y %y %I:%M:%S.%f %p') with the first letters of day and month.
@@ -183,6 +188,9 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"tic(1)", 4, "tic函数不需要参数"}, ErrorCase{"cputime(1)", 4, "cputime函数不需要参数"},
         ErrorCase{"timeit('')", 4, "timeit函数需要非空的待执行表达式"},
         ErrorCase{"timeit('x = 1', 'abc')", 4, "timeit函数的迭代次数必须是数值"},
+        // What timeit runs is a handle or a text of statements; a number is neither.
+        ErrorCase{"timeit(5)", 4, "timeit函数需要函数句柄或语句文本"},
+        ErrorCase{"timeit(@() error('ran'))", 5, "ran"},
         ErrorCase{"pause(-1)", 4, "pause函数的时间不能为负"},
         ErrorCase{"duration()", 4, "duration函数需要1个或3个参数"},
         ErrorCase{"duration(1, 2)", 4, "duration函数当前仅支持1个或3个参数"},
@@ -263,6 +271,12 @@ TEST_F(TimeValues, ClocksAndTimers)
     const EvaluationResult t = run("timeit('x = x + 1;', 3)");
     ASSERT_EQ(t.status, Success) << t.errorMessage.toStdString();
     EXPECT_EQ(store.getVariable("x").data.toDouble(), 4.0);  // warm-up and three timed runs
+    // A handle is called, not made again: its calls leave the workspace as it was.
+    given({"f = @() x + 1;", "code = 'x = x + 1;';"});
+    EXPECT_EQ(run("timeit(f, 2)").status, Success);
+    EXPECT_EQ(store.getVariable("x").data.toDouble(), 4.0);
+    EXPECT_EQ(run("timeit(code, 2)").status, Success);
+    EXPECT_EQ(store.getVariable("x").data.toDouble(), 7.0);
     EXPECT_EQ(run("pause(0)").value.toDouble(), 0.0);
 }
 

@@ -46,7 +46,8 @@ QString valueText(const EvaluationResult& r)
 
 class TypeAndStringValues : public EvaluatorFixture, public ::testing::WithParamInterface<ValueCase> {
 protected:
-    void SetUp() override { given({"s = 'Hello';", "A = [1 2; 3 4];", "t = true;", "e = [];", "h = @cos;"}); }
+    void SetUp() override { given({"s = 'Hello';", "A = [1 2; 3 4];", "t = true;", "e = [];", "h = @cos;", "w = 'left';",
+               "o = 'IgnoreCase';", "f = '%d|';"}); }
 };
 
 TEST_P(TypeAndStringValues, GiveTheLanguagesResult)
@@ -117,7 +118,11 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"sprintf('%d', 1.5)", "1.500000e+00"}, ValueCase{"sprintf('%d %f', Inf, NaN)", "Inf NaN"},
         ValueCase{"sprintf('a\\tb%%')", "a\tb%"}, ValueCase{"sprintf('%s=%g\\n', 'x', 0.1)", "x=0.1\n"},
         ValueCase{"sprintf('%c%c', 72, 105)", "Hi"}, ValueCase{"sprintf('%*d', 5, 42)", "   42"},
-        ValueCase{"sprintf('%.3g', pi)", "3.14"}, ValueCase{"sprintf('no data %d')", "no data "}),
+        ValueCase{"sprintf('%.3g', pi)", "3.14"}, ValueCase{"sprintf('no data %d')", "no data "},
+        // Options and formats held in variables are the ones typed.
+        ValueCase{"strjust('  a', w)", "a  "}, ValueCase{"contains(s, 'ELL', o, true)", "true"},
+        ValueCase{"startsWith(s, 'he', o, 1)", "true"}, ValueCase{"sprintf(f, [1 2])", "1|2|"},
+        ValueCase{"num2str([1 2], f)", "1|2|"}, ValueCase{"strcmpi(w, 'LEFT')", "true"}),
     [](const ::testing::TestParamInfo<ValueCase>& info) { return "case" + std::to_string(info.index); });
 
 struct ErrorCase {

@@ -34,6 +34,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"s = svd([1 2; 3 4; 5 6], k)", {"k = 0;"}, {}, {{"s", {9.525518091565107, 0.5143005806586443}, 2, 1}},
              {}, {}, sessiontest::AllRoutes, 1e-12},
         Case{"r = fzero(@(x) x - 1, 1, w, 1e-3)", {"w = 'TolX';"}, {"无法解析优化选项: 'TolX'"}, {}, {}, {"r"}},
+        Case{"r = contains(s, 'ELL', o, true)", {"s = 'Hello';", "o = 'IgnoreCase';"}, {}, {{"r", {1}}}},
+        Case{"n = strcmpi(w, 'LEFT')", {"w = 'left';"}, {}, {{"n", {1}}}},
         // Inside a handle: the option arrives as the handle's parameter.
         Case{"c = f('valid')", {"f = @(o) conv([1 2 3], [1 1], o);"}, {}, {{"c", {3, 5}, 1, 2}}},
         // A solver's function: a handle or a text holding one; an
@@ -45,6 +47,11 @@ INSTANTIATE_TEST_SUITE_P(
         // Evaluated once: fprintf's text is printed once, and its value, the
         // count of bytes, is the argument.
         Case{"z = eye(fprintf('ab\\n'))", {}, {"ab"}, {{"z", {1, 0, 0, 0, 1, 0, 0, 0, 1}, 3, 3}}, {}, {}},
+        // timeit calls a handle it is given (once untimed, then n times); a
+        // number is nothing to run.
+        Case{"t = timeit(@() fprintf('k\\n'), 2);", {}, {"k", "k", "k"}, {}, {}, {}},
+        Case{"d = timeit(h, 2) >= 0", {"h = @() sum(1:10);"}, {}, {{"d", {1}}}},
+        Case{"t = timeit(5)", {}, {"timeit函数需要函数句柄或语句文本"}, {}, {}, {"t"}},
         // Indexing a complex value reads its index once.
         Case{"w = z(fprintf('kk\\n'))", {"z = [1+2i 3-4i 5];"}, {"kk", "w = 5"}, {{"w", {5}}}},
     }),
