@@ -4,6 +4,7 @@
 #include "builtins/statistics/RadixSort.h"
 #include "builtins/statistics/StatisticsData.h"
 #include "builtins/strings/TextValues.h"
+#include "core/CallArguments.h"
 #include "core/ClassRules.h"
 #include "core/Int32Values.h"
 #include "core/EvaluatorResults.h"
@@ -21,7 +22,6 @@
 #include <QCoreApplication>
 
 using Result = CumulativeBuiltins::Result;
-using Args = CumulativeBuiltins::Args;
 using Slice = StatisticsData::Slice;
 
 namespace {
@@ -111,18 +111,18 @@ Eigen::MatrixXd unfilledLike(const NVRMatrixDouble& m)
 }
 
 // (A[, dim][, nanflag]) for the four running statistics.
-Result running(NVRExpressionEvaluator& ev, const Args& args, const QString& name, int kind)
+Result running(const CallArguments& args, const QString& name, int kind)
 {
-    Args rest = args;
+    int count = args.size();
     bool omitNaN = kind >= 2;
-    if (rest.size() > 1) {
-        const QString word = StatisticsData::optionWord(rest.back());
+    if (count > 1) {
+        const QString word = StatisticsData::optionWord(args.value(count - 1));
         if (word == QLatin1String("omitnan") || word == QLatin1String("includenan")) {
             omitNaN = word == QLatin1String("omitnan");
-            rest.removeLast();
+            --count;
         }
     }
-    if (rest.isEmpty() || rest.size() > 2)
+    if (count < 1 || count > 2)
         return makeResult(ArgumentError, kind >= 2 ? QCoreApplication::translate("CumulativeBuiltins", "%1函数需要1或2个参数").arg(name)
                                                    : QCoreApplication::translate("CumulativeBuiltins", "%1函数需要1-2个参数").arg(name));
     NVRMatrixDouble a;
@@ -130,9 +130,7 @@ Result running(NVRExpressionEvaluator& ev, const Args& args, const QString& name
     bool complex = false;
     Result failure;
     const QString dataMessage = QCoreApplication::translate("CumulativeBuiltins", "%1函数只支持数值和矩阵").arg(name);
-    Result input;
-    if (!TextValues::evaluateArgument(ev, rest.at(0), &input, &failure))
-        return failure;
+    const Result& input = args.value(0);
     // A text runs over its character codes.
     QString text;
     if (TextValues::read(input, &text))
@@ -144,7 +142,7 @@ Result running(NVRExpressionEvaluator& ev, const Args& args, const QString& name
         return makeResult(ArgumentError, dataMessage);
     int dim = StatisticsData::firstNonSingleton(a);
     const QString dimMessage = kind >= 2 ? QCoreApplication::translate("CumulativeBuiltins", "%1维度参数必须是数值").arg(name) : QCoreApplication::translate("CumulativeBuiltins", "维度必须是1或2");
-    if (rest.size() == 2 && !StatisticsData::readDimension(ev, rest.at(1), dimMessage, &dim, &failure))
+    if (count == 2 && !StatisticsData::readDimension(args.value(1), dimMessage, &dim, &failure))
         return failure;
     if (complex)
         return ComplexReductions::valueResult(
@@ -260,27 +258,27 @@ NVRMatrixDouble CumulativeBuiltins::sortAlong(const NVRMatrixDouble& m, int dim,
     return NVRMatrixDouble(std::move(values));
 }
 
-Result CumulativeBuiltins::evaluateCumsum(NVRExpressionEvaluator& ev, const Args& args)
+Result CumulativeBuiltins::evaluateCumsum(NVRExpressionEvaluator&, const Args& args)
 {
-    return running(ev, args, QStringLiteral("cumsum"), 0);
+    return running(args, QStringLiteral("cumsum"), 0);
 }
 
-Result CumulativeBuiltins::evaluateCumprod(NVRExpressionEvaluator& ev, const Args& args)
+Result CumulativeBuiltins::evaluateCumprod(NVRExpressionEvaluator&, const Args& args)
 {
-    return running(ev, args, QStringLiteral("cumprod"), 1);
+    return running(args, QStringLiteral("cumprod"), 1);
 }
 
-Result CumulativeBuiltins::evaluateCummax(NVRExpressionEvaluator& ev, const Args& args)
+Result CumulativeBuiltins::evaluateCummax(NVRExpressionEvaluator&, const Args& args)
 {
-    return running(ev, args, QStringLiteral("cummax"), 2);
+    return running(args, QStringLiteral("cummax"), 2);
 }
 
-Result CumulativeBuiltins::evaluateCummin(NVRExpressionEvaluator& ev, const Args& args)
+Result CumulativeBuiltins::evaluateCummin(NVRExpressionEvaluator&, const Args& args)
 {
-    return running(ev, args, QStringLiteral("cummin"), 3);
+    return running(args, QStringLiteral("cummin"), 3);
 }
 
-Result CumulativeBuiltins::evaluateSort(NVRExpressionEvaluator& ev, const Args& args)
+Result CumulativeBuiltins::evaluateSort(NVRExpressionEvaluator&, const Args& args)
 {
     if (args.isEmpty() || args.size() > 3)
         return makeResult(ArgumentError, QCoreApplication::translate("CumulativeBuiltins", "sort函数需要1-3个参数"));
@@ -289,9 +287,7 @@ Result CumulativeBuiltins::evaluateSort(NVRExpressionEvaluator& ev, const Args& 
     NVRMatrixDouble imag;
     bool complex = false;
     Result failure;
-    Result input;
-    if (!TextValues::evaluateArgument(ev, args.at(0), &input, &failure))
-        return failure;
+    const Result& input = args.value(0);
     // A text sorts its characters and stays a text.
     QString text;
     const bool isText = TextValues::read(input, &text);
@@ -302,11 +298,11 @@ Result CumulativeBuiltins::evaluateSort(NVRExpressionEvaluator& ev, const Args& 
     int dim = StatisticsData::firstNonSingleton(a);
     bool descending = false;
     for (int i = 1; i < args.size(); ++i) {
-        const QString word = unquote(args.at(i)).toLower();
+        const QString word = StatisticsData::optionWord(args.value(i));
         if (word == QLatin1String("ascend") || word == QLatin1String("descend")) {
             descending = word == QLatin1String("descend");
-        } else if (i == 1 && StatisticsData::optionWord(args.at(i)).isEmpty()) {
-            if (!StatisticsData::readDimension(ev, args.at(i), QCoreApplication::translate("CumulativeBuiltins", "sort维度参数必须是正整数"), &dim, &failure))
+        } else if (i == 1 && !args.isText(i)) {
+            if (!StatisticsData::readDimension(args.value(i), QCoreApplication::translate("CumulativeBuiltins", "sort维度参数必须是正整数"), &dim, &failure))
                 return failure;
         } else {
             return makeResult(ArgumentError, directionMessage);
@@ -328,19 +324,19 @@ Result CumulativeBuiltins::evaluateSort(NVRExpressionEvaluator& ev, const Args& 
     return StatisticsData::multiResult({std::move(sorted), std::move(indices)});
 }
 
-Result CumulativeBuiltins::evaluateSortrows(NVRExpressionEvaluator& ev, const Args& args)
+Result CumulativeBuiltins::evaluateSortrows(NVRExpressionEvaluator&, const Args& args)
 {
     if (args.isEmpty() || args.size() > 2)
         return makeResult(ArgumentError, QCoreApplication::translate("CumulativeBuiltins", "sortrows函数需要1或2个参数"));
     NVRMatrixDouble a;
     Result failure;
-    if (!StatisticsData::readData(ev, args.at(0), QCoreApplication::translate("CumulativeBuiltins", "sortrows输入必须是数值矩阵"), &a, &failure))
+    if (!StatisticsData::readData(args.value(0), QCoreApplication::translate("CumulativeBuiltins", "sortrows输入必须是数值矩阵"), &a, &failure))
         return failure;
     std::vector<int> columns;
     if (args.size() == 2) {
         NVRMatrixDouble c;
         const QString message = QCoreApplication::translate("CumulativeBuiltins", "sortrows的列参数必须是不超过列数的非零整数");
-        if (!StatisticsData::readData(ev, args.at(1), message, &c, &failure))
+        if (!StatisticsData::readData(args.value(1), message, &c, &failure))
             return failure;
         for (double x : c.toStdVector()) {
             int k = 0;

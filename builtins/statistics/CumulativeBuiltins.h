@@ -3,9 +3,9 @@
 #include "core/EvaluationResult.h"
 #include "core/NVRMatrixDouble.h"
 
-#include <QList>
 #include <QString>
 
+class CallArguments;
 class NVRExpressionEvaluator;
 
 // Running statistics along a dimension (cumsum, cumprod, cummax, cummin)
@@ -14,7 +14,7 @@ class NVRExpressionEvaluator;
 class CumulativeBuiltins {
 public:
     using Result = EvaluationResult;
-    using Args = QList<QString>;
+    using Args = CallArguments;
 
     static Result evaluateCumsum(NVRExpressionEvaluator& ev, const Args& args);
     static Result evaluateCumprod(NVRExpressionEvaluator& ev, const Args& args);

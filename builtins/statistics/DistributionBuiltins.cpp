@@ -2,6 +2,7 @@
 
 #include "builtins/statistics/RankSelection.h"
 #include "builtins/statistics/StatisticsData.h"
+#include "core/CallArguments.h"
 #include "core/InterruptPoll.h"
 #include "core/InterruptibleSort.h"
 #include "core/NVRExpressionEvaluator.h"
@@ -16,7 +17,6 @@
 #include <QCoreApplication>
 
 using Result = DistributionBuiltins::Result;
-using Args = DistributionBuiltins::Args;
 using Slice = StatisticsData::Slice;
 using View = StatisticsData::View;
 
@@ -91,7 +91,7 @@ std::vector<double> sliceQuantiles(const StatisticsData::View& v, const std::vec
     return q;
 }
 
-Result quantiles(NVRExpressionEvaluator& ev, const Args& args, const char* name, double scale,
+Result quantiles(const CallArguments& args, const char* name, double scale,
                  const QString& rangeMessage)
 {
     if (args.size() < 2 || args.size() > 3)
@@ -100,8 +100,8 @@ Result quantiles(NVRExpressionEvaluator& ev, const Args& args, const char* name,
     NVRMatrixDouble p;
     Result failure;
     const QString dataMessage = QCoreApplication::translate("DistributionBuiltins", "%1输入必须是数值或矩阵").arg(QString::fromLatin1(name));
-    if (!StatisticsData::readData(ev, args.at(0), dataMessage, &x, &failure)
-        || !StatisticsData::readData(ev, args.at(1), rangeMessage, &p, &failure))
+    if (!StatisticsData::readData(args.value(0), dataMessage, &x, &failure)
+        || !StatisticsData::readData(args.value(1), rangeMessage, &p, &failure))
         return failure;
     std::vector<double> probabilities = p.toStdVector();
     for (double& q : probabilities) {
@@ -110,7 +110,7 @@ Result quantiles(NVRExpressionEvaluator& ev, const Args& args, const char* name,
         q /= scale;
     }
     int dim = StatisticsData::firstNonSingleton(x);
-    if (args.size() == 3 && !StatisticsData::readDimension(ev, args.at(2), QCoreApplication::translate("DistributionBuiltins", "%1维度参数必须是正整数").arg(QString::fromLatin1(name)), &dim, &failure))
+    if (args.size() == 3 && !StatisticsData::readDimension(args.value(2), QCoreApplication::translate("DistributionBuiltins", "%1维度参数必须是正整数").arg(QString::fromLatin1(name)), &dim, &failure))
         return failure;
     const int np = static_cast<int>(probabilities.size());
     // Past the second dimension each element is its own slice and its
@@ -211,16 +211,16 @@ Slice equalEdges(const View& values, int n)
 }
 
 // One or two inputs as the columns of one matrix of observations.
-bool observations(NVRExpressionEvaluator& ev, const Args& args, const QString& name, NVRMatrixDouble* out,
+bool observations(const CallArguments& args, int count, const QString& name, NVRMatrixDouble* out,
                   Result* failure)
 {
     const QString dataMessage = QCoreApplication::translate("DistributionBuiltins", "%1输入必须是数值或矩阵").arg(name);
     NVRMatrixDouble x;
-    if (!StatisticsData::readData(ev, args.at(0), dataMessage, &x, failure))
+    if (!StatisticsData::readData(args.value(0), dataMessage, &x, failure))
         return false;
-    if (args.size() == 2) {
+    if (count == 2) {
         NVRMatrixDouble y;
-        if (!StatisticsData::readData(ev, args.at(1), dataMessage, &y, failure))
+        if (!StatisticsData::readData(args.value(1), dataMessage, &y, failure))
             return false;
         if (y.numel() != x.numel()) {
             *failure = makeResult(ArgumentError, QCoreApplication::translate("DistributionBuiltins", "%1的两个输入元素个数必须相同").arg(name));
@@ -261,27 +261,27 @@ Eigen::MatrixXd covarianceOf(NVRMatrixDouble observations, int normalisation)
 
 }  // namespace
 
-Result DistributionBuiltins::evaluateQuantile(NVRExpressionEvaluator& ev, const Args& args)
+Result DistributionBuiltins::evaluateQuantile(NVRExpressionEvaluator&, const Args& args)
 {
-    return quantiles(ev, args, "quantile", 1.0, QCoreApplication::translate("DistributionBuiltins", "分位数p必须在[0,1]范围内"));
+    return quantiles(args, "quantile", 1.0, QCoreApplication::translate("DistributionBuiltins", "分位数p必须在[0,1]范围内"));
 }
 
-Result DistributionBuiltins::evaluatePrctile(NVRExpressionEvaluator& ev, const Args& args)
+Result DistributionBuiltins::evaluatePrctile(NVRExpressionEvaluator&, const Args& args)
 {
-    return quantiles(ev, args, "prctile", 100.0, QCoreApplication::translate("DistributionBuiltins", "百分位数p必须在[0,100]范围内"));
+    return quantiles(args, "prctile", 100.0, QCoreApplication::translate("DistributionBuiltins", "百分位数p必须在[0,100]范围内"));
 }
 
-Result DistributionBuiltins::evaluateHist(NVRExpressionEvaluator& ev, const Args& args)
+Result DistributionBuiltins::evaluateHist(NVRExpressionEvaluator&, const Args& args)
 {
     if (args.isEmpty() || args.size() > 2)
         return makeResult(ArgumentError, QCoreApplication::translate("DistributionBuiltins", "hist函数需要1-2个参数"));
     NVRMatrixDouble y;
     Result failure;
-    if (!StatisticsData::readData(ev, args.at(0), QCoreApplication::translate("DistributionBuiltins", "hist输入必须是数值或矩阵"), &y, &failure))
+    if (!StatisticsData::readData(args.value(0), QCoreApplication::translate("DistributionBuiltins", "hist输入必须是数值或矩阵"), &y, &failure))
         return failure;
     int n = 10;
     if (args.size() == 2
-        && (!StatisticsData::readDimension(ev, args.at(1), QCoreApplication::translate("DistributionBuiltins", "区间数必须是正整数"), &n, &failure)
+        && (!StatisticsData::readDimension(args.value(1), QCoreApplication::translate("DistributionBuiltins", "区间数必须是正整数"), &n, &failure)
             || n > kMaxBins))
         return n > kMaxBins ? makeResult(ArgumentError, QCoreApplication::translate("DistributionBuiltins", "区间数必须是正整数")) : failure;
     if (y.numel() == 0)
@@ -304,20 +304,20 @@ Result DistributionBuiltins::evaluateHist(NVRExpressionEvaluator& ev, const Args
     return StatisticsData::multiResult({std::move(counts), std::move(centres)});
 }
 
-Result DistributionBuiltins::evaluateHistcounts(NVRExpressionEvaluator& ev, const Args& args)
+Result DistributionBuiltins::evaluateHistcounts(NVRExpressionEvaluator&, const Args& args)
 {
     if (args.isEmpty() || args.size() > 2)
         return makeResult(ArgumentError, QCoreApplication::translate("DistributionBuiltins", "histcounts函数需要1或2个参数: histcounts(X, [nbins或edges])"));
     NVRMatrixDouble x;
     Result failure;
-    if (!StatisticsData::readData(ev, args.at(0), QCoreApplication::translate("DistributionBuiltins", "histcounts输入必须是数值或矩阵"), &x, &failure))
+    if (!StatisticsData::readData(args.value(0), QCoreApplication::translate("DistributionBuiltins", "histcounts输入必须是数值或矩阵"), &x, &failure))
         return failure;
     const View values{std::as_const(x).eigen().data(), static_cast<int>(x.numel()), 1};
     Slice edges = equalEdges(values, 10);
     if (args.size() == 2) {
         NVRMatrixDouble bins;
         const QString message = QCoreApplication::translate("DistributionBuiltins", "histcounts的第二个参数必须是正整数区间数或递增的边界向量");
-        if (!StatisticsData::readData(ev, args.at(1), message, &bins, &failure))
+        if (!StatisticsData::readData(args.value(1), message, &bins, &failure))
             return failure;
         if (bins.numel() == 1) {
             int n = 0;
@@ -350,13 +350,13 @@ Result DistributionBuiltins::evaluateHistcounts(NVRExpressionEvaluator& ev, cons
     return StatisticsData::multiResult({std::move(n), std::move(e)});
 }
 
-Result DistributionBuiltins::evaluateCorrcoef(NVRExpressionEvaluator& ev, const Args& args)
+Result DistributionBuiltins::evaluateCorrcoef(NVRExpressionEvaluator&, const Args& args)
 {
     if (args.isEmpty() || args.size() > 2)
         return makeResult(ArgumentError, QCoreApplication::translate("DistributionBuiltins", "corrcoef函数需要1-2个参数"));
     NVRMatrixDouble x;
     Result failure;
-    if (!observations(ev, args, QStringLiteral("corrcoef"), &x, &failure))
+    if (!observations(args, args.size(), QStringLiteral("corrcoef"), &x, &failure))
         return failure;
     Eigen::MatrixXd c = covarianceOf(std::move(x), 0);
     const Eigen::VectorXd d = c.diagonal().cwiseSqrt();
@@ -366,46 +366,46 @@ Result DistributionBuiltins::evaluateCorrcoef(NVRExpressionEvaluator& ev, const 
     return StatisticsData::valueResult(NVRMatrixDouble(std::move(c)));
 }
 
-Result DistributionBuiltins::evaluateCov(NVRExpressionEvaluator& ev, const Args& args)
+Result DistributionBuiltins::evaluateCov(NVRExpressionEvaluator&, const Args& args)
 {
     if (args.isEmpty() || args.size() > 3)
         return makeResult(ArgumentError, QCoreApplication::translate("DistributionBuiltins", "cov函数需要1-2个参数"));
-    Args data = args;
+    int count = args.size();
     int normalisation = 0;
     // A trailing 0 or 1 after a non-scalar input is the normalisation.
     if (args.size() >= 2) {
         NVRMatrixDouble first;
         NVRMatrixDouble last;
         Result failure;
-        if (StatisticsData::readData(ev, args.front(), QString(), &first, &failure)
-            && StatisticsData::readData(ev, args.back(), QString(), &last, &failure) && last.numel() == 1
+        if (StatisticsData::readData(args.value(0), QString(), &first, &failure)
+            && StatisticsData::readData(args.value(count - 1), QString(), &last, &failure) && last.numel() == 1
             && (first.numel() != 1 || args.size() == 3) && (last(0, 0) == 0.0 || last(0, 0) == 1.0)) {
             normalisation = static_cast<int>(last(0, 0));
-            data.removeLast();
+            --count;
         }
     }
     NVRMatrixDouble x;
     Result failure;
-    if (!observations(ev, data, QStringLiteral("cov"), &x, &failure))
+    if (!observations(args, count, QStringLiteral("cov"), &x, &failure))
         return failure;
     return StatisticsData::valueResult(NVRMatrixDouble(covarianceOf(std::move(x), normalisation)));
 }
 
-Result DistributionBuiltins::evaluateNormalize(NVRExpressionEvaluator& ev, const Args& args)
+Result DistributionBuiltins::evaluateNormalize(NVRExpressionEvaluator&, const Args& args)
 {
     if (args.isEmpty() || args.size() > 3)
         return makeResult(ArgumentError, tr("normalize函数需要1或2个参数"));
     NVRMatrixDouble a;
     Result failure;
-    if (!StatisticsData::readData(ev, args.at(0), tr("normalize函数需要数值参数"), &a, &failure))
+    if (!StatisticsData::readData(args.value(0), tr("normalize函数需要数值参数"), &a, &failure))
         return failure;
     int dim = StatisticsData::firstNonSingleton(a);
     QString method = QStringLiteral("zscore");
     for (int i = 1; i < args.size(); ++i) {
-        const QString word = StatisticsData::optionWord(args.at(i));
+        const QString word = StatisticsData::optionWord(args.value(i));
         if (!word.isEmpty())
             method = word;
-        else if (!StatisticsData::readDimension(ev, args.at(i), tr("normalize函数的第二个参数必须是1或2"), &dim, &failure))
+        else if (!StatisticsData::readDimension(args.value(i), tr("normalize函数的第二个参数必须是1或2"), &dim, &failure))
             return failure;
     }
     static const QStringList methods = {QStringLiteral("zscore"), QStringLiteral("range"), QStringLiteral("norm"),
@@ -437,24 +437,24 @@ Result DistributionBuiltins::evaluateNormalize(NVRExpressionEvaluator& ev, const
     }));
 }
 
-Result DistributionBuiltins::evaluateRescale(NVRExpressionEvaluator& ev, const Args& args)
+Result DistributionBuiltins::evaluateRescale(NVRExpressionEvaluator&, const Args& args)
 {
     if (args.isEmpty() || args.size() > 3)
         return makeResult(ArgumentError, QCoreApplication::translate("DistributionBuiltins", "rescale函数需要1到3个参数: rescale(A, [l, u])"));
     NVRMatrixDouble a;
     Result failure;
-    if (!StatisticsData::readData(ev, args.at(0), QCoreApplication::translate("DistributionBuiltins", "rescale输入必须是数值或矩阵"), &a, &failure))
+    if (!StatisticsData::readData(args.value(0), QCoreApplication::translate("DistributionBuiltins", "rescale输入必须是数值或矩阵"), &a, &failure))
         return failure;
     double lower = 0.0;
     double upper = 1.0;
     const QString rangeMessage = QCoreApplication::translate("DistributionBuiltins", "rescale的范围参数必须是数值或包含两个元素的数组");
     if (args.size() == 3) {
-        if (!StatisticsData::readNumber(ev, args.at(1), rangeMessage, &lower, &failure)
-            || !StatisticsData::readNumber(ev, args.at(2), rangeMessage, &upper, &failure))
+        if (!StatisticsData::readNumber(args.value(1), rangeMessage, &lower, &failure)
+            || !StatisticsData::readNumber(args.value(2), rangeMessage, &upper, &failure))
             return failure;
     } else if (args.size() == 2) {
         NVRMatrixDouble range;
-        if (!StatisticsData::readData(ev, args.at(1), rangeMessage, &range, &failure))
+        if (!StatisticsData::readData(args.value(1), rangeMessage, &range, &failure))
             return failure;
         const std::vector<double> r = range.toStdVector();
         if (r.size() == 1) {

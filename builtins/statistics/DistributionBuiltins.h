@@ -2,9 +2,9 @@
 
 #include "core/EvaluationResult.h"
 
-#include <QList>
 #include <QString>
 
+class CallArguments;
 class NVRExpressionEvaluator;
 
 // Order statistics, counts, dependence and scaling: quantile, prctile,
@@ -12,7 +12,7 @@ class NVRExpressionEvaluator;
 class DistributionBuiltins {
 public:
     using Result = EvaluationResult;
-    using Args = QList<QString>;
+    using Args = CallArguments;
 
     // quantile(X, p[, dim]): per column (first non-singleton dimension),
     // NaN left out, the language's interpolation between (i - 0.5) / n.

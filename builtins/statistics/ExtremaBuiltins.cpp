@@ -20,7 +20,6 @@
 #include <QCoreApplication>
 
 using Result = ExtremaBuiltins::Result;
-using Args = ExtremaBuiltins::Args;
 using View = StatisticsData::View;
 
 namespace {
@@ -153,7 +152,7 @@ void slicesAlong(const ReductionOptions& o, int slices, bool largest, NVRMatrixD
     }
 }
 
-Result extreme(NVRExpressionEvaluator& ev, const Args& args, bool largest)
+Result extreme(const CallArguments& args, bool largest)
 {
     const QString name = largest ? QStringLiteral("max") : QStringLiteral("min");
     const QString arity = QCoreApplication::translate("ExtremaBuiltins", "%1函数需要1或2个参数: %1(A, [dim])").arg(name);
@@ -163,20 +162,20 @@ Result extreme(NVRExpressionEvaluator& ev, const Args& args, bool largest)
     // Texts take part as their character codes.
     o.textAsCodes = true;
     Result failure;
-    if (!o.read(ev, args, 3, arity, dataMessage, &failure, true))
+    if (!o.read(args, 3, arity, dataMessage, &failure, true))
         return failure;
-    if (o.positional.size() >= 2 && !CallArguments::isEmptyPlaceholder(o.positional.at(1))) {
-        if (o.positional.size() == 3)
+    if (o.positional >= 2 && !args.isPlaceholder(1)) {
+        if (o.positional == 3)
             return makeResult(ArgumentError, arity);
         ReductionOptions other;
         other.textAsCodes = true;
-        if (!other.read(ev, {o.positional.at(1)}, 1, arity, dataMessage, &failure, true))
+        if (!other.readData(args.value(1), dataMessage, &failure, true))
             return failure;
         if (o.complex || other.complex)
             return complexElementwise(o.complexData(), other.complexData(), largest, name);
         return elementwise(o.data, other.data, largest, o.includeNaN, name);
     }
-    if (!o.readDim(ev, 2, dimMessage, &failure))
+    if (!o.readDim(args, 2, dimMessage, &failure))
         return failure;
     if (o.data.rows() == 0 && o.data.cols() == 0 && !o.dimGiven)
         return StatisticsData::multiResult({NVRMatrixDouble(), NVRMatrixDouble()});
@@ -207,23 +206,23 @@ Result extreme(NVRExpressionEvaluator& ev, const Args& args, bool largest)
 
 }  // namespace
 
-Result ExtremaBuiltins::evaluateMax(NVRExpressionEvaluator& ev, const Args& args)
+Result ExtremaBuiltins::evaluateMax(NVRExpressionEvaluator&, const Args& args)
 {
-    return extreme(ev, args, true);
+    return extreme(args, true);
 }
 
-Result ExtremaBuiltins::evaluateMin(NVRExpressionEvaluator& ev, const Args& args)
+Result ExtremaBuiltins::evaluateMin(NVRExpressionEvaluator&, const Args& args)
 {
-    return extreme(ev, args, false);
+    return extreme(args, false);
 }
 
-Result ExtremaBuiltins::evaluateBounds(NVRExpressionEvaluator& ev, const Args& args)
+Result ExtremaBuiltins::evaluateBounds(NVRExpressionEvaluator&, const Args& args)
 {
     ReductionOptions o;
     Result failure;
-    if (!o.read(ev, args, 2, QCoreApplication::translate("ExtremaBuiltins", "bounds函数需要1或2个参数: bounds(A, [dim])"),
+    if (!o.read(args, 2, QCoreApplication::translate("ExtremaBuiltins", "bounds函数需要1或2个参数: bounds(A, [dim])"),
                 QCoreApplication::translate("ExtremaBuiltins", "bounds输入必须是数值或矩阵"), &failure)
-        || !o.readDim(ev, 1, QCoreApplication::translate("ExtremaBuiltins", "bounds维度参数必须是数值"), &failure))
+        || !o.readDim(args, 1, QCoreApplication::translate("ExtremaBuiltins", "bounds维度参数必须是数值"), &failure))
         return failure;
     if (o.data.rows() == 0 && o.data.cols() == 0 && !o.dimGiven)
         return StatisticsData::multiResult({NVRMatrixDouble(), NVRMatrixDouble()});

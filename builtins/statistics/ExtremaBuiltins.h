@@ -2,9 +2,9 @@
 
 #include "core/EvaluationResult.h"
 
-#include <QList>
 #include <QString>
 
+class CallArguments;
 class NVRExpressionEvaluator;
 
 // Largest and smallest values: max and min (with their 1-based positions,
@@ -12,7 +12,7 @@ class NVRExpressionEvaluator;
 class ExtremaBuiltins {
 public:
     using Result = EvaluationResult;
-    using Args = QList<QString>;
+    using Args = CallArguments;
 
     // max(A), max(A, [], dim), max(A, B).
     static Result evaluateMax(NVRExpressionEvaluator& ev, const Args& args);

@@ -1,7 +1,9 @@
 #include "builtins/statistics/GroupingBuiltins.h"
 
+#include "builtins/linalg/HandleArgument.h"
 #include "builtins/statistics/StatisticsData.h"
-#include "core/CompactText.h"
+#include "core/CallArguments.h"
+#include "core/FunctionHandle.h"
 #include "core/InterruptPoll.h"
 #include "core/InterruptibleSort.h"
 #include "core/NVRExpressionEvaluator.h"
@@ -16,40 +18,47 @@
 #include <QCoreApplication>
 
 using Result = GroupingBuiltins::Result;
-using Args = GroupingBuiltins::Args;
 
 namespace {
 
-// The aggregate's name from a handle (@sum, @(x) sum(x)) or a text.
-QString aggregateName(NVRExpressionEvaluator& ev, const QString& text)
+// The aggregates splitapply knows, under the names they are called by.
+const QStringList& aggregates()
 {
-    QString t = text.trimmed();
-    const Result r = ev.evaluate(t);
-    if (r.status == Success && CompactText::isText(r.value))
-        t = r.value.toString().trimmed();
-    t = unquote(t);
-    if (t.startsWith(u'@')) {
-        t = t.mid(1).trimmed();
-        if (t.startsWith(u'(')) {
-            const int close = t.indexOf(u')');
-            t = t.mid(close + 1).trimmed();
-            const int paren = t.indexOf(u'(');
-            if (paren > 0)
-                t = t.left(paren);
-        }
+    static const QStringList names = {QStringLiteral("sum"),  QStringLiteral("mean"),  QStringLiteral("min"),
+                                      QStringLiteral("max"),  QStringLiteral("prod"),  QStringLiteral("count"),
+                                      QStringLiteral("numel"), QStringLiteral("length")};
+    return names;
+}
+
+// The aggregate's name from a handle (@sum, @(x) sum(x)) or a text ('sum',
+// '@sum'); a handle of another body names itself by that body, any other
+// value by the argument as typed.
+QString aggregateName(const CallArguments& args, int k)
+{
+    const HandleArgument::Reading reading = HandleArgument::of(args.value(k));
+    if (reading.kind == HandleArgument::Invalid)
+        return args.text(k).trimmed().toLower();
+    if (reading.kind == HandleArgument::Name)
+        return reading.text;
+    const ParsedFunctionHandle handle = parseFunctionHandle(reading.text);
+    QString body = handle.body;
+    body.remove(u' ');
+    for (const QString& name : aggregates()) {
+        if (body.compare(name + u'(' + handle.parameters.join(u',') + u')', Qt::CaseInsensitive) == 0)
+            return name;
     }
-    return t.trimmed().toLower();
+    return handle.body.trimmed().toLower();
 }
 
 }  // namespace
 
-Result GroupingBuiltins::evaluateFindgroups(NVRExpressionEvaluator& ev, const Args& args)
+Result GroupingBuiltins::evaluateFindgroups(NVRExpressionEvaluator&, const Args& args)
 {
     if (args.size() != 1)
         return makeResult(ArgumentError, QCoreApplication::translate("GroupingBuiltins", "findgroups函数当前仅支持单个输入参数"));
     NVRMatrixDouble x;
     Result failure;
-    if (!StatisticsData::readData(ev, args.at(0), QCoreApplication::translate("GroupingBuiltins", "findgroups仅支持数值参数"), &x, &failure))
+    if (!StatisticsData::readData(args.value(0), QCoreApplication::translate("GroupingBuiltins", "findgroups仅支持数值参数"), &x, &failure))
         return failure;
     std::vector<double> distinct = StatisticsData::withoutNaN(x.toStdVector());
     InterruptibleSort::sort(distinct.begin(), distinct.end());
@@ -71,11 +80,11 @@ Result GroupingBuiltins::evaluateFindgroups(NVRExpressionEvaluator& ev, const Ar
     return StatisticsData::multiResult({std::move(groups), std::move(ids)});
 }
 
-Result GroupingBuiltins::evaluateSplitapply(NVRExpressionEvaluator& ev, const Args& args)
+Result GroupingBuiltins::evaluateSplitapply(NVRExpressionEvaluator&, const Args& args)
 {
     if (args.size() != 3)
         return makeResult(ArgumentError, QCoreApplication::translate("GroupingBuiltins", "splitapply函数需要3个参数: splitapply(func, data, groups)"));
-    QString name = aggregateName(ev, args.at(0));
+    QString name = aggregateName(args, 0);
     if (name == QLatin1String("numel") || name == QLatin1String("length"))
         name = QStringLiteral("count");
     static const QStringList known = {QStringLiteral("sum"), QStringLiteral("mean"), QStringLiteral("min"),
@@ -85,8 +94,8 @@ Result GroupingBuiltins::evaluateSplitapply(NVRExpressionEvaluator& ev, const Ar
     NVRMatrixDouble data;
     NVRMatrixDouble groups;
     Result failure;
-    if (!StatisticsData::readData(ev, args.at(1), QCoreApplication::translate("GroupingBuiltins", "数据参数必须是数值"), &data, &failure)
-        || !StatisticsData::readData(ev, args.at(2), QCoreApplication::translate("GroupingBuiltins", "分组参数必须是数值"), &groups, &failure))
+    if (!StatisticsData::readData(args.value(1), QCoreApplication::translate("GroupingBuiltins", "数据参数必须是数值"), &data, &failure)
+        || !StatisticsData::readData(args.value(2), QCoreApplication::translate("GroupingBuiltins", "分组参数必须是数值"), &groups, &failure))
         return failure;
     if (data.numel() != groups.numel())
         return makeResult(ArgumentError, QCoreApplication::translate("GroupingBuiltins", "数据与分组的长度必须一致"));

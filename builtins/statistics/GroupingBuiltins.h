@@ -2,9 +2,9 @@
 
 #include "core/EvaluationResult.h"
 
-#include <QList>
 #include <QString>
 
+class CallArguments;
 class NVRExpressionEvaluator;
 
 // Grouping: findgroups numbers the distinct values in ascending order,
@@ -12,7 +12,7 @@ class NVRExpressionEvaluator;
 class GroupingBuiltins {
 public:
     using Result = EvaluationResult;
-    using Args = QList<QString>;
+    using Args = CallArguments;
 
     // [G, ID] = findgroups(x): G in x's shape, ID the sorted distinct values.
     static Result evaluateFindgroups(NVRExpressionEvaluator& ev, const Args& args);

@@ -1,6 +1,7 @@
 #include "builtins/statistics/MissingDataBuiltins.h"
 
 #include "builtins/statistics/StatisticsData.h"
+#include "core/CallArguments.h"
 #include "core/InterruptPoll.h"
 #include "core/LogicalValues.h"
 #include "core/NVRExpressionEvaluator.h"
@@ -14,7 +15,6 @@
 #include <QCoreApplication>
 
 using Result = MissingDataBuiltins::Result;
-using Args = MissingDataBuiltins::Args;
 using Slice = StatisticsData::Slice;
 
 namespace {
@@ -131,13 +131,13 @@ bool methodOf(const QString& word, Fill* out)
 
 }  // namespace
 
-Result MissingDataBuiltins::evaluateIsmissing(NVRExpressionEvaluator& ev, const Args& args)
+Result MissingDataBuiltins::evaluateIsmissing(NVRExpressionEvaluator&, const Args& args)
 {
     if (args.size() != 1)
         return makeResult(ArgumentError, QCoreApplication::translate("MissingDataBuiltins", "ismissing函数需要1个参数"));
     NVRMatrixDouble a;
     Result failure;
-    if (!StatisticsData::readData(ev, args.at(0), QCoreApplication::translate("MissingDataBuiltins", "ismissing输入必须是数值或矩阵"), &a, &failure))
+    if (!StatisticsData::readData(args.value(0), QCoreApplication::translate("MissingDataBuiltins", "ismissing输入必须是数值或矩阵"), &a, &failure))
         return failure;
     a.eigen() = a.eigen().array().isNaN().cast<double>();
     // A truth value per element: a mask.
@@ -146,22 +146,22 @@ Result MissingDataBuiltins::evaluateIsmissing(NVRExpressionEvaluator& ev, const 
     return LogicalValues::matrix(std::move(a));
 }
 
-Result MissingDataBuiltins::evaluateRmmissing(NVRExpressionEvaluator& ev, const Args& args)
+Result MissingDataBuiltins::evaluateRmmissing(NVRExpressionEvaluator&, const Args& args)
 {
     if (args.isEmpty() || args.size() > 2)
         return makeResult(ArgumentError, QCoreApplication::translate("MissingDataBuiltins", "rmmissing函数需要1或2个参数"));
     NVRMatrixDouble a;
     Result failure;
-    if (!StatisticsData::readData(ev, args.at(0), QCoreApplication::translate("MissingDataBuiltins", "rmmissing输入必须是数值或矩阵"), &a, &failure))
+    if (!StatisticsData::readData(args.value(0), QCoreApplication::translate("MissingDataBuiltins", "rmmissing输入必须是数值或矩阵"), &a, &failure))
         return failure;
     int dim = 0;
     if (args.size() == 2) {
-        const QString word = unquote(args.at(1)).toLower();
+        const QString word = StatisticsData::optionWord(args.value(1));
         if (word == QLatin1String("rows") || word == QLatin1String("row"))
             dim = 1;
         else if (word == QLatin1String("columns") || word == QLatin1String("cols") || word == QLatin1String("column"))
             dim = 2;
-        else if (!StatisticsData::readDimension(ev, args.at(1), QCoreApplication::translate("MissingDataBuiltins", "rmmissing维度参数必须是数值或rows/columns"), &dim, &failure))
+        else if (!StatisticsData::readDimension(args.value(1), QCoreApplication::translate("MissingDataBuiltins", "rmmissing维度参数必须是数值或rows/columns"), &dim, &failure))
             return failure;
         if (dim != 1 && dim != 2)
             return makeResult(ArgumentError, QCoreApplication::translate("MissingDataBuiltins", "rmmissing维度参数必须是1或2"));
@@ -202,30 +202,30 @@ Result MissingDataBuiltins::evaluateRmmissing(NVRExpressionEvaluator& ev, const 
     return StatisticsData::valueResult(std::move(out));
 }
 
-Result MissingDataBuiltins::evaluateFillmissing(NVRExpressionEvaluator& ev, const Args& args)
+Result MissingDataBuiltins::evaluateFillmissing(NVRExpressionEvaluator&, const Args& args)
 {
     if (args.isEmpty() || args.size() > 4)
         return makeResult(ArgumentError, QCoreApplication::translate("MissingDataBuiltins", "fillmissing函数需要1到4个参数"));
     NVRMatrixDouble a;
     Result failure;
-    if (!StatisticsData::readData(ev, args.at(0), QCoreApplication::translate("MissingDataBuiltins", "fillmissing输入必须是数值或矩阵"), &a, &failure))
+    if (!StatisticsData::readData(args.value(0), QCoreApplication::translate("MissingDataBuiltins", "fillmissing输入必须是数值或矩阵"), &a, &failure))
         return failure;
     Fill method = Fill::Linear;
     double constant = 0.0;
     int next = 1;
     const QString constantMessage = QCoreApplication::translate("MissingDataBuiltins", "fillmissing常数参数必须是数值");
     if (next < args.size()) {
-        if (methodOf(unquote(args.at(next)).toLower(), &method)) {
+        if (methodOf(StatisticsData::optionWord(args.value(next)), &method)) {
             ++next;
             if (method == Fill::Constant) {
                 if (next >= args.size())
                     return makeResult(ArgumentError, QCoreApplication::translate("MissingDataBuiltins", "fillmissing常数填充值缺失"));
-                if (!StatisticsData::readNumber(ev, args.at(next), constantMessage, &constant, &failure))
+                if (!StatisticsData::readNumber(args.value(next), constantMessage, &constant, &failure))
                     return failure;
                 ++next;
             }
         } else {
-            if (!StatisticsData::readNumber(ev, args.at(next), constantMessage, &constant, &failure))
+            if (!StatisticsData::readNumber(args.value(next), constantMessage, &constant, &failure))
                 return failure;
             method = Fill::Constant;
             ++next;
@@ -233,7 +233,7 @@ Result MissingDataBuiltins::evaluateFillmissing(NVRExpressionEvaluator& ev, cons
     }
     int dim = StatisticsData::firstNonSingleton(a);
     if (next < args.size()) {
-        if (!StatisticsData::readDimension(ev, args.at(next), QCoreApplication::translate("MissingDataBuiltins", "fillmissing维度参数必须是1或2"), &dim, &failure))
+        if (!StatisticsData::readDimension(args.value(next), QCoreApplication::translate("MissingDataBuiltins", "fillmissing维度参数必须是1或2"), &dim, &failure))
             return failure;
         ++next;
     }

@@ -2,16 +2,16 @@
 
 #include "core/EvaluationResult.h"
 
-#include <QList>
 #include <QString>
 
+class CallArguments;
 class NVRExpressionEvaluator;
 
 // Missing values (NaN): ismissing, rmmissing and fillmissing.
 class MissingDataBuiltins {
 public:
     using Result = EvaluationResult;
-    using Args = QList<QString>;
+    using Args = CallArguments;
 
     static Result evaluateIsmissing(NVRExpressionEvaluator& ev, const Args& args);
     // rmmissing(A[, dim]): a vector loses its NaN elements, a matrix the

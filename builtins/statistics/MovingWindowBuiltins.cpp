@@ -4,6 +4,7 @@
 #include "builtins/statistics/RunningWindow.h"
 #include "builtins/statistics/WindowFolds.h"
 #include "builtins/statistics/StatisticsData.h"
+#include "core/CallArguments.h"
 #include "core/InterruptPoll.h"
 #include "core/NVRExpressionEvaluator.h"
 
@@ -14,7 +15,6 @@
 #include <QCoreApplication>
 
 using Result = MovingWindowBuiltins::Result;
-using Args = MovingWindowBuiltins::Args;
 using Slice = StatisticsData::Slice;
 
 namespace {
@@ -76,27 +76,27 @@ Kernel direct(const Statistic& f)
     return ofSlices([f](const Slice& x, Reach reach, bool omitNaN) { return movingSlice(x, reach, omitNaN, f); });
 }
 
-Result moving(NVRExpressionEvaluator& ev, const Args& args, const char* rawName, const Kernel& kernel)
+Result moving(const CallArguments& args, const char* rawName, const Kernel& kernel)
 {
     const QString name = QString::fromLatin1(rawName);
-    Args rest = args;
+    int count = args.size();
     bool omitNaN = false;
-    if (rest.size() > 2) {
-        const QString word = StatisticsData::optionWord(rest.back());
+    if (count > 2) {
+        const QString word = StatisticsData::optionWord(args.value(count - 1));
         if (word == QLatin1String("omitnan") || word == QLatin1String("includenan")) {
             omitNaN = word == QLatin1String("omitnan");
-            rest.removeLast();
+            --count;
         }
     }
-    if (rest.size() < 2 || rest.size() > 3)
+    if (count < 2 || count > 3)
         return makeResult(ArgumentError, QCoreApplication::translate("MovingWindowBuiltins", "%1函数需要2或3个参数: %1(A, window[, dim])").arg(name));
     NVRMatrixDouble a;
     NVRMatrixDouble k;
     Result failure;
-    if (!StatisticsData::readData(ev, rest.at(0), QCoreApplication::translate("MovingWindowBuiltins", "%1输入必须是数值或矩阵").arg(name), &a, &failure))
+    if (!StatisticsData::readData(args.value(0), QCoreApplication::translate("MovingWindowBuiltins", "%1输入必须是数值或矩阵").arg(name), &a, &failure))
         return failure;
     const QString windowMessage = QCoreApplication::translate("MovingWindowBuiltins", "%1窗口参数必须是数值").arg(name);
-    if (!StatisticsData::readData(ev, rest.at(1), windowMessage, &k, &failure))
+    if (!StatisticsData::readData(args.value(1), windowMessage, &k, &failure))
         return failure;
     Reach reach;
     if (k.numel() == 1 && k(0, 0) > 0 && std::isfinite(k(0, 0)))
@@ -107,8 +107,8 @@ Result moving(NVRExpressionEvaluator& ev, const Args& args, const char* rawName,
     else
         return makeResult(ArgumentError, windowMessage);
     int dim = StatisticsData::firstNonSingleton(a);
-    if (rest.size() == 3
-        && !StatisticsData::readDimension(ev, rest.at(2), QCoreApplication::translate("MovingWindowBuiltins", "%1维度参数必须是1或2").arg(name), &dim, &failure))
+    if (count == 3
+        && !StatisticsData::readDimension(args.value(2), QCoreApplication::translate("MovingWindowBuiltins", "%1维度参数必须是1或2").arg(name), &dim, &failure))
         return failure;
     NVRMatrixDouble out = StatisticsData::transformInto(
         a, dim, [&](const double* x, long long n, double* windows) { kernel(x, n, reach, omitNaN, windows); });
@@ -124,7 +124,7 @@ double medianOf(const Slice& v)
 
 }  // namespace
 
-Result MovingWindowBuiltins::evaluateMovmad(NVRExpressionEvaluator& ev, const Args& args)
+Result MovingWindowBuiltins::evaluateMovmad(NVRExpressionEvaluator&, const Args& args)
 {
     const Kernel sorting = direct([](const Slice& v) {
         const double m = medianOf(v);
@@ -135,7 +135,7 @@ Result MovingWindowBuiltins::evaluateMovmad(NVRExpressionEvaluator& ev, const Ar
     });
     // Both give the same numbers; sorting each window is quicker while it
     // is short.
-    return moving(ev, args, "movmad", [sorting](const double* x, long long n, Reach r, bool omitNaN, double* out) {
+    return moving(args, "movmad", [sorting](const double* x, long long n, Reach r, bool omitNaN, double* out) {
         if (static_cast<long long>(r.back) + r.ahead < 32)
             sorting(x, n, r, omitNaN, out);
         else
@@ -143,60 +143,60 @@ Result MovingWindowBuiltins::evaluateMovmad(NVRExpressionEvaluator& ev, const Ar
     });
 }
 
-Result MovingWindowBuiltins::evaluateMovmax(NVRExpressionEvaluator& ev, const Args& args)
+Result MovingWindowBuiltins::evaluateMovmax(NVRExpressionEvaluator&, const Args& args)
 {
-    return moving(ev, args, "movmax", [](const double* x, long long n, Reach r, bool omitNaN, double* out) {
+    return moving(args, "movmax", [](const double* x, long long n, Reach r, bool omitNaN, double* out) {
         RunningWindow::extremes(x, n, r, true, omitNaN, out);
     });
 }
 
-Result MovingWindowBuiltins::evaluateMovmedian(NVRExpressionEvaluator& ev, const Args& args)
+Result MovingWindowBuiltins::evaluateMovmedian(NVRExpressionEvaluator&, const Args& args)
 {
     // Read and written in place: copies of a long slice in and out let
     // Ctrl+C wait.
-    return moving(ev, args, "movmedian", [](const double* x, long long n, Reach r, bool omitNaN, double* out) {
+    return moving(args, "movmedian", [](const double* x, long long n, Reach r, bool omitNaN, double* out) {
         RunningWindow::medians(x, n, r, omitNaN, out);
     });
 }
 
-Result MovingWindowBuiltins::evaluateMovmin(NVRExpressionEvaluator& ev, const Args& args)
+Result MovingWindowBuiltins::evaluateMovmin(NVRExpressionEvaluator&, const Args& args)
 {
-    return moving(ev, args, "movmin", [](const double* x, long long n, Reach r, bool omitNaN, double* out) {
+    return moving(args, "movmin", [](const double* x, long long n, Reach r, bool omitNaN, double* out) {
         RunningWindow::extremes(x, n, r, false, omitNaN, out);
     });
 }
 
-Result MovingWindowBuiltins::evaluateMovprod(NVRExpressionEvaluator& ev, const Args& args)
+Result MovingWindowBuiltins::evaluateMovprod(NVRExpressionEvaluator&, const Args& args)
 {
-    return moving(ev, args, "movprod", WindowFolds::products);
+    return moving(args, "movprod", WindowFolds::products);
 }
 
-Result MovingWindowBuiltins::evaluateMovstd(NVRExpressionEvaluator& ev, const Args& args)
+Result MovingWindowBuiltins::evaluateMovstd(NVRExpressionEvaluator&, const Args& args)
 {
-    return moving(ev, args, "movstd", [](const double* x, long long n, Reach r, bool omitNaN, double* out) {
+    return moving(args, "movstd", [](const double* x, long long n, Reach r, bool omitNaN, double* out) {
         WindowFolds::variances(x, n, r, omitNaN, true, out);
     });
 }
 
-Result MovingWindowBuiltins::evaluateMovvar(NVRExpressionEvaluator& ev, const Args& args)
+Result MovingWindowBuiltins::evaluateMovvar(NVRExpressionEvaluator&, const Args& args)
 {
-    return moving(ev, args, "movvar", [](const double* x, long long n, Reach r, bool omitNaN, double* out) {
+    return moving(args, "movvar", [](const double* x, long long n, Reach r, bool omitNaN, double* out) {
         WindowFolds::variances(x, n, r, omitNaN, false, out);
     });
 }
 
-Result MovingWindowBuiltins::evaluateSmoothdata(NVRExpressionEvaluator& ev, const Args& args)
+Result MovingWindowBuiltins::evaluateSmoothdata(NVRExpressionEvaluator&, const Args& args)
 {
     if (args.isEmpty() || args.size() > 3)
         return makeResult(ArgumentError, QCoreApplication::translate("MovingWindowBuiltins", "smoothdata函数需要1到3个参数"));
     NVRMatrixDouble a;
     Result failure;
-    if (!StatisticsData::readData(ev, args.at(0), QCoreApplication::translate("MovingWindowBuiltins", "smoothdata输入必须是数值或矩阵"), &a, &failure))
+    if (!StatisticsData::readData(args.value(0), QCoreApplication::translate("MovingWindowBuiltins", "smoothdata输入必须是数值或矩阵"), &a, &failure))
         return failure;
     bool median = false;
     double window = 5.0;
     for (int i = 1; i < args.size(); ++i) {
-        const QString word = unquote(args.at(i)).toLower();
+        const QString word = StatisticsData::optionWord(args.value(i));
         if (i == 1 && (word == QLatin1String("movmean") || word == QLatin1String("moving"))) {
             median = false;
         } else if (i == 1 && word == QLatin1String("movmedian")) {
@@ -204,7 +204,7 @@ Result MovingWindowBuiltins::evaluateSmoothdata(NVRExpressionEvaluator& ev, cons
         } else {
             const QString message = i == 1 ? QCoreApplication::translate("MovingWindowBuiltins", "smoothdata的第二个参数必须是方法名称或窗口大小")
                                            : QCoreApplication::translate("MovingWindowBuiltins", "smoothdata窗口参数必须是数值");
-            if (!StatisticsData::readNumber(ev, args.at(i), message, &window, &failure))
+            if (!StatisticsData::readNumber(args.value(i), message, &window, &failure))
                 return failure;
             if (!(window > 0) || !std::isfinite(window))
                 return makeResult(ArgumentError, message);
@@ -219,22 +219,23 @@ Result MovingWindowBuiltins::evaluateSmoothdata(NVRExpressionEvaluator& ev, cons
     return StatisticsData::valueResult(std::move(out));
 }
 
-Result MovingWindowBuiltins::evaluateSmooth(NVRExpressionEvaluator& ev, const Args& args)
+Result MovingWindowBuiltins::evaluateSmooth(NVRExpressionEvaluator&, const Args& args)
 {
     if (args.isEmpty() || args.size() > 3)
         return makeResult(ArgumentError, QCoreApplication::translate("MovingWindowBuiltins", "smooth函数需要1-3个参数"));
     NVRMatrixDouble y;
     Result failure;
-    if (!StatisticsData::readData(ev, args.at(0), QCoreApplication::translate("MovingWindowBuiltins", "数据必须是向量"), &y, &failure))
+    if (!StatisticsData::readData(args.value(0), QCoreApplication::translate("MovingWindowBuiltins", "数据必须是向量"), &y, &failure))
         return failure;
     if (y.rows() != 1 && y.cols() != 1)
         return makeResult(ArgumentError, QCoreApplication::translate("MovingWindowBuiltins", "数据必须是向量"));
     int span = 5;
     if (args.size() >= 2
-        && !StatisticsData::readDimension(ev, args.at(1), QCoreApplication::translate("MovingWindowBuiltins", "窗口大小必须是正整数"), &span, &failure))
+        && !StatisticsData::readDimension(args.value(1), QCoreApplication::translate("MovingWindowBuiltins", "窗口大小必须是正整数"), &span, &failure))
         return failure;
-    if (args.size() == 3 && unquote(args.at(2)).toLower() != QLatin1String("moving"))
-        return makeResult(ArgumentError, QCoreApplication::translate("MovingWindowBuiltins", "smooth不支持的方法: %1").arg(unquote(args.at(2))));
+    if (args.size() == 3 && StatisticsData::optionWord(args.value(2)) != QLatin1String("moving"))
+        return makeResult(ArgumentError, QCoreApplication::translate("MovingWindowBuiltins", "smooth不支持的方法: %1")
+                                             .arg(args.isText(2) ? args.textOf(2) : args.text(2)));
     if (span % 2 == 0)
         --span;
     const Slice means = RunningWindow::centredMeans(y.toStdVector(), (span - 1) / 2);

@@ -2,9 +2,9 @@
 
 #include "core/EvaluationResult.h"
 
-#include <QList>
 #include <QString>
 
+class CallArguments;
 class NVRExpressionEvaluator;
 
 // Statistics over centred moving windows (movmad, movmax, movmedian,
@@ -14,7 +14,7 @@ class NVRExpressionEvaluator;
 class MovingWindowBuiltins {
 public:
     using Result = EvaluationResult;
-    using Args = QList<QString>;
+    using Args = CallArguments;
 
     // (A, k[, dim][, 'omitnan'|'includenan']); k is a length or [back ahead].
     static Result evaluateMovmad(NVRExpressionEvaluator& ev, const Args& args);

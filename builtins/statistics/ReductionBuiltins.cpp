@@ -20,7 +20,6 @@
 #include <QCoreApplication>
 
 using Result = ReductionBuiltins::Result;
-using Args = ReductionBuiltins::Args;
 using View = StatisticsData::View;
 using Slice = StatisticsData::Slice;
 
@@ -62,7 +61,7 @@ Result int32Result(NVRMatrixDouble&& m)
     return valueResult(Int32Values::fromMatrix(std::move(m)));
 }
 
-Result simpleReduction(NVRExpressionEvaluator& ev, const Args& args, const Messages& text,
+Result simpleReduction(const CallArguments& args, const Messages& text,
                        const std::function<double(const View&, bool omitNaN)>& f,
                        const ComplexForm& complexForm = nullptr, RealForm realForm = nullptr,
                        const char* name = nullptr)
@@ -71,8 +70,8 @@ Result simpleReduction(NVRExpressionEvaluator& ev, const Args& args, const Messa
     // A text is reduced as its row of character codes.
     o.textAsCodes = true;
     Result failure;
-    if (!o.read(ev, args, 2, text.arity, text.data, &failure, bool(complexForm))
-        || !o.readDim(ev, 1, text.dim, &failure))
+    if (!o.read(args, 2, text.arity, text.data, &failure, bool(complexForm))
+        || !o.readDim(args, 1, text.dim, &failure))
         return failure;
     // The class rules say which reductions of int32 data stay int32.
     ClassRules::Class kept = ClassRules::Class::Double;
@@ -161,7 +160,7 @@ double weightedVariance(const View& v, const std::vector<double>& w)
 
 // std and var: (A), (A, w), (A, w, dim); w is 0 (n - 1), 1 (n), [] or a
 // vector of non-negative weights as long as each slice.
-Result spread(NVRExpressionEvaluator& ev, const Args& args, const char* name, bool root)
+Result spread(const CallArguments& args, const char* name, bool root)
 {
     const Messages text = messagesOf(name);
     const QString weightMessage = QCoreApplication::translate("ReductionBuiltins", "%1权重参数必须是0、1或非负权重向量").arg(QString::fromLatin1(name));
@@ -169,13 +168,13 @@ Result spread(NVRExpressionEvaluator& ev, const Args& args, const char* name, bo
     // A text spreads as its row of character codes.
     o.textAsCodes = true;
     Result failure;
-    if (!o.read(ev, args, 3, text.arity, text.data, &failure) || !o.readDim(ev, 2, text.dim, &failure))
+    if (!o.read(args, 3, text.arity, text.data, &failure) || !o.readDim(args, 2, text.dim, &failure))
         return failure;
     int normalisation = 0;
     std::vector<double> weights;
-    if (o.positional.size() >= 2 && !CallArguments::isEmptyPlaceholder(o.positional.at(1))) {
+    if (o.positional >= 2 && !args.isPlaceholder(1)) {
         NVRMatrixDouble w;
-        if (!StatisticsData::readData(ev, o.positional.at(1), weightMessage, &w, &failure))
+        if (!StatisticsData::readData(args.value(1), weightMessage, &w, &failure))
             return failure;
         // Copied and checked in one pass, polled: the weights may be ~1 GB.
         const double* given = std::as_const(w).eigen().data();
@@ -265,15 +264,15 @@ double truthOf(const View& v, bool all)
 
 // all and any: a slice of no elements is true for all, false for any; NaN
 // is nonzero for all and ignored by any.
-Result truth(NVRExpressionEvaluator& ev, const Args& args, bool all)
+Result truth(const CallArguments& args, bool all)
 {
     const QString name = all ? QStringLiteral("all") : QStringLiteral("any");
     ReductionOptions o;
     o.textAsCodes = true;
     Result failure;
-    if (!o.read(ev, args, 2, tr(all ? QT_TRANSLATE_NOOP("ReductionBuiltins", "all函数需要1或2个参数") : QT_TRANSLATE_NOOP("ReductionBuiltins", "any函数需要1或2个参数")),
+    if (!o.read(args, 2, tr(all ? QT_TRANSLATE_NOOP("ReductionBuiltins", "all函数需要1或2个参数") : QT_TRANSLATE_NOOP("ReductionBuiltins", "any函数需要1或2个参数")),
                 tr(all ? QT_TRANSLATE_NOOP("ReductionBuiltins", "all函数需要矩阵参数") : QT_TRANSLATE_NOOP("ReductionBuiltins", "any函数需要矩阵参数")), &failure, true)
-        || !o.readDim(ev, 1, tr(all ? QT_TRANSLATE_NOOP("ReductionBuiltins", "all函数的维度参数必须是1或2") : QT_TRANSLATE_NOOP("ReductionBuiltins", "any函数的维度参数必须是1或2")), &failure))
+        || !o.readDim(args, 1, tr(all ? QT_TRANSLATE_NOOP("ReductionBuiltins", "all函数的维度参数必须是1或2") : QT_TRANSLATE_NOOP("ReductionBuiltins", "any函数的维度参数必须是1或2")), &failure))
         return failure;
     if (o.complex)
         o.data = nonzeroParts(o.data, o.imag);
@@ -315,50 +314,50 @@ NVRMatrixDouble ReductionBuiltins::stdAlong(const NVRMatrixDouble& m, int dim, i
         m, dim, [normalisation](const View& v) { return std::sqrt(StatisticsData::variance(v, normalisation)); });
 }
 
-Result ReductionBuiltins::evaluateSum(NVRExpressionEvaluator& ev, const Args& args)
+Result ReductionBuiltins::evaluateSum(NVRExpressionEvaluator&, const Args& args)
 {
     Messages text = messagesOf("sum");
     text.arity = QCoreApplication::translate("ReductionBuiltins", "sum函数需要1或2个参数: sum(A, [dim])，但收到了%1个参数").arg(args.size());
     return simpleReduction(
-        ev, args, text, sumOf,
+        args, text, sumOf,
         [](const ReductionOptions& o) {
             return ComplexReductions::linear(o.complexData(), o.dim, o.omitNaN, &ReductionBuiltins::sumAlong);
         },
         &ReductionBuiltins::sumAlong, "sum");
 }
 
-Result ReductionBuiltins::evaluateProd(NVRExpressionEvaluator& ev, const Args& args)
+Result ReductionBuiltins::evaluateProd(NVRExpressionEvaluator&, const Args& args)
 {
     return simpleReduction(
-        ev, args, messagesOf("prod"), productOf,
+        args, messagesOf("prod"), productOf,
         [](const ReductionOptions& o) { return ComplexReductions::product(o.complexData(), o.dim, o.omitNaN); },
         productAlong, "prod");
 }
 
-Result ReductionBuiltins::evaluateMean(NVRExpressionEvaluator& ev, const Args& args)
+Result ReductionBuiltins::evaluateMean(NVRExpressionEvaluator&, const Args& args)
 {
     return simpleReduction(
-        ev, args, messagesOf("mean"), meanOf,
+        args, messagesOf("mean"), meanOf,
         [](const ReductionOptions& o) {
             return ComplexReductions::linear(o.complexData(), o.dim, o.omitNaN, &ReductionBuiltins::meanAlong);
         },
         &ReductionBuiltins::meanAlong);
 }
 
-Result ReductionBuiltins::evaluateMedian(NVRExpressionEvaluator& ev, const Args& args)
+Result ReductionBuiltins::evaluateMedian(NVRExpressionEvaluator&, const Args& args)
 {
-    return simpleReduction(ev, args, messagesOf("median"), [](const View& v, bool omit) {
+    return simpleReduction(args, messagesOf("median"), [](const View& v, bool omit) {
         return RankSelection::median(v, omit);
     });
 }
 
-Result ReductionBuiltins::evaluateMode(NVRExpressionEvaluator& ev, const Args& args)
+Result ReductionBuiltins::evaluateMode(NVRExpressionEvaluator&, const Args& args)
 {
     ReductionOptions o;
     o.textAsCodes = true;
     Result failure;
-    if (!o.read(ev, args, 2, QCoreApplication::translate("ReductionBuiltins", "mode函数需要1-2个参数"), QCoreApplication::translate("ReductionBuiltins", "mode输入必须是数值或矩阵"), &failure)
-        || !o.readDim(ev, 1, QCoreApplication::translate("ReductionBuiltins", "维度必须是1或2"), &failure))
+    if (!o.read(args, 2, QCoreApplication::translate("ReductionBuiltins", "mode函数需要1-2个参数"), QCoreApplication::translate("ReductionBuiltins", "mode输入必须是数值或矩阵"), &failure)
+        || !o.readDim(args, 1, QCoreApplication::translate("ReductionBuiltins", "维度必须是1或2"), &failure))
         return failure;
     o.settle();
     NVRMatrixDouble values = StatisticsData::reduce(o.data, o.dim, [](const View& v) { return modeOf(v).first; });
@@ -366,24 +365,24 @@ Result ReductionBuiltins::evaluateMode(NVRExpressionEvaluator& ev, const Args& a
     return StatisticsData::multiResult({std::move(values), std::move(counts)});
 }
 
-Result ReductionBuiltins::evaluateStd(NVRExpressionEvaluator& ev, const Args& args)
+Result ReductionBuiltins::evaluateStd(NVRExpressionEvaluator&, const Args& args)
 {
-    return spread(ev, args, "std", true);
+    return spread(args, "std", true);
 }
 
-Result ReductionBuiltins::evaluateVar(NVRExpressionEvaluator& ev, const Args& args)
+Result ReductionBuiltins::evaluateVar(NVRExpressionEvaluator&, const Args& args)
 {
-    return spread(ev, args, "var", false);
+    return spread(args, "var", false);
 }
 
-Result ReductionBuiltins::evaluateAll(NVRExpressionEvaluator& ev, const Args& args)
+Result ReductionBuiltins::evaluateAll(NVRExpressionEvaluator&, const Args& args)
 {
-    return truth(ev, args, true);
+    return truth(args, true);
 }
 
-Result ReductionBuiltins::evaluateAny(NVRExpressionEvaluator& ev, const Args& args)
+Result ReductionBuiltins::evaluateAny(NVRExpressionEvaluator&, const Args& args)
 {
-    return truth(ev, args, false);
+    return truth(args, false);
 }
 
 void ReductionBuiltins::registerAll()

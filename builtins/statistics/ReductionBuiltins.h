@@ -3,9 +3,9 @@
 #include "core/EvaluationResult.h"
 #include "core/NVRMatrixDouble.h"
 
-#include <QList>
 #include <QString>
 
+class CallArguments;
 class NVRExpressionEvaluator;
 
 // Reductions along a dimension that give one value per slice: sum, prod,
@@ -14,7 +14,7 @@ class NVRExpressionEvaluator;
 class ReductionBuiltins {
 public:
     using Result = EvaluationResult;
-    using Args = QList<QString>;
+    using Args = CallArguments;
 
     static Result evaluateSum(NVRExpressionEvaluator& ev, const Args& args);
     static Result evaluateProd(NVRExpressionEvaluator& ev, const Args& args);

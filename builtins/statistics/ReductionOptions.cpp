@@ -1,16 +1,15 @@
 #include "builtins/statistics/ReductionOptions.h"
 
+#include "core/CallArguments.h"
 #include "core/CompactText.h"
-#include "core/NVRExpressionEvaluator.h"
 #include "core/TextCodes.h"
 
-bool ReductionOptions::read(NVRExpressionEvaluator& ev, const QList<QString>& args, int maxPositional,
-                            const QString& arity, const QString& dataMessage, EvaluationResult* failure,
-                            bool complexAllowed)
+bool ReductionOptions::read(const CallArguments& args, int maxPositional, const QString& arity,
+                            const QString& dataMessage, EvaluationResult* failure, bool complexAllowed)
 {
-    positional = args;
-    while (positional.size() > 1) {
-        const QString word = StatisticsData::optionWord(positional.back());
+    positional = args.size();
+    while (positional > 1) {
+        const QString word = StatisticsData::optionWord(args.value(positional - 1));
         if (word == QLatin1String("all"))
             all = true;
         else if (word == QLatin1String("omitnan") || word == QLatin1String("omitmissing"))
@@ -21,20 +20,21 @@ bool ReductionOptions::read(NVRExpressionEvaluator& ev, const QList<QString>& ar
             ;
         else
             break;
-        positional.removeLast();
+        --positional;
     }
-    if (positional.isEmpty() || positional.size() > maxPositional) {
+    if (positional < 1 || positional > maxPositional) {
         *failure = makeResult(ArgumentError, arity);
         return false;
     }
-    EvaluationResult r = ev.evaluate(positional.front());
-    if (r.status != Success) {
-        *failure = std::move(r);
-        return false;
-    }
-    if (textAsCodes && CompactText::isText(r.value))
-        data = TextCodes::of(r.value.toString());
-    else if (!StatisticsData::numericDataOf(r, dataMessage, &data, &imag, &complex, failure))
+    return readData(args.value(0), dataMessage, failure, complexAllowed);
+}
+
+bool ReductionOptions::readData(const EvaluationResult& value, const QString& dataMessage, EvaluationResult* failure,
+                                bool complexAllowed)
+{
+    if (textAsCodes && CompactText::isText(value.value))
+        data = TextCodes::of(value.value.toString());
+    else if (!StatisticsData::numericDataOf(value, dataMessage, &data, &imag, &complex, failure))
         return false;
     if (complex && !complexAllowed) {
         *failure = makeResult(ArgumentError, dataMessage);
@@ -48,12 +48,12 @@ NVRComplexMatrix ReductionOptions::complexData() const
     return complex ? NVRComplexMatrix(data, imag) : NVRComplexMatrix(data);
 }
 
-bool ReductionOptions::readDim(NVRExpressionEvaluator& ev, int index, const QString& message,
+bool ReductionOptions::readDim(const CallArguments& args, int index, const QString& message,
                                EvaluationResult* failure)
 {
-    if (index >= positional.size())
+    if (index >= positional)
         return true;
-    if (!StatisticsData::readDimension(ev, positional.at(index), message, &dim, failure))
+    if (!StatisticsData::readDimension(args.value(index), message, &dim, failure))
         return false;
     dimGiven = true;
     return true;

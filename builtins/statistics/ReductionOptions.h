@@ -3,10 +3,9 @@
 #include "builtins/statistics/StatisticsData.h"
 #include "core/NVRComplexMatrix.h"
 
-#include <QList>
 #include <QString>
 
-class NVRExpressionEvaluator;
+class CallArguments;
 
 // The arguments every reduction shares: the data, the optional dimension
 // and the trailing option words ('all', 'omitnan', 'includenan').
@@ -23,20 +22,24 @@ struct ReductionOptions {
     bool textAsCodes = false;
     // 'includenan' named: what max and min, which skip NaN by default, need.
     bool includeNaN = false;
-    QList<QString> positional;  // argument texts other than the option words
+    // The count of arguments before the option words.
+    int positional = 0;
 
-    // Reads args[0] as the data and the option words at the end; the texts
-    // in between stay in `positional` (from index 1) for the caller.
-    // `arity` is returned when the count of positional texts is outside
+    // Reads argument 0 as the data and the option words at the end; the
+    // arguments in between (from index 1 to positional - 1) are the
+    // caller's. `arity` is returned when positional is outside
     // [1, maxPositional]. Complex data is refused with `dataMessage` unless
     // complexAllowed.
-    bool read(NVRExpressionEvaluator& ev, const QList<QString>& args, int maxPositional,
-              const QString& arity, const QString& dataMessage, EvaluationResult* failure,
-              bool complexAllowed = false);
+    bool read(const CallArguments& args, int maxPositional, const QString& arity, const QString& dataMessage,
+              EvaluationResult* failure, bool complexAllowed = false);
+    // Reads a value as the data (see read).
+    bool readData(const EvaluationResult& value, const QString& dataMessage, EvaluationResult* failure,
+                  bool complexAllowed = false);
     // The data as a complex matrix (a zero imaginary part for real data).
     NVRComplexMatrix complexData() const;
-    // Reads positional[index] as the dimension (a positive integer).
-    bool readDim(NVRExpressionEvaluator& ev, int index, const QString& message, EvaluationResult* failure);
+    // Reads argument `index`, when it is positional, as the dimension (a
+    // positive integer).
+    bool readDim(const CallArguments& args, int index, const QString& message, EvaluationResult* failure);
     // The dimension to use: the given one, else the first non-singleton one;
     // a 0 x 0 input without dimension (and 'all') reduce everything to one
     // value, as the language does (sum([]) is 0).

@@ -14,6 +14,7 @@ using builtincases::kNaN;
 using builtincases::OutputsCase;
 using builtincases::ValueCase;
 using builtincases::ErrorCase;
+using builtincases::FieldCase;
 
 #define M_ "[2 7 1; 8 2 8; 1 8 2; 8 1 8]"
 #define X_ "[1 2 0; 2 4 1; 3 7 5; 4 8 2]"
@@ -290,6 +291,22 @@ NVR_ERROR_TABLE(StatisticsMessages,
     ErrorCase{"fillmissing([1 NaN], 'sideways')", 4, "fillmissing常数参数必须是数值"},
     ErrorCase{"rmmissing([1 NaN], 3)", 4, "rmmissing维度参数必须是1或2"},
     ErrorCase{"rmmissing([1 NaN], 'diagonal')", 4, "rmmissing维度参数必须是数值或rows/columns"});
+
+// An option, a skipped argument or an aggregate held in a variable is read
+// as if typed in place.
+NVR_FIELD_TABLE(OptionsHeldInVariables,
+    FieldCase{"o = 'descend';", "sort([3 1 2], o)", {{3, 2, 1}}},
+    FieldCase{"o = 'all';", "sum([1 2; 3 4], o)", {{10}}},
+    FieldCase{"o = 'omitnan';", "cumsum([1 NaN 2], o)", {{1, 1, 3}}},
+    FieldCase{"o = 'omitnan';", "movmax([1 NaN 3], 3, o)", {{1, 3, 3}}},
+    FieldCase{"o = 'range';", "normalize([1 2 3], o)", {{0, 0.5, 1}}},
+    FieldCase{"o = 'rows';", "rmmissing([1 NaN; 3 4], o)", {{3, 4}}},
+    FieldCase{"o = 'previous';", "fillmissing([NaN 1 NaN NaN 4 NaN], o)", {{kNaN, 1, 1, 1, 4, 4}}},
+    FieldCase{"o = 'movmedian';", "smoothdata([1 5 2 8 3], o, 3)", {{3, 2, 5, 3, 5.5}}},
+    FieldCase{"o = 'moving';", "smooth([1 2 3 4 10 6], 5, o)", {{1}, {2}, {4}, {5}, {6.666666666666667}, {6}}},
+    FieldCase{"e = [];", "max([1 5; 7 2], e, 2)", {{5}, {7}}},
+    FieldCase{"f = @mean;", "splitapply(f, [1 2 3], [2 2 5])", {{1.5}, {3}}},
+    FieldCase{"f = @(v) max(v);", "splitapply(f, [1 5 3 4 2], [2 NaN 2 0.4 3])", {{3}, {2}}});
 
 // Dimensions and options may be any expression: variables included.
 class StatisticsArguments : public EvaluatorFixture {};
