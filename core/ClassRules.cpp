@@ -27,6 +27,7 @@ enum class Rule {
     RefusesInt32, // a built-in of floating-point values only
     KeepsClass,   // rearranges its first operand's elements: its class kept
     Concatenates, // joins its operands: int32 wins, logical when all are
+    Extremum,     // picks among its data: int32 wins, logical when all are
     Numeric       // a built-in of numbers: a text is its character codes
 };
 
@@ -64,7 +65,7 @@ const QList<Row>& builtinRows()
         {"fix", Rule::KeepsInt32},    {"floor", Rule::KeepsInt32},   {"ceil", Rule::KeepsInt32},
         {"mod", Rule::KeepsInt32},    {"rem", Rule::KeepsInt32},     {"sum", Rule::KeepsInt32},
         {"cumsum", Rule::KeepsInt32}, {"prod", Rule::KeepsInt32},    {"cumprod", Rule::KeepsInt32},
-        {"min", Rule::KeepsInt32},    {"max", Rule::KeepsInt32},     {"real", Rule::KeepsInt32},
+        {"min", Rule::Extremum},      {"max", Rule::Extremum},     {"real", Rule::KeepsInt32},
         {"imag", Rule::KeepsInt32},   {"conj", Rule::KeepsInt32},    {"log1p", Rule::RefusesInt32},
         {"expm1", Rule::RefusesInt32}, {"reallog", Rule::RefusesInt32}, {"realsqrt", Rule::RefusesInt32},
         {"sqrt", Rule::RefusesInt32}, {"exp", Rule::RefusesInt32},   {"log", Rule::RefusesInt32},
@@ -89,7 +90,18 @@ const QList<Row>& builtinRows()
         {"acoth", Rule::Numeric, Row::Every}, {"asind", Rule::Numeric, Row::Every}, {"acosd", Rule::Numeric, Row::Every},
         {"atand", Rule::Numeric, Row::Every}, {"asecd", Rule::Numeric, Row::Every}, {"acscd", Rule::Numeric, Row::Every},
         {"acotd", Rule::Numeric, Row::Every}, {"hypot", Rule::Numeric, Row::Every}, {"mldivide", Rule::Numeric, Row::Every},
-        {"issorted", Rule::Numeric, Row::Data}};
+        {"issorted", Rule::Numeric, Row::Data},
+        // Linear algebra and spreads of floating-point values only.
+        {"inv", Rule::RefusesInt32},  {"det", Rule::RefusesInt32},   {"eig", Rule::RefusesInt32},
+        {"svd", Rule::RefusesInt32},  {"qr", Rule::RefusesInt32},    {"chol", Rule::RefusesInt32},
+        {"lu", Rule::RefusesInt32},   {"hess", Rule::RefusesInt32},  {"schur", Rule::RefusesInt32},
+        {"balance", Rule::RefusesInt32}, {"expm", Rule::RefusesInt32}, {"logm", Rule::RefusesInt32},
+        {"sqrtm", Rule::RefusesInt32}, {"pinv", Rule::RefusesInt32}, {"rank", Rule::RefusesInt32},
+        {"cond", Rule::RefusesInt32}, {"norm", Rule::RefusesInt32},  {"std", Rule::RefusesInt32},
+        {"var", Rule::RefusesInt32},  {"median", Rule::KeepsInt32},  {"kron", Rule::KeepsInt32},
+        {"fftshift", Rule::KeepsClass, Row::Data}, {"ifftshift", Rule::KeepsClass, Row::Data},
+        {"nonzeros", Rule::KeepsClass}, {"union", Rule::Concatenates}, {"intersect", Rule::Concatenates},
+        {"setdiff", Rule::Concatenates}, {"setxor", Rule::Concatenates}};
     return rows;
 }
 
@@ -124,6 +136,23 @@ QStringList namesOf(const QList<Row>& rows)
 bool anyInt32(const QList<Class>& classes)
 {
     return classes.contains(Class::Int32);
+}
+
+bool allLogical(const QList<Class>& classes)
+{
+    bool all = !classes.isEmpty();
+    for (Class c : classes)
+        all = all && c == Class::Logical;
+    return all;
+}
+
+// The operands min and max pick among: A, or A and B; in max(A, [], dim)
+// the [] and the dimension are no data.
+QList<Class> extremumData(const QList<Class>& operands)
+{
+    if (operands.size() >= 3 && operands.at(2) != Class::Text)
+        return operands.mid(0, 1);
+    return operands.mid(0, 2);
 }
 
 const NVRMatrixDouble* matrixIn(const QVariant& v)
@@ -275,15 +304,16 @@ bool ClassRules::ofBuiltin(const QString& name, const QList<Class>& operands, Cl
         *out = operands.isEmpty() ? Class::Double : operands.first();
         return true;
     }
+    if (row->rule == Rule::Extremum) {
+        *out = anyInt32(operands) ? Class::Int32 : allLogical(extremumData(operands)) ? Class::Logical : Class::Double;
+        return true;
+    }
     if (row->rule == Rule::Concatenates) {
         const QList<Class> joined = name == QLatin1String("cat") ? operands.mid(1) : operands;
-        bool allLogical = !joined.isEmpty();
-        for (Class c : joined)
-            allLogical = allLogical && c == Class::Logical;
         // A text among them makes a text, which the joining itself gives.
         *out = joined.contains(Class::Text) ? Class::Double
                : anyInt32(joined)           ? Class::Int32
-               : allLogical                 ? Class::Logical
+               : allLogical(joined)         ? Class::Logical
                                             : Class::Double;
         return true;
     }
@@ -352,7 +382,7 @@ bool ClassRules::settleBuiltin(const QString& name, const QList<Class>& operands
         return error->isEmpty();
     // An option text after the data may choose the class itself (sum's
     // 'double'): the callee's answer stands.
-    if (row->rule == Rule::KeepsInt32 && operands.mid(1).contains(Class::Text))
+    if ((row->rule == Rule::KeepsInt32 || row->rule == Rule::Extremum) && operands.mid(1).contains(Class::Text))
         return true;
     if (c == Class::Text)
         return toText(value, error);

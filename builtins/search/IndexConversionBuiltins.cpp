@@ -1,7 +1,7 @@
 #include "builtins/search/IndexConversionBuiltins.h"
 
 #include "builtins/elementary/NumericOperand.h"
-#include "builtins/strings/TextValues.h"
+#include "core/CallArguments.h"
 #include "core/EvaluatorResults.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/OutputCount.h"
@@ -12,15 +12,11 @@
 #include <QCoreApplication>
 
 using Result = IndexConversionBuiltins::Result;
-using Args = IndexConversionBuiltins::Args;
 
 namespace {
 
-bool readSizes(NVRExpressionEvaluator& ev, const QString& text, std::vector<int>* sizes, Result* failure)
+bool readSizes(const Result& r, std::vector<int>* sizes, Result* failure)
 {
-    Result r;
-    if (!TextValues::evaluateArgument(ev, text, &r, failure))
-        return false;
     QString error;
     if (!r.toSizeVector(sizes, &error)) {
         *failure = makeResult(ArgumentError, error);
@@ -31,12 +27,8 @@ bool readSizes(NVRExpressionEvaluator& ev, const QString& text, std::vector<int>
 
 // Positive integers with their shape kept; `name` fills the messages of
 // Result::toIntegerVector.
-bool readIndices(NVRExpressionEvaluator& ev, const QString& text, const QString& name, NVRMatrixDouble* out,
-                 Result* failure)
+bool readIndices(const Result& r, const QString& name, NVRMatrixDouble* out, Result* failure)
 {
-    Result r;
-    if (!TextValues::evaluateArgument(ev, text, &r, failure))
-        return false;
     NumericOperand op;
     std::vector<int> check;
     QString error;
@@ -84,15 +76,15 @@ NVRMatrixDouble shaped(const NVRMatrixDouble& like)
 
 }  // namespace
 
-Result IndexConversionBuiltins::evaluateInd2sub(NVRExpressionEvaluator& ev, const Args& args)
+Result IndexConversionBuiltins::evaluateInd2sub(NVRExpressionEvaluator&, const Args& args)
 {
     if (args.size() != 2)
         return makeResult(ArgumentError, QCoreApplication::translate("IndexConversionBuiltins", "ind2sub函数需要2个参数: ind2sub(size, indices)"));
     std::vector<int> sizes;
     NVRMatrixDouble indices;
     Result failure;
-    if (!readSizes(ev, args.at(0), &sizes, &failure)
-        || !readIndices(ev, args.at(1), QCoreApplication::translate("IndexConversionBuiltins", "线性索引"), &indices, &failure))
+    if (!readSizes(args.value(0), &sizes, &failure)
+        || !readIndices(args.value(1), QCoreApplication::translate("IndexConversionBuiltins", "线性索引"), &indices, &failure))
         return failure;
     const long long count = static_cast<long long>(indices.rows()) * indices.cols();
     std::vector<long long> stride;
@@ -153,20 +145,20 @@ Result IndexConversionBuiltins::evaluateInd2sub(NVRExpressionEvaluator& ev, cons
     return out;
 }
 
-Result IndexConversionBuiltins::evaluateSub2ind(NVRExpressionEvaluator& ev, const Args& args)
+Result IndexConversionBuiltins::evaluateSub2ind(NVRExpressionEvaluator&, const Args& args)
 {
     if (args.size() < 2)
         return makeResult(ArgumentError, QCoreApplication::translate("IndexConversionBuiltins", "sub2ind函数至少需要尺寸和一个下标参数"));
     std::vector<int> sizes;
     Result failure;
-    if (!readSizes(ev, args.at(0), &sizes, &failure))
+    if (!readSizes(args.value(0), &sizes, &failure))
         return failure;
     if (args.size() != static_cast<int>(sizes.size()) + 1)
         return makeResult(ArgumentError, QCoreApplication::translate("IndexConversionBuiltins", "sub2ind函数需要%1个下标参数").arg(sizes.size()));
     std::vector<NVRMatrixDouble> subs(sizes.size());
     int shapeFrom = -1;
     for (std::size_t d = 0; d < sizes.size(); ++d) {
-        if (!readIndices(ev, args.at(int(d) + 1), QCoreApplication::translate("IndexConversionBuiltins", "下标参数%1").arg(d + 1), &subs[d], &failure))
+        if (!readIndices(args.value(int(d) + 1), QCoreApplication::translate("IndexConversionBuiltins", "下标参数%1").arg(d + 1), &subs[d], &failure))
             return failure;
         const long long n = static_cast<long long>(subs[d].rows()) * subs[d].cols();
         if (n > 1 && shapeFrom < 0)

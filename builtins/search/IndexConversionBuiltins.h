@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 
+class CallArguments;
 class NVRExpressionEvaluator;
 
 // Conversion between column-major linear indices and subscripts of a size
@@ -12,7 +13,7 @@ class NVRExpressionEvaluator;
 class IndexConversionBuiltins {
 public:
     using Result = EvaluationResult;
-    using Args = QList<QString>;
+    using Args = CallArguments;
 
     static Result evaluateInd2sub(NVRExpressionEvaluator& ev, const Args& args);
     static Result evaluateSub2ind(NVRExpressionEvaluator& ev, const Args& args);

@@ -3,23 +3,21 @@
 #include "builtins/elementary/NumericOperand.h"
 #include "builtins/search/IndexConversionBuiltins.h"
 #include "builtins/strings/TextValues.h"
+#include "core/CallArguments.h"
 #include "core/EvaluatorResults.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/InterruptPoll.h"
-#include "core/LogicalKernels.h"
 #include "core/NVRComplexMatrix.h"
 #include "core/OutputCount.h"
 #include "core/ParallelElements.h"
 
 #include <algorithm>
 #include <climits>
-#include <memory>
 #include <cmath>
 #include <vector>
 #include <QCoreApplication>
 
 using Result = SearchBuiltins::Result;
-using Args = SearchBuiltins::Args;
 
 namespace {
 
@@ -31,16 +29,6 @@ bool readNumbers(const Result& r, const char* typeMessage, NumericOperand* out, 
         return false;
     }
     return true;
-}
-
-// The evaluated first argument as numbers; *failure on refusal.
-bool readOperand(NVRExpressionEvaluator& ev, const QString& text, const char* typeMessage, NumericOperand* out,
-                 Result* failure)
-{
-    Result r;
-    if (!TextValues::evaluateArgument(ev, text, &r, failure))
-        return false;
-    return readNumbers(r, typeMessage, out, failure);
 }
 
 // Empty results of find keep the language's shapes: 0 x 0 for a scalar or
@@ -57,13 +45,10 @@ struct FindLimit {
     bool fromEnd = false;
 };
 
-bool readFindLimit(NVRExpressionEvaluator& ev, const Args& args, FindLimit* limit, Result* failure)
+bool readFindLimit(const CallArguments& args, FindLimit* limit, Result* failure)
 {
     if (args.size() >= 2) {
-        Result r;
-        if (!TextValues::evaluateArgument(ev, args.at(1), &r, failure))
-            return false;
-        const std::optional<double> n = toOptionalDouble(r.value);
+        const std::optional<double> n = toOptionalDouble(args.value(1).value);
         if (!n || !std::isfinite(*n) || *n < 1 || *n != std::floor(*n)) {
             *failure = makeResult(ArgumentError, QCoreApplication::translate("SearchBuiltins", "find的第二个参数必须是正整数"));
             return false;
@@ -72,7 +57,7 @@ bool readFindLimit(NVRExpressionEvaluator& ev, const Args& args, FindLimit* limi
     }
     if (args.size() == 3) {
         QString direction;
-        if (!TextValues::readArgument(ev, args.at(2), QCoreApplication::translate("SearchBuiltins", "find的方向参数必须是'first'或'last'"),
+        if (!TextValues::readArgument(args.value(2), QCoreApplication::translate("SearchBuiltins", "find的方向参数必须是'first'或'last'"),
                                       &direction, failure))
             return false;
         direction = direction.trimmed().toLower();
@@ -226,42 +211,6 @@ Result listResult(NVRMatrixDouble indices)
     return out;
 }
 
-bool isRealNumber(const Result& r)
-{
-    return r.value.metaType().id() == QMetaType::Double && !r.nvrValue.isComplex();
-}
-
-// find(A op s) of one output, A a large real matrix and s a real number:
-// each chunk's comparisons are marked in bytes and counted in one pass over
-// the cores and listed from the marks in a second, so the comparison's
-// logical matrix (eight bytes an element) is never built. False for any
-// other operation, which is then evaluated whole.
-bool listComparison(const QString& op, const Result& left, const Result& right, Result* answer)
-{
-    const NVRMatrixDouble* lm = heldMatrix(left);
-    const NVRMatrixDouble* rm = heldMatrix(right);
-    const NVRMatrixDouble* m = lm ? lm : rm;
-    const Result& other = lm ? right : left;
-    if (!m || (lm && rm) || !LogicalKernels::isComparison(op) || !isRealNumber(other)
-        || !searchedInParallel(m->numel(), FindLimit()))
-        return false;
-    const double s = other.value.toDouble();
-    const double* d = m->eigen().data();
-    const long long total = m->numel();
-    const std::unique_ptr<unsigned char[]> marks(new unsigned char[std::size_t(total)]);
-    const std::vector<long long> before = chunkCountsBefore(total, [&](long long begin, long long end) {
-        return LogicalKernels::markComparison(d + begin, end - begin, op, s, lm != nullptr, marks.get() + begin);
-    });
-    if (before.back() == 0) {
-        *answer = listResult(emptyLike(*m));
-        return true;
-    }
-    Eigen::MatrixXd out = listShaped(*m, static_cast<int>(before.back()));
-    writeMatches(marks.get(), total, before, out.data(), [](long long k) { return double(k + 1); });
-    *answer = listResult(NVRMatrixDouble(std::move(out)));
-    return true;
-}
-
 Result findIn(const NVRMatrixDouble& a, const FindLimit& limit)
 {
     if (OutputCount::current() < 2 && searchedInParallel(a.numel(), limit))
@@ -287,41 +236,27 @@ Result findIn(const NVRMatrixDouble& a, const FindLimit& limit)
 
 }  // namespace
 
-Result SearchBuiltins::evaluateFind(NVRExpressionEvaluator& ev, const Args& args)
+Result SearchBuiltins::evaluateFind(NVRExpressionEvaluator&, const Args& args)
 {
     if (args.isEmpty() || args.size() > 3)
         return makeResult(ArgumentError, QCoreApplication::translate("SearchBuiltins", "find函数需要1-3个参数"));
-    const char* const typeMessage = QT_TRANSLATE_NOOP("TextValues", "find函数需要数值参数");
     NumericOperand a;
     Result failure;
-    if (args.size() == 1 && OutputCount::current() < 2) {
-        bool listed = false;
-        const Result r = ev.evaluateWithShortcut(
-            args.at(0).trimmed(), [&](const QString& op, const Result& left, const Result& right, Result* answer) {
-                listed = listComparison(op, left, right, answer);
-                return listed;
-            });
-        if (r.status != Success || listed)
-            return r;
-        if (!readNumbers(r, typeMessage, &a, &failure))
-            return failure;
-        return findIn(a.values(), FindLimit());
-    }
-    if (!readOperand(ev, args.at(0), typeMessage, &a, &failure))
+    if (!readNumbers(args.value(0), QT_TRANSLATE_NOOP("TextValues", "find函数需要数值参数"), &a, &failure))
         return failure;
     FindLimit limit;
-    if (!readFindLimit(ev, args, &limit, &failure))
+    if (!readFindLimit(args, &limit, &failure))
         return failure;
     return findIn(a.values(), limit);
 }
 
-Result SearchBuiltins::evaluateNnz(NVRExpressionEvaluator& ev, const Args& args)
+Result SearchBuiltins::evaluateNnz(NVRExpressionEvaluator&, const Args& args)
 {
     if (args.size() != 1)
         return makeResult(ArgumentError, QCoreApplication::translate("SearchBuiltins", "nnz函数需要1个参数"));
     NumericOperand a;
     Result failure;
-    if (!readOperand(ev, args.at(0), QT_TRANSLATE_NOOP("TextValues", "nnz函数需要数值参数"), &a, &failure))
+    if (!readNumbers(args.value(0), QT_TRANSLATE_NOOP("TextValues", "nnz函数需要数值参数"), &a, &failure))
         return failure;
     const Eigen::MatrixXd& m = a.values().eigen();
     long long count = 0;
@@ -330,14 +265,11 @@ Result SearchBuiltins::evaluateNnz(NVRExpressionEvaluator& ev, const Args& args)
     return doubleResult(double(count));
 }
 
-Result SearchBuiltins::evaluateNonzeros(NVRExpressionEvaluator& ev, const Args& args)
+Result SearchBuiltins::evaluateNonzeros(NVRExpressionEvaluator&, const Args& args)
 {
     if (args.size() != 1)
         return makeResult(ArgumentError, QCoreApplication::translate("SearchBuiltins", "nonzeros函数需要1个参数"));
-    Result r;
-    Result failure;
-    if (!TextValues::evaluateArgument(ev, args.at(0), &r, &failure))
-        return failure;
+    const Result& r = args.value(0);
     NumericOperand a;
     if (r.valueType == StringType || !NumericOperand::read(r, &a))
         return makeResult(ArgumentError, QCoreApplication::translate("SearchBuiltins", "nonzeros函数只支持数值和矩阵"));
@@ -364,14 +296,11 @@ Result SearchBuiltins::evaluateNonzeros(NVRExpressionEvaluator& ev, const Args& 
     return matrixResult(NVRMatrixDouble(std::move(out)));
 }
 
-Result SearchBuiltins::evaluateNumel(NVRExpressionEvaluator& ev, const Args& args)
+Result SearchBuiltins::evaluateNumel(NVRExpressionEvaluator&, const Args& args)
 {
     if (args.size() != 1)
         return makeResult(ArgumentError, TextValues::tr("numel函数需要1个参数"));
-    Result r;
-    Result failure;
-    if (!TextValues::evaluateArgument(ev, args.at(0), &r, &failure))
-        return failure;
+    const Result& r = args.value(0);
     if (const NVRMatrixDouble* m = heldMatrix(r))
         return doubleResult(double(m->numel()));
     long long rows = 0, cols = 0;
@@ -379,14 +308,11 @@ Result SearchBuiltins::evaluateNumel(NVRExpressionEvaluator& ev, const Args& arg
     return doubleResult(double(rows * cols));
 }
 
-Result SearchBuiltins::evaluateNdims(NVRExpressionEvaluator& ev, const Args& args)
+Result SearchBuiltins::evaluateNdims(NVRExpressionEvaluator&, const Args& args)
 {
     if (args.size() != 1)
         return makeResult(ArgumentError, TextValues::tr("ndims函数需要1个参数"));
-    Result r;
-    Result failure;
-    if (!TextValues::evaluateArgument(ev, args.at(0), &r, &failure))
-        return failure;
+    const Result& r = args.value(0);
     const NVRMatrixDouble* m = heldMatrix(r);
     // A complex array's sides travel with its parts.
     if (!m && isComplexMatrix(r.value))

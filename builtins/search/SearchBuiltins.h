@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 
+class CallArguments;
 class NVRExpressionEvaluator;
 
 // Element search and index conversion: find, nnz, nonzeros, numel, ndims,
@@ -12,7 +13,7 @@ class NVRExpressionEvaluator;
 class SearchBuiltins {
 public:
     using Result = EvaluationResult;
-    using Args = QList<QString>;
+    using Args = CallArguments;
 
     static Result evaluateFind(NVRExpressionEvaluator& ev, const Args& args);
     static Result evaluateNnz(NVRExpressionEvaluator& ev, const Args& args);

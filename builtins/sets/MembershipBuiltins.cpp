@@ -3,6 +3,7 @@
 #include "builtins/elementary/NumericOperand.h"
 #include "builtins/sets/SetOrder.h"
 #include "builtins/strings/TextValues.h"
+#include "core/CallArguments.h"
 #include "core/EvaluatorResults.h"
 #include "core/InterruptPoll.h"
 #include "core/NVRExpressionEvaluator.h"
@@ -13,7 +14,6 @@
 #include <QCoreApplication>
 
 using Result = MembershipBuiltins::Result;
-using Args = MembershipBuiltins::Args;
 using Entry = SetOrder::Entry;
 
 namespace {
@@ -150,15 +150,12 @@ Result membership(const NVRMatrixDouble& a, const NVRMatrixDouble& b, double tol
 
 }  // namespace
 
-Result MembershipBuiltins::evaluateIsmember(NVRExpressionEvaluator& ev, const Args& args)
+Result MembershipBuiltins::evaluateIsmember(NVRExpressionEvaluator&, const Args& args)
 {
     if (args.size() != 2)
         return makeResult(ArgumentError, QCoreApplication::translate("MembershipBuiltins", "ismember函数需要2个参数: ismember(A, B)"));
-    const Result ra = ev.evaluate(args.at(0).trimmed());
-    const Result rb = ra.status == Success ? ev.evaluate(args.at(1).trimmed()) : ra;
-    // An argument stopped by Ctrl+C ends the line as interrupted.
-    if (ra.status != Success || rb.status != Success)
-        return NVRExpressionEvaluator::isInterruptRequested() ? (ra.status != Success ? ra : rb) : makeResult(ArgumentError, QCoreApplication::translate("MembershipBuiltins", "ismember参数解析失败"));
+    const Result& ra = args.value(0);
+    const Result& rb = args.value(1);
     NVRMatrixDouble a, b;
     bool aMatrix = false, bMatrix = false;
     Result failure;
@@ -168,20 +165,16 @@ Result MembershipBuiltins::evaluateIsmember(NVRExpressionEvaluator& ev, const Ar
     return membership(a, b, 0.0, a.rows() * a.cols() == 1);
 }
 
-Result MembershipBuiltins::evaluateIsmembertol(NVRExpressionEvaluator& ev, const Args& args)
+Result MembershipBuiltins::evaluateIsmembertol(NVRExpressionEvaluator&, const Args& args)
 {
     if (args.size() != 2 && args.size() != 3)
         return makeResult(ArgumentError, QCoreApplication::translate("MembershipBuiltins", "ismembertol函数需要2或3个参数: ismembertol(A, B, tol)"));
-    Result ra, rb, failure;
-    if (!TextValues::evaluateArgument(ev, args.at(0), &ra, &failure)
-        || !TextValues::evaluateArgument(ev, args.at(1), &rb, &failure))
-        return failure;
+    const Result& ra = args.value(0);
+    const Result& rb = args.value(1);
+    Result failure;
     double tol = 1e-12;
     if (args.size() == 3) {
-        Result t;
-        if (!TextValues::evaluateArgument(ev, args.at(2), &t, &failure))
-            return failure;
-        const std::optional<double> x = toOptionalDouble(t.value);
+        const std::optional<double> x = toOptionalDouble(args.value(2).value);
         if (!x || std::isnan(*x) || *x < 0)
             return makeResult(ArgumentError, QCoreApplication::translate("MembershipBuiltins", "容差必须是非负数"));
         tol = *x;

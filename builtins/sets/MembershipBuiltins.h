@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 
+class CallArguments;
 class NVRExpressionEvaluator;
 
 // Element-wise membership with the position of the first match in B
@@ -13,7 +14,7 @@ class NVRExpressionEvaluator;
 class MembershipBuiltins {
 public:
     using Result = EvaluationResult;
-    using Args = QList<QString>;
+    using Args = CallArguments;
 
     static Result evaluateIsmember(NVRExpressionEvaluator& ev, const Args& args);
     static Result evaluateIsmembertol(NVRExpressionEvaluator& ev, const Args& args);

@@ -4,6 +4,7 @@
 #include "builtins/sets/MembershipBuiltins.h"
 #include "builtins/sets/SetOrder.h"
 #include "builtins/strings/TextValues.h"
+#include "core/CallArguments.h"
 #include "core/CompactText.h"
 #include "core/EvaluatorResults.h"
 #include "core/NVRExpressionEvaluator.h"
@@ -15,7 +16,6 @@
 #include <QCoreApplication>
 
 using Result = SetBuiltins::Result;
-using Args = SetBuiltins::Args;
 using Entry = SetOrder::Entry;
 
 namespace {
@@ -26,12 +26,8 @@ struct SetOperand {
     bool text = false;
 };
 
-bool readSet(NVRExpressionEvaluator& ev, const QString& arg, const QString& typeMessage, SetOperand* out,
-             Result* failure)
+bool readSet(const Result& r, const QString& typeMessage, SetOperand* out, Result* failure)
 {
-    Result r;
-    if (!TextValues::evaluateArgument(ev, arg, &r, failure))
-        return false;
     NumericOperand op;
     if (!NumericOperand::read(r, &op)) {
         *failure = makeResult(ArgumentError, typeMessage);
@@ -51,14 +47,14 @@ struct SetPair {
     std::vector<Entry> db;
 };
 
-bool readPair(NVRExpressionEvaluator& ev, const Args& args, const QString& arity, const QString& first,
+bool readPair(const CallArguments& args, const QString& arity, const QString& first,
               const QString& second, SetPair* out, Result* failure)
 {
     if (args.size() != 2) {
         *failure = makeResult(ArgumentError, arity);
         return false;
     }
-    if (!readSet(ev, args.at(0), first, &out->a, failure) || !readSet(ev, args.at(1), second, &out->b, failure))
+    if (!readSet(args.value(0), first, &out->a, failure) || !readSet(args.value(1), second, &out->b, failure))
         return false;
     out->da = SetOrder::distinctEntries(out->a.values);
     out->db = SetOrder::distinctEntries(out->b.values);
@@ -197,21 +193,18 @@ Result distinctOutputs(const SetOperand& a, double tol, bool (*joins)(const Entr
 
 }  // namespace
 
-Result SetBuiltins::evaluateUnique(NVRExpressionEvaluator& ev, const Args& args)
+Result SetBuiltins::evaluateUnique(NVRExpressionEvaluator&, const Args& args)
 {
     if (args.size() != 1 && args.size() != 2)
         return makeResult(ArgumentError, QCoreApplication::translate("SetBuiltins", "unique函数需要1或2个参数: unique(A) 或 unique(A, 'stable')"));
     SetOperand a;
     Result failure;
-    if (!readSet(ev, args.at(0), QCoreApplication::translate("SetBuiltins", "unique函数只支持数值和字符串"), &a, &failure))
+    if (!readSet(args.value(0), QCoreApplication::translate("SetBuiltins", "unique函数只支持数值和字符串"), &a, &failure))
         return failure;
     bool stable = false;
     if (args.size() == 2) {
-        Result option;
         QString word;
-        if (!TextValues::evaluateArgument(ev, args.at(1), &option, &failure))
-            return failure;
-        if (!TextValues::read(option, &word)
+        if (!TextValues::read(args.value(1), &word)
             || (word != QLatin1String("stable") && word != QLatin1String("sorted")))
             return makeResult(ArgumentError, QCoreApplication::translate("SetBuiltins", "unique的选项必须是'stable'或'sorted'"));
         stable = word == QLatin1String("stable");
@@ -222,20 +215,14 @@ Result SetBuiltins::evaluateUnique(NVRExpressionEvaluator& ev, const Args& args)
 }
 
 // Two values are one within tol times the largest magnitude of A.
-Result SetBuiltins::evaluateUniquetol(NVRExpressionEvaluator& ev, const Args& args)
+Result SetBuiltins::evaluateUniquetol(NVRExpressionEvaluator&, const Args& args)
 {
     if (args.size() != 1 && args.size() != 2)
         return makeResult(ArgumentError, QCoreApplication::translate("SetBuiltins", "uniquetol函数需要1或2个参数"));
-    Result r;
-    Result failure;
-    if (!TextValues::evaluateArgument(ev, args.at(0), &r, &failure))
-        return failure;
+    const Result& r = args.value(0);
     double tol = 1e-6;
     if (args.size() == 2) {
-        Result t;
-        if (!TextValues::evaluateArgument(ev, args.at(1), &t, &failure))
-            return failure;
-        const std::optional<double> x = toOptionalDouble(t.value);
+        const std::optional<double> x = toOptionalDouble(args.value(1).value);
         if (!x || std::isnan(*x) || *x < 0)
             return makeResult(ArgumentError, QCoreApplication::translate("SetBuiltins", "容差必须是非负数"));
         tol = *x;
@@ -252,19 +239,14 @@ Result SetBuiltins::evaluateUniquetol(NVRExpressionEvaluator& ev, const Args& ar
     return distinctOutputs(a, tol * scale, &withinTolerance);
 }
 
-Result SetBuiltins::evaluateIntersect(NVRExpressionEvaluator& ev, const Args& args)
+Result SetBuiltins::evaluateIntersect(NVRExpressionEvaluator&, const Args& args)
 {
     if (args.size() != 2)
         return makeResult(ArgumentError, QCoreApplication::translate("SetBuiltins", "intersect函数需要2个参数: intersect(A, B)"));
     // A value that is not numeric takes part as an empty set.
     SetOperand sides[2];
     for (int k = 0; k < 2; ++k) {
-        const Result r = ev.evaluate(args.at(k).trimmed());
-        // An argument stopped by Ctrl+C ends the line as interrupted.
-        if (r.status != Success)
-            return NVRExpressionEvaluator::isInterruptRequested()
-                       ? r
-                       : makeResult(ArgumentError, QCoreApplication::translate("SetBuiltins", "intersect参数解析失败"));
+        const Result& r = args.value(k);
         NumericOperand op;
         if (NumericOperand::read(r, &op))
             sides[k] = SetOperand{op.values(), CompactText::isText(r.value)};
@@ -292,11 +274,11 @@ Result SetBuiltins::evaluateIntersect(NVRExpressionEvaluator& ev, const Args& ar
                         SetOrder::positions(inB));
 }
 
-Result SetBuiltins::evaluateSetxor(NVRExpressionEvaluator& ev, const Args& args)
+Result SetBuiltins::evaluateSetxor(NVRExpressionEvaluator&, const Args& args)
 {
     SetPair p;
     Result failure;
-    if (!readPair(ev, args, QCoreApplication::translate("SetBuiltins", "setxor函数需要2个参数: setxor(A, B)"),
+    if (!readPair(args, QCoreApplication::translate("SetBuiltins", "setxor函数需要2个参数: setxor(A, B)"),
                   QCoreApplication::translate("SetBuiltins", "setxor第一个参数必须是数值"),
                   QCoreApplication::translate("SetBuiltins", "setxor第二个参数必须是数值"), &p, &failure))
         return failure;
@@ -327,11 +309,11 @@ Result SetBuiltins::evaluateSetxor(NVRExpressionEvaluator& ev, const Args& args)
 
 // [C, ia] = setdiff(A, B): the distinct values of A not in B, sorted, and
 // where in A each first stands.
-Result SetBuiltins::evaluateSetdiff(NVRExpressionEvaluator& ev, const Args& args)
+Result SetBuiltins::evaluateSetdiff(NVRExpressionEvaluator&, const Args& args)
 {
     SetPair p;
     Result failure;
-    if (!readPair(ev, args, QCoreApplication::translate("SetBuiltins", "setdiff函数需要2个参数: setdiff(A, B)"),
+    if (!readPair(args, QCoreApplication::translate("SetBuiltins", "setdiff函数需要2个参数: setdiff(A, B)"),
                   QCoreApplication::translate("SetBuiltins", "setdiff第一个参数必须是数值"),
                   QCoreApplication::translate("SetBuiltins", "setdiff第二个参数必须是数值"), &p, &failure))
         return failure;
@@ -357,11 +339,11 @@ Result SetBuiltins::evaluateSetdiff(NVRExpressionEvaluator& ev, const Args& args
 
 // [C, ia, ib] = union(A, B): the distinct values of both, sorted; a value
 // in both is taken from A.
-Result SetBuiltins::evaluateUnion(NVRExpressionEvaluator& ev, const Args& args)
+Result SetBuiltins::evaluateUnion(NVRExpressionEvaluator&, const Args& args)
 {
     SetPair p;
     Result failure;
-    if (!readPair(ev, args, QCoreApplication::translate("SetBuiltins", "union函数需要2个参数: union(A, B)"),
+    if (!readPair(args, QCoreApplication::translate("SetBuiltins", "union函数需要2个参数: union(A, B)"),
                   QCoreApplication::translate("SetBuiltins", "union第一个参数必须是数值"),
                   QCoreApplication::translate("SetBuiltins", "union第二个参数必须是数值"), &p, &failure))
         return failure;

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 
+class CallArguments;
 class NVRExpressionEvaluator;
 
 // Distinct values and set combinations of numbers and matrices: unique,
@@ -13,7 +14,7 @@ class NVRExpressionEvaluator;
 class SetBuiltins {
 public:
     using Result = EvaluationResult;
-    using Args = QList<QString>;
+    using Args = CallArguments;
 
     static Result evaluateUnique(NVRExpressionEvaluator& ev, const Args& args);
     static Result evaluateUniquetol(NVRExpressionEvaluator& ev, const Args& args);

@@ -2,6 +2,7 @@
 
 #include "builtins/elementary/NumericOperand.h"
 #include "builtins/special/SpecialFunctions.h"
+#include "core/CallArguments.h"
 #include "core/EvaluatorResults.h"
 #include "core/ParallelElements.h"
 #include "core/NVRExpressionEvaluator.h"
@@ -11,7 +12,6 @@
 #include <cmath>
 
 using Result = SpecialFunctionBuiltins::Result;
-using Args = SpecialFunctionBuiltins::Args;
 
 namespace {
 
@@ -25,14 +25,8 @@ QString typeText(const QString& name)
     return QCoreApplication::translate("SpecialFunctionBuiltins", "%1函数需要实数参数").arg(name);
 }
 
-bool readOperand(NVRExpressionEvaluator& ev, const QString& name, const QString& text, NumericOperand* out,
-                 Result* failure)
+bool readOperand(const QString& name, const Result& r, NumericOperand* out, Result* failure)
 {
-    const Result r = ev.evaluate(text);
-    if (r.status != Success) {
-        *failure = r;
-        return false;
-    }
     if (!NumericOperand::read(r, out)) {
         *failure = makeResult(ArgumentError, typeText(name));
         return false;
@@ -57,14 +51,14 @@ double erfcOf(double x) { return std::erfc(x); }
 
 }  // namespace
 
-Result SpecialFunctionBuiltins::evaluateUnary(NVRExpressionEvaluator& ev, const QString& name, double (*f)(double),
+Result SpecialFunctionBuiltins::evaluateUnary(NVRExpressionEvaluator&, const QString& name, double (*f)(double),
                                               const Args& args)
 {
     if (args.size() != 1)
         return makeResult(ArgumentError, arityText(name, 1));
     NumericOperand x;
     Result failure;
-    if (!readOperand(ev, name, args.at(0), &x, &failure))
+    if (!readOperand(name, args.value(0), &x, &failure))
         return failure;
     NVRMatrixDouble z(x.rows(), x.cols());
     const double* in = x.values().eigen().data();
@@ -76,7 +70,7 @@ Result SpecialFunctionBuiltins::evaluateUnary(NVRExpressionEvaluator& ev, const 
     return shaped(std::move(z), x.isMatrixForm());
 }
 
-Result SpecialFunctionBuiltins::evaluateBinary(NVRExpressionEvaluator& ev, const QString& name,
+Result SpecialFunctionBuiltins::evaluateBinary(NVRExpressionEvaluator&, const QString& name,
                                                double (*f)(double, double), const Args& args)
 {
     if (args.size() != 2)
@@ -84,7 +78,7 @@ Result SpecialFunctionBuiltins::evaluateBinary(NVRExpressionEvaluator& ev, const
     NumericOperand a;
     NumericOperand b;
     Result failure;
-    if (!readOperand(ev, name, args.at(0), &a, &failure) || !readOperand(ev, name, args.at(1), &b, &failure))
+    if (!readOperand(name, args.value(0), &a, &failure) || !readOperand(name, args.value(1), &b, &failure))
         return failure;
     int rows = 0;
     int cols = 0;
@@ -125,7 +119,7 @@ void SpecialFunctionBuiltins::registerAll()
     };
     for (const Unary& u : unary) {
         const QString name = QString::fromLatin1(u.name);
-        NVRExpressionEvaluator::registerBuiltin(name, [name, f = u.f](NVRExpressionEvaluator& ev, const Args& args) {
+        NVRExpressionEvaluator::registerBuiltin(name, [name, f = u.f](NVRExpressionEvaluator& ev, const CallArguments& args) {
             return evaluateUnary(ev, name, f, args);
         });
     }
@@ -139,7 +133,7 @@ void SpecialFunctionBuiltins::registerAll()
     };
     for (const Binary& b : binary) {
         const QString name = QString::fromLatin1(b.name);
-        NVRExpressionEvaluator::registerBuiltin(name, [name, f = b.f](NVRExpressionEvaluator& ev, const Args& args) {
+        NVRExpressionEvaluator::registerBuiltin(name, [name, f = b.f](NVRExpressionEvaluator& ev, const CallArguments& args) {
             return evaluateBinary(ev, name, f, args);
         });
     }

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 
+class CallArguments;
 class NVRExpressionEvaluator;
 
 // gamma, gammaln, erf, erfc, erfinv, erfcinv of one operand and beta,
@@ -14,7 +15,7 @@ class NVRExpressionEvaluator;
 class SpecialFunctionBuiltins {
 public:
     using Result = EvaluationResult;
-    using Args = QList<QString>;
+    using Args = CallArguments;
 
     static Result evaluateUnary(NVRExpressionEvaluator& ev, const QString& name, double (*f)(double),
                                 const Args& args);

@@ -86,14 +86,20 @@ const std::vector<Family> kFamilies{
      {"int32 1x3", "double 1x3", "double 1x3", "double 0x0", "double 1x0", "double 0x3"}},
     {"running extrema keep int32", "cummax cummin", "%f(%x)",
      {"int32 1x3", "-", "-", "double 0x0", "double 1x0", "double 0x3"}},
-    {"extrema keep int32", "min max", "%f(%x)",
-     {"int32 1x1", "-", "double 1x1", "double 0x0", "-", "-"}},
-    {"extrema of two keep int32", "min max", "%f(%x, 2)",
-     {"int32 1x3", "-", "double 1x3", "double 0x0", "double 1x0", "double 0x3"}},
+    {"extrema keep int32 and logical", "min max", "%f(%x)",
+     {"int32 1x1", "logical 1x1", "double 1x1", "double 0x0", "-", "-"}},
+    {"extrema keep int32 and logical", "min max", "%f(%x, [], 2)",
+     {"int32 1x1", "logical 1x1", "double 1x1", "-", "-", "-"}},
+    {"extrema of two keep int32; logical with a double gives double", "min max", "%f(%x, 2)",
+     {"int32 1x3", "double 1x3", "double 1x3", "double 0x0", "double 1x0", "double 0x3"}},
+    {"extrema of two keep int32 and logical", "min max", "%f(%x, %x)",
+     {"int32 1x3", "logical 1x3", "double 1x3", "double 0x0", "double 1x0", "double 0x3"}},
     {"the mean is double, NaN of nothing", "mean", "%f(%x)",
      {"double 1x1", "double 1x1", "double 1x1", "double 1x1", "double 1x1", "double 1x3"}},
-    {"NaN of nothing", "median std var", "%f(%x)",
-     {"-", "-", "-", "double 1x1", "double 1x1", "double 1x3"}},
+    {"the median keeps int32, NaN of nothing", "median", "%f(%x)",
+     {"int32 1x1", "-", "-", "double 1x1", "double 1x1", "double 1x3"}},
+    {"spreads of floating-point values only, NaN of nothing", "std var", "%f(%x)",
+     {"refused", "-", "-", "double 1x1", "double 1x1", "double 1x3"}},
     {"the most frequent element keeps int32", "mode", "%f(%x)",
      {"int32 1x1", "-", "-", "double 1x1", "double 1x1", "double 1x3"}},
     {"differences keep int32", "diff", "%f(%x)",
@@ -134,6 +140,62 @@ const std::vector<Family> kFamilies{
      {"int32 3x3", "-", "-", "double 0x0", "-", "-"}},
     {"full storage keeps the class", "full", "%f(%x)",
      {"int32 1x3", "logical 1x3", "-", "double 0x0", "double 1x0", "double 0x3"}},
+    {"the nonzero elements keep the class", "nonzeros", "%f(%x)",
+     {"int32 3x1", "logical 2x1", "-", "double 0x1", "double 0x1", "double 0x1"}},
+    {"halves swapped keep the class", "fftshift ifftshift", "%f(%x)",
+     {"int32 1x3", "logical 1x3", "char 1x3", "double 0x0", "double 1x0", "double 0x3"}},
+    {"set combinations keep the class", "union intersect", "%f(%x, %x)",
+     {"int32 1x3", "logical 1x2", "char 1x3", "-", "-", "-"}},
+    {"set combinations keep the class", "setdiff setxor", "%f(%x, %x)",
+     {"int32 1x0", "logical 1x0", "char ?", "-", "-", "-"}},
+
+    // Linear algebra of floating-point values; a square where it asks one.
+    {"a square of floating-point values", "inv chol hess schur balance expm logm sqrtm", "%f(%x)",
+     {"refused", "refused", "refused", "double 0x0", "refused", "refused"}},
+    {"a square's number, one of nothing", "det", "%f(%x)",
+     {"refused", "refused", "refused", "double 1x1", "refused", "refused"}},
+    {"a square's number, nothing of nothing", "trace", "%f(%x)",
+     {"refused", "refused", "refused", "double 1x1", "refused", "refused"}},
+    {"a square's eigenvalues, a column", "eig", "%f(%x)",
+     {"refused", "refused", "refused", "double 0x1", "refused", "refused"}},
+    {"factors of floating-point values", "lu", "%f(%x)",
+     {"refused", "-", "-", "double 0x0", "-", "-"}},
+    {"factors of floating-point values", "qr", "%f(%x)",
+     {"refused", "-", "-", "double 0x0", "double 1x0", "double 0x3"}},
+    {"singular values, a column", "svd", "%f(%x)",
+     {"refused", "-", "-", "double 0x1", "double 0x1", "double 0x1"}},
+    {"the pseudo-inverse, transposed sides", "pinv", "%f(%x)",
+     {"refused", "-", "-", "double 0x0", "double 0x1", "double 3x0"}},
+    {"a matrix's number, zero of nothing", "rank cond norm", "%f(%x)",
+     {"refused", "-", "-", "double 1x1", "double 1x1", "double 1x1"}},
+    {"products keep int32", "kron", "%f(%x, %x)",
+     {"int32 1x9", "double 1x9", "-", "double 0x0", "double 1x0", "double 0x9"}},
+    {"products of logical are double", "dot", "%f(%x, %x)",
+     {"-", "double 1x1", "-", "-", "double 1x1", "double 1x3"}},
+    {"products of logical are double; three elements only", "cross", "%f(%x, %x)",
+     {"-", "double 1x3", "-", "refused", "refused", "refused"}},
+
+    // Signal processing and moving windows: the sides of the data.
+    {"transforms are double", "fft ifft", "%f(%x)",
+     {"double 1x3", "double 1x3", "-", "double 0x0", "double 1x0", "double 0x3"}},
+    {"a convolution of logical is double", "conv", "%f(%x, %x)",
+     {"-", "double 1x5", "-", "-", "-", "-"}},
+    {"moving windows keep the sides", "movmedian movstd movvar movmax movmin movmad movprod", "%f(%x, 2)",
+     {"-", "-", "-", "double 0x0", "double 1x0", "double 0x3"}},
+
+    // Positions are double.
+    {"positions are double", "find", "%f(%x)",
+     {"double 1x3", "double 1x2", "double 1x3", "double 0x0", "-", "-"}},
+    {"positions are double; subscripts of 0 refused", "sub2ind", "%f([3 4], %x, %x)",
+     {"-", "refused", "refused", "double 0x0", "double 1x0", "double 0x3"}},
+    {"positions are double; subscripts of 0 refused", "ind2sub", "%f([3 4], %x)",
+     {"-", "refused", "refused", "double 0x0", "double 1x0", "double 0x3"}},
+
+    // Special functions of two operands.
+    {"double from logical", "beta", "%f(%x, %x)",
+     {"-", "double 1x3", "-", "double 0x0", "double 1x0", "double 0x3"}},
+    {"double from logical", "besselj bessely besseli besselk", "%f(1, %x)",
+     {"-", "double 1x3", "-", "double 0x0", "double 1x0", "double 0x3"}},
 
     // Truth values.
     {"a logical answer of the whole", "isempty isscalar isvector ismatrix isreal isnumeric isrow iscolumn islogical "
@@ -262,16 +324,14 @@ const char* const kNoClassRule =
 // (numeric algorithms of double data, matrix functions, builders, signal
 // processing, sparse storage, string values); they are not asserted.
 const char* const kNotSettled =
-    "inv det trace eig qr svd chol lu hess kron find sub2ind ind2sub ismembertol setxor intersect setdiff union "
-    "uniquetol fft ifft fft2 ifft2 fftshift ifftshift fftn ifftn fftw dct idct dct2 idct2 dst idst del2 divergence "
-    "curl laplacian pwelch cpsd mscohere tfestimate tfe pmtm pburg pyulear pcov pmcov rooteig pmusic peig corrmtx "
-    "convmtx convmtx2 conv filter hamming blackman hann trapz gradient movmedian movstd movvar movmax movmin movmad "
-    "movprod bounds rescale smoothdata fillmissing rmmissing corrcoef cov hist quantile prctile norm dot cross "
-    "subspace rank cond pinv polyeig condeig spsolve spcg spbicg spchol bandwidth normalize blkdiag string vander "
-    "hankel toeplitz compan expm logm sqrtm funm schur qz balance ordschur ldl eigs svds normest condest isposdef "
-    "randperm accumarray findgroups splitapply issortedrows meshgrid shiftdim complex interp1 polyfit polyval "
-    "polyvalm deconv poly residue lyap sylvester sparse spdensity speye spdiags sprand sprandn nonzeros interp2 "
-    "spline smooth findpeaks medfilt1 str2num histcounts hilbert beta besselj bessely besseli besselk";
+    "ismembertol uniquetol fft2 ifft2 fftn ifftn fftw dct idct dct2 idct2 dst idst del2 divergence curl "
+    "laplacian pwelch cpsd mscohere tfestimate tfe pmtm pburg pyulear pcov pmcov rooteig pmusic peig corrmtx "
+    "convmtx convmtx2 filter hamming blackman hann trapz gradient bounds rescale smoothdata fillmissing "
+    "rmmissing corrcoef cov hist quantile prctile subspace polyeig condeig spsolve spcg spbicg spchol bandwidth "
+    "normalize blkdiag string vander hankel toeplitz compan funm qz ordschur ldl eigs svds normest condest "
+    "isposdef randperm accumarray findgroups splitapply issortedrows meshgrid shiftdim complex interp1 polyfit "
+    "polyval polyvalm deconv poly residue lyap sylvester sparse spdensity speye spdiags sprand sprandn interp2 "
+    "spline smooth findpeaks medfilt1 str2num histcounts hilbert";
 
 QStringList words(const char* list)
 {

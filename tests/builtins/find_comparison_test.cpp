@@ -9,8 +9,8 @@
 #include <ostream>
 #include <vector>
 
-// find of a comparison of a large matrix with a number lists the matches
-// without the comparison's logical matrix. Each case is checked against the
+// find of a comparison of a large matrix with a number (searched over the
+// cores) lists exactly the matches. Each case is checked against the
 // positions an element-by-element test of the same comparison gives (exact
 // integers) and against find of the comparison stored first.
 
@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 class FindComparisonOthers : public FindComparisonFixture {};
 
-// Operations find does not take apart are evaluated whole, as before.
+// Other operations give find their value as any argument does.
 TEST_F(FindComparisonOthers, OtherOperationsAreEvaluatedWhole)
 {
     given({"y = x + 0.25;"});

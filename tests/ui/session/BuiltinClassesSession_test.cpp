@@ -3,6 +3,7 @@
 // mechanism: rearranging built-ins keep int32, logical and text; joining
 // built-ins keep int32 and logical; built-ins of numbers read a text as its
 // character codes; the functions of floating-point values refuse int32;
+// min and max keep logical;
 // empty operands keep the standard shape; zeros, ones and eye make the
 // class named after their sizes.
 #include "SessionRoutes.h"
@@ -53,6 +54,19 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"c = class(mode(int32([2 2 1])))", {}, {kInt32}},
         Case{"c = class(colon(int32(1), int32(3)))", {}, {kInt32}},
         Case{"y = asinh(int32(1))", {}, {"asinh is not defined for int32 values"}, {}, {}, {"y"}},
+        Case{"c = class(median(int32([1 2 4])))", {}, {kInt32}},
+        Case{"m = median(int32([1 2])) + 1", {}, {"m = 3"}, {{"m", {3}}}},
+        Case{"c = class(kron(int32([1 2]), 2))", {}, {kInt32}},
+        Case{"y = std(int32([1 2]))", {}, {"std is not defined for int32 values"}, {}, {}, {"y"}},
+        Case{"y = inv(int32(2))", {}, {"inv is not defined for int32 values"}, {}, {}, {"y"}},
+        // The extrema of logical data are logical; with a double, double.
+        Case{"c = class(max([true false true]))", {}, {kLogical}},
+        Case{"c = class(min(m, [], 2))", {"m = [true false; true true];"}, {kLogical}},
+        Case{"c = class(max([true false], 2))", {}, {"c = \"double\""}},
+        // The nonzero elements, halves swapped and set combinations keep the class.
+        Case{"c = class(nonzeros(int32([0 2])))", {}, {kInt32}},
+        Case{"s = fftshift('abc')", {}, {"s = \"cab\""}},
+        Case{"c = class(union([true false], true))", {}, {kLogical}},
         // Empty operands keep the standard shape.
         Case{"r = reshape([], 1, [])", {}, {}, {{"r", {}, 1, 0}}},
         Case{"s = size(reshape(zeros(0, 3), 0, 3))", {}, {}, {{"s", {0, 3}, 1, 2}}},
