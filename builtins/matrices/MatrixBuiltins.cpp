@@ -155,8 +155,8 @@ bool twoSizes(const NVRMatrixDouble& v)
     return std::all_of(x + 2, x + n, [](double d) { return d == 1.0; });
 }
 
-// The array of the first `count` arguments, all sizes.
-Result filledArray(Fill fill, const CallArguments& given, int count);
+// The array the first `given` arguments size.
+Result filledArray(Fill fill, const CallArguments& args, int given);
 
 // zeros, ones and eye with a class name after the sizes (zeros(2, 'int32')):
 // the array made in that class; 'double' is what they make anyway.
@@ -264,7 +264,7 @@ struct SquareTexts {
     const char* square;
 };
 
-// The one argument of the square family, evaluated: a square matrix.
+// The one argument of the square family: a square matrix.
 bool readSquare(const CallArguments& args, const SquareTexts& texts, NVRMatrixDouble* m, Result* failure)
 {
     if (args.size() != 1) {
