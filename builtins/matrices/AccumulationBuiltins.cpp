@@ -3,7 +3,7 @@
 #include "builtins/elementary/NumericOperand.h"
 #include "builtins/linalg/HandleArgument.h"
 #include "builtins/matrices/MatrixArguments.h"
-#include "builtins/strings/TextValues.h"
+#include "core/CallArguments.h"
 #include "core/CompactText.h"
 #include "core/EvaluatorResults.h"
 #include "core/FunctionHandle.h"
@@ -18,7 +18,6 @@
 #include <QPair>
 
 using Result = AccumulationBuiltins::Result;
-using Args = AccumulationBuiltins::Args;
 
 namespace {
 
@@ -170,9 +169,9 @@ struct Reduction {
     double fill = 0.0;
 };
 
-bool readReduction(NVRExpressionEvaluator& ev, const QString& text, Reduction* out, Result* failure)
+bool readReduction(const Result& value, Reduction* out, Result* failure)
 {
-    const HandleArgument::Reading fun = HandleArgument::read(ev, text);
+    const HandleArgument::Reading fun = HandleArgument::of(value);
     if (fun.kind == HandleArgument::Invalid) {
         *failure = makeResult(ArgumentError, QCoreApplication::translate("AccumulationBuiltins", "fun参数必须是函数句柄"));
         return false;
@@ -191,27 +190,24 @@ bool readReduction(NVRExpressionEvaluator& ev, const QString& text, Reduction* o
 
 // The fourth and fifth arguments: the function (empty means a sum) and the
 // fill value. A number in fourth place is read as the fill value.
-bool readReductionArguments(NVRExpressionEvaluator& ev, const Args& args, Reduction* out, Result* failure)
+bool readReductionArguments(const CallArguments& args, Reduction* out, Result* failure)
 {
-    Result fourth, fifth;
     if (args.size() >= 4) {
-        const QString t = args.at(3).trimmed();
+        const Result& fourth = args.value(3);
         NumericOperand number;
-        if (!t.startsWith(u'@') && TextValues::evaluateArgument(ev, t, &fourth, failure)
-            && !CompactText::isText(fourth.value) && (isEmptyValue(fourth) || NumericOperand::read(fourth, &number))) {
+        if (!CompactText::isText(fourth.value) && (isEmptyValue(fourth) || NumericOperand::read(fourth, &number))) {
             if (!isEmptyValue(fourth) && number.values().rows() * number.values().cols() != 1) {
                 *failure = makeResult(ArgumentError, QCoreApplication::translate("AccumulationBuiltins", "fun参数必须是函数句柄"));
                 return false;
             }
             if (!isEmptyValue(fourth))
                 out->fill = number.values()(0, 0);
-        } else if (!readReduction(ev, t, out, failure)) {
+        } else if (!readReduction(fourth, out, failure)) {
             return false;
         }
     }
     if (args.size() == 5) {
-        if (!TextValues::evaluateArgument(ev, args.at(4), &fifth, failure))
-            return false;
+        const Result& fifth = args.value(4);
         NumericOperand f;
         if (!isEmptyValue(fifth) && (!NumericOperand::read(fifth, &f) || f.values().rows() * f.values().cols() != 1)) {
             *failure = makeResult(ArgumentError, QCoreApplication::translate("AccumulationBuiltins", "fillval参数必须是数值标量"));
@@ -271,13 +267,12 @@ Result AccumulationBuiltins::evaluateAccumarray(NVRExpressionEvaluator& ev, cons
 {
     if (args.size() < 2 || args.size() > 5)
         return makeResult(ArgumentError, QCoreApplication::translate("AccumulationBuiltins", "accumarray函数需要2~5个参数: accumarray(subs, vals, size, fun, fillval)"));
-    Result subs, vals, size, failure;
-    if (!TextValues::evaluateArgument(ev, args.at(0), &subs, &failure)
-        || !TextValues::evaluateArgument(ev, args.at(1), &vals, &failure)
-        || (args.size() >= 3 && !TextValues::evaluateArgument(ev, args.at(2), &size, &failure)))
-        return failure;
+    const Result& subs = args.value(0);
+    const Result& vals = args.value(1);
+    const Result* size = args.size() >= 3 ? &args.value(2) : nullptr;
+    Result failure;
     Reduction reduction;
-    if (!readReductionArguments(ev, args, &reduction, &failure))
+    if (!readReductionArguments(args, &reduction, &failure))
         return failure;
     Layout layout;
     if (!readSubscripts(subs, &layout, &failure))
@@ -289,9 +284,9 @@ Result AccumulationBuiltins::evaluateAccumarray(NVRExpressionEvaluator& ev, cons
     if (!readValues(vals, n, &values, &failure))
         return failure;
     // An empty size is the size the subscripts reach.
-    const bool sized = args.size() >= 3 && !isEmptyValue(size);
+    const bool sized = size && !isEmptyValue(*size);
     long long rows = 0, cols = 0;
-    if (!outputSize(layout, sized ? &size : nullptr, &rows, &cols, &failure))
+    if (!outputSize(layout, sized ? size : nullptr, &rows, &cols, &failure))
         return failure;
     if (!MatrixArguments::checkSize(double(rows), double(cols), &failure))
         return failure;

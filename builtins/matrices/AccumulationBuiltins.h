@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 
+class CallArguments;
 class NVRExpressionEvaluator;
 
 // accumarray(subs, vals[, size[, fun[, fill]]]): the values by subscript
@@ -14,7 +15,7 @@ class NVRExpressionEvaluator;
 class AccumulationBuiltins {
 public:
     using Result = EvaluationResult;
-    using Args = QList<QString>;
+    using Args = CallArguments;
 
     static Result evaluateAccumarray(NVRExpressionEvaluator& ev, const Args& args);
 

@@ -21,7 +21,6 @@
 #include <utility>
 
 using Result = ArrangementBuiltins::Result;
-using Args = ArrangementBuiltins::Args;
 
 namespace {
 
@@ -76,14 +75,8 @@ void turnedCopy(const double* from, long long total, long long turn, double* to)
 }
 
 // The integers of an evaluated argument (any count); *failure on refusal.
-bool readIntegers(NVRExpressionEvaluator& ev, const QString& text, const QString& name, bool positive,
-                  std::vector<int>* out, Result* failure)
+bool readIntegers(const Result& r, const QString& name, bool positive, std::vector<int>* out, Result* failure)
 {
-    const Result r = ev.evaluate(text);
-    if (r.status != Success) {
-        *failure = r;
-        return false;
-    }
     QString error;
     if (!r.toIntegerVector(out, 0, name, &error, positive, false)) {
         *failure = makeResult(ArgumentError, error);
@@ -93,13 +86,8 @@ bool readIntegers(NVRExpressionEvaluator& ev, const QString& text, const QString
 }
 
 // Signed shift counts (circshift); the integers of any sign.
-bool readShifts(NVRExpressionEvaluator& ev, const QString& text, std::vector<long long>* out, Result* failure)
+bool readShifts(const Result& r, std::vector<long long>* out, Result* failure)
 {
-    const Result r = ev.evaluate(text);
-    if (r.status != Success) {
-        *failure = r;
-        return false;
-    }
     QList<double> list;
     if (!r.toDoubleList(&list) || list.isEmpty() || list.size() > 2) {
         *failure = makeResult(ArgumentError, QCoreApplication::translate("ArrangementBuiltins", "circshift函数的移位参数需要1或2个元素"));
@@ -139,17 +127,17 @@ NVRMatrixDouble transposed(const NVRMatrixDouble& a)
     return a.transpose();
 }
 
-Result reorder(NVRExpressionEvaluator& ev, const Args& args, const char* arity, const char* type,
+Result reorder(const CallArguments& args, const char* arity, const char* type,
                const char* badOrder)
 {
     if (args.size() != 2)
         return makeResult(ArgumentError, tr(arity));
     NVRMatrixDouble a;
     Result failure;
-    if (!MatrixArguments::readMatrix(ev, args.at(0), tr(type), &a, &failure))
+    if (!MatrixArguments::toMatrix(args.value(0), tr(type), &a, &failure))
         return failure;
     std::vector<int> order;
-    if (!readIntegers(ev, args.at(1), QCoreApplication::translate("ArrangementBuiltins", "排列向量"), true, &order, &failure))
+    if (!readIntegers(args.value(1), QCoreApplication::translate("ArrangementBuiltins", "排列向量"), true, &order, &failure))
         return failure;
     bool transpose = false;
     if (!readOrder(order, &transpose))
@@ -164,23 +152,23 @@ long long wrap(long long k, long long n)
 
 }  // namespace
 
-Result ArrangementBuiltins::evaluateReshape(NVRExpressionEvaluator& ev, const Args& args)
+Result ArrangementBuiltins::evaluateReshape(NVRExpressionEvaluator&, const Args& args)
 {
     if (args.size() < 2)
         return makeResult(ArgumentError, QCoreApplication::translate("ArrangementBuiltins", "reshape函数至少需要2个参数: reshape(A, new_shape)"));
     NVRMatrixDouble a;
     Result failure;
-    if (!MatrixArguments::readMatrix(ev, args.at(0), QCoreApplication::translate("ArrangementBuiltins", "reshape第一个参数必须是矩阵"), &a, &failure))
+    if (!MatrixArguments::toMatrix(args.value(0), QCoreApplication::translate("ArrangementBuiltins", "reshape第一个参数必须是矩阵"), &a, &failure))
         return failure;
     std::vector<int> sizes;
     if (args.size() == 2) {
-        if (!readIntegers(ev, args.at(1), QCoreApplication::translate("ArrangementBuiltins", "尺寸"), false, &sizes, &failure))
+        if (!readIntegers(args.value(1), QCoreApplication::translate("ArrangementBuiltins", "尺寸"), false, &sizes, &failure))
             return failure;
     } else {
         // One dimension may be [] : it takes what the others leave.
         int free = -1;
         for (int k = 1; k < args.size(); ++k) {
-            if (CallArguments::isEmptyPlaceholder(args.at(k))) {
+            if (args.isPlaceholder(k)) {
                 if (free >= 0)
                     return makeResult(ArgumentError, QCoreApplication::translate("ArrangementBuiltins", "reshape只能有一个维度为[]"));
                 free = k - 1;
@@ -188,7 +176,7 @@ Result ArrangementBuiltins::evaluateReshape(NVRExpressionEvaluator& ev, const Ar
                 continue;
             }
             std::vector<int> one;
-            if (!readIntegers(ev, args.at(k), QCoreApplication::translate("ArrangementBuiltins", "reshape维度"), false, &one, &failure))
+            if (!readIntegers(args.value(k), QCoreApplication::translate("ArrangementBuiltins", "reshape维度"), false, &one, &failure))
                 return failure;
             if (one.size() != 1)
                 return makeResult(ArgumentError, QCoreApplication::translate("ArrangementBuiltins", "reshape维度必须包含1个元素"));
@@ -261,27 +249,25 @@ Result repeatedText(const QVariant& value, int rows, int times)
 }  // namespace
 
 // repmat(A, n), repmat(A, m, n) or repmat(A, [m n]).
-Result ArrangementBuiltins::evaluateRepmat(NVRExpressionEvaluator& ev, const Args& args)
+Result ArrangementBuiltins::evaluateRepmat(NVRExpressionEvaluator&, const Args& args)
 {
     if (args.size() != 2 && args.size() != 3)
         return makeResult(ArgumentError, QCoreApplication::translate("ArrangementBuiltins", "repmat函数需要3个参数: repmat(A, m, n)"));
     NVRMatrixDouble a;
     Result failure;
-    const Result value = ev.evaluate(args.at(0));
-    if (value.status != Success)
-        return value;
+    const Result& value = args.value(0);
     const bool isText = CompactText::isText(value.value);
     if (!isText && !MatrixArguments::toMatrix(value, QCoreApplication::translate("ArrangementBuiltins", "repmat函数需要数值参数"), &a, &failure))
         return failure;
     std::vector<int> m;
-    if (!readIntegers(ev, args.at(1), QCoreApplication::translate("ArrangementBuiltins", "repmat的行重复次数"), false, &m, &failure))
+    if (!readIntegers(args.value(1), QCoreApplication::translate("ArrangementBuiltins", "repmat的行重复次数"), false, &m, &failure))
         return failure;
     if (m.empty() || m.size() > 2 || (args.size() == 3 && m.size() != 1))
         return makeResult(ArgumentError, QCoreApplication::translate("ArrangementBuiltins", "repmat的行重复次数必须是正整数"));
     int n = m.size() == 2 ? m[1] : m[0];
     if (args.size() == 3) {
         std::vector<int> cols;
-        if (!readIntegers(ev, args.at(2), QCoreApplication::translate("ArrangementBuiltins", "repmat的列重复次数"), false, &cols, &failure))
+        if (!readIntegers(args.value(2), QCoreApplication::translate("ArrangementBuiltins", "repmat的列重复次数"), false, &cols, &failure))
             return failure;
         if (cols.size() != 1)
             return makeResult(ArgumentError, QCoreApplication::translate("ArrangementBuiltins", "repmat的列重复次数必须是正整数"));
@@ -294,13 +280,13 @@ Result ArrangementBuiltins::evaluateRepmat(NVRExpressionEvaluator& ev, const Arg
     return typedMatrix(NVRMatrixDouble(tiled(std::as_const(a).eigen(), m[0], n)));
 }
 
-Result ArrangementBuiltins::evaluateRepelem(NVRExpressionEvaluator& ev, const Args& args)
+Result ArrangementBuiltins::evaluateRepelem(NVRExpressionEvaluator&, const Args& args)
 {
     if (args.size() != 2 && args.size() != 3)
         return makeResult(ArgumentError, QCoreApplication::translate("ArrangementBuiltins", "repelem函数需要2或3个参数"));
     NVRMatrixDouble a;
     Result failure;
-    if (!MatrixArguments::readMatrix(ev, args.at(0), QCoreApplication::translate("ArrangementBuiltins", "repelem仅支持数值输入"), &a, &failure))
+    if (!MatrixArguments::toMatrix(args.value(0), QCoreApplication::translate("ArrangementBuiltins", "repelem仅支持数值输入"), &a, &failure))
         return failure;
     // One count for every row (column) alike is kept as one number: a long
     // operand's counts are never spread over a vector of its length.
@@ -309,9 +295,9 @@ Result ArrangementBuiltins::evaluateRepelem(NVRExpressionEvaluator& ev, const Ar
     std::vector<int> rowCounts;
     std::vector<int> colCounts;
     // One count list repeats the elements of a row along it, otherwise rows.
-    auto readCounts = [&](const QString& text, const QString& name, int n, int* each, std::vector<int>* counts) {
+    auto readCounts = [&](const Result& given, const QString& name, int n, int* each, std::vector<int>* counts) {
         std::vector<int> read;
-        if (!readIntegers(ev, text, name, false, &read, &failure))
+        if (!readIntegers(given, name, false, &read, &failure))
             return false;
         if (read.size() == 1) {
             *each = read.front();
@@ -327,11 +313,11 @@ Result ArrangementBuiltins::evaluateRepelem(NVRExpressionEvaluator& ev, const Ar
     };
     if (args.size() == 2) {
         const bool row = a.rows() == 1;
-        if (!readCounts(args.at(1), QCoreApplication::translate("ArrangementBuiltins", "重复次数"), row ? a.cols() : a.rows(),
+        if (!readCounts(args.value(1), QCoreApplication::translate("ArrangementBuiltins", "重复次数"), row ? a.cols() : a.rows(),
                         row ? &colEach : &rowEach, row ? &colCounts : &rowCounts))
             return failure;
-    } else if (!readCounts(args.at(1), QCoreApplication::translate("ArrangementBuiltins", "行重复次数"), a.rows(), &rowEach, &rowCounts)
-               || !readCounts(args.at(2), QCoreApplication::translate("ArrangementBuiltins", "列重复次数"), a.cols(), &colEach, &colCounts)) {
+    } else if (!readCounts(args.value(1), QCoreApplication::translate("ArrangementBuiltins", "行重复次数"), a.rows(), &rowEach, &rowCounts)
+               || !readCounts(args.value(2), QCoreApplication::translate("ArrangementBuiltins", "列重复次数"), a.cols(), &colEach, &colCounts)) {
         return failure;
     }
     const auto rowCount = [&](int i) { return rowCounts.empty() ? rowEach : rowCounts[std::size_t(i)]; };
@@ -374,29 +360,29 @@ Result ArrangementBuiltins::evaluateRepelem(NVRExpressionEvaluator& ev, const Ar
     return typedMatrix(NVRMatrixDouble(std::move(out)));
 }
 
-Result ArrangementBuiltins::evaluatePermute(NVRExpressionEvaluator& ev, const Args& args)
+Result ArrangementBuiltins::evaluatePermute(NVRExpressionEvaluator&, const Args& args)
 {
-    return reorder(ev, args, QT_TRANSLATE_NOOP("ArrangementBuiltins", "permute函数需要2个参数"), QT_TRANSLATE_NOOP("ArrangementBuiltins", "permute函数需要矩阵参数"), QT_TRANSLATE_NOOP("ArrangementBuiltins", "permute函数的排列向量元素必须是1或2"));
+    return reorder(args, QT_TRANSLATE_NOOP("ArrangementBuiltins", "permute函数需要2个参数"), QT_TRANSLATE_NOOP("ArrangementBuiltins", "permute函数需要矩阵参数"), QT_TRANSLATE_NOOP("ArrangementBuiltins", "permute函数的排列向量元素必须是1或2"));
 }
 
 // In two dimensions every order is its own inverse.
-Result ArrangementBuiltins::evaluateIpermute(NVRExpressionEvaluator& ev, const Args& args)
+Result ArrangementBuiltins::evaluateIpermute(NVRExpressionEvaluator&, const Args& args)
 {
-    return reorder(ev, args, QT_TRANSLATE_NOOP("ArrangementBuiltins", "ipermute函数需要2个参数"), QT_TRANSLATE_NOOP("ArrangementBuiltins", "ipermute函数需要矩阵参数"), QT_TRANSLATE_NOOP("ArrangementBuiltins", "二维逆置换向量必须是[1 2]或[2 1]"));
+    return reorder(args, QT_TRANSLATE_NOOP("ArrangementBuiltins", "ipermute函数需要2个参数"), QT_TRANSLATE_NOOP("ArrangementBuiltins", "ipermute函数需要矩阵参数"), QT_TRANSLATE_NOOP("ArrangementBuiltins", "二维逆置换向量必须是[1 2]或[2 1]"));
 }
 
 // circshift(A, k) shifts along the first dimension that is not 1;
 // circshift(A, [r c]) shifts both; circshift(A, k, dim) the given one.
-Result ArrangementBuiltins::evaluateCircshift(NVRExpressionEvaluator& ev, const Args& args)
+Result ArrangementBuiltins::evaluateCircshift(NVRExpressionEvaluator&, const Args& args)
 {
     if (args.size() != 2 && args.size() != 3)
         return makeResult(ArgumentError, tr("circshift函数需要2个参数"));
     NVRMatrixDouble a;
     Result failure;
-    if (!MatrixArguments::readMatrix(ev, args.at(0), tr("circshift函数需要矩阵参数"), &a, &failure))
+    if (!MatrixArguments::toMatrix(args.value(0), tr("circshift函数需要矩阵参数"), &a, &failure))
         return failure;
     std::vector<long long> shifts;
-    if (!readShifts(ev, args.at(1), &shifts, &failure))
+    if (!readShifts(args.value(1), &shifts, &failure))
         return failure;
     long long r = 0;
     long long c = 0;
@@ -404,7 +390,7 @@ Result ArrangementBuiltins::evaluateCircshift(NVRExpressionEvaluator& ev, const 
         if (shifts.size() != 1)
             return makeResult(ArgumentError, tr("circshift函数的移位参数需要1或2个元素"));
         int dim = 0;
-        if (!MatrixArguments::readInteger(ev, args.at(2), 1, INT_MAX, QCoreApplication::translate("ArrangementBuiltins", "维度参数必须是正整数"), &dim,
+        if (!MatrixArguments::readInteger(args.value(2), 1, INT_MAX, QCoreApplication::translate("ArrangementBuiltins", "维度参数必须是正整数"), &dim,
                                           &failure))
             return failure;
         if (dim == 1)
@@ -441,18 +427,14 @@ Result ArrangementBuiltins::evaluateCircshift(NVRExpressionEvaluator& ev, const 
 
 namespace {
 
-Result shiftdim(NVRExpressionEvaluator& ev, const Args& args)
+Result shiftdim(const CallArguments& args)
 {
     if (args.size() != 1 && args.size() != 2)
         return makeResult(ArgumentError, QCoreApplication::translate("ArrangementBuiltins", "shiftdim函数需要1-2个参数"));
-    Result x = ev.evaluate(args.at(0));
-    if (x.status != Success)
-        return x;
+    const Result& x = args.value(0);
     int shift = -1;
     if (args.size() == 2) {
-        const Result n = ev.evaluate(args.at(1));
-        if (n.status != Success)
-            return n;
+        const Result& n = args.value(1);
         const std::optional<double> v = toOptionalDouble(n.value);
         int k = 0;
         if (!v || !isNearInteger(*v, &k))
@@ -489,20 +471,20 @@ Result shiftdim(NVRExpressionEvaluator& ev, const Args& args)
 
 }  // namespace
 
-Result ArrangementBuiltins::evaluateShiftdim(NVRExpressionEvaluator& ev, const Args& args)
+Result ArrangementBuiltins::evaluateShiftdim(NVRExpressionEvaluator&, const Args& args)
 {
-    return shiftdim(ev, args);
+    return shiftdim(args);
 }
 
 // Singleton dimensions of an N-d shape are removed; a two-dimensional
 // matrix is unchanged.
-Result ArrangementBuiltins::evaluateSqueeze(NVRExpressionEvaluator& ev, const Args& args)
+Result ArrangementBuiltins::evaluateSqueeze(NVRExpressionEvaluator&, const Args& args)
 {
     if (args.size() != 1)
         return makeResult(ArgumentError, tr("squeeze函数需要1个参数"));
     NVRMatrixDouble a;
     Result failure;
-    if (!MatrixArguments::readMatrix(ev, args.at(0), tr("squeeze函数需要矩阵参数"), &a, &failure))
+    if (!MatrixArguments::toMatrix(args.value(0), tr("squeeze函数需要矩阵参数"), &a, &failure))
         return failure;
     std::vector<int> dims;
     for (int d : a.shape())

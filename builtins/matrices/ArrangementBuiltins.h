@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 
+class CallArguments;
 class NVRExpressionEvaluator;
 
 // Rearranging without computing new values: reshape, repmat, repelem,
@@ -13,7 +14,7 @@ class NVRExpressionEvaluator;
 class ArrangementBuiltins {
 public:
     using Result = EvaluationResult;
-    using Args = QList<QString>;
+    using Args = CallArguments;
 
     static Result evaluateReshape(NVRExpressionEvaluator& ev, const Args& args);
     static Result evaluateRepmat(NVRExpressionEvaluator& ev, const Args& args);

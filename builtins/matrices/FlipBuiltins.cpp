@@ -2,6 +2,7 @@
 
 #include "builtins/elementary/NumericOperand.h"
 #include "builtins/strings/TextValues.h"
+#include "core/CallArguments.h"
 #include "core/CompactText.h"
 #include "core/EvaluatorResults.h"
 #include "core/NVRExpressionEvaluator.h"
@@ -13,17 +14,12 @@
 #include <QCoreApplication>
 
 using Result = FlipBuiltins::Result;
-using Args = FlipBuiltins::Args;
 
 namespace {
 
-// An integer argument, evaluated; `message` (status 4) for anything else.
-bool readInteger(NVRExpressionEvaluator& ev, const QString& text, const QString& message, long long* out,
-                 Result* failure)
+// An integer argument; `message` (status 4) for anything else.
+bool readInteger(const Result& r, const QString& message, long long* out, Result* failure)
 {
-    Result r;
-    if (!TextValues::evaluateArgument(ev, text, &r, failure))
-        return false;
     const std::optional<double> x =
         CompactText::isText(r.value) ? std::nullopt : toOptionalDouble(r.value);
     if (!x || !std::isfinite(*x) || *x != std::trunc(*x) || std::abs(*x) > 9.0e15) {
@@ -116,16 +112,15 @@ NVRMatrixDouble rotated(const NVRMatrixDouble& a, long long k)
     return NVRMatrixDouble(std::move(out));
 }
 
-Result triangle(NVRExpressionEvaluator& ev, const Args& args, bool lower)
+Result triangle(const CallArguments& args, bool lower)
 {
     if (args.size() != 1 && args.size() != 2)
         return makeResult(ArgumentError, TextValues::tr(lower ? QT_TRANSLATE_NOOP("TextValues", "tril函数需要1或2个参数") : QT_TRANSLATE_NOOP("TextValues", "triu函数需要1或2个参数")));
-    Result r, failure;
-    if (!TextValues::evaluateArgument(ev, args.at(0), &r, &failure))
-        return failure;
+    const Result& r = args.value(0);
+    Result failure;
     long long k = 0;
     if (args.size() == 2
-        && !readInteger(ev, args.at(1),
+        && !readInteger(args.value(1),
                         TextValues::tr(lower ? QT_TRANSLATE_NOOP("TextValues", "tril函数的第二个参数必须是整数") : QT_TRANSLATE_NOOP("TextValues", "triu函数的第二个参数必须是整数")),
                         &k, &failure))
         return failure;
@@ -156,15 +151,14 @@ Result triangle(NVRExpressionEvaluator& ev, const Args& args, bool lower)
 }  // namespace
 
 // Without a dimension the first one that is not 1 is flipped.
-Result FlipBuiltins::evaluateFlip(NVRExpressionEvaluator& ev, const Args& args)
+Result FlipBuiltins::evaluateFlip(NVRExpressionEvaluator&, const Args& args)
 {
     if (args.size() != 1 && args.size() != 2)
         return makeResult(ArgumentError, QCoreApplication::translate("FlipBuiltins", "flip函数需要1-2个参数"));
-    Result r, failure;
-    if (!TextValues::evaluateArgument(ev, args.at(0), &r, &failure))
-        return failure;
+    const Result& r = args.value(0);
+    Result failure;
     long long dim = 0;
-    if (args.size() == 2 && !readInteger(ev, args.at(1), QCoreApplication::translate("FlipBuiltins", "维度必须是1或2"), &dim, &failure))
+    if (args.size() == 2 && !readInteger(args.value(1), QCoreApplication::translate("FlipBuiltins", "维度必须是1或2"), &dim, &failure))
         return failure;
     if (args.size() == 2 && dim < 1)
         return makeResult(ArgumentError, QCoreApplication::translate("FlipBuiltins", "维度必须是1或2"));
@@ -178,32 +172,29 @@ Result FlipBuiltins::evaluateFlip(NVRExpressionEvaluator& ev, const Args& args)
     return mirrorValue(r, dim == 1 ? Mirror::Rows : Mirror::Cols);
 }
 
-Result FlipBuiltins::evaluateFliplr(NVRExpressionEvaluator& ev, const Args& args)
+Result FlipBuiltins::evaluateFliplr(NVRExpressionEvaluator&, const Args& args)
 {
     if (args.size() != 1)
         return makeResult(ArgumentError, QCoreApplication::translate("FlipBuiltins", "fliplr函数需要1个参数"));
-    Result r = ev.evaluate(args.at(0).trimmed());
-    return r.status != Success ? r : mirrorValue(r, Mirror::Cols);
+    return mirrorValue(args.value(0), Mirror::Cols);
 }
 
-Result FlipBuiltins::evaluateFlipud(NVRExpressionEvaluator& ev, const Args& args)
+Result FlipBuiltins::evaluateFlipud(NVRExpressionEvaluator&, const Args& args)
 {
     if (args.size() != 1)
         return makeResult(ArgumentError, QCoreApplication::translate("FlipBuiltins", "flipud函数需要1个参数"));
-    Result r = ev.evaluate(args.at(0).trimmed());
-    return r.status != Success ? r : mirrorValue(r, Mirror::Rows);
+    return mirrorValue(args.value(0), Mirror::Rows);
 }
 
-Result FlipBuiltins::evaluateRot90(NVRExpressionEvaluator& ev, const Args& args)
+Result FlipBuiltins::evaluateRot90(NVRExpressionEvaluator&, const Args& args)
 {
     if (args.isEmpty() || args.size() > 2)
         return makeResult(ArgumentError, QCoreApplication::translate("FlipBuiltins", "rot90函数需要1或2个参数"));
-    Result r, failure;
-    if (!TextValues::evaluateArgument(ev, args.at(0), &r, &failure))
-        return failure;
+    const Result& r = args.value(0);
+    Result failure;
     long long k = 1;
     if (args.size() >= 2
-        && !readInteger(ev, args.at(1), QCoreApplication::translate("FlipBuiltins", "rot90的旋转次数参数必须是整数"), &k, &failure))
+        && !readInteger(args.value(1), QCoreApplication::translate("FlipBuiltins", "rot90的旋转次数参数必须是整数"), &k, &failure))
         return failure;
     const NVRMatrixDouble* m = heldMatrix(r);
     if (!m)
@@ -211,14 +202,14 @@ Result FlipBuiltins::evaluateRot90(NVRExpressionEvaluator& ev, const Args& args)
     return matrixResult(rotated(*m, k));
 }
 
-Result FlipBuiltins::evaluateTril(NVRExpressionEvaluator& ev, const Args& args)
+Result FlipBuiltins::evaluateTril(NVRExpressionEvaluator&, const Args& args)
 {
-    return triangle(ev, args, true);
+    return triangle(args, true);
 }
 
-Result FlipBuiltins::evaluateTriu(NVRExpressionEvaluator& ev, const Args& args)
+Result FlipBuiltins::evaluateTriu(NVRExpressionEvaluator&, const Args& args)
 {
-    return triangle(ev, args, false);
+    return triangle(args, false);
 }
 
 void FlipBuiltins::registerAll()

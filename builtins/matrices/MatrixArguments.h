@@ -9,9 +9,11 @@
 
 class NVRExpressionEvaluator;
 
-// Argument readers shared by the matrix-building families: each evaluates
-// its text (numbers, variables and expressions alike); a failed evaluation
-// is handed back unchanged in *failure.
+// Argument readers shared by the matrix-building families. The readers of
+// a value take an argument of the call; those of (ev, text) evaluate the
+// text (numbers, variables and expressions alike), a failed evaluation
+// handed back unchanged in *failure, and are leaving with the text form of
+// the built-ins.
 class MatrixArguments {
 public:
     // Largest element count one dimension of a matrix can index; whether

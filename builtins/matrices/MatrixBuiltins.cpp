@@ -31,7 +31,6 @@
 #include <QCoreApplication>
 
 using Result = MatrixBuiltins::Result;
-using Args = MatrixBuiltins::Args;
 
 namespace {
 
@@ -86,16 +85,11 @@ const char* fillName(Fill f)
     }
 }
 
-// One dimension argument: evaluated, truncated toward zero, a negative
-// size counting as 0. Only memory limits a size; it is checked when the
-// whole shape is known.
-Result readDimension(NVRExpressionEvaluator& ev, const QString& fn, const QString& text, bool first, long long* out)
+// One dimension argument: truncated toward zero, a negative size counting
+// as 0. Only memory limits a size; it is checked when the whole shape is
+// known.
+Result readDimension(const Result& r, long long* out)
 {
-    Result r = ev.evaluate(text.trimmed());
-    if (r.status != Success)
-        return makeResult(ArgumentError, (first ? QCoreApplication::translate("MatrixBuiltins", "%1第一个参数求值失败: %2")
-                                                : QCoreApplication::translate("MatrixBuiltins", "%1第二个参数求值失败: %2"))
-                                             .arg(fn, r.errorMessage));
     // A complex size is refused rather than read as its real part; one
     // whose imaginary parts are all zero (2+0i) is that real number.
     NVRComplexMatrix z;
@@ -139,13 +133,13 @@ bool filledUnlessStopped(Fill fill, Eigen::MatrixXd* out)
 
 // Sizes past the second that are all 1 (zeros(4, 5, 1)): the shape is the
 // first two alone. eye takes two sizes only.
-bool trailingOnes(NVRExpressionEvaluator& ev, Fill fill, const Args& sizes)
+bool trailingOnes(Fill fill, const CallArguments& args, int count)
 {
     if (fill == Fill::Eye)
         return false;
-    for (const QString& text : sizes) {
+    for (int k = 2; k < count; ++k) {
         double x = 0.0;
-        if (!ev.evaluate(text.trimmed()).toDouble(&x) || x != 1.0)
+        if (!args.value(k).toDouble(&x) || x != 1.0)
             return false;
     }
     return true;
@@ -161,21 +155,22 @@ bool twoSizes(const NVRMatrixDouble& v)
     return std::all_of(x + 2, x + n, [](double d) { return d == 1.0; });
 }
 
-Result filledArray(NVRExpressionEvaluator& ev, Fill fill, const Args& given);
+// The array the first `given` arguments size.
+Result filledArray(Fill fill, const CallArguments& args, int given);
 
 // zeros, ones and eye with a class name after the sizes (zeros(2, 'int32')):
 // the array made in that class; 'double' is what they make anyway.
-Result dimensionFamily(NVRExpressionEvaluator& ev, Fill fill, const Args& given)
+Result dimensionFamily(Fill fill, const CallArguments& given)
 {
+    const int last = given.size() - 1;
     const bool named = (fill == Fill::Zeros || fill == Fill::Ones || fill == Fill::Eye) && given.size() > 1
-                       && CallArguments::holdsText(given.last());
+                       && given.isText(last);
     if (!named)
-        return filledArray(ev, fill, given);
-    const Result name = ev.evaluate(given.last());
-    const QString cls = name.status == Success ? name.value.toString() : QString();
+        return filledArray(fill, given, given.size());
+    const QString cls = given.textOf(last);
     if (cls != QLatin1String("double") && cls != QLatin1String("int32"))
-        return filledArray(ev, fill, given);
-    Result made = filledArray(ev, fill, given.mid(0, given.size() - 1));
+        return filledArray(fill, given, given.size());
+    Result made = filledArray(fill, given, last);
     QString error;
     if (made.status == Success && cls == QLatin1String("int32")
         && !ClassRules::convert(ClassRules::Class::Int32, &made.value, &error))
@@ -183,41 +178,37 @@ Result dimensionFamily(NVRExpressionEvaluator& ev, Fill fill, const Args& given)
     return made.status == Success ? valueResult(made.value) : made;
 }
 
-Result filledArray(NVRExpressionEvaluator& ev, Fill fill, const Args& given)
+// The two sides the sizes give: one size vector (zeros(size(A))), one
+// size for a square, or two sizes.
+Result readShape(Fill fill, const CallArguments& args, int count, long long* m, long long* n)
+{
+    if (count == 2) {
+        Result a = readDimension(args.value(0), m);
+        return a.status != Success ? a : readDimension(args.value(1), n);
+    }
+    const Result& given = args.value(0);
+    const NVRMatrixDouble* v = given.value.metaType().id() == nvrMatrixDoubleTypeId() ? heldMatrix(given) : nullptr;
+    if (v && twoSizes(*v) && (fill != Fill::Eye || v->numel() == 2)) {
+        Result a = readDimension(doubleResult(v->eigen().data()[0]), m);
+        return a.status != Success ? a : readDimension(doubleResult(v->eigen().data()[1]), n);
+    }
+    Result a = readDimension(given, m);
+    *n = *m;
+    return a;
+}
+
+Result filledArray(Fill fill, const CallArguments& args, int given)
 {
     const QString fn = QString::fromLatin1(fillName(fill));
-    const Args args = given.size() > 2 && trailingOnes(ev, fill, given.mid(2)) ? given.mid(0, 2) : given;
-    if (args.size() != 1 && args.size() != 2)
+    const int count = given > 2 && trailingOnes(fill, args, given) ? 2 : given;
+    if (count != 1 && count != 2)
         return makeResult(ArgumentError,
                           QCoreApplication::translate("MatrixBuiltins", "%1 function requires 1 or 2 parameters").arg(fn));
     long long m = 0;
     long long n = 0;
-    // A size vector such as zeros(size(A)) gives both dimensions.
-    if (args.size() == 1) {
-        Result probe = ev.evaluate(args.at(0).trimmed());
-        NVRMatrixDouble v;
-        if (probe.status == Success && probe.value.metaType().id() == nvrMatrixDoubleTypeId()
-            && (v = probe.value.value<NVRMatrixDouble>(), twoSizes(v) && (fill != Fill::Eye || v.numel() == 2))) {
-            Result a = readDimension(ev, fn, QString::number(v.eigen().data()[0], 'g', 17), true, &m);
-            if (a.status != Success)
-                return a;
-            Result b = readDimension(ev, fn, QString::number(v.eigen().data()[1], 'g', 17), false, &n);
-            if (b.status != Success)
-                return b;
-        } else {
-            Result a = readDimension(ev, fn, args.at(0), true, &m);
-            if (a.status != Success)
-                return a;
-            n = m;
-        }
-    } else {
-        Result a = readDimension(ev, fn, args.at(0), true, &m);
-        if (a.status != Success)
-            return a;
-        Result b = readDimension(ev, fn, args.at(1), false, &n);
-        if (b.status != Success)
-            return b;
-    }
+    const Result shape = readShape(fill, args, count, &m, &n);
+    if (shape.status != Success)
+        return shape;
     // The one up-front check of the size: refused before anything is
     // allocated when memory cannot hold it.
     bool fits = m <= INT_MAX && n <= INT_MAX;
@@ -273,21 +264,15 @@ struct SquareTexts {
     const char* square;
 };
 
-// The one argument of the square family, evaluated: a square matrix.
-bool readSquare(NVRExpressionEvaluator& ev, const Args& args, const SquareTexts& texts, NVRMatrixDouble* m,
-                Result* failure)
+// The one argument of the square family: a square matrix.
+bool readSquare(const CallArguments& args, const SquareTexts& texts, NVRMatrixDouble* m, Result* failure)
 {
     if (args.size() != 1) {
         *failure = makeResult(ArgumentError, QCoreApplication::translate("MatrixBuiltins", texts.count));
         return false;
     }
-    Result r = ev.evaluate(args.at(0));
-    if (r.status != Success) {
-        *failure = r;
-        return false;
-    }
     // A number is a 1 x 1 matrix.
-    if (!MatrixArguments::toMatrix(r, QCoreApplication::translate("MatrixBuiltins", texts.type), m, failure))
+    if (!MatrixArguments::toMatrix(args.value(0), QCoreApplication::translate("MatrixBuiltins", texts.type), m, failure))
         return false;
     if (!m->isSquare()) {
         *failure = makeResult(ArgumentError, QCoreApplication::translate("MatrixBuiltins", texts.square));
@@ -327,7 +312,7 @@ QVariant diagonalValue(const Eigen::VectorXcd& values)
 
 void MatrixBuiltins::registerAll()
 {
-    const auto add = [](const char* name, BuiltinTable::Function fn,
+    const auto add = [](const char* name, BuiltinTable::ValueFunction fn,
                         BuiltinTable::Failure failure = BuiltinTable::Failure()) {
         NVRExpressionEvaluator::registerBuiltin(QString::fromLatin1(name), std::move(fn), std::move(failure));
     };
@@ -336,8 +321,8 @@ void MatrixBuiltins::registerAll()
     add("ones", &evaluateOnes);
     add("rand", &evaluateRand);
     add("randn", &evaluateRandn);
-    add("true", [](NVRExpressionEvaluator& ev, const Args& args) { return dimensionFamily(ev, Fill::True, args); });
-    add("false", [](NVRExpressionEvaluator& ev, const Args& args) { return dimensionFamily(ev, Fill::False, args); });
+    add("true", [](NVRExpressionEvaluator&, const Args& args) { return dimensionFamily(Fill::True, args); });
+    add("false", [](NVRExpressionEvaluator&, const Args& args) { return dimensionFamily(Fill::False, args); });
     add("linspace", &evaluateLinspace);
     add("size", &evaluateSize);
     add("length", &evaluateLength);
@@ -355,43 +340,39 @@ void MatrixBuiltins::registerAll()
     add("eig", &evaluateEigenvalues, {"MatrixBuiltins", QT_TRANSLATE_NOOP("MatrixBuiltins", "特征值计算失败: %1")});
 }
 
-Result MatrixBuiltins::evaluateEye(NVRExpressionEvaluator& ev, const Args& args)
+Result MatrixBuiltins::evaluateEye(NVRExpressionEvaluator&, const Args& args)
 {
-    return dimensionFamily(ev, Fill::Eye, args);
+    return dimensionFamily(Fill::Eye, args);
 }
 
-Result MatrixBuiltins::evaluateZeros(NVRExpressionEvaluator& ev, const Args& args)
+Result MatrixBuiltins::evaluateZeros(NVRExpressionEvaluator&, const Args& args)
 {
-    return dimensionFamily(ev, Fill::Zeros, args);
+    return dimensionFamily(Fill::Zeros, args);
 }
 
-Result MatrixBuiltins::evaluateOnes(NVRExpressionEvaluator& ev, const Args& args)
+Result MatrixBuiltins::evaluateOnes(NVRExpressionEvaluator&, const Args& args)
 {
-    return dimensionFamily(ev, Fill::Ones, args);
+    return dimensionFamily(Fill::Ones, args);
 }
 
-Result MatrixBuiltins::evaluateRand(NVRExpressionEvaluator& ev, const Args& args)
+Result MatrixBuiltins::evaluateRand(NVRExpressionEvaluator&, const Args& args)
 {
-    return dimensionFamily(ev, Fill::Rand, args);
+    return dimensionFamily(Fill::Rand, args);
 }
 
-Result MatrixBuiltins::evaluateRandn(NVRExpressionEvaluator& ev, const Args& args)
+Result MatrixBuiltins::evaluateRandn(NVRExpressionEvaluator&, const Args& args)
 {
-    return dimensionFamily(ev, Fill::Randn, args);
+    return dimensionFamily(Fill::Randn, args);
 }
 
-Result MatrixBuiltins::evaluateLinspace(NVRExpressionEvaluator& ev, const Args& args)
+Result MatrixBuiltins::evaluateLinspace(NVRExpressionEvaluator&, const Args& args)
 {
     if (args.size() != 2 && args.size() != 3)
         return makeResult(ArgumentError, QCoreApplication::translate("MatrixBuiltins", "linspace函数需要2-3个参数"));
-    static const char* const prefixes[] = {QT_TRANSLATE_NOOP("MatrixBuiltins", "linspace第一个参数求值失败: %1"), QT_TRANSLATE_NOOP("MatrixBuiltins", "linspace第二个参数求值失败: %1"),
-                                           QT_TRANSLATE_NOOP("MatrixBuiltins", "linspace第三个参数求值失败: %1")};
     double v[3] = {0.0, 0.0, 100.0};
     std::complex<double> ends[2];
     for (int k = 0; k < args.size(); ++k) {
-        Result r = ev.evaluate(args.at(k).trimmed());
-        if (r.status != Success)
-            return makeResult(ArgumentError, QCoreApplication::translate("MatrixBuiltins", prefixes[k]).arg(r.errorMessage));
+        const Result& r = args.value(k);
         if (k < 2 && !scalarOf(r, &ends[k]))
             return makeResult(ArgumentError, QCoreApplication::translate("MatrixBuiltins", "linspace的两端必须是标量"));
         v[k] = k < 2 ? ends[k].real() : numberOf(r);
@@ -435,13 +416,11 @@ Result MatrixBuiltins::evaluateLinspace(NVRExpressionEvaluator& ev, const Args& 
     return matrixResult(NVRMatrixDouble(std::move(m)));
 }
 
-Result MatrixBuiltins::evaluateSize(NVRExpressionEvaluator& ev, const Args& args)
+Result MatrixBuiltins::evaluateSize(NVRExpressionEvaluator&, const Args& args)
 {
     if (args.size() != 1 && args.size() != 2)
         return makeResult(ArgumentError, QCoreApplication::translate("MatrixBuiltins", "size函数需要1或2个参数"));
-    Result r = ev.evaluate(args.at(0));
-    if (r.status != Success)
-        return r;
+    const Result& r = args.value(0);
     std::vector<int> dims = {1, 1};
     NVRComplexMatrix z;
     if (r.value.metaType().id() == nvrMatrixDoubleTypeId()) {
@@ -463,7 +442,7 @@ Result MatrixBuiltins::evaluateSize(NVRExpressionEvaluator& ev, const Args& args
         double d = 0;
         QString error;
         int dim = 0;
-        if (!ev.evaluateScalarArgument(args.at(1), &d, &error) || !isNearInteger(d, &dim, 0.0) || dim < 1)
+        if (!args.scalar(1, &d, &error) || !isNearInteger(d, &dim, 0.0) || dim < 1)
             return makeResult(ArgumentError, message);
         return doubleResult(std::size_t(dim) <= dims.size() ? dims[std::size_t(dim - 1)] : 1);
     }
@@ -484,13 +463,11 @@ Result MatrixBuiltins::evaluateSize(NVRExpressionEvaluator& ev, const Args& args
     return out;
 }
 
-Result MatrixBuiltins::evaluateLength(NVRExpressionEvaluator& ev, const Args& args)
+Result MatrixBuiltins::evaluateLength(NVRExpressionEvaluator&, const Args& args)
 {
     if (args.size() != 1)
         return makeResult(ArgumentError, QCoreApplication::translate("MatrixBuiltins", "length函数需要恰好1个参数"));
-    Result r = ev.evaluate(args.at(0));
-    if (r.status != Success)
-        return r;
+    const Result& r = args.value(0);
     if (r.value.metaType().id() == nvrMatrixDoubleTypeId()) {
         const NVRMatrixDouble m = r.value.value<NVRMatrixDouble>();
         std::vector<int> dims = m.shape();
@@ -514,55 +491,55 @@ Result MatrixBuiltins::evaluateLength(NVRExpressionEvaluator& ev, const Args& ar
     return doubleResult(1.0);
 }
 
-Result MatrixBuiltins::evaluateTranspose(NVRExpressionEvaluator& ev, const Args& args)
+Result MatrixBuiltins::evaluateTranspose(NVRExpressionEvaluator&, const Args& args)
 {
     if (args.size() != 1)
         return makeResult(ArgumentError, QCoreApplication::translate("MatrixBuiltins", "transpose函数需要恰好1个参数"));
-    Result r = ev.evaluate(args.at(0));
-    if (r.status != Success || r.value.metaType().id() != nvrMatrixDoubleTypeId())
+    const Result& r = args.value(0);
+    if (r.value.metaType().id() != nvrMatrixDoubleTypeId())
         return r;
     return matrixResult(r.value.value<NVRMatrixDouble>().transpose());
 }
 
-Result MatrixBuiltins::evaluateInv(NVRExpressionEvaluator& ev, const Args& args)
+Result MatrixBuiltins::evaluateInv(NVRExpressionEvaluator&, const Args& args)
 {
     static const SquareTexts texts{QT_TRANSLATE_NOOP("MatrixBuiltins", "inv函数需要恰好1个参数"), QT_TRANSLATE_NOOP("MatrixBuiltins", "inv函数需要矩阵参数"), QT_TRANSLATE_NOOP("MatrixBuiltins", "矩阵必须是方阵才能求逆")};
     NVRMatrixDouble m;
     Result failure;
-    if (!readSquare(ev, args, texts, &m, &failure))
+    if (!readSquare(args, texts, &m, &failure))
         return failure;
     return matrixResult(m.inverse());
 }
 
-Result MatrixBuiltins::evaluateDet(NVRExpressionEvaluator& ev, const Args& args)
+Result MatrixBuiltins::evaluateDet(NVRExpressionEvaluator&, const Args& args)
 {
     static const SquareTexts texts{QT_TRANSLATE_NOOP("MatrixBuiltins", "det函数需要恰好1个参数"), QT_TRANSLATE_NOOP("MatrixBuiltins", "det函数需要矩阵参数"),
                                    QT_TRANSLATE_NOOP("MatrixBuiltins", "矩阵必须是方阵才能计算行列式")};
     NVRMatrixDouble m;
     Result failure;
-    if (!readSquare(ev, args, texts, &m, &failure))
+    if (!readSquare(args, texts, &m, &failure))
         return failure;
     return doubleResult(m.determinant());
 }
 
-Result MatrixBuiltins::evaluateTrace(NVRExpressionEvaluator& ev, const Args& args)
+Result MatrixBuiltins::evaluateTrace(NVRExpressionEvaluator&, const Args& args)
 {
     static const SquareTexts texts{QT_TRANSLATE_NOOP("MatrixBuiltins", "trace函数需要恰好1个参数"), QT_TRANSLATE_NOOP("MatrixBuiltins", "trace函数需要矩阵参数"),
                                    QT_TRANSLATE_NOOP("MatrixBuiltins", "矩阵必须是方阵才能计算迹")};
     NVRMatrixDouble m;
     Result failure;
-    if (!readSquare(ev, args, texts, &m, &failure))
+    if (!readSquare(args, texts, &m, &failure))
         return failure;
     return doubleResult(m.trace());
 }
 
-Result MatrixBuiltins::evaluateEigenvalues(NVRExpressionEvaluator& ev, const Args& args)
+Result MatrixBuiltins::evaluateEigenvalues(NVRExpressionEvaluator&, const Args& args)
 {
     static const SquareTexts texts{QT_TRANSLATE_NOOP("MatrixBuiltins", "eig函数需要恰好1个参数"), QT_TRANSLATE_NOOP("MatrixBuiltins", "eig函数需要矩阵参数"),
                                    QT_TRANSLATE_NOOP("MatrixBuiltins", "矩阵必须是方阵才能计算特征值")};
     NVRMatrixDouble m;
     Result failure;
-    if (!readSquare(ev, args, texts, &m, &failure))
+    if (!readSquare(args, texts, &m, &failure))
         return failure;
     // One output asks for the eigenvalues alone: no vectors are computed.
     const bool withVectors = OutputCount::current() >= 2;

@@ -5,16 +5,17 @@
 #include <QList>
 #include <QString>
 
+class CallArguments;
 class NVRExpressionEvaluator;
 
 // Built-ins that build matrices (eye, zeros, ones, rand, randn, linspace),
 // read their shape (size, length) and apply the basic matrix operations
-// (transpose, inv, det, trace, eig). Each receives the argument texts
-// unevaluated and evaluates them with the evaluator it is given.
+// (transpose, inv, det, trace, eig). Each receives the values of the call's
+// arguments.
 class MatrixBuiltins {
 public:
     using Result = EvaluationResult;
-    using Args = QList<QString>;
+    using Args = CallArguments;
 
     static Result evaluateEye(NVRExpressionEvaluator& ev, const Args& args);
     static Result evaluateZeros(NVRExpressionEvaluator& ev, const Args& args);

@@ -2,6 +2,7 @@
 
 #include "builtins/matrices/MatrixArguments.h"
 #include "builtins/matrices/RandomSource.h"
+#include "core/CallArguments.h"
 #include "core/EvaluatorResults.h"
 #include "core/InterruptPoll.h"
 #include "core/NVRExpressionEvaluator.h"
@@ -13,7 +14,6 @@
 #include <QCoreApplication>
 
 using Result = RandomBuiltins::Result;
-using Args = RandomBuiltins::Args;
 
 namespace {
 
@@ -61,7 +61,7 @@ bool readRange(const Result& r, long long* low, long long* high, Result* failure
 }
 
 // sprand/sprandn: m, n and a density in [0, 1].
-Result densityMatrix(NVRExpressionEvaluator& ev, const Args& args, bool normal)
+Result densityMatrix(const CallArguments& args, bool normal)
 {
     const QString name = normal ? QStringLiteral("sprandn") : QStringLiteral("sprand");
     if (args.size() != 3)
@@ -69,8 +69,7 @@ Result densityMatrix(NVRExpressionEvaluator& ev, const Args& args, bool normal)
     const QString typeText = QCoreApplication::translate("RandomBuiltins", "%1参数必须是数值").arg(name);
     double values[3] = {0, 0, 0};
     for (int k = 0; k < 3; ++k) {
-        const Result r = ev.evaluate(args.at(k));
-        if (r.status != Success || !r.toDouble(&values[k]))
+        if (!args.value(k).toDouble(&values[k]))
             return makeResult(ArgumentError, typeText);
     }
     long long m = 0;
@@ -93,13 +92,11 @@ Result densityMatrix(NVRExpressionEvaluator& ev, const Args& args, bool normal)
 
 }  // namespace
 
-Result RandomBuiltins::evaluateRandi(NVRExpressionEvaluator& ev, const Args& args)
+Result RandomBuiltins::evaluateRandi(NVRExpressionEvaluator&, const Args& args)
 {
     if (args.isEmpty())
         return makeResult(ArgumentError, QCoreApplication::translate("RandomBuiltins", "randi函数至少需要1个参数"));
-    const Result range = ev.evaluate(args.at(0));
-    if (range.status != Success)
-        return range;
+    const Result& range = args.value(0);
     long long low = 1;
     long long high = 1;
     Result failure;
@@ -107,9 +104,7 @@ Result RandomBuiltins::evaluateRandi(NVRExpressionEvaluator& ev, const Args& arg
         return failure;
     std::vector<int> sizes;
     for (int k = 1; k < args.size(); ++k) {
-        const Result r = ev.evaluate(args.at(k));
-        if (r.status != Success)
-            return r;
+        const Result& r = args.value(k);
         std::vector<int> part;
         QString error;
         if (!r.toIntegerVector(&part, 0, QCoreApplication::translate("RandomBuiltins", "尺寸参数%1").arg(k), &error, false, false))
@@ -145,18 +140,18 @@ Result RandomBuiltins::evaluateRandi(NVRExpressionEvaluator& ev, const Args& arg
     return matrixResult(std::move(out));
 }
 
-Result RandomBuiltins::evaluateRandperm(NVRExpressionEvaluator& ev, const Args& args)
+Result RandomBuiltins::evaluateRandperm(NVRExpressionEvaluator&, const Args& args)
 {
     if (args.size() != 1 && args.size() != 2)
         return makeResult(ArgumentError, QCoreApplication::translate("RandomBuiltins", "randperm函数需要1-2个参数"));
     int n = 0;
     Result failure;
-    if (!MatrixArguments::readInteger(ev, args.at(0), 0, int(MatrixArguments::kMaxElements),
+    if (!MatrixArguments::readInteger(args.value(0), 0, int(MatrixArguments::kMaxElements),
                                       QCoreApplication::translate("RandomBuiltins", "n必须是正整数"), &n, &failure))
         return failure;
     int k = n;
     if (args.size() == 2
-        && !MatrixArguments::readInteger(ev, args.at(1), 0, n, QCoreApplication::translate("RandomBuiltins", "k必须是正整数且不超过n"), &k, &failure))
+        && !MatrixArguments::readInteger(args.value(1), 0, n, QCoreApplication::translate("RandomBuiltins", "k必须是正整数且不超过n"), &k, &failure))
         return failure;
     std::vector<double> p(static_cast<std::size_t>(n));
     std::iota(p.begin(), p.end(), 1.0);
@@ -172,14 +167,14 @@ Result RandomBuiltins::evaluateRandperm(NVRExpressionEvaluator& ev, const Args& 
     return matrixResult(std::move(out));
 }
 
-Result RandomBuiltins::evaluateSprand(NVRExpressionEvaluator& ev, const Args& args)
+Result RandomBuiltins::evaluateSprand(NVRExpressionEvaluator&, const Args& args)
 {
-    return densityMatrix(ev, args, false);
+    return densityMatrix(args, false);
 }
 
-Result RandomBuiltins::evaluateSprandn(NVRExpressionEvaluator& ev, const Args& args)
+Result RandomBuiltins::evaluateSprandn(NVRExpressionEvaluator&, const Args& args)
 {
-    return densityMatrix(ev, args, true);
+    return densityMatrix(args, true);
 }
 
 void RandomBuiltins::registerAll()

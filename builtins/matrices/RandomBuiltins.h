@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 
+class CallArguments;
 class NVRExpressionEvaluator;
 
 // Random integers, permutations and random matrices of a given density:
@@ -12,7 +13,7 @@ class NVRExpressionEvaluator;
 class RandomBuiltins {
 public:
     using Result = EvaluationResult;
-    using Args = QList<QString>;
+    using Args = CallArguments;
 
     static Result evaluateRandi(NVRExpressionEvaluator& ev, const Args& args);
     static Result evaluateRandperm(NVRExpressionEvaluator& ev, const Args& args);

@@ -2,6 +2,7 @@
 
 #include "builtins/matrices/MatrixArguments.h"
 #include "builtins/strings/TextValues.h"
+#include "core/CallArguments.h"
 #include "core/ColonRange.h"
 #include "core/EvaluatorResults.h"
 #include "core/InterruptPoll.h"
@@ -20,7 +21,6 @@
 #include <QCoreApplication>
 
 using Result = RangeBuiltins::Result;
-using Args = RangeBuiltins::Args;
 
 namespace {
 
@@ -29,14 +29,8 @@ QString tr(const char* text)
     return QCoreApplication::translate("RangeBuiltins", text);
 }
 
-bool readNumber(NVRExpressionEvaluator& ev, const QString& text, const QString& message, double* out,
-                Result* failure)
+bool readNumber(const Result& r, const QString& message, double* out, Result* failure)
 {
-    const Result r = ev.evaluate(text);
-    if (r.status != Success) {
-        *failure = r;
-        return false;
-    }
     if (r.valueType == StringType || !r.toDouble(out)) {
         *failure = makeResult(ArgumentError, message);
         return false;
@@ -98,19 +92,16 @@ NVRMatrixDouble joinedEmpties(const std::vector<NVRMatrixDouble>& empties, bool 
 
 // The blocks of horzcat/vertcat; empty blocks take no part, as in the
 // language.
-Result concatenate(NVRExpressionEvaluator& ev, const Args& args, bool vertical)
+Result concatenate(const CallArguments& args, bool vertical)
 {
     const char* countText = vertical ? QT_TRANSLATE_NOOP("RangeBuiltins", "vertcat函数需要至少2个参数") : QT_TRANSLATE_NOOP("RangeBuiltins", "horzcat函数需要至少2个参数");
     if (args.isEmpty())
         return makeResult(ArgumentError, tr(countText));
     const QString typeText = tr(vertical ? QT_TRANSLATE_NOOP("RangeBuiltins", "vertcat函数需要数值参数") : QT_TRANSLATE_NOOP("RangeBuiltins", "horzcat函数需要数值参数"));
-    // Each argument is evaluated once, whatever its kind turns out to be.
     std::vector<Result> values;
     bool anyText = false;
-    for (const QString& text : args) {
-        values.push_back(ev.evaluate(text));
-        if (values.back().status != Success)
-            return values.back();
+    for (int k = 0; k < args.size(); ++k) {
+        values.push_back(args.value(k));
         QString s;
         anyText = anyText || TextValues::read(values.back(), &s);
     }
@@ -146,10 +137,9 @@ Result concatenate(NVRExpressionEvaluator& ev, const Args& args, bool vertical)
 }
 
 // A grid axis: a row or a column (or one number).
-bool readAxis(NVRExpressionEvaluator& ev, const QString& text, const QString& message, std::vector<double>* out,
-              Result* failure)
+bool readAxis(const Result& value, const QString& message, std::vector<double>* out, Result* failure)
 {
-    return MatrixArguments::readVector(ev, text, message, out, failure);
+    return MatrixArguments::readVector(value, message, out, failure);
 }
 
 }  // namespace
@@ -169,7 +159,7 @@ bool RangeBuiltins::range(double start, double step, double stop, double limit, 
     return true;
 }
 
-Result RangeBuiltins::evaluateColon(NVRExpressionEvaluator& ev, const Args& args)
+Result RangeBuiltins::evaluateColon(NVRExpressionEvaluator&, const Args& args)
 {
     if (args.size() != 2 && args.size() != 3)
         return makeResult(ArgumentError, QCoreApplication::translate("RangeBuiltins", "冒号操作符需要2-3个参数: start:end 或 start:step:end"));
@@ -177,11 +167,11 @@ Result RangeBuiltins::evaluateColon(NVRExpressionEvaluator& ev, const Args& args
     double step = 1;
     double stop = 0;
     Result failure;
-    if (!readNumber(ev, args.at(0), QCoreApplication::translate("RangeBuiltins", "起始值必须是数值"), &start, &failure))
+    if (!readNumber(args.value(0), QCoreApplication::translate("RangeBuiltins", "起始值必须是数值"), &start, &failure))
         return failure;
-    if (args.size() == 3 && !readNumber(ev, args.at(1), QCoreApplication::translate("RangeBuiltins", "步长必须是数值"), &step, &failure))
+    if (args.size() == 3 && !readNumber(args.value(1), QCoreApplication::translate("RangeBuiltins", "步长必须是数值"), &step, &failure))
         return failure;
-    if (!readNumber(ev, args.last(), QCoreApplication::translate("RangeBuiltins", "结束值必须是数值"), &stop, &failure))
+    if (!readNumber(args.value(args.size() - 1), QCoreApplication::translate("RangeBuiltins", "结束值必须是数值"), &stop, &failure))
         return failure;
     if (step == 0)
         return makeResult(ArgumentError, QCoreApplication::translate("RangeBuiltins", "步长不能为零"));
@@ -191,7 +181,7 @@ Result RangeBuiltins::evaluateColon(NVRExpressionEvaluator& ev, const Args& args
     return matrixResult(std::move(r));
 }
 
-Result RangeBuiltins::evaluateLogspace(NVRExpressionEvaluator& ev, const Args& args)
+Result RangeBuiltins::evaluateLogspace(NVRExpressionEvaluator&, const Args& args)
 {
     if (args.size() != 2 && args.size() != 3)
         return makeResult(ArgumentError, tr("logspace函数需要2或3个参数"));
@@ -200,9 +190,9 @@ Result RangeBuiltins::evaluateLogspace(NVRExpressionEvaluator& ev, const Args& a
     double b = 0;
     int n = 50;
     Result failure;
-    if (!readNumber(ev, args.at(0), message, &a, &failure) || !readNumber(ev, args.at(1), message, &b, &failure))
+    if (!readNumber(args.value(0), message, &a, &failure) || !readNumber(args.value(1), message, &b, &failure))
         return failure;
-    if (args.size() == 3 && !MatrixArguments::readInteger(ev, args.at(2), 0, INT_MAX, message, &n, &failure))
+    if (args.size() == 3 && !MatrixArguments::readInteger(args.value(2), 0, INT_MAX, message, &n, &failure))
         return failure;
     try {
         NVRMatrixDouble::ensureAllocatable(1, n);
@@ -219,18 +209,18 @@ Result RangeBuiltins::evaluateLogspace(NVRExpressionEvaluator& ev, const Args& a
 }
 
 // X is the result; [X, Y] = meshgrid(...) gives both grids.
-Result RangeBuiltins::evaluateMeshgrid(NVRExpressionEvaluator& ev, const Args& args)
+Result RangeBuiltins::evaluateMeshgrid(NVRExpressionEvaluator&, const Args& args)
 {
     if (args.size() != 1 && args.size() != 2)
         return makeResult(ArgumentError, QCoreApplication::translate("RangeBuiltins", "meshgrid函数需要2个参数: meshgrid(x, y)"));
     std::vector<double> x;
     std::vector<double> y;
     Result failure;
-    if (!readAxis(ev, args.at(0), QCoreApplication::translate("RangeBuiltins", "x必须是向量"), &x, &failure))
+    if (!readAxis(args.value(0), QCoreApplication::translate("RangeBuiltins", "x必须是向量"), &x, &failure))
         return failure;
     if (args.size() == 1)
         y = x;
-    else if (!readAxis(ev, args.at(1), QCoreApplication::translate("RangeBuiltins", "y必须是向量"), &y, &failure))
+    else if (!readAxis(args.value(1), QCoreApplication::translate("RangeBuiltins", "y必须是向量"), &y, &failure))
         return failure;
     if (!MatrixArguments::checkSize(double(y.size()), 2.0 * double(x.size()), &failure))
         return failure;
@@ -264,7 +254,7 @@ Result RangeBuiltins::evaluateMeshgrid(NVRExpressionEvaluator& ev, const Args& a
     return out;
 }
 
-Result RangeBuiltins::evaluateKron(NVRExpressionEvaluator& ev, const Args& args)
+Result RangeBuiltins::evaluateKron(NVRExpressionEvaluator&, const Args& args)
 {
     if (args.size() != 2)
         return makeResult(ArgumentError, QCoreApplication::translate("RangeBuiltins", "kron函数需要2个参数"));
@@ -272,8 +262,8 @@ Result RangeBuiltins::evaluateKron(NVRExpressionEvaluator& ev, const Args& args)
     NVRMatrixDouble b;
     Result failure;
     const QString message = QCoreApplication::translate("RangeBuiltins", "kron函数需要数值参数");
-    if (!MatrixArguments::readMatrix(ev, args.at(0), message, &a, &failure)
-        || !MatrixArguments::readMatrix(ev, args.at(1), message, &b, &failure))
+    if (!MatrixArguments::toMatrix(args.value(0), message, &a, &failure)
+        || !MatrixArguments::toMatrix(args.value(1), message, &b, &failure))
         return failure;
     if (!MatrixArguments::checkSize(double(a.rows()) * b.rows(), double(a.cols()) * b.cols(), &failure))
         return failure;
@@ -303,14 +293,14 @@ Result RangeBuiltins::evaluateKron(NVRExpressionEvaluator& ev, const Args& args)
     return matrixResult(NVRMatrixDouble(std::move(k)));
 }
 
-Result RangeBuiltins::evaluateHorzcat(NVRExpressionEvaluator& ev, const Args& args)
+Result RangeBuiltins::evaluateHorzcat(NVRExpressionEvaluator&, const Args& args)
 {
-    return concatenate(ev, args, false);
+    return concatenate(args, false);
 }
 
-Result RangeBuiltins::evaluateVertcat(NVRExpressionEvaluator& ev, const Args& args)
+Result RangeBuiltins::evaluateVertcat(NVRExpressionEvaluator&, const Args& args)
 {
-    return concatenate(ev, args, true);
+    return concatenate(args, true);
 }
 
 Result RangeBuiltins::evaluateCat(NVRExpressionEvaluator& ev, const Args& args)
@@ -319,10 +309,13 @@ Result RangeBuiltins::evaluateCat(NVRExpressionEvaluator& ev, const Args& args)
         return makeResult(ArgumentError, tr("cat函数需要至少3个参数"));
     int dim = 0;
     Result failure;
-    if (!MatrixArguments::readInteger(ev, args.at(0), 1, 2, tr("cat函数的第一个参数必须是1或2"), &dim, &failure))
+    if (!MatrixArguments::readInteger(args.value(0), 1, 2, tr("cat函数的第一个参数必须是1或2"), &dim, &failure))
         return failure;
     // Through the dispatcher, so a failure is worded as the joining function's.
-    return ev.evaluateFunction(dim == 1 ? QStringLiteral("vertcat") : QStringLiteral("horzcat"), args.mid(1));
+    CallArguments blocks;
+    for (int k = 1; k < args.size(); ++k)
+        blocks.append(args.value(k), args.text(k));
+    return ev.callWithValues(dim == 1 ? QStringLiteral("vertcat") : QStringLiteral("horzcat"), blocks);
 }
 
 void RangeBuiltins::registerAll()

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 
+class CallArguments;
 class NVRExpressionEvaluator;
 
 // Ranges, grids and joins: colon, logspace, meshgrid, kron, horzcat,
@@ -13,7 +14,7 @@ class NVRExpressionEvaluator;
 class RangeBuiltins {
 public:
     using Result = EvaluationResult;
-    using Args = QList<QString>;
+    using Args = CallArguments;
 
     static Result evaluateColon(NVRExpressionEvaluator& ev, const Args& args);
     static Result evaluateLogspace(NVRExpressionEvaluator& ev, const Args& args);

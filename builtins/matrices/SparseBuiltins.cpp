@@ -1,6 +1,7 @@
 #include "builtins/matrices/SparseBuiltins.h"
 
 #include "builtins/matrices/MatrixArguments.h"
+#include "core/CallArguments.h"
 #include "core/EvaluatorResults.h"
 #include "core/NVRExpressionEvaluator.h"
 
@@ -11,7 +12,6 @@
 #include <QCoreApplication>
 
 using Result = SparseBuiltins::Result;
-using Args = SparseBuiltins::Args;
 
 namespace {
 
@@ -41,13 +41,13 @@ void spread(std::vector<double>* list, std::size_t n)
         list->assign(n, list->front());
 }
 
-Result fromTriples(NVRExpressionEvaluator& ev, const Args& args)
+Result fromTriples(const CallArguments& args)
 {
     const QString message = QCoreApplication::translate("SparseBuiltins", "sparse函数需要数值参数");
     std::vector<double> lists[3];
     Result failure;
     for (int k = 0; k < 3; ++k)
-        if (!MatrixArguments::readVector(ev, args.at(k), message, &lists[k], &failure))
+        if (!MatrixArguments::readVector(args.value(k), message, &lists[k], &failure))
             return failure;
     const std::size_t n = std::max({lists[0].size(), lists[1].size(), lists[2].size()});
     for (std::vector<double>& l : lists)
@@ -68,8 +68,8 @@ Result fromTriples(NVRExpressionEvaluator& ev, const Args& args)
         int m = 0;
         int nCols = 0;
         const QString sizeText = QCoreApplication::translate("SparseBuiltins", "sparse的尺寸参数必须是非负整数");
-        if (!MatrixArguments::readInteger(ev, args.at(3), 0, INT_MAX, sizeText, &m, &failure)
-            || !MatrixArguments::readInteger(ev, args.at(4), 0, INT_MAX, sizeText, &nCols, &failure))
+        if (!MatrixArguments::readInteger(args.value(3), 0, INT_MAX, sizeText, &m, &failure)
+            || !MatrixArguments::readInteger(args.value(4), 0, INT_MAX, sizeText, &nCols, &failure))
             return failure;
         if (m < rows || nCols < cols)
             return makeResult(ArgumentError, QCoreApplication::translate("SparseBuiltins", "sparse的下标超出指定尺寸"));
@@ -88,12 +88,12 @@ Result fromTriples(NVRExpressionEvaluator& ev, const Args& args)
 }  // namespace
 
 // sparse(A), sparse(m, n) (all zeros), sparse(i, j, v[, m, n]).
-Result SparseBuiltins::evaluateSparse(NVRExpressionEvaluator& ev, const Args& args)
+Result SparseBuiltins::evaluateSparse(NVRExpressionEvaluator&, const Args& args)
 {
     Result failure;
     if (args.size() == 1) {
         NVRMatrixDouble a;
-        if (!MatrixArguments::readMatrix(ev, args.at(0), QCoreApplication::translate("SparseBuiltins", "sparse(A): A 必须是矩阵"), &a, &failure))
+        if (!MatrixArguments::toMatrix(args.value(0), QCoreApplication::translate("SparseBuiltins", "sparse(A): A 必须是矩阵"), &a, &failure))
             return failure;
         return matrixResult(std::move(a));
     }
@@ -101,29 +101,29 @@ Result SparseBuiltins::evaluateSparse(NVRExpressionEvaluator& ev, const Args& ar
         int m = 0;
         int n = 0;
         const QString sizeText = QCoreApplication::translate("SparseBuiltins", "sparse的尺寸参数必须是非负整数");
-        if (!MatrixArguments::readInteger(ev, args.at(0), 0, INT_MAX, sizeText, &m, &failure)
-            || !MatrixArguments::readInteger(ev, args.at(1), 0, INT_MAX, sizeText, &n, &failure)
+        if (!MatrixArguments::readInteger(args.value(0), 0, INT_MAX, sizeText, &m, &failure)
+            || !MatrixArguments::readInteger(args.value(1), 0, INT_MAX, sizeText, &n, &failure)
             || !MatrixArguments::checkSize(m, n, &failure))
             return failure;
         return matrixResult(NVRMatrixDouble(m, n));
     }
     if (args.size() == 3 || args.size() == 5)
-        return fromTriples(ev, args);
+        return fromTriples(args);
     return makeResult(ArgumentError,
                       QCoreApplication::translate("SparseBuiltins", "sparse函数需要1个参数 sparse(A) 或至少3个参数 sparse(i,j,v[,m,n])"));
 }
 
-Result SparseBuiltins::evaluateSpeye(NVRExpressionEvaluator& ev, const Args& args)
+Result SparseBuiltins::evaluateSpeye(NVRExpressionEvaluator&, const Args& args)
 {
     if (args.size() != 1 && args.size() != 2)
         return makeResult(ArgumentError, QCoreApplication::translate("SparseBuiltins", "speye函数需要1或2个参数"));
     const QString message = QCoreApplication::translate("SparseBuiltins", "矩阵维度必须为正数");
     int rows = 0;
     Result failure;
-    if (!MatrixArguments::readInteger(ev, args.at(0), 0, INT_MAX, message, &rows, &failure))
+    if (!MatrixArguments::readInteger(args.value(0), 0, INT_MAX, message, &rows, &failure))
         return failure;
     int cols = rows;
-    if (args.size() == 2 && !MatrixArguments::readInteger(ev, args.at(1), 0, INT_MAX, message, &cols, &failure))
+    if (args.size() == 2 && !MatrixArguments::readInteger(args.value(1), 0, INT_MAX, message, &cols, &failure))
         return failure;
     if (!MatrixArguments::checkSize(rows, cols, &failure))
         return failure;
@@ -133,14 +133,11 @@ Result SparseBuiltins::evaluateSpeye(NVRExpressionEvaluator& ev, const Args& arg
     return matrixResult(std::move(out));
 }
 
-Result SparseBuiltins::evaluateSpdensity(NVRExpressionEvaluator& ev, const Args& args)
+Result SparseBuiltins::evaluateSpdensity(NVRExpressionEvaluator&, const Args& args)
 {
     if (args.size() != 1)
         return makeResult(ArgumentError, QCoreApplication::translate("SparseBuiltins", "spdensity函数需要1个参数"));
-    const Result r = ev.evaluate(args.at(0));
-    if (r.status != Success)
-        return r;
-    const NVRMatrixDouble* m = heldMatrix(r);
+    const NVRMatrixDouble* m = heldMatrix(args.value(0));
     if (!m)
         return doubleResult(1.0);
     const double count = static_cast<double>(m->rows()) * m->cols();
@@ -150,13 +147,11 @@ Result SparseBuiltins::evaluateSpdensity(NVRExpressionEvaluator& ev, const Args&
     return doubleResult(nonZero / count);
 }
 
-Result SparseBuiltins::evaluateFull(NVRExpressionEvaluator& ev, const Args& args)
+Result SparseBuiltins::evaluateFull(NVRExpressionEvaluator&, const Args& args)
 {
     if (args.size() != 1)
         return makeResult(ArgumentError, QCoreApplication::translate("SparseBuiltins", "full函数需要1个参数"));
-    const Result r = ev.evaluate(args.at(0));
-    if (r.status != Success)
-        return makeResult(ArgumentError, QCoreApplication::translate("SparseBuiltins", "full参数解析失败"));
+    const Result& r = args.value(0);
     Result out;
     out.status = Success;
     out.setValue(r.value);

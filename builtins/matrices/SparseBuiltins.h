@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 
+class CallArguments;
 class NVRExpressionEvaluator;
 
 // Sparse-named built-ins over dense storage: sparse, speye, spdensity and
@@ -12,7 +13,7 @@ class NVRExpressionEvaluator;
 class SparseBuiltins {
 public:
     using Result = EvaluationResult;
-    using Args = QList<QString>;
+    using Args = CallArguments;
 
     static Result evaluateSparse(NVRExpressionEvaluator& ev, const Args& args);
     static Result evaluateSpeye(NVRExpressionEvaluator& ev, const Args& args);

@@ -2,6 +2,7 @@
 
 #include "builtins/matrices/MatrixArguments.h"
 #include "builtins/strings/TextValues.h"
+#include "core/CallArguments.h"
 #include "core/EvaluatorResults.h"
 #include "core/NVRExpressionEvaluator.h"
 
@@ -11,7 +12,6 @@
 #include <QCoreApplication>
 
 using Result = SpdiagsBuiltins::Result;
-using Args = SpdiagsBuiltins::Args;
 
 namespace {
 
@@ -34,11 +34,11 @@ bool placeOf(long long m, long long n, long long p, long long d, long long* i, l
     return *i >= 0 && *i < m && *j >= 0 && *j < n;
 }
 
-bool readDiagonalNumbers(NVRExpressionEvaluator& ev, const QString& text, std::vector<int>* d, Result* failure)
+bool readDiagonalNumbers(const Result& value, std::vector<int>* d, Result* failure)
 {
     const QString message = tr("The diagonals of spdiags must be a vector of integers");
     std::vector<double> values;
-    if (!MatrixArguments::readVector(ev, text, message, &values, failure))
+    if (!MatrixArguments::readVector(value, message, &values, failure))
         return false;
     for (double x : values) {
         if (!std::isfinite(x) || x != std::trunc(x) || std::abs(x) > INT_MAX) {
@@ -131,14 +131,14 @@ void SpdiagsBuiltins::placeDiagonals(const NVRMatrixDouble& b, const std::vector
         }
 }
 
-Result SpdiagsBuiltins::evaluateSpdiags(NVRExpressionEvaluator& ev, const Args& args)
+Result SpdiagsBuiltins::evaluateSpdiags(NVRExpressionEvaluator&, const Args& args)
 {
     if (args.isEmpty() || args.size() > 4)
         return makeResult(ArgumentError, tr("spdiags takes (A), (A, d), (B, d, A) or (B, d, m, n)"));
     const QString matrixMessage = tr("The arguments of spdiags must be numeric matrices");
     NVRMatrixDouble first;
     Result failure;
-    if (!MatrixArguments::readMatrix(ev, args.at(0), matrixMessage, &first, &failure))
+    if (!MatrixArguments::toMatrix(args.value(0), matrixMessage, &first, &failure))
         return failure;
     std::vector<int> d;
     if (args.size() == 1) {
@@ -148,7 +148,7 @@ Result SpdiagsBuiltins::evaluateSpdiags(NVRExpressionEvaluator& ev, const Args& 
         TextValues::addMatrixOutput(&out, rowOf(d));
         return out;
     }
-    if (!readDiagonalNumbers(ev, args.at(1), &d, &failure))
+    if (!readDiagonalNumbers(args.value(1), &d, &failure))
         return failure;
     if (args.size() == 2 && first.numel() == 1 && d.size() == 1 && d.front() >= 1)
         return orderOnDiagonal(first(0, 0), d.front());
@@ -156,15 +156,15 @@ Result SpdiagsBuiltins::evaluateSpdiags(NVRExpressionEvaluator& ev, const Args& 
         return matrixResult(diagonalsOf(first, d));
     NVRMatrixDouble a;
     if (args.size() == 3) {
-        if (!MatrixArguments::readMatrix(ev, args.at(2), matrixMessage, &a, &failure))
+        if (!MatrixArguments::toMatrix(args.value(2), matrixMessage, &a, &failure))
             return failure;
         // The named diagonals are replaced whole.
         placeDiagonals(NVRMatrixDouble(std::min(a.rows(), a.cols()), static_cast<int>(d.size())), d, &a);
     } else {
         const QString sizeMessage = tr("The sizes of spdiags must be non-negative integers");
         int m = 0, n = 0;
-        if (!MatrixArguments::readInteger(ev, args.at(2), 0, INT_MAX, sizeMessage, &m, &failure)
-            || !MatrixArguments::readInteger(ev, args.at(3), 0, INT_MAX, sizeMessage, &n, &failure)
+        if (!MatrixArguments::readInteger(args.value(2), 0, INT_MAX, sizeMessage, &m, &failure)
+            || !MatrixArguments::readInteger(args.value(3), 0, INT_MAX, sizeMessage, &n, &failure)
             || !MatrixArguments::checkSize(m, n, &failure))
             return failure;
         a = NVRMatrixDouble(m, n);

@@ -8,6 +8,7 @@
 
 #include <vector>
 
+class CallArguments;
 class NVRExpressionEvaluator;
 
 // spdiags over dense storage: builds a matrix from diagonals
@@ -19,7 +20,7 @@ class NVRExpressionEvaluator;
 class SpdiagsBuiltins {
 public:
     using Result = EvaluationResult;
-    using Args = QList<QString>;
+    using Args = CallArguments;
 
     static Result evaluateSpdiags(NVRExpressionEvaluator& ev, const Args& args);
 

@@ -1,6 +1,7 @@
 #include "builtins/matrices/StructuredMatrixBuiltins.h"
 
 #include "builtins/matrices/MatrixArguments.h"
+#include "core/CallArguments.h"
 #include "core/EvaluatorResults.h"
 #include "core/ExceptionText.h"
 #include "core/InterruptPoll.h"
@@ -12,7 +13,6 @@
 #include <QCoreApplication>
 
 using Result = StructuredMatrixBuiltins::Result;
-using Args = StructuredMatrixBuiltins::Args;
 
 namespace {
 
@@ -22,14 +22,14 @@ QString tr(const char* text)
 }
 
 // The order argument of a one-argument family member: count, then range.
-bool readOrder(NVRExpressionEvaluator& ev, const Args& args, const char* arity, const char* range, int lo, int hi,
+bool readOrder(const CallArguments& args, const char* arity, const char* range, int lo, int hi,
                int* n, Result* failure)
 {
     if (args.size() != 1) {
         *failure = makeResult(ArgumentError, tr(arity));
         return false;
     }
-    return MatrixArguments::readInteger(ev, args.at(0), lo, hi, tr(range), n, failure);
+    return MatrixArguments::readInteger(args.value(0), lo, hi, tr(range), n, failure);
 }
 
 // gallery words a failure by the type of matrix asked for, which the one
@@ -126,11 +126,6 @@ const double kRosser[8][8] = {
     {-49, -8, 8, 59, 208, 208, 99, -911},      {29, -44, 52, -23, 208, 208, -911, 99},
 };
 
-QString unquoteType(const QString& text)
-{
-    return unquote(text).toLower();
-}
-
 }  // namespace
 
 NVRMatrixDouble StructuredMatrixBuiltins::magic(int n)
@@ -160,20 +155,20 @@ NVRMatrixDouble StructuredMatrixBuiltins::invhilb(int n)
     return h;
 }
 
-Result StructuredMatrixBuiltins::evaluateMagic(NVRExpressionEvaluator& ev, const Args& args)
+Result StructuredMatrixBuiltins::evaluateMagic(NVRExpressionEvaluator&, const Args& args)
 {
     int n = 0;
     Result failure;
-    if (!readOrder(ev, args, QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "magic函数需要1个参数"), QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "magic函数参数必须是正整数"), 1, INT_MAX, &n, &failure))
+    if (!readOrder(args, QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "magic函数需要1个参数"), QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "magic函数参数必须是正整数"), 1, INT_MAX, &n, &failure))
         return failure;
     return matrixResult(magic(n));
 }
 
-Result StructuredMatrixBuiltins::evaluateHadamard(NVRExpressionEvaluator& ev, const Args& args)
+Result StructuredMatrixBuiltins::evaluateHadamard(NVRExpressionEvaluator&, const Args& args)
 {
     int n = 0;
     Result failure;
-    if (!readOrder(ev, args, QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "hadamard函数需要1个参数"), QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "Hadamard矩阵参数错误：参数必须是正整数"), 1, INT_MAX, &n,
+    if (!readOrder(args, QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "hadamard函数需要1个参数"), QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "Hadamard矩阵参数错误：参数必须是正整数"), 1, INT_MAX, &n,
                    &failure))
         return failure;
     if ((n & (n - 1)) != 0) {
@@ -201,11 +196,11 @@ Result StructuredMatrixBuiltins::evaluateHadamard(NVRExpressionEvaluator& ev, co
     return matrixResult(NVRMatrixDouble(std::move(h)));
 }
 
-Result StructuredMatrixBuiltins::evaluateHilb(NVRExpressionEvaluator& ev, const Args& args)
+Result StructuredMatrixBuiltins::evaluateHilb(NVRExpressionEvaluator&, const Args& args)
 {
     int n = 0;
     Result failure;
-    if (!readOrder(ev, args, QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "hilb函数需要1个参数"), QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "hilb函数参数必须是正整数"), 1, INT_MAX, &n, &failure))
+    if (!readOrder(args, QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "hilb函数需要1个参数"), QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "hilb函数参数必须是正整数"), 1, INT_MAX, &n, &failure))
         return failure;
     NVRMatrixDouble h(n, n);
     for (int i = 0; i < n; ++i) {
@@ -216,20 +211,20 @@ Result StructuredMatrixBuiltins::evaluateHilb(NVRExpressionEvaluator& ev, const 
     return matrixResult(std::move(h));
 }
 
-Result StructuredMatrixBuiltins::evaluateInvhilb(NVRExpressionEvaluator& ev, const Args& args)
+Result StructuredMatrixBuiltins::evaluateInvhilb(NVRExpressionEvaluator&, const Args& args)
 {
     int n = 0;
     Result failure;
-    if (!readOrder(ev, args, QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "invhilb函数需要1个参数"), QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "hilb函数参数必须是正整数"), 1, INT_MAX, &n, &failure))
+    if (!readOrder(args, QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "invhilb函数需要1个参数"), QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "hilb函数参数必须是正整数"), 1, INT_MAX, &n, &failure))
         return failure;
     return matrixResult(invhilb(n));
 }
 
-Result StructuredMatrixBuiltins::evaluatePascal(NVRExpressionEvaluator& ev, const Args& args)
+Result StructuredMatrixBuiltins::evaluatePascal(NVRExpressionEvaluator&, const Args& args)
 {
     int n = 0;
     Result failure;
-    if (!readOrder(ev, args, QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "pascal函数需要1个参数"), QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "pascal函数参数必须是正整数"), 1, INT_MAX, &n, &failure))
+    if (!readOrder(args, QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "pascal函数需要1个参数"), QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "pascal函数参数必须是正整数"), 1, INT_MAX, &n, &failure))
         return failure;
     NVRMatrixDouble p(n, n);
     for (int i = 0; i < n; ++i) {
@@ -246,11 +241,11 @@ Result StructuredMatrixBuiltins::evaluatePascal(NVRExpressionEvaluator& ev, cons
     return matrixResult(std::move(p));
 }
 
-Result StructuredMatrixBuiltins::evaluateWilkinson(NVRExpressionEvaluator& ev, const Args& args)
+Result StructuredMatrixBuiltins::evaluateWilkinson(NVRExpressionEvaluator&, const Args& args)
 {
     int n = 0;
     Result failure;
-    if (!readOrder(ev, args, QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "wilkinson函数需要1个参数"), QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "wilkinson函数参数必须是正整数"), 1, INT_MAX, &n, &failure))
+    if (!readOrder(args, QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "wilkinson函数需要1个参数"), QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "wilkinson函数参数必须是正整数"), 1, INT_MAX, &n, &failure))
         return failure;
     NVRMatrixDouble w(n, n);
     for (int i = 0; i < n; ++i) {
@@ -278,8 +273,11 @@ Result StructuredMatrixBuiltins::evaluateGallery(NVRExpressionEvaluator& ev, con
 {
     if (args.isEmpty())
         return makeResult(ArgumentError, tr("gallery函数至少需要类型参数"));
-    const QString type = unquoteType(args.at(0));
-    const Args rest = args.size() > 1 ? Args{args.at(1)} : Args{};
+    // The type is the text the first argument holds, wherever it was typed.
+    const QString type = args.textOf(0).toLower();
+    CallArguments rest;
+    if (args.size() > 1)
+        rest.append(args.value(1), args.text(1));
     // Through the dispatcher, so a failure is worded as the named function's.
     struct Forward {
         const char* type;
@@ -297,18 +295,18 @@ Result StructuredMatrixBuiltins::evaluateGallery(NVRExpressionEvaluator& ev, con
     for (const Forward& f : forwards) {
         if (type == QLatin1String(f.type))
             return rest.isEmpty() ? makeResult(ArgumentError, tr(f.missing))
-                                 : ev.evaluateFunction(QString::fromLatin1(f.function), rest);
+                                 : ev.callWithValues(QString::fromLatin1(f.function), rest);
     }
     Result failure;
     if (type == QLatin1String("rand")) {
         int rows = 5;
         if (args.size() > 1
-            && !MatrixArguments::readInteger(ev, args.at(1), 1, INT_MAX, QCoreApplication::translate("StructuredMatrixBuiltins", "随机矩阵的行数必须是正整数"),
+            && !MatrixArguments::readInteger(args.value(1), 1, INT_MAX, QCoreApplication::translate("StructuredMatrixBuiltins", "随机矩阵的行数必须是正整数"),
                                              &rows, &failure))
             return failure;
         int cols = rows;
         if (args.size() > 2
-            && !MatrixArguments::readInteger(ev, args.at(2), 1, INT_MAX, QCoreApplication::translate("StructuredMatrixBuiltins", "随机矩阵的列数必须是正整数"),
+            && !MatrixArguments::readInteger(args.value(2), 1, INT_MAX, QCoreApplication::translate("StructuredMatrixBuiltins", "随机矩阵的列数必须是正整数"),
                                              &cols, &failure))
             return failure;
         return guarded(QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "随机矩阵计算错误: %1"),
@@ -318,13 +316,14 @@ Result StructuredMatrixBuiltins::evaluateGallery(NVRExpressionEvaluator& ev, con
         if (rest.isEmpty())
             return makeResult(ArgumentError, QCoreApplication::translate("StructuredMatrixBuiltins", "gallery('identity', n) 需要指定维度n"));
         int n = 0;
-        if (!MatrixArguments::readInteger(ev, args.at(1), 1, INT_MAX, QCoreApplication::translate("StructuredMatrixBuiltins", "identity矩阵的维度必须是正整数"),
+        if (!MatrixArguments::readInteger(args.value(1), 1, INT_MAX, QCoreApplication::translate("StructuredMatrixBuiltins", "identity矩阵的维度必须是正整数"),
                                           &n, &failure))
             return failure;
         return guarded(QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "identity矩阵计算错误: %1"),
                        [n] { return matrixResult(NVRMatrixDouble::identity(n)); });
     }
-    return makeResult(ArgumentError, tr("暂不支持的gallery类型: %1").arg(type));
+    const QString named = args.isText(0) ? type : args.text(0).trimmed().toLower();
+    return makeResult(ArgumentError, tr("暂不支持的gallery类型: %1").arg(named));
 }
 
 void StructuredMatrixBuiltins::registerAll()

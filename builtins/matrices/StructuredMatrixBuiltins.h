@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 
+class CallArguments;
 class NVRExpressionEvaluator;
 
 // Test matrices of a given order: magic, hadamard, hilb, invhilb, pascal,
@@ -13,7 +14,7 @@ class NVRExpressionEvaluator;
 class StructuredMatrixBuiltins {
 public:
     using Result = EvaluationResult;
-    using Args = QList<QString>;
+    using Args = CallArguments;
 
     static Result evaluateMagic(NVRExpressionEvaluator& ev, const Args& args);
     static Result evaluateHadamard(NVRExpressionEvaluator& ev, const Args& args);

@@ -1,7 +1,7 @@
 #include "builtins/matrices/VectorMatrixBuiltins.h"
 
 #include "builtins/matrices/MatrixArguments.h"
-#include "core/ArgumentSizeLimit.h"
+#include "core/CallArguments.h"
 #include "core/EvaluatorResults.h"
 #include "core/InterruptPoll.h"
 #include "core/NVRExpressionEvaluator.h"
@@ -15,7 +15,6 @@
 #include <QCoreApplication>
 
 using Result = VectorMatrixBuiltins::Result;
-using Args = VectorMatrixBuiltins::Args;
 
 namespace {
 
@@ -42,13 +41,13 @@ struct Elements {
 // The column c and row r of hankel and toeplitz; without r, c again
 // (toeplitz) or zeros (hankel). Both are read without a copy: a column of
 // 10^8 values took seconds to copy, with no look at Ctrl+C.
-bool readColumnAndRow(NVRExpressionEvaluator& ev, const Args& args, const QString& message, bool rowIsColumn,
-                      Elements* c, Elements* r, Result* failure)
+bool readColumnAndRow(const CallArguments& args, const QString& message, bool rowIsColumn, Elements* c, Elements* r,
+                      Result* failure)
 {
     NVRMatrixDouble column;
     NVRMatrixDouble row;
-    if (!MatrixArguments::readVector(ev, args.at(0), message, &column, failure)
-        || (args.size() > 1 && !MatrixArguments::readVector(ev, args.at(1), message, &row, failure)))
+    if (!MatrixArguments::readVector(args.value(0), message, &column, failure)
+        || (args.size() > 1 && !MatrixArguments::readVector(args.value(1), message, &row, failure)))
         return false;
     c->take(column);
     const long long cols = args.size() > 1 ? static_cast<long long>(row.rows()) * row.cols() : c->size;
@@ -108,13 +107,13 @@ void fillByColumnPieces(NVRMatrixDouble& out, Fill fill)
 
 }  // namespace
 
-Result VectorMatrixBuiltins::evaluateCompan(NVRExpressionEvaluator& ev, const Args& args)
+Result VectorMatrixBuiltins::evaluateCompan(NVRExpressionEvaluator&, const Args& args)
 {
     if (args.size() != 1)
         return makeResult(ArgumentError, tr("compan函数需要1个参数"));
     std::vector<double> p;
     Result failure;
-    if (!MatrixArguments::readVector(ev, args.at(0), tr("compan函数需要至少两个多项式系数"), &p, &failure))
+    if (!MatrixArguments::readVector(args.value(0), tr("compan函数需要至少两个多项式系数"), &p, &failure))
         return failure;
     if (p.size() < 2)
         return makeResult(ArgumentError, tr("compan函数需要至少两个多项式系数"));
@@ -135,13 +134,13 @@ Result VectorMatrixBuiltins::evaluateCompan(NVRExpressionEvaluator& ev, const Ar
 
 // Columns are the powers of the elements, highest first; only a row or a
 // column is a vector.
-Result VectorMatrixBuiltins::evaluateVander(NVRExpressionEvaluator& ev, const Args& args)
+Result VectorMatrixBuiltins::evaluateVander(NVRExpressionEvaluator&, const Args& args)
 {
     if (args.size() != 1)
         return makeResult(ArgumentError, tr("vander函数需要1个参数"));
     std::vector<double> v;
     Result failure;
-    if (!MatrixArguments::readVector(ev, args.at(0), tr("vander函数需要向量参数"), &v, &failure))
+    if (!MatrixArguments::readVector(args.value(0), tr("vander函数需要向量参数"), &v, &failure))
         return failure;
     if (!MatrixArguments::checkSize(static_cast<double>(v.size()), static_cast<double>(v.size()), &failure))
         return failure;
@@ -153,14 +152,14 @@ Result VectorMatrixBuiltins::evaluateVander(NVRExpressionEvaluator& ev, const Ar
 
 // c fills the first column and the anti-diagonals; r the last row (its
 // first element yields to c's last, as in the language).
-Result VectorMatrixBuiltins::evaluateHankel(NVRExpressionEvaluator& ev, const Args& args)
+Result VectorMatrixBuiltins::evaluateHankel(NVRExpressionEvaluator&, const Args& args)
 {
     if (args.isEmpty() || args.size() > 2)
         return makeResult(ArgumentError, QCoreApplication::translate("VectorMatrixBuiltins", "hankel函数需要1或2个参数"));
     Elements c;
     Elements r;
     Result failure;
-    if (!readColumnAndRow(ev, args, QCoreApplication::translate("VectorMatrixBuiltins", "hankel参数必须是数值"), false, &c, &r, &failure))
+    if (!readColumnAndRow(args, QCoreApplication::translate("VectorMatrixBuiltins", "hankel参数必须是数值"), false, &c, &r, &failure))
         return failure;
     const long long m = c.size;
     NVRMatrixDouble h(m, r.size);
@@ -178,14 +177,14 @@ Result VectorMatrixBuiltins::evaluateHankel(NVRExpressionEvaluator& ev, const Ar
 
 // c is the first column, r the first row; on the diagonal c wins, as in
 // the language.
-Result VectorMatrixBuiltins::evaluateToeplitz(NVRExpressionEvaluator& ev, const Args& args)
+Result VectorMatrixBuiltins::evaluateToeplitz(NVRExpressionEvaluator&, const Args& args)
 {
     if (args.isEmpty() || args.size() > 2)
         return makeResult(ArgumentError, QCoreApplication::translate("VectorMatrixBuiltins", "toeplitz函数需要1或2个参数"));
     Elements c;
     Elements r;
     Result failure;
-    if (!readColumnAndRow(ev, args, QCoreApplication::translate("VectorMatrixBuiltins", "toeplitz参数必须是数值"), true, &c, &r, &failure))
+    if (!readColumnAndRow(args, QCoreApplication::translate("VectorMatrixBuiltins", "toeplitz参数必须是数值"), true, &c, &r, &failure))
         return failure;
     NVRMatrixDouble t(c.size, r.size);
     // Column j is r backwards from j down to 1, then c from 0 on.
@@ -199,28 +198,19 @@ Result VectorMatrixBuiltins::evaluateToeplitz(NVRExpressionEvaluator& ev, const 
     return matrixResult(std::move(t));
 }
 
-Result VectorMatrixBuiltins::evaluateDiag(NVRExpressionEvaluator& ev, const Args& args)
+Result VectorMatrixBuiltins::evaluateDiag(NVRExpressionEvaluator&, const Args& args)
 {
     if (args.size() != 1 && args.size() != 2)
         return makeResult(ArgumentError, tr("diag函数需要1或2个参数"));
     Result failure;
     int k = 0;
     if (args.size() == 2
-        && !MatrixArguments::readInteger(ev, args.at(1), -100000000, 100000000, tr("diag函数的第二个参数必须是整数"),
+        && !MatrixArguments::readInteger(args.value(1), -100000000, 100000000, tr("diag函数的第二个参数必须是整数"),
                                          &k, &failure))
         return failure;
     NVRMatrixDouble a;
-    {
-        // A vector too long for its square is refused before it is written.
-        const ArgumentSizeLimit::Scope limit(args.at(0), [k](long long rows, long long cols, Result* refused) {
-            if (rows != 1 && cols != 1)
-                return true;
-            const double d = static_cast<double>(rows) * static_cast<double>(cols) + std::abs(static_cast<double>(k));
-            return MatrixArguments::checkSize(d, d, refused);
-        });
-        if (!MatrixArguments::readMatrix(ev, args.at(0), tr("diag函数需要矩阵参数"), &a, &failure))
-            return failure;
-    }
+    if (!MatrixArguments::toMatrix(args.value(0), tr("diag函数需要矩阵参数"), &a, &failure))
+        return failure;
     // The diagonal of [] is [].
     if (a.rows() == 0 && a.cols() == 0 && k == 0)
         return matrixResult(NVRMatrixDouble(0, 0));
@@ -245,7 +235,7 @@ Result VectorMatrixBuiltins::evaluateDiag(NVRExpressionEvaluator& ev, const Args
     return matrixResult(std::move(out));
 }
 
-Result VectorMatrixBuiltins::evaluateBlkdiag(NVRExpressionEvaluator& ev, const Args& args)
+Result VectorMatrixBuiltins::evaluateBlkdiag(NVRExpressionEvaluator&, const Args& args)
 {
     if (args.isEmpty())
         return makeResult(ArgumentError, tr("blkdiag函数需要至少1个参数"));
@@ -253,9 +243,9 @@ Result VectorMatrixBuiltins::evaluateBlkdiag(NVRExpressionEvaluator& ev, const A
     double rows = 0;
     double cols = 0;
     Result failure;
-    for (const QString& text : args) {
+    for (int k = 0; k < args.size(); ++k) {
         NVRMatrixDouble b;
-        if (!MatrixArguments::readMatrix(ev, text, tr("blkdiag函数需要数值参数"), &b, &failure))
+        if (!MatrixArguments::toMatrix(args.value(k), tr("blkdiag函数需要数值参数"), &b, &failure))
             return failure;
         rows += b.rows();
         cols += b.cols();

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 
+class CallArguments;
 class NVRExpressionEvaluator;
 
 // Matrices built from given vectors or blocks: compan, vander, hankel,
@@ -12,7 +13,7 @@ class NVRExpressionEvaluator;
 class VectorMatrixBuiltins {
 public:
     using Result = EvaluationResult;
-    using Args = QList<QString>;
+    using Args = CallArguments;
 
     static Result evaluateCompan(NVRExpressionEvaluator& ev, const Args& args);
     static Result evaluateVander(NVRExpressionEvaluator& ev, const Args& args);

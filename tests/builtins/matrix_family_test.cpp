@@ -6,6 +6,8 @@
 #include <ostream>
 #include <set>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 // Expected matrices were computed once with numpy/scipy under
 // /usr/bin/python3 (scipy.linalg.hadamard, invhilbert, pascal, companion,
@@ -136,6 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"vander([1 2; 3 4; 5 6])", 4, "vander函数需要向量参数"},
         ErrorCase{"diag([1 2], 0.5)", 4, "diag函数的第二个参数必须是整数"},
         ErrorCase{"gallery('foo')", 4, "暂不支持的gallery类型: foo"},
+        ErrorCase{"gallery(3)", 4, "暂不支持的gallery类型: 3"},
         ErrorCase{"colon(1, 0, 5)", 4, "步长不能为零"},
         ErrorCase{"colon(1, 1e300)", 4, "矩阵尺寸过大，无法分配内存"},
         ErrorCase{"logspace(0, 2, 1e10)", 4, "logspace函数参数错误"},
@@ -381,6 +384,27 @@ TEST_F(MatrixFamilyProperties, TextSizesReadAsTheNumberTheyHold)
     for (const char* line : {"zeros('inf')", "eye('nan')", "rand(' -Inf')"}) {
         EXPECT_EQ(run(QString::fromLatin1(line)).status, ArgumentError) << line;
     }
+}
+
+// An option word held in a variable is the word typed: the built-in reads
+// the value, not the text of the argument.
+TEST_F(MatrixFamilyProperties, OptionWordsHeldInVariablesAnswerAsTyped)
+{
+    given({"t = 'magic';", "k = 'Eye';", "w = 'wilkinson';", "n = 3;", "d = 1;", "c = 'int32';"});
+    const std::vector<std::pair<const char*, const char*>> pairs = {
+        {"gallery(t, 3)", "gallery('magic', 3)"},   {"gallery(t, n)", "magic(3)"},
+        {"gallery(k, 2)", "gallery('eye', 2)"},      {"gallery(w, n)", "wilkinson(3)"},
+        {"cat(d, [1 2], [3 4])", "[1 2; 3 4]"},      {"double(zeros(2, c))", "zeros(2)"},
+        {"double(ones(n, 1, c))", "ones(3, 1)"},
+    };
+    for (const auto& [held, typed] : pairs) {
+        const EvaluationResult a = run(QString::fromUtf8(held));
+        const EvaluationResult b = run(QString::fromUtf8(typed));
+        ASSERT_EQ(a.status, Success) << held << ": " << a.errorMessage.toStdString();
+        ASSERT_EQ(b.status, Success) << typed << ": " << b.errorMessage.toStdString();
+        EXPECT_TRUE(matrixNear(matrixOf(a), matrixOf(b))) << held;
+    }
+    EXPECT_EQ(run(QStringLiteral("class(zeros(2, c))")).value.toString(), QStringLiteral("int32"));
 }
 
 // Where the numbers are coarser than the step, the count is still the
