@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 
+class CallArguments;
 class NVRExpressionEvaluator;
 
 // Nonparametric spectra as [f, value] matrices: pwelch, cpsd (magnitude),
@@ -14,7 +15,7 @@ class NVRExpressionEvaluator;
 class NonparametricSpectrumBuiltins {
 public:
     using Result = EvaluationResult;
-    using Args = QList<QString>;
+    using Args = CallArguments;
 
     // pwelch(x[, window][, noverlap][, nfft][, fs]).
     static Result evaluatePwelch(NVRExpressionEvaluator& ev, const Args& args);

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+class CallArguments;
 class NVRExpressionEvaluator;
 
 // The signal-processing library behind the dispatcher's signal names: 58
@@ -16,7 +17,7 @@ class NVRExpressionEvaluator;
 class SignalLibrary {
 public:
     using Result = EvaluationResult;
-    using Args = QList<QString>;
+    using Args = CallArguments;
 
     static const QStringList& names();
     static bool isSignalProcessingFunction(const QString& name);

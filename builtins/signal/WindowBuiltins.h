@@ -7,6 +7,7 @@
 
 #include <vector>
 
+class CallArguments;
 class NVRExpressionEvaluator;
 
 // Symmetric (or 'periodic') generalised cosine windows as N x 1 columns:
@@ -15,7 +16,7 @@ class NVRExpressionEvaluator;
 class WindowBuiltins {
 public:
     using Result = EvaluationResult;
-    using Args = QList<QString>;
+    using Args = CallArguments;
 
     static Result evaluateHamming(NVRExpressionEvaluator& ev, const Args& args);
     static Result evaluateHann(NVRExpressionEvaluator& ev, const Args& args);
