@@ -2,7 +2,6 @@
 
 #include "core/EvaluationResult.h"
 
-#include <QList>
 #include <QString>
 
 class CallArguments;
