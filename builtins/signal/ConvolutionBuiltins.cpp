@@ -15,7 +15,6 @@
 #include <QCoreApplication>
 
 using Result = ConvolutionBuiltins::Result;
-using Args = ConvolutionBuiltins::Args;
 using Vec = std::vector<double>;
 
 namespace {
@@ -32,10 +31,9 @@ NVRMatrixDouble shaped(const Vec& v, bool column)
     return m;
 }
 
-bool readVector(NVRExpressionEvaluator& ev, const QString& text, const QString& message, NVRMatrixDouble* m,
-                Result* failure)
+bool readVector(const Result& value, const QString& message, NVRMatrixDouble* m, Result* failure)
 {
-    if (!StatisticsData::readData(ev, text, message, m, failure))
+    if (!StatisticsData::readData(value, message, m, failure))
         return false;
     if (!isVector(*m)) {
         *failure = makeResult(ArgumentError, message);
@@ -44,11 +42,10 @@ bool readVector(NVRExpressionEvaluator& ev, const QString& text, const QString& 
     return true;
 }
 
-bool readCount(NVRExpressionEvaluator& ev, const QString& text, const QString& message, bool allowZero, int* out,
-               Result* failure)
+bool readCount(const Result& value, const QString& message, bool allowZero, int* out, Result* failure)
 {
     double x = 0.0;
-    if (!StatisticsData::readNumber(ev, text, QCoreApplication::translate("ConvolutionBuiltins", "参数必须是数值标量"), &x, failure))
+    if (!StatisticsData::readNumber(value, QCoreApplication::translate("ConvolutionBuiltins", "参数必须是数值标量"), &x, failure))
         return false;
     const double r = std::round(x);
     if (!std::isfinite(r) || r < (allowZero ? 0 : 1) || r > 1e8) {
@@ -187,19 +184,19 @@ void ConvolutionBuiltins::convolve(const double* u, long long nu, const double* 
     });
 }
 
-Result ConvolutionBuiltins::evaluateConv(NVRExpressionEvaluator& ev, const Args& args)
+Result ConvolutionBuiltins::evaluateConv(NVRExpressionEvaluator&, const Args& args)
 {
     if (args.size() < 2 || args.size() > 3)
         return makeResult(ArgumentError, QCoreApplication::translate("ConvolutionBuiltins", "conv函数需要2个参数: conv(A, B)"));
     NVRMatrixDouble u;
     NVRMatrixDouble v;
     Result failure;
-    if (!readVector(ev, args.at(0), QCoreApplication::translate("ConvolutionBuiltins", "A必须是向量"), &u, &failure)
-        || !readVector(ev, args.at(1), QCoreApplication::translate("ConvolutionBuiltins", "B必须是向量"), &v, &failure))
+    if (!readVector(args.value(0), QCoreApplication::translate("ConvolutionBuiltins", "A必须是向量"), &u, &failure)
+        || !readVector(args.value(1), QCoreApplication::translate("ConvolutionBuiltins", "B必须是向量"), &v, &failure))
         return failure;
     QString shape = QStringLiteral("full");
     if (args.size() == 3) {
-        shape = unquote(args.at(2)).toLower();
+        shape = args.textOf(2).toLower();
         if (shape != QLatin1String("full") && shape != QLatin1String("same") && shape != QLatin1String("valid"))
             return makeResult(ArgumentError, QCoreApplication::translate("ConvolutionBuiltins", "conv的形状参数必须是'full'、'same'或'valid'"));
     }
@@ -229,15 +226,15 @@ Result ConvolutionBuiltins::evaluateConv(NVRExpressionEvaluator& ev, const Args&
     return StatisticsData::valueResult(shaped(c, column));
 }
 
-Result ConvolutionBuiltins::evaluateConvmtx(NVRExpressionEvaluator& ev, const Args& args)
+Result ConvolutionBuiltins::evaluateConvmtx(NVRExpressionEvaluator&, const Args& args)
 {
     if (args.size() != 2)
         return makeResult(ArgumentError, QCoreApplication::translate("ConvolutionBuiltins", "convmtx函数需要2个参数: convmtx(h, m)"));
     NVRMatrixDouble h;
     Result failure;
     int m = 0;
-    if (!readVector(ev, args.at(0), QCoreApplication::translate("ConvolutionBuiltins", "参数必须是数值向量"), &h, &failure)
-        || !readCount(ev, args.at(1), QCoreApplication::translate("ConvolutionBuiltins", "convmtx的列数参数必须是正整数"), false, &m, &failure))
+    if (!readVector(args.value(0), QCoreApplication::translate("ConvolutionBuiltins", "参数必须是数值向量"), &h, &failure)
+        || !readCount(args.value(1), QCoreApplication::translate("ConvolutionBuiltins", "convmtx的列数参数必须是正整数"), false, &m, &failure))
         return failure;
     if (h.numel() == 0)
         return makeResult(ArgumentError, QCoreApplication::translate("ConvolutionBuiltins", "输入信号为空"));
@@ -271,20 +268,20 @@ Result ConvolutionBuiltins::evaluateConvmtx(NVRExpressionEvaluator& ev, const Ar
     return StatisticsData::valueResult(std::move(t));
 }
 
-Result ConvolutionBuiltins::evaluateConvmtx2(NVRExpressionEvaluator& ev, const Args& args)
+Result ConvolutionBuiltins::evaluateConvmtx2(NVRExpressionEvaluator&, const Args& args)
 {
     if (args.size() != 3)
         return makeResult(ArgumentError, QCoreApplication::translate("ConvolutionBuiltins", "convmtx2函数需要3个参数: convmtx2(h, m, n)"));
     NVRMatrixDouble h;
     Result failure;
-    if (!StatisticsData::readData(ev, args.at(0), QCoreApplication::translate("ConvolutionBuiltins", "convmtx2的第一个参数必须是矩阵卷积核"), &h, &failure))
+    if (!StatisticsData::readData(args.value(0), QCoreApplication::translate("ConvolutionBuiltins", "convmtx2的第一个参数必须是矩阵卷积核"), &h, &failure))
         return failure;
     if (h.numel() == 0)
         return makeResult(ArgumentError, QCoreApplication::translate("ConvolutionBuiltins", "convmtx2的卷积核必须包含元素"));
     int m = 0;
     int n = 0;
-    if (!readCount(ev, args.at(1), QCoreApplication::translate("ConvolutionBuiltins", "convmtx2的参数m必须是正整数"), false, &m, &failure)
-        || !readCount(ev, args.at(2), QCoreApplication::translate("ConvolutionBuiltins", "convmtx2的参数n必须是正整数"), false, &n, &failure))
+    if (!readCount(args.value(1), QCoreApplication::translate("ConvolutionBuiltins", "convmtx2的参数m必须是正整数"), false, &m, &failure)
+        || !readCount(args.value(2), QCoreApplication::translate("ConvolutionBuiltins", "convmtx2的参数n必须是正整数"), false, &n, &failure))
         return failure;
     const int p = h.rows();
     const int q = h.cols();
@@ -307,15 +304,15 @@ Result ConvolutionBuiltins::evaluateConvmtx2(NVRExpressionEvaluator& ev, const A
     return StatisticsData::valueResult(std::move(t));
 }
 
-Result ConvolutionBuiltins::evaluateCorrmtx(NVRExpressionEvaluator& ev, const Args& args)
+Result ConvolutionBuiltins::evaluateCorrmtx(NVRExpressionEvaluator&, const Args& args)
 {
     if (args.size() < 2)
         return makeResult(ArgumentError, QCoreApplication::translate("ConvolutionBuiltins", "corrmtx函数需要2个参数: corrmtx(x, m)"));
     NVRMatrixDouble xm;
     Result failure;
     int m = 0;
-    if (!readVector(ev, args.at(0), QCoreApplication::translate("ConvolutionBuiltins", "参数必须是数值向量"), &xm, &failure)
-        || !readCount(ev, args.at(1), QCoreApplication::translate("ConvolutionBuiltins", "corrmtx的阶数必须是非负整数"), true, &m, &failure))
+    if (!readVector(args.value(0), QCoreApplication::translate("ConvolutionBuiltins", "参数必须是数值向量"), &xm, &failure)
+        || !readCount(args.value(1), QCoreApplication::translate("ConvolutionBuiltins", "corrmtx的阶数必须是非负整数"), true, &m, &failure))
         return failure;
     if (xm.numel() == 0)
         return makeResult(ArgumentError, QCoreApplication::translate("ConvolutionBuiltins", "输入信号为空"));
@@ -358,7 +355,7 @@ Result ConvolutionBuiltins::evaluateCorrmtx(NVRExpressionEvaluator& ev, const Ar
     return StatisticsData::multiResult({std::move(out), NVRMatrixDouble(std::move(r))});
 }
 
-Result ConvolutionBuiltins::evaluateFilter(NVRExpressionEvaluator& ev, const Args& args)
+Result ConvolutionBuiltins::evaluateFilter(NVRExpressionEvaluator&, const Args& args)
 {
     if (args.size() < 3 || args.size() > 5)
         return makeResult(ArgumentError, QCoreApplication::translate("ConvolutionBuiltins", "filter函数需要3个参数: filter(b, a, x)"));
@@ -366,9 +363,9 @@ Result ConvolutionBuiltins::evaluateFilter(NVRExpressionEvaluator& ev, const Arg
     NVRMatrixDouble am;
     NVRMatrixDouble x;
     Result failure;
-    if (!readVector(ev, args.at(0), QCoreApplication::translate("ConvolutionBuiltins", "b必须是向量"), &bm, &failure)
-        || !readVector(ev, args.at(1), QCoreApplication::translate("ConvolutionBuiltins", "a必须是向量"), &am, &failure)
-        || !StatisticsData::readData(ev, args.at(2), QCoreApplication::translate("ConvolutionBuiltins", "x必须是向量"), &x, &failure))
+    if (!readVector(args.value(0), QCoreApplication::translate("ConvolutionBuiltins", "b必须是向量"), &bm, &failure)
+        || !readVector(args.value(1), QCoreApplication::translate("ConvolutionBuiltins", "a必须是向量"), &am, &failure)
+        || !StatisticsData::readData(args.value(2), QCoreApplication::translate("ConvolutionBuiltins", "x必须是向量"), &x, &failure))
         return failure;
     Vec b = bm.toStdVector();
     Vec a = am.toStdVector();
@@ -385,14 +382,14 @@ Result ConvolutionBuiltins::evaluateFilter(NVRExpressionEvaluator& ev, const Arg
         a[k] /= a0;
     }
     int dim = StatisticsData::firstNonSingleton(x);
-    if (args.size() == 5 && !StatisticsData::readDimension(ev, args.at(4), QCoreApplication::translate("ConvolutionBuiltins", "filter维度参数必须是正整数"), &dim, &failure))
+    if (args.size() == 5 && !StatisticsData::readDimension(args.value(4), QCoreApplication::translate("ConvolutionBuiltins", "filter维度参数必须是正整数"), &dim, &failure))
         return failure;
     const int slices = StatisticsData::sliceCount(x, dim);
     NVRMatrixDouble zi(int(order), slices);
-    if (args.size() >= 4 && !CallArguments::isEmptyPlaceholder(args.at(3))) {
+    if (args.size() >= 4 && !args.isPlaceholder(3)) {
         NVRMatrixDouble given;
         const QString message = QCoreApplication::translate("ConvolutionBuiltins", "filter的初始条件长度必须是max(length(a), length(b))-1");
-        if (!StatisticsData::readData(ev, args.at(3), message, &given, &failure))
+        if (!StatisticsData::readData(args.value(3), message, &given, &failure))
             return failure;
         if (given.numel() != static_cast<long long>(order) * slices)
             return makeResult(ArgumentError, message);
@@ -412,22 +409,22 @@ Result ConvolutionBuiltins::evaluateFilter(NVRExpressionEvaluator& ev, const Arg
     return StatisticsData::multiResult({NVRMatrixDouble(std::move(y)), std::move(zi)});
 }
 
-Result ConvolutionBuiltins::evaluateFindpeaks(NVRExpressionEvaluator& ev, const Args& args)
+Result ConvolutionBuiltins::evaluateFindpeaks(NVRExpressionEvaluator&, const Args& args)
 {
     if (args.isEmpty())
         return makeResult(ArgumentError, QCoreApplication::translate("ConvolutionBuiltins", "findpeaks函数需要至少1个参数"));
     NVRMatrixDouble data;
     Result failure;
-    if (!readVector(ev, args.at(0), QCoreApplication::translate("ConvolutionBuiltins", "数据必须是向量"), &data, &failure))
+    if (!readVector(args.value(0), QCoreApplication::translate("ConvolutionBuiltins", "数据必须是向量"), &data, &failure))
         return failure;
     double minHeight = -std::numeric_limits<double>::infinity();
     double minDistance = 0.0;
     double limit = std::numeric_limits<double>::infinity();
     for (int i = 1; i < args.size(); i += 2) {
-        const QString option = unquote(args.at(i)).toLower();
-        const QString message = QCoreApplication::translate("ConvolutionBuiltins", "findpeaks不支持的选项: %1").arg(unquote(args.at(i)));
+        const QString option = args.textOf(i).toLower();
+        const QString message = QCoreApplication::translate("ConvolutionBuiltins", "findpeaks不支持的选项: %1").arg(args.isText(i) ? args.textOf(i) : args.text(i));
         double value = 0.0;
-        if (i + 1 >= args.size() || !StatisticsData::readNumber(ev, args.at(i + 1), message, &value, &failure))
+        if (i + 1 >= args.size() || !StatisticsData::readNumber(args.value(i + 1), message, &value, &failure))
             return makeResult(ArgumentError, message);
         if (option == QLatin1String("minpeakheight"))
             minHeight = value;

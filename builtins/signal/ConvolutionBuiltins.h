@@ -2,11 +2,11 @@
 
 #include "core/EvaluationResult.h"
 
-#include <QList>
 #include <QString>
 
 #include <vector>
 
+class CallArguments;
 class NVRExpressionEvaluator;
 
 // One-dimensional signal operations: conv, convmtx, convmtx2, corrmtx,
@@ -14,7 +14,7 @@ class NVRExpressionEvaluator;
 class ConvolutionBuiltins {
 public:
     using Result = EvaluationResult;
-    using Args = QList<QString>;
+    using Args = CallArguments;
 
     // conv(u, v[, 'full'|'same'|'valid']); the result follows u's orientation.
     static Result evaluateConv(NVRExpressionEvaluator& ev, const Args& args);

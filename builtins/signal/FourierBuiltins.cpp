@@ -19,7 +19,6 @@
 #include <limits>
 
 using Result = FourierBuiltins::Result;
-using Args = FourierBuiltins::Args;
 
 namespace {
 
@@ -37,26 +36,15 @@ bool complexValues(const Result& r, const QString& name, Eigen::MatrixXcd* out, 
     return true;
 }
 
-// A numeric argument, real or complex, as complex values.
-bool readValues(NVRExpressionEvaluator& ev, const QString& text, const QString& name, Eigen::MatrixXcd* out,
-                Result* failure)
+// A transform length (argument k): a positive whole number, or [] for the
+// data's own.
+bool readLength(const CallArguments& args, int k, const QString& name, int* n, Result* failure)
 {
-    const Result r = ev.evaluate(text);
-    if (r.status != Success) {
-        *failure = r;
-        return false;
-    }
-    return complexValues(r, name, out, failure);
-}
-
-// A transform length: a positive whole number, or [] for the data's own.
-bool readLength(NVRExpressionEvaluator& ev, const QString& text, const QString& name, int* n, Result* failure)
-{
-    if (CallArguments::isEmptyPlaceholder(text))
+    if (args.isPlaceholder(k))
         return true;
     double length = 0.0;
     const QString message = QCoreApplication::translate("FourierBuiltins", "%1的长度参数必须是正整数").arg(name);
-    if (!StatisticsData::readNumber(ev, text, message, &length, failure))
+    if (!StatisticsData::readNumber(args.value(k), message, &length, failure))
         return false;
     if (!isNearInteger(length, n, 0.0) || *n < 1) {
         *failure = makeResult(ArgumentError, message);
@@ -144,14 +132,12 @@ bool realForward2d(const NVRMatrixDouble& x, NVRComplexMatrix* out)
     return true;
 }
 
-Result transform(NVRExpressionEvaluator& ev, const Args& args, bool inverse)
+Result transform(const CallArguments& args, bool inverse)
 {
     const QString name = inverse ? QStringLiteral("ifft") : QStringLiteral("fft");
     if (args.isEmpty() || args.size() > 3)
         return makeResult(ArgumentError, QCoreApplication::translate("FourierBuiltins", "%1函数需要至少一个参数").arg(name));
-    const Result value = ev.evaluate(args.at(0));
-    if (value.status != Success)
-        return value;
+    const Result& value = args.value(0);
     // A real matrix goes through the real transform, unconverted.
     const NVRMatrixDouble* real = heldMatrix(value);
     Eigen::MatrixXcd x;
@@ -161,10 +147,10 @@ Result transform(NVRExpressionEvaluator& ev, const Args& args, bool inverse)
     const long long rows = real ? real->rows() : x.rows();
     const long long cols = real ? real->cols() : x.cols();
     int dim = defaultDimension(rows, cols);
-    if (args.size() == 3 && !StatisticsData::readDimension(ev, args.at(2), QCoreApplication::translate("FourierBuiltins", "%1维度参数必须是1或2").arg(name), &dim, &failure))
+    if (args.size() == 3 && !StatisticsData::readDimension(args.value(2), QCoreApplication::translate("FourierBuiltins", "%1维度参数必须是1或2").arg(name), &dim, &failure))
         return failure;
     int n = int(dim == 1 ? rows : dim == 2 ? cols : 1);
-    if (args.size() >= 2 && !readLength(ev, args.at(1), name, &n, &failure))
+    if (args.size() >= 2 && !readLength(args, 1, name, &n, &failure))
         return failure;
     if (real && dim <= 2 && n > 0 && rows * cols > 0)
         return valueResult(ComplexParts::value(inverse ? realInverseAlong(*real, dim, n)
@@ -186,14 +172,12 @@ Result transform(NVRExpressionEvaluator& ev, const Args& args, bool inverse)
     return valueResult(ComplexParts::value(y));
 }
 
-Result transform2(NVRExpressionEvaluator& ev, const Args& args, bool inverse)
+Result transform2(const CallArguments& args, bool inverse)
 {
     const QString name = inverse ? QStringLiteral("ifft2") : QStringLiteral("fft2");
     if (args.size() != 1 && args.size() != 3)
         return makeResult(ArgumentError, QCoreApplication::translate("FourierBuiltins", "%1函数需要1个或3个参数 [A, m, n]").arg(name));
-    const Result value = ev.evaluate(args.at(0));
-    if (value.status != Success)
-        return value;
+    const Result& value = args.value(0);
     const NVRMatrixDouble* real = inverse ? nullptr : heldMatrix(value);
     Eigen::MatrixXcd x;
     Result failure;
@@ -202,7 +186,7 @@ Result transform2(NVRExpressionEvaluator& ev, const Args& args, bool inverse)
     int m = int(real ? real->rows() : x.rows());
     int n = int(real ? real->cols() : x.cols());
     if (args.size() == 3
-        && (!readLength(ev, args.at(1), name, &m, &failure) || !readLength(ev, args.at(2), name, &n, &failure)))
+        && (!readLength(args, 1, name, &m, &failure) || !readLength(args, 2, name, &n, &failure)))
         return failure;
     bool realColumns = false;
     bool realRows = false;
@@ -247,14 +231,12 @@ Matrix shifted(const Matrix& x, int dim, bool inverse)
     return out;
 }
 
-Result shift(NVRExpressionEvaluator& ev, const Args& args, bool inverse)
+Result shift(const CallArguments& args, bool inverse)
 {
     const QString name = inverse ? QStringLiteral("ifftshift") : QStringLiteral("fftshift");
     if (args.isEmpty() || args.size() > 2)
         return makeResult(ArgumentError, QCoreApplication::translate("FourierBuiltins", "%1函数需要至少一个参数").arg(name));
-    const Result value = ev.evaluate(args.at(0));
-    if (value.status != Success)
-        return value;
+    const Result& value = args.value(0);
     // A real matrix is moved as it is: no complex copy made and narrowed
     // again in passes Ctrl+C cannot stop.
     const NVRMatrixDouble* held = heldMatrix(value);
@@ -266,7 +248,7 @@ Result shift(NVRExpressionEvaluator& ev, const Args& args, bool inverse)
     std::vector<int> dims = {1, 2};
     if (args.size() == 2) {
         int d = 0;
-        if (!StatisticsData::readDimension(ev, args.at(1), QCoreApplication::translate("FourierBuiltins", "%1维度参数必须是1或2").arg(name), &d, &failure))
+        if (!StatisticsData::readDimension(args.value(1), QCoreApplication::translate("FourierBuiltins", "%1维度参数必须是1或2").arg(name), &d, &failure))
             return failure;
         dims = {d};
     }
@@ -292,12 +274,12 @@ Result shift(NVRExpressionEvaluator& ev, const Args& args, bool inverse)
 
 // fftn(x), ifftn(x): along every dimension, as scipy.fft.fftn answered it
 // (further arguments ignored, refusals worded as scipy's).
-Result transformAll(NVRExpressionEvaluator& ev, const Args& args, bool inverse, const QString& name)
+Result transformAll(const CallArguments& args, bool inverse, const QString& name)
 {
     const QString refused = QCoreApplication::translate("FourierBuiltins", "%1执行失败: %2");
     std::vector<TransformArgument> a;
     Result failure;
-    if (!TransformArgument::evaluateAll(ev, name, args, &a, &failure))
+    if (!TransformArgument::readAll(name, args, &a, &failure))
         return failure;
     const NVRMatrixDouble* real = nullptr;
     NVRComplexMatrix complex;
@@ -346,59 +328,59 @@ void analyticSpectrum(Eigen::MatrixXcd& spectrum)
 
 }  // namespace
 
-Result FourierBuiltins::evaluateFftn(NVRExpressionEvaluator& ev, const Args& args)
+Result FourierBuiltins::evaluateFftn(NVRExpressionEvaluator&, const Args& args)
 {
-    return transformAll(ev, args, false, QStringLiteral("fftn"));
+    return transformAll(args, false, QStringLiteral("fftn"));
 }
 
-Result FourierBuiltins::evaluateIfftn(NVRExpressionEvaluator& ev, const Args& args)
+Result FourierBuiltins::evaluateIfftn(NVRExpressionEvaluator&, const Args& args)
 {
-    return transformAll(ev, args, true, QStringLiteral("ifftn"));
+    return transformAll(args, true, QStringLiteral("ifftn"));
 }
 
-Result FourierBuiltins::evaluateFftw(NVRExpressionEvaluator& ev, const Args& args)
+Result FourierBuiltins::evaluateFftw(NVRExpressionEvaluator&, const Args& args)
 {
-    return transformAll(ev, args, false, QStringLiteral("fftw"));
+    return transformAll(args, false, QStringLiteral("fftw"));
 }
 
-Result FourierBuiltins::evaluateFft(NVRExpressionEvaluator& ev, const Args& args)
+Result FourierBuiltins::evaluateFft(NVRExpressionEvaluator&, const Args& args)
 {
-    return transform(ev, args, false);
+    return transform(args, false);
 }
 
-Result FourierBuiltins::evaluateIfft(NVRExpressionEvaluator& ev, const Args& args)
+Result FourierBuiltins::evaluateIfft(NVRExpressionEvaluator&, const Args& args)
 {
-    return transform(ev, args, true);
+    return transform(args, true);
 }
 
-Result FourierBuiltins::evaluateFft2(NVRExpressionEvaluator& ev, const Args& args)
+Result FourierBuiltins::evaluateFft2(NVRExpressionEvaluator&, const Args& args)
 {
-    return transform2(ev, args, false);
+    return transform2(args, false);
 }
 
-Result FourierBuiltins::evaluateIfft2(NVRExpressionEvaluator& ev, const Args& args)
+Result FourierBuiltins::evaluateIfft2(NVRExpressionEvaluator&, const Args& args)
 {
-    return transform2(ev, args, true);
+    return transform2(args, true);
 }
 
-Result FourierBuiltins::evaluateFftshift(NVRExpressionEvaluator& ev, const Args& args)
+Result FourierBuiltins::evaluateFftshift(NVRExpressionEvaluator&, const Args& args)
 {
-    return shift(ev, args, false);
+    return shift(args, false);
 }
 
-Result FourierBuiltins::evaluateIfftshift(NVRExpressionEvaluator& ev, const Args& args)
+Result FourierBuiltins::evaluateIfftshift(NVRExpressionEvaluator&, const Args& args)
 {
-    return shift(ev, args, true);
+    return shift(args, true);
 }
 
-Result FourierBuiltins::evaluateHilbert(NVRExpressionEvaluator& ev, const Args& args)
+Result FourierBuiltins::evaluateHilbert(NVRExpressionEvaluator&, const Args& args)
 {
     const QString name = QStringLiteral("hilbert");
     if (args.isEmpty() || args.size() > 2)
         return makeResult(ArgumentError, QCoreApplication::translate("FourierBuiltins", "hilbert函数需要1个或2个参数 [x, n]"));
     Eigen::MatrixXcd x;
     Result failure;
-    if (!readValues(ev, args.at(0), name, &x, &failure))
+    if (!complexValues(args.value(0), name, &x, &failure))
         return failure;
     if (!ComplexParts::isReal(x))
         return makeResult(ArgumentError, QCoreApplication::translate("FourierBuiltins", "hilbert的输入必须是实数"));
@@ -407,7 +389,7 @@ Result FourierBuiltins::evaluateHilbert(NVRExpressionEvaluator& ev, const Args& 
     const bool row = x.rows() == 1;
     const Eigen::Map<const Eigen::MatrixXcd> columns(x.data(), row ? x.cols() : x.rows(), row ? 1 : x.cols());
     int n = int(columns.rows());
-    if (args.size() == 2 && !readLength(ev, args.at(1), name, &n, &failure))
+    if (args.size() == 2 && !readLength(args, 1, name, &n, &failure))
         return failure;
     bool real = false;
     Eigen::MatrixXcd spectrum = FourierSlices::complexAlong(columns, 1, n, false, &real);

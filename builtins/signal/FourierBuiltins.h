@@ -2,9 +2,9 @@
 
 #include "core/EvaluationResult.h"
 
-#include <QList>
 #include <QString>
 
+class CallArguments;
 class NVRExpressionEvaluator;
 
 // The discrete Fourier transform computed natively in O(n log n) for any
@@ -16,7 +16,7 @@ class NVRExpressionEvaluator;
 class FourierBuiltins {
 public:
     using Result = EvaluationResult;
-    using Args = QList<QString>;
+    using Args = CallArguments;
 
     // fft(x[, n][, dim]), ifft(X[, n][, dim]).
     static Result evaluateFft(NVRExpressionEvaluator& ev, const Args& args);

@@ -8,7 +8,6 @@
 #include <QCoreApplication>
 
 using Result = MedianFilterBuiltins::Result;
-using Args = MedianFilterBuiltins::Args;
 
 namespace {
 
@@ -23,50 +22,52 @@ struct Options {
     bool padZeros = true;
 };
 
-// Takes the trailing option words off `args`; false on an unknown word.
-bool readOptions(Args* args, Options* options)
+// Reads the trailing option words; *count is left the number of arguments
+// before them. False on an unknown word.
+bool readOptions(const CallArguments& args, int* count, Options* options)
 {
-    while (args->size() > 1) {
-        const QString word = StatisticsData::optionWord(args->back());
+    *count = args.size();
+    while (*count > 1) {
+        const QString word = StatisticsData::optionWord(args.value(*count - 1));
         if (word == QLatin1String("omitnan") || word == QLatin1String("includenan"))
             options->omitNaN = word == QLatin1String("omitnan");
         else if (word == QLatin1String("zeropad") || word == QLatin1String("truncate"))
             options->padZeros = word == QLatin1String("zeropad");
-        else if (CallArguments::holdsText(args->back()))
+        else if (args.isText(*count - 1))
             return false;
         else
             break;
-        args->removeLast();
+        --*count;
     }
     return true;
 }
 
 }  // namespace
 
-Result MedianFilterBuiltins::evaluateMedfilt1(NVRExpressionEvaluator& ev, const Args& given)
+Result MedianFilterBuiltins::evaluateMedfilt1(NVRExpressionEvaluator&, const Args& args)
 {
-    Args args = given;
     Options options;
+    int count = 0;
     if (args.isEmpty() || args.size() > 6)
         return makeResult(ArgumentError, failed(QT_TRANSLATE_NOOP("MedianFilterBuiltins", "需要1到4个参数和可选的 'omitnan'、'truncate' 选项")));
-    if (!readOptions(&args, &options) || args.size() > 4)
+    if (!readOptions(args, &count, &options) || count > 4)
         return makeResult(ArgumentError, failed(QT_TRANSLATE_NOOP("MedianFilterBuiltins", "不支持的选项")));
     NVRMatrixDouble x;
     Result failure;
-    if (!StatisticsData::readData(ev, args.at(0), failed(QT_TRANSLATE_NOOP("MedianFilterBuiltins", "数据必须是数值")), &x, &failure))
+    if (!StatisticsData::readData(args.value(0), failed(QT_TRANSLATE_NOOP("MedianFilterBuiltins", "数据必须是数值")), &x, &failure))
         return failure;
     int n = 3;
     const QString windowMessage = failed(QT_TRANSLATE_NOOP("MedianFilterBuiltins", "窗口长度必须为正"));
-    if (args.size() > 1 && !CallArguments::isEmptyPlaceholder(args.at(1))) {
+    if (count > 1 && !args.isPlaceholder(1)) {
         double value = 0.0;
-        if (!StatisticsData::readNumber(ev, args.at(1), windowMessage, &value, &failure))
+        if (!StatisticsData::readNumber(args.value(1), windowMessage, &value, &failure))
             return failure;
         if (!isNearInteger(value, &n, 1e-9) || n < 1)
             return makeResult(ArgumentError, windowMessage);
     }
     int dim = StatisticsData::firstNonSingleton(x);
     const QString dimMessage = failed(QT_TRANSLATE_NOOP("MedianFilterBuiltins", "维度参数必须是1或2"));
-    if (args.size() > 3 && !StatisticsData::readDimension(ev, args.at(3), dimMessage, &dim, &failure))
+    if (count > 3 && !StatisticsData::readDimension(args.value(3), dimMessage, &dim, &failure))
         return failure;
     if (dim > 2)
         return makeResult(ArgumentError, dimMessage);

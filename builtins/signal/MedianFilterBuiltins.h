@@ -2,9 +2,9 @@
 
 #include "core/EvaluationResult.h"
 
-#include <QList>
 #include <QString>
 
+class CallArguments;
 class NVRExpressionEvaluator;
 
 // medfilt1(x [, n] [, blksz] [, dim] [, nanflag] [, padding]): the median of
@@ -16,7 +16,7 @@ class NVRExpressionEvaluator;
 class MedianFilterBuiltins {
 public:
     using Result = EvaluationResult;
-    using Args = QList<QString>;
+    using Args = CallArguments;
 
     static Result evaluateMedfilt1(NVRExpressionEvaluator& ev, const Args& args);
     static void registerAll();

@@ -12,7 +12,6 @@
 #include <QCoreApplication>
 
 using Result = NonparametricSpectrumBuiltins::Result;
-using Args = NonparametricSpectrumBuiltins::Args;
 
 namespace {
 
@@ -34,12 +33,12 @@ struct Setup {
 // window's samples overlap unless said otherwise; nfft is at least 256 or
 // the next power of two of the segment; frequencies are in rad/sample and
 // densities per rad/sample unless fs is given.
-bool prepare(NVRExpressionEvaluator& ev, const Args& args, int signalCount, const QString& name, Setup* s, Result* failure)
+bool prepare(const CallArguments& args, int signalCount, const QString& name, Setup* s, Result* failure)
 {
-    if (!SpectralMath::readSignal(ev, args.at(0), &s->x, failure))
+    if (!SpectralMath::readSignal(args.value(0), &s->x, failure))
         return false;
     if (signalCount == 2) {
-        if (!SpectralMath::readSignal(ev, args.at(1), &s->y, failure))
+        if (!SpectralMath::readSignal(args.value(1), &s->y, failure))
             return false;
         const std::size_t n = std::max(s->x.size(), s->y.size());
         s->x.resize(n, 0.0);
@@ -50,9 +49,9 @@ bool prepare(NVRExpressionEvaluator& ev, const Args& args, int signalCount, cons
     const int segment = static_cast<int>(2LL * n / 9);  // floor(n / 4.5)
     std::vector<double> window = WindowBuiltins::hamming(segment >= 2 ? segment : n);
     const QString windowMessage = QCoreApplication::translate("NonparametricSpectrumBuiltins", "%1的窗口参数必须是窗长度或窗向量").arg(name);
-    if (at < args.size() && !CallArguments::isEmptyPlaceholder(args.at(at))) {
+    if (at < args.size() && !args.isPlaceholder(at)) {
         NVRMatrixDouble w;
-        if (!StatisticsData::readData(ev, args.at(at), windowMessage, &w, failure))
+        if (!StatisticsData::readData(args.value(at), windowMessage, &w, failure))
             return false;
         int length = 0;
         if (w.numel() == 1 && isNearInteger(w(0, 0), &length, 1e-9) && length >= 2)
@@ -71,9 +70,9 @@ bool prepare(NVRExpressionEvaluator& ev, const Args& args, int signalCount, cons
     }
     double overlap = std::floor(size / 2.0);
     double request = 0.0;
-    if (!SpectralMath::readOptional(ev, args, at + 1, overlap, &overlap, failure)
-        || !SpectralMath::readOptional(ev, args, at + 2, 0.0, &request, failure)
-        || !SpectralMath::readOptional(ev, args, at + 3, kRadiansPerCycle, &s->fs, failure))
+    if (!SpectralMath::readOptional(args, at + 1, overlap, &overlap, failure)
+        || !SpectralMath::readOptional(args, at + 2, 0.0, &request, failure)
+        || !SpectralMath::readOptional(args, at + 3, kRadiansPerCycle, &s->fs, failure))
         return false;
     int noverlap = 0;
     if (!isNearInteger(overlap, &noverlap, 1e-9) || noverlap < 0 || noverlap >= size) {
@@ -97,14 +96,14 @@ bool prepare(NVRExpressionEvaluator& ev, const Args& args, int signalCount, cons
 
 enum class Kind { Cross, Coherence, Transfer };
 
-Result twoSignal(NVRExpressionEvaluator& ev, const Args& args, const char* rawName, Kind kind)
+Result twoSignal(const CallArguments& args, const char* rawName, Kind kind)
 {
     const QString name = QString::fromLatin1(rawName);
     if (args.size() < 2)
         return makeResult(ArgumentError, QCoreApplication::translate("NonparametricSpectrumBuiltins", "%1函数需要至少2个参数: %1(x, y, ...)").arg(name));
     Setup s;
     Result failure;
-    if (!prepare(ev, args, 2, name, &s, &failure))
+    if (!prepare(args, 2, name, &s, &failure))
         return failure;
     const SpectralMath::Spectrum pxy = s.welch->crossSpectrum(s.x, s.y);
     std::vector<double> pxx;
@@ -130,13 +129,13 @@ Result twoSignal(NVRExpressionEvaluator& ev, const Args& args, const char* rawNa
 
 }  // namespace
 
-Result NonparametricSpectrumBuiltins::evaluatePwelch(NVRExpressionEvaluator& ev, const Args& args)
+Result NonparametricSpectrumBuiltins::evaluatePwelch(NVRExpressionEvaluator&, const Args& args)
 {
     if (args.isEmpty())
         return makeResult(ArgumentError, QCoreApplication::translate("NonparametricSpectrumBuiltins", "pwelch函数需要至少1个参数: pwelch(x, ...)"));
     Setup s;
     Result failure;
-    if (!prepare(ev, args, 1, QStringLiteral("pwelch"), &s, &failure))
+    if (!prepare(args, 1, QStringLiteral("pwelch"), &s, &failure))
         return failure;
     SpectrumEstimate e;
     e.frequencies = SpectralMath::frequencyGrid(s.nfft, s.fs);
@@ -144,19 +143,19 @@ Result NonparametricSpectrumBuiltins::evaluatePwelch(NVRExpressionEvaluator& ev,
     return SpectralMath::spectrumOutputs(e);
 }
 
-Result NonparametricSpectrumBuiltins::evaluateCpsd(NVRExpressionEvaluator& ev, const Args& args)
+Result NonparametricSpectrumBuiltins::evaluateCpsd(NVRExpressionEvaluator&, const Args& args)
 {
-    return twoSignal(ev, args, "cpsd", Kind::Cross);
+    return twoSignal(args, "cpsd", Kind::Cross);
 }
 
-Result NonparametricSpectrumBuiltins::evaluateMscohere(NVRExpressionEvaluator& ev, const Args& args)
+Result NonparametricSpectrumBuiltins::evaluateMscohere(NVRExpressionEvaluator&, const Args& args)
 {
-    return twoSignal(ev, args, "mscohere", Kind::Coherence);
+    return twoSignal(args, "mscohere", Kind::Coherence);
 }
 
-Result NonparametricSpectrumBuiltins::evaluateTfestimate(NVRExpressionEvaluator& ev, const Args& args)
+Result NonparametricSpectrumBuiltins::evaluateTfestimate(NVRExpressionEvaluator&, const Args& args)
 {
-    return twoSignal(ev, args, "tfestimate", Kind::Transfer);
+    return twoSignal(args, "tfestimate", Kind::Transfer);
 }
 
 Result NonparametricSpectrumBuiltins::evaluateTfe(NVRExpressionEvaluator& ev, const Args& args)

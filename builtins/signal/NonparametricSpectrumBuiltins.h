@@ -2,9 +2,9 @@
 
 #include "core/EvaluationResult.h"
 
-#include <QList>
 #include <QString>
 
+class CallArguments;
 class NVRExpressionEvaluator;
 
 // Nonparametric spectra as [f, value] matrices: pwelch, cpsd (magnitude),
@@ -14,7 +14,7 @@ class NVRExpressionEvaluator;
 class NonparametricSpectrumBuiltins {
 public:
     using Result = EvaluationResult;
-    using Args = QList<QString>;
+    using Args = CallArguments;
 
     // pwelch(x[, window][, noverlap][, nfft][, fs]).
     static Result evaluatePwelch(NVRExpressionEvaluator& ev, const Args& args);

@@ -2,6 +2,7 @@
 
 #include "builtins/signal/ArModels.h"
 #include "builtins/statistics/StatisticsData.h"
+#include "core/CallArguments.h"
 #include "core/EvaluatorResults.h"
 #include "core/NVRExpressionEvaluator.h"
 
@@ -11,7 +12,6 @@
 #include <QCoreApplication>
 
 using Result = ParametricSpectrumBuiltins::Result;
-using Args = ParametricSpectrumBuiltins::Args;
 using Vec = ArModels::Vec;
 
 namespace {
@@ -45,28 +45,28 @@ int defaultLength(int n, bool eigenvectors)
 
 // x, the order (rounded, clamped to 1 .. n - 1), nfft and fs (rad/sample
 // when not given).
-bool readModelArguments(NVRExpressionEvaluator& ev, const Args& args, bool eigenvectors, Reading* r,
+bool readModelArguments(const CallArguments& args, bool eigenvectors, Reading* r,
                         Result* failure)
 {
-    if (!SpectralMath::readSignal(ev, args.at(0), &r->x, failure))
+    if (!SpectralMath::readSignal(args.value(0), &r->x, failure))
         return false;
     const int n = static_cast<int>(r->x.size());
     double order = 1.0;
-    if (!SpectralMath::readOptional(ev, args, 1, 1.0, &order, failure))
+    if (!SpectralMath::readOptional(args, 1, 1.0, &order, failure))
         return false;
     const double rounded = std::round(order);
     const int asked = std::isfinite(rounded) && rounded >= 1 && rounded < 2147483647.0 ? static_cast<int>(rounded) : 1;
     r->order = std::min(std::max(n - 1, 1), asked);
     double request = 0.0;
-    return SpectralMath::readOptional(ev, args, 2, 0.0, &request, failure)
-        && SpectralMath::readOptional(ev, args, 3, SpectralMath::kRadiansPerCycle, &r->fs, failure)
+    return SpectralMath::readOptional(args, 2, 0.0, &request, failure)
+        && SpectralMath::readOptional(args, 3, SpectralMath::kRadiansPerCycle, &r->fs, failure)
         && SpectralMath::fftLength(request, request > 0 ? 2 : defaultLength(n, eigenvectors), &r->nfft, failure);
 }
 
 using Estimator = std::function<SpectrumEstimate(const Reading&, bool* fitted)>;
 
 // The densities as a column; the frequencies as a second output.
-Result modelSpectrum(NVRExpressionEvaluator& ev, const Args& args, const char* rawName, const QString& argsShape,
+Result modelSpectrum(const CallArguments& args, const char* rawName, const QString& argsShape,
                      const QString& failedText, const Estimator& estimate, bool eigenvectors = false)
 {
     const QString name = QString::fromLatin1(rawName);
@@ -74,7 +74,7 @@ Result modelSpectrum(NVRExpressionEvaluator& ev, const Args& args, const char* r
         return makeResult(ArgumentError, QCoreApplication::translate("ParametricSpectrumBuiltins", "%1函数需要至少2个参数: %1(%2, ...)").arg(name, argsShape));
     Reading r;
     Result failure;
-    if (!readModelArguments(ev, args, eigenvectors, &r, &failure) || orderTooLarge(name, r.order, &failure))
+    if (!readModelArguments(args, eigenvectors, &r, &failure) || orderTooLarge(name, r.order, &failure))
         return failure;
     bool fitted = true;
     const SpectrumEstimate s = estimate(r, &fitted);
@@ -83,10 +83,10 @@ Result modelSpectrum(NVRExpressionEvaluator& ev, const Args& args, const char* r
     return SpectralMath::spectrumOutputs(s);
 }
 
-Result arSpectrum(NVRExpressionEvaluator& ev, const Args& args, const char* name,
+Result arSpectrum(const CallArguments& args, const char* name,
                   const std::function<bool(const Reading&, ArModel*)>& fit)
 {
-    return modelSpectrum(ev, args, name, QStringLiteral("x, order"), QCoreApplication::translate("ParametricSpectrumBuiltins", "无法估计AR模型"),
+    return modelSpectrum(args, name, QStringLiteral("x, order"), QCoreApplication::translate("ParametricSpectrumBuiltins", "无法估计AR模型"),
                          [&fit](const Reading& r, bool* fitted) {
                              ArModel model;
                              *fitted = fit(r, &model);
@@ -96,45 +96,45 @@ Result arSpectrum(NVRExpressionEvaluator& ev, const Args& args, const char* name
 
 }  // namespace
 
-Result ParametricSpectrumBuiltins::evaluatePburg(NVRExpressionEvaluator& ev, const Args& args)
+Result ParametricSpectrumBuiltins::evaluatePburg(NVRExpressionEvaluator&, const Args& args)
 {
-    return arSpectrum(ev, args, "pburg", [](const Reading& r, ArModel* m) { return ArModels::burg(r.x, r.order, m); });
+    return arSpectrum(args, "pburg", [](const Reading& r, ArModel* m) { return ArModels::burg(r.x, r.order, m); });
 }
 
-Result ParametricSpectrumBuiltins::evaluatePcov(NVRExpressionEvaluator& ev, const Args& args)
+Result ParametricSpectrumBuiltins::evaluatePcov(NVRExpressionEvaluator&, const Args& args)
 {
-    return arSpectrum(ev, args, "pcov",
+    return arSpectrum(args, "pcov",
                       [](const Reading& r, ArModel* m) { return ArModels::covariance(r.x, r.order, false, m); });
 }
 
-Result ParametricSpectrumBuiltins::evaluatePmcov(NVRExpressionEvaluator& ev, const Args& args)
+Result ParametricSpectrumBuiltins::evaluatePmcov(NVRExpressionEvaluator&, const Args& args)
 {
-    return arSpectrum(ev, args, "pmcov",
+    return arSpectrum(args, "pmcov",
                       [](const Reading& r, ArModel* m) { return ArModels::covariance(r.x, r.order, true, m); });
 }
 
-Result ParametricSpectrumBuiltins::evaluatePyulear(NVRExpressionEvaluator& ev, const Args& args)
+Result ParametricSpectrumBuiltins::evaluatePyulear(NVRExpressionEvaluator&, const Args& args)
 {
-    return arSpectrum(ev, args, "pyulear", [](const Reading& r, ArModel* m) {
+    return arSpectrum(args, "pyulear", [](const Reading& r, ArModel* m) {
         return ArModels::levinsonDurbin(ArModels::autocorrelation(r.x, r.order), r.order, m);
     });
 }
 
-Result ParametricSpectrumBuiltins::evaluatePeig(NVRExpressionEvaluator& ev, const Args& args)
+Result ParametricSpectrumBuiltins::evaluatePeig(NVRExpressionEvaluator&, const Args& args)
 {
-    return modelSpectrum(ev, args, "peig", QStringLiteral("x, p"), QCoreApplication::translate("ParametricSpectrumBuiltins", "结果为空"),
+    return modelSpectrum(args, "peig", QStringLiteral("x, p"), QCoreApplication::translate("ParametricSpectrumBuiltins", "结果为空"),
                          [](const Reading& r, bool*) { return ArModels::eigenvectorSpectrum(r.x, r.order, r.nfft, r.fs); },
                          true);
 }
 
-Result ParametricSpectrumBuiltins::evaluatePmusic(NVRExpressionEvaluator& ev, const Args& args)
+Result ParametricSpectrumBuiltins::evaluatePmusic(NVRExpressionEvaluator&, const Args& args)
 {
-    return modelSpectrum(ev, args, "pmusic", QStringLiteral("x, p"), QCoreApplication::translate("ParametricSpectrumBuiltins", "结果为空"),
+    return modelSpectrum(args, "pmusic", QStringLiteral("x, p"), QCoreApplication::translate("ParametricSpectrumBuiltins", "结果为空"),
                          [](const Reading& r, bool*) { return ArModels::musicSpectrum(r.x, r.order, r.nfft, r.fs); },
                          true);
 }
 
-Result ParametricSpectrumBuiltins::evaluatePmtm(NVRExpressionEvaluator& ev, const Args& args)
+Result ParametricSpectrumBuiltins::evaluatePmtm(NVRExpressionEvaluator&, const Args& args)
 {
     if (args.isEmpty())
         return makeResult(ArgumentError, QCoreApplication::translate("ParametricSpectrumBuiltins", "pmtm函数需要至少1个参数: pmtm(x, ...)"));
@@ -142,14 +142,14 @@ Result ParametricSpectrumBuiltins::evaluatePmtm(NVRExpressionEvaluator& ev, cons
     double nw = 3.0;
     double fs = SpectralMath::kRadiansPerCycle;
     Result failure;
-    if (!SpectralMath::readSignal(ev, args.at(0), &x, &failure)
-        || !SpectralMath::readOptional(ev, args, 1, 3.0, &nw, &failure))
+    if (!SpectralMath::readSignal(args.value(0), &x, &failure)
+        || !SpectralMath::readOptional(args, 1, 3.0, &nw, &failure))
         return failure;
     const int n = static_cast<int>(x.size());
     double request = 0.0;
     int nfft = 2;
-    if (!SpectralMath::readOptional(ev, args, 2, 0.0, &request, &failure)
-        || !SpectralMath::readOptional(ev, args, 3, SpectralMath::kRadiansPerCycle, &fs, &failure)
+    if (!SpectralMath::readOptional(args, 2, 0.0, &request, &failure)
+        || !SpectralMath::readOptional(args, 3, SpectralMath::kRadiansPerCycle, &fs, &failure)
         || !SpectralMath::fftLength(request, request > 0 ? 2 : defaultLength(n, false), &nfft, &failure))
         return failure;
     const double k = std::round(2 * nw - 1);
@@ -157,15 +157,15 @@ Result ParametricSpectrumBuiltins::evaluatePmtm(NVRExpressionEvaluator& ev, cons
     return SpectralMath::spectrumOutputs(ArModels::multitaperSpectrum(x, tapers, nfft, fs));
 }
 
-Result ParametricSpectrumBuiltins::evaluateRooteig(NVRExpressionEvaluator& ev, const Args& args)
+Result ParametricSpectrumBuiltins::evaluateRooteig(NVRExpressionEvaluator&, const Args& args)
 {
     if (args.size() < 2)
         return makeResult(ArgumentError, QCoreApplication::translate("ParametricSpectrumBuiltins", "rooteig函数需要2个参数: rooteig(x, p)"));
     Vec x;
     double asked = 1.0;
     Result failure;
-    if (!SpectralMath::readSignal(ev, args.at(0), &x, &failure)
-        || !SpectralMath::readOptional(ev, args, 1, 1.0, &asked, &failure))
+    if (!SpectralMath::readSignal(args.value(0), &x, &failure)
+        || !SpectralMath::readOptional(args, 1, 1.0, &asked, &failure))
         return failure;
     const int n = static_cast<int>(x.size());
     const double rounded = std::round(asked);

@@ -2,9 +2,9 @@
 
 #include "core/EvaluationResult.h"
 
-#include <QList>
 #include <QString>
 
+class CallArguments;
 class NVRExpressionEvaluator;
 
 // Model-based spectra as [f, P] matrices on the grid of the nonparametric
@@ -14,7 +14,7 @@ class NVRExpressionEvaluator;
 class ParametricSpectrumBuiltins {
 public:
     using Result = EvaluationResult;
-    using Args = QList<QString>;
+    using Args = CallArguments;
 
     // (x, order[, nfft][, fs]); the order is clamped to 1 .. n - 1.
     static Result evaluatePburg(NVRExpressionEvaluator& ev, const Args& args);

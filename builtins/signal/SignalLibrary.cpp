@@ -7,6 +7,7 @@
 #include "builtins/signal/TrigTransformBuiltins.h"
 #include "builtins/signal/WindowBuiltins.h"
 #include "core/BuiltinTable.h"
+#include "core/CallArguments.h"
 #include "core/EvaluatorHooks.h"
 #include "core/NVRExpressionEvaluator.h"
 
@@ -16,7 +17,6 @@
 #include <QCoreApplication>
 
 using Result = SignalLibrary::Result;
-using Args = SignalLibrary::Args;
 
 namespace {
 
@@ -26,7 +26,22 @@ const char* const kNames =
     "spectrogram cpsd xcorr xcov resample interp decimate upsample downsample resample1 upfirdn intfilt czt "
     "goertzel dftmtx rectpuls tripuls gauspuls pulstran sawtooth square diric hilbert envelope freqz";
 
-using Native = std::function<Result(NVRExpressionEvaluator&, const Args&)>;
+using Native = std::function<Result(NVRExpressionEvaluator&, const CallArguments&)>;
+
+Native nativeOf(Result (*function)(NVRExpressionEvaluator&, const CallArguments&))
+{
+    return function;
+}
+
+// A function of a family still reading its arguments by text: the texts
+// are answered the call's values, so nothing is evaluated again.
+Native nativeOf(Result (*function)(NVRExpressionEvaluator&, const QList<QString>&))
+{
+    return [function](NVRExpressionEvaluator& ev, const CallArguments& args) {
+        const CallArguments::Scope running(&args);
+        return function(ev, args.texts());
+    };
+}
 
 // The texts are marked for the SignalLibrary context and worded when shown,
 // so that they follow a change of language.
@@ -48,33 +63,33 @@ QString worded(const char* marked, const QString& name)
 QHash<QString, Route> makeRoutes()
 {
     QHash<QString, Route> r;
-    r.insert(QStringLiteral("fftn"), {1, kAtLeastOne, &FourierBuiltins::evaluateFftn, {}});
-    r.insert(QStringLiteral("ifftn"), {1, kAtLeastOne, &FourierBuiltins::evaluateIfftn, {}});
-    r.insert(QStringLiteral("fftw"), {1, kAtLeastOne, &FourierBuiltins::evaluateFftw, {}});
-    r.insert(QStringLiteral("dct"), {1, kAtLeastOne, &TrigTransformBuiltins::evaluateDct, {}});
-    r.insert(QStringLiteral("idct"), {1, kAtLeastOne, &TrigTransformBuiltins::evaluateIdct, {}});
-    r.insert(QStringLiteral("dst"), {1, kAtLeastOne, &TrigTransformBuiltins::evaluateDst, {}});
-    r.insert(QStringLiteral("idst"), {1, kAtLeastOne, &TrigTransformBuiltins::evaluateIdst, {}});
-    r.insert(QStringLiteral("dct2"), {1, kAtLeastOne, &TrigTransformBuiltins::evaluateDct2, {}});
-    r.insert(QStringLiteral("idct2"), {1, kAtLeastOne, &TrigTransformBuiltins::evaluateIdct2, {}});
-    r.insert(QStringLiteral("fft"), {1, kAtLeastOne, &FourierBuiltins::evaluateFft, {}});
-    r.insert(QStringLiteral("ifft"), {1, kAtLeastOne, &FourierBuiltins::evaluateIfft, {}});
-    r.insert(QStringLiteral("fft2"), {1, kAtLeastOne, &FourierBuiltins::evaluateFft2, {}});
-    r.insert(QStringLiteral("ifft2"), {1, kAtLeastOne, &FourierBuiltins::evaluateIfft2, {}});
-    r.insert(QStringLiteral("hilbert"), {1, kAtLeastOne, &FourierBuiltins::evaluateHilbert, {}});
-    r.insert(QStringLiteral("fftshift"), {1, kAtLeastOne, &FourierBuiltins::evaluateFftshift, {}});
-    r.insert(QStringLiteral("ifftshift"), {1, kAtLeastOne, &FourierBuiltins::evaluateIfftshift, {}});
-    r.insert(QStringLiteral("del2"), {1, kAtLeastOne, &DifferenceBuiltins::evaluateDel2, {}});
-    r.insert(QStringLiteral("laplacian"), {1, kAtLeastOne, &DifferenceBuiltins::evaluateLaplacian, {}});
-    r.insert(QStringLiteral("divergence"), {2, QT_TRANSLATE_NOOP("SignalLibrary", "divergence函数需要至少两个分量参数"), &DifferenceBuiltins::evaluateDivergence, {}});
-    r.insert(QStringLiteral("curl"), {2, QT_TRANSLATE_NOOP("SignalLibrary", "curl函数需要至少两个分量参数"), &DifferenceBuiltins::evaluateCurl, {}});
-    r.insert(QStringLiteral("conv"), {2, QT_TRANSLATE_NOOP("SignalLibrary", "conv函数需要至少2个参数 [A, B]"), &ConvolutionBuiltins::evaluateConv, {}});
-    r.insert(QStringLiteral("filter"), {3, QT_TRANSLATE_NOOP("SignalLibrary", "filter函数需要3个参数 [B, A, X]"), &ConvolutionBuiltins::evaluateFilter, {}});
-    r.insert(QStringLiteral("hamming"), {1, QT_TRANSLATE_NOOP("SignalLibrary", "hamming函数需要一个参数 [N]"), &WindowBuiltins::evaluateHamming, {}});
-    r.insert(QStringLiteral("hann"), {1, QT_TRANSLATE_NOOP("SignalLibrary", "hann函数需要一个参数 [N]"), &WindowBuiltins::evaluateHann, {}});
-    r.insert(QStringLiteral("blackman"), {1, QT_TRANSLATE_NOOP("SignalLibrary", "blackman函数需要一个参数 [N]"), &WindowBuiltins::evaluateBlackman, {}});
-    r.insert(QStringLiteral("pwelch"), {1, QT_TRANSLATE_NOOP("SignalLibrary", "pwelch函数需要至少一个参数"), &NonparametricSpectrumBuiltins::evaluatePwelch, {}});
-    r.insert(QStringLiteral("cpsd"), {2, QT_TRANSLATE_NOOP("SignalLibrary", "cpsd函数需要至少2个参数"), &NonparametricSpectrumBuiltins::evaluateCpsd, {}});
+    r.insert(QStringLiteral("fftn"), {1, kAtLeastOne, nativeOf(&FourierBuiltins::evaluateFftn), {}});
+    r.insert(QStringLiteral("ifftn"), {1, kAtLeastOne, nativeOf(&FourierBuiltins::evaluateIfftn), {}});
+    r.insert(QStringLiteral("fftw"), {1, kAtLeastOne, nativeOf(&FourierBuiltins::evaluateFftw), {}});
+    r.insert(QStringLiteral("dct"), {1, kAtLeastOne, nativeOf(&TrigTransformBuiltins::evaluateDct), {}});
+    r.insert(QStringLiteral("idct"), {1, kAtLeastOne, nativeOf(&TrigTransformBuiltins::evaluateIdct), {}});
+    r.insert(QStringLiteral("dst"), {1, kAtLeastOne, nativeOf(&TrigTransformBuiltins::evaluateDst), {}});
+    r.insert(QStringLiteral("idst"), {1, kAtLeastOne, nativeOf(&TrigTransformBuiltins::evaluateIdst), {}});
+    r.insert(QStringLiteral("dct2"), {1, kAtLeastOne, nativeOf(&TrigTransformBuiltins::evaluateDct2), {}});
+    r.insert(QStringLiteral("idct2"), {1, kAtLeastOne, nativeOf(&TrigTransformBuiltins::evaluateIdct2), {}});
+    r.insert(QStringLiteral("fft"), {1, kAtLeastOne, nativeOf(&FourierBuiltins::evaluateFft), {}});
+    r.insert(QStringLiteral("ifft"), {1, kAtLeastOne, nativeOf(&FourierBuiltins::evaluateIfft), {}});
+    r.insert(QStringLiteral("fft2"), {1, kAtLeastOne, nativeOf(&FourierBuiltins::evaluateFft2), {}});
+    r.insert(QStringLiteral("ifft2"), {1, kAtLeastOne, nativeOf(&FourierBuiltins::evaluateIfft2), {}});
+    r.insert(QStringLiteral("hilbert"), {1, kAtLeastOne, nativeOf(&FourierBuiltins::evaluateHilbert), {}});
+    r.insert(QStringLiteral("fftshift"), {1, kAtLeastOne, nativeOf(&FourierBuiltins::evaluateFftshift), {}});
+    r.insert(QStringLiteral("ifftshift"), {1, kAtLeastOne, nativeOf(&FourierBuiltins::evaluateIfftshift), {}});
+    r.insert(QStringLiteral("del2"), {1, kAtLeastOne, nativeOf(&DifferenceBuiltins::evaluateDel2), {}});
+    r.insert(QStringLiteral("laplacian"), {1, kAtLeastOne, nativeOf(&DifferenceBuiltins::evaluateLaplacian), {}});
+    r.insert(QStringLiteral("divergence"), {2, QT_TRANSLATE_NOOP("SignalLibrary", "divergence函数需要至少两个分量参数"), nativeOf(&DifferenceBuiltins::evaluateDivergence), {}});
+    r.insert(QStringLiteral("curl"), {2, QT_TRANSLATE_NOOP("SignalLibrary", "curl函数需要至少两个分量参数"), nativeOf(&DifferenceBuiltins::evaluateCurl), {}});
+    r.insert(QStringLiteral("conv"), {2, QT_TRANSLATE_NOOP("SignalLibrary", "conv函数需要至少2个参数 [A, B]"), nativeOf(&ConvolutionBuiltins::evaluateConv), {}});
+    r.insert(QStringLiteral("filter"), {3, QT_TRANSLATE_NOOP("SignalLibrary", "filter函数需要3个参数 [B, A, X]"), nativeOf(&ConvolutionBuiltins::evaluateFilter), {}});
+    r.insert(QStringLiteral("hamming"), {1, QT_TRANSLATE_NOOP("SignalLibrary", "hamming函数需要一个参数 [N]"), nativeOf(&WindowBuiltins::evaluateHamming), {}});
+    r.insert(QStringLiteral("hann"), {1, QT_TRANSLATE_NOOP("SignalLibrary", "hann函数需要一个参数 [N]"), nativeOf(&WindowBuiltins::evaluateHann), {}});
+    r.insert(QStringLiteral("blackman"), {1, QT_TRANSLATE_NOOP("SignalLibrary", "blackman函数需要一个参数 [N]"), nativeOf(&WindowBuiltins::evaluateBlackman), {}});
+    r.insert(QStringLiteral("pwelch"), {1, QT_TRANSLATE_NOOP("SignalLibrary", "pwelch函数需要至少一个参数"), nativeOf(&NonparametricSpectrumBuiltins::evaluatePwelch), {}});
+    r.insert(QStringLiteral("cpsd"), {2, QT_TRANSLATE_NOOP("SignalLibrary", "cpsd函数需要至少2个参数"), nativeOf(&NonparametricSpectrumBuiltins::evaluateCpsd), {}});
     const struct {
         const char* name;
         int minimum;
@@ -159,7 +174,10 @@ Result SignalLibrary::evaluateSignalFunction(NVRExpressionEvaluator& ev, const Q
 
 Result SignalLibrary::evaluateViaPython(NVRExpressionEvaluator& ev, const QString& lowerName, const Args& args)
 {
-    Result r = EvaluatorHooks::callPythonFallback(&ev, lowerName, args);
+    // The fallback reads the texts it is given: they are answered the
+    // call's values, which then travel to Python as data.
+    const CallArguments::Scope running(&args);
+    Result r = EvaluatorHooks::callPythonFallback(&ev, lowerName, args.texts());
     const QString prefix = QCoreApplication::translate("SignalLibrary", "Python执行失败: ");
     if (r.status == ComputationError && r.errorMessage.startsWith(prefix))
         r.errorMessage = QCoreApplication::translate("SignalLibrary", "%1执行失败: %2").arg(lowerName, r.errorMessage.mid(prefix.size()));

@@ -64,11 +64,10 @@ EvaluationResult SpectralMath::spectrumOutputs(const SpectrumEstimate& estimate)
     return StatisticsData::multiResult({std::move(p), std::move(f)});
 }
 
-bool SpectralMath::readSignal(NVRExpressionEvaluator& ev, const QString& text, std::vector<double>* out,
-                              EvaluationResult* failure)
+bool SpectralMath::readSignal(const EvaluationResult& value, std::vector<double>* out, EvaluationResult* failure)
 {
     NVRMatrixDouble m;
-    if (!StatisticsData::readData(ev, text, QCoreApplication::translate("SpectralMath", "参数必须是数值向量"), &m, failure))
+    if (!StatisticsData::readData(value, QCoreApplication::translate("SpectralMath", "参数必须是数值向量"), &m, failure))
         return false;
     if (m.numel() == 0) {
         *failure = makeResult(ArgumentError, QCoreApplication::translate("SpectralMath", "输入信号为空"));
@@ -89,13 +88,13 @@ bool SpectralMath::readSignal(NVRExpressionEvaluator& ev, const QString& text, s
     return true;
 }
 
-bool SpectralMath::readOptional(NVRExpressionEvaluator& ev, const QList<QString>& args, int index, double fallback,
-                                double* out, EvaluationResult* failure)
+bool SpectralMath::readOptional(const CallArguments& args, int index, double fallback, double* out,
+                                EvaluationResult* failure)
 {
     *out = fallback;
-    if (index >= args.size() || CallArguments::isEmptyPlaceholder(args.at(index)))
+    if (index >= args.size() || args.isPlaceholder(index))
         return true;
-    return StatisticsData::readNumber(ev, args.at(index), QCoreApplication::translate("SpectralMath", "参数%1必须是数值标量").arg(index + 1), out,
+    return StatisticsData::readNumber(args.value(index), QCoreApplication::translate("SpectralMath", "参数%1必须是数值标量").arg(index + 1), out,
                                       failure);
 }
 

@@ -2,13 +2,12 @@
 
 #include "core/EvaluationResult.h"
 
-#include <QList>
 #include <QString>
 
 #include <complex>
 #include <vector>
 
-class NVRExpressionEvaluator;
+class CallArguments;
 
 // Frequencies and powers of one spectral estimate, one pair per bin.
 struct SpectrumEstimate {
@@ -40,13 +39,12 @@ public:
     // The densities as a column and, as a second output, the frequencies.
     static EvaluationResult spectrumOutputs(const SpectrumEstimate& estimate);
 
-    // x through the evaluator: a number is one sample, a matrix all its
-    // elements (column by column); an empty signal is refused.
-    static bool readSignal(NVRExpressionEvaluator& ev, const QString& text, std::vector<double>* out,
-                           EvaluationResult* failure);
-    // args[index] as a number, `fallback` when absent or written [].
-    static bool readOptional(NVRExpressionEvaluator& ev, const QList<QString>& args, int index, double fallback,
-                             double* out, EvaluationResult* failure);
+    // A signal argument: a number is one sample, a matrix all its elements
+    // (column by column); an empty signal is refused.
+    static bool readSignal(const EvaluationResult& value, std::vector<double>* out, EvaluationResult* failure);
+    // Argument `index` as a number, `fallback` when absent or [].
+    static bool readOptional(const CallArguments& args, int index, double fallback, double* out,
+                             EvaluationResult* failure);
     // The FFT length for a request (nfft argument) and a minimum length.
     static bool fftLength(double requested, int minimum, int* nfft, EvaluationResult* failure);
 };

@@ -1,9 +1,9 @@
 #include "builtins/signal/TransformArgument.h"
 
+#include "core/CallArguments.h"
 #include "core/CompactText.h"
 #include "core/EvaluatorResults.h"
 #include "core/NVRComplex.h"
-#include "core/NVRExpressionEvaluator.h"
 #include "core/VariantValues.h"
 
 #include <QCoreApplication>
@@ -136,19 +136,19 @@ bool textFloat(const QString& text, double* out)
 
 } // namespace
 
-bool TransformArgument::evaluateAll(NVRExpressionEvaluator& ev, const QString& name, const QList<QString>& texts,
-                                    std::vector<TransformArgument>* out, EvaluationResult* failure)
+bool TransformArgument::readAll(const QString& name, const CallArguments& args, std::vector<TransformArgument>* out,
+                                EvaluationResult* failure)
 {
-    out->assign(std::size_t(texts.size()), TransformArgument());
-    for (int i = 0; i < texts.size(); ++i) {
+    out->assign(std::size_t(args.size()), TransformArgument());
+    for (int i = 0; i < args.size(); ++i) {
         TransformArgument& a = (*out)[std::size_t(i)];
-        a.m_text = texts.at(i);
-        a.m_result = ev.evaluate(texts.at(i));
+        a.m_text = args.text(i);
+        a.m_result = args.value(i);
         const bool held = heldMatrix(a.m_result) != nullptr;
         if (!held)
             a.m_value = a.m_result.value.isValid() ? a.m_result.value : a.m_result.nvrValue.toQVariant();
         if (a.m_result.status != Success || (!held && !a.m_value.isValid())) {
-            const QString why = a.m_result.errorMessage.isEmpty() ? texts.at(i).left(80) : a.m_result.errorMessage;
+            const QString why = a.m_result.errorMessage.isEmpty() ? args.text(i).left(80) : a.m_result.errorMessage;
             *failure = makeResult(ArgumentError, QCoreApplication::translate("TransformArgument", "%1: 参数%2无法求值: %3")
                                                      .arg(name)
                                                      .arg(i + 1)

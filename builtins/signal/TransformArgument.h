@@ -3,12 +3,11 @@
 #include "core/EvaluationResult.h"
 #include "core/NVRComplexMatrix.h"
 
-#include <QList>
 #include <QString>
 
 #include <vector>
 
-class NVRExpressionEvaluator;
+class CallArguments;
 
 // One evaluated argument of the trigonometric transforms, read the way the
 // scipy route read it, so that answers and refusals keep their wording:
@@ -16,10 +15,10 @@ class NVRExpressionEvaluator;
 // refused value shown as Python writes it ('abc', nan, [1.0, 2.0]).
 class TransformArgument {
 public:
-    // Every argument evaluated; false with the failure of the first that
-    // does not evaluate.
-    static bool evaluateAll(NVRExpressionEvaluator& ev, const QString& name, const QList<QString>& texts,
-                            std::vector<TransformArgument>* out, EvaluationResult* failure);
+    // Every argument of the call; false with the failure of the first that
+    // holds no value.
+    static bool readAll(const QString& name, const CallArguments& args, std::vector<TransformArgument>* out,
+                        EvaluationResult* failure);
 
     // The data: *real points at a real matrix (held here), or *complex is
     // set. False with the reason when the value is no numeric data.

@@ -2,6 +2,7 @@
 
 #include "builtins/signal/FourierSlices.h"
 #include "builtins/signal/TransformArgument.h"
+#include "core/CallArguments.h"
 #include "core/EvaluatorResults.h"
 #include "core/NVRComplexMatrix.h"
 #include "core/NVRExpressionEvaluator.h"
@@ -12,7 +13,6 @@
 #include <vector>
 
 using Result = TrigTransformBuiltins::Result;
-using Args = TrigTransformBuiltins::Args;
 
 namespace {
 
@@ -139,14 +139,14 @@ Result answer(const Data& data, std::vector<Eigen::MatrixXd>&& parts)
 
 // (x [, n] [, dim]): a vector (the bridge's flat list) along its length,
 // a column staying a column; a matrix along dim.
-Result transform(NVRExpressionEvaluator& ev, const Args& args, Trig kind, const QString& name)
+Result transform(const CallArguments& args, Trig kind, const QString& name)
 {
     Arguments a;
     Result failure;
     Data data;
     long long n = -1;
     int dim = 0;
-    if (!TransformArgument::evaluateAll(ev, name, args, &a, &failure) || !readData(a, name, &data, &failure)
+    if (!TransformArgument::readAll(name, args, &a, &failure) || !readData(a, name, &data, &failure)
         || !readLength(a, 1, name, &n, &failure) || !readDimension(a, 2, name, &dim, &failure))
         return failure;
     const long long rows = data.rows();
@@ -175,12 +175,12 @@ Result transform(NVRExpressionEvaluator& ev, const Args& args, Trig kind, const 
 }
 
 // (A [, m, n] or A [, [m n]]): along the columns, then the rows.
-Result transform2(NVRExpressionEvaluator& ev, const Args& args, Trig kind, const QString& name)
+Result transform2(const CallArguments& args, Trig kind, const QString& name)
 {
     Arguments a;
     Result failure;
     Data data;
-    if (!TransformArgument::evaluateAll(ev, name, args, &a, &failure) || !readData(a, name, &data, &failure))
+    if (!TransformArgument::readAll(name, args, &a, &failure) || !readData(a, name, &data, &failure))
         return failure;
     long long m = data.rows();
     long long n = data.cols();
@@ -201,32 +201,32 @@ Result transform2(NVRExpressionEvaluator& ev, const Args& args, Trig kind, const
 
 } // namespace
 
-Result TrigTransformBuiltins::evaluateDct(NVRExpressionEvaluator& ev, const Args& args)
+Result TrigTransformBuiltins::evaluateDct(NVRExpressionEvaluator&, const Args& args)
 {
-    return transform(ev, args, Trig::Cosine, QStringLiteral("dct"));
+    return transform(args, Trig::Cosine, QStringLiteral("dct"));
 }
 
-Result TrigTransformBuiltins::evaluateIdct(NVRExpressionEvaluator& ev, const Args& args)
+Result TrigTransformBuiltins::evaluateIdct(NVRExpressionEvaluator&, const Args& args)
 {
-    return transform(ev, args, Trig::InverseCosine, QStringLiteral("idct"));
+    return transform(args, Trig::InverseCosine, QStringLiteral("idct"));
 }
 
-Result TrigTransformBuiltins::evaluateDst(NVRExpressionEvaluator& ev, const Args& args)
+Result TrigTransformBuiltins::evaluateDst(NVRExpressionEvaluator&, const Args& args)
 {
-    return transform(ev, args, Trig::Sine, QStringLiteral("dst"));
+    return transform(args, Trig::Sine, QStringLiteral("dst"));
 }
 
-Result TrigTransformBuiltins::evaluateIdst(NVRExpressionEvaluator& ev, const Args& args)
+Result TrigTransformBuiltins::evaluateIdst(NVRExpressionEvaluator&, const Args& args)
 {
-    return transform(ev, args, Trig::InverseSine, QStringLiteral("idst"));
+    return transform(args, Trig::InverseSine, QStringLiteral("idst"));
 }
 
-Result TrigTransformBuiltins::evaluateDct2(NVRExpressionEvaluator& ev, const Args& args)
+Result TrigTransformBuiltins::evaluateDct2(NVRExpressionEvaluator&, const Args& args)
 {
-    return transform2(ev, args, Trig::Cosine, QStringLiteral("dct2"));
+    return transform2(args, Trig::Cosine, QStringLiteral("dct2"));
 }
 
-Result TrigTransformBuiltins::evaluateIdct2(NVRExpressionEvaluator& ev, const Args& args)
+Result TrigTransformBuiltins::evaluateIdct2(NVRExpressionEvaluator&, const Args& args)
 {
-    return transform2(ev, args, Trig::InverseCosine, QStringLiteral("idct2"));
+    return transform2(args, Trig::InverseCosine, QStringLiteral("idct2"));
 }

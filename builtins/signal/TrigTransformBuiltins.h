@@ -2,9 +2,9 @@
 
 #include "core/EvaluationResult.h"
 
-#include <QList>
 #include <QString>
 
+class CallArguments;
 class NVRExpressionEvaluator;
 
 // The trigonometric transforms computed natively through FFTW's
@@ -20,7 +20,7 @@ class NVRExpressionEvaluator;
 class TrigTransformBuiltins {
 public:
     using Result = EvaluationResult;
-    using Args = QList<QString>;
+    using Args = CallArguments;
 
     static Result evaluateDct(NVRExpressionEvaluator& ev, const Args& args);
     static Result evaluateIdct(NVRExpressionEvaluator& ev, const Args& args);

@@ -1,6 +1,7 @@
 #include "builtins/signal/WindowBuiltins.h"
 
 #include "builtins/statistics/StatisticsData.h"
+#include "core/CallArguments.h"
 #include "core/InterruptPoll.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/ParallelElements.h"
@@ -9,7 +10,6 @@
 #include <QCoreApplication>
 
 using Result = WindowBuiltins::Result;
-using Args = WindowBuiltins::Args;
 
 namespace {
 
@@ -41,7 +41,7 @@ std::vector<double> cosineWindow(int n, bool periodic, double a0, double a1, dou
     return w;
 }
 
-Result window(NVRExpressionEvaluator& ev, const Args& args, const char* rawName,
+Result window(const CallArguments& args, const char* rawName,
               std::vector<double> (*make)(int, bool))
 {
     const QString name = QString::fromLatin1(rawName);
@@ -51,12 +51,12 @@ Result window(NVRExpressionEvaluator& ev, const Args& args, const char* rawName,
     double x = 0.0;
     Result failure;
     int n = 0;
-    if (!StatisticsData::readNumber(ev, args.at(0), message, &x, &failure) || !isNearInteger(x, &n, 0.0) || n <= 0
+    if (!StatisticsData::readNumber(args.value(0), message, &x, &failure) || !isNearInteger(x, &n, 0.0) || n <= 0
         || n > kMaxLength)
         return makeResult(ArgumentError, message);
     bool periodic = false;
     if (args.size() == 2) {
-        const QString flag = unquote(args.at(1)).toLower();
+        const QString flag = args.textOf(1).toLower();
         if (flag != QLatin1String("periodic") && flag != QLatin1String("symmetric"))
             return makeResult(ArgumentError, QCoreApplication::translate("WindowBuiltins", "%1的第二个参数必须是'symmetric'或'periodic'").arg(name));
         periodic = flag == QLatin1String("periodic");
@@ -84,17 +84,17 @@ std::vector<double> WindowBuiltins::blackman(int n, bool periodic)
     return cosineWindow(n, periodic, 0.42, 0.5, 0.08);
 }
 
-Result WindowBuiltins::evaluateHamming(NVRExpressionEvaluator& ev, const Args& args)
+Result WindowBuiltins::evaluateHamming(NVRExpressionEvaluator&, const Args& args)
 {
-    return window(ev, args, "hamming", &hamming);
+    return window(args, "hamming", &hamming);
 }
 
-Result WindowBuiltins::evaluateHann(NVRExpressionEvaluator& ev, const Args& args)
+Result WindowBuiltins::evaluateHann(NVRExpressionEvaluator&, const Args& args)
 {
-    return window(ev, args, "hann", &hann);
+    return window(args, "hann", &hann);
 }
 
-Result WindowBuiltins::evaluateBlackman(NVRExpressionEvaluator& ev, const Args& args)
+Result WindowBuiltins::evaluateBlackman(NVRExpressionEvaluator&, const Args& args)
 {
-    return window(ev, args, "blackman", &blackman);
+    return window(args, "blackman", &blackman);
 }

@@ -2,11 +2,11 @@
 
 #include "core/EvaluationResult.h"
 
-#include <QList>
 #include <QString>
 
 #include <vector>
 
+class CallArguments;
 class NVRExpressionEvaluator;
 
 // Symmetric (or 'periodic') generalised cosine windows as N x 1 columns:
@@ -15,7 +15,7 @@ class NVRExpressionEvaluator;
 class WindowBuiltins {
 public:
     using Result = EvaluationResult;
-    using Args = QList<QString>;
+    using Args = CallArguments;
 
     static Result evaluateHamming(NVRExpressionEvaluator& ev, const Args& args);
     static Result evaluateHann(NVRExpressionEvaluator& ev, const Args& args);

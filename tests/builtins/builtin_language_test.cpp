@@ -4,6 +4,8 @@
 
 #include "base/NVR_TranslationManager.h"
 #include "core/BuiltinTable.h"
+#include "core/CallArguments.h"
+#include "core/EvaluatorResults.h"
 
 #include <QRegularExpression>
 #include <ostream>
@@ -73,13 +75,15 @@ TEST_F(BuiltinLanguage, UnavailableSignalFunctionsSayWhyInEnglish)
 {
     choose("en");
     const BuiltinTable& table = BuiltinTable::instance();
-    const QList<QString> four = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")};
+    CallArguments four;
+    for (int k = 1; k <= 4; ++k)
+        four.append(doubleResult(k), QString::number(k));
     for (const char* name : {"butter", "cheby1", "cheby2", "ellip", "bessel", "filtfilt", "conv2", "kaiser",
                              "spectrogram", "xcorr", "xcov", "resample", "decimate", "hilbert", "envelope", "freqz"}) {
-        const EvaluationResult r = table.signalLibrary()(ev, QString::fromLatin1(name), four);
+        const EvaluationResult r = table.signalValueLibrary()(ev, QString::fromLatin1(name), four);
         EXPECT_FALSE(hasChinese(r.errorMessage)) << name << ": " << r.errorMessage.toStdString();
     }
-    const EvaluationResult r = table.signalLibrary()(ev, QStringLiteral("butter"), four);
+    const EvaluationResult r = table.signalValueLibrary()(ev, QStringLiteral("butter"), four);
     EXPECT_EQ(r.errorMessage, QStringLiteral("butter needs a signal-processing library and is not available"));
 }
 

@@ -1,6 +1,7 @@
 #include "BuiltinCaseTables.h"
 
 #include "builtins/signal/SignalLibrary.h"
+#include "core/CallArguments.h"
 
 // Expected values from numpy/scipy under /usr/bin/python3 (np.convolve,
 // np.fft, scipy.signal.lfilter, windows, find_peaks, welch, csd,
@@ -11,6 +12,7 @@
 namespace {
 
 using builtincases::ErrorCase;
+using builtincases::FieldCase;
 using builtincases::kNaN;
 using builtincases::OutputsCase;
 using builtincases::ValueCase;
@@ -202,7 +204,27 @@ NVR_ERROR_TABLE(SignalMessages,
     ErrorCase{"pmusic(1:20001, 15000)", 4, "pmusic的阶数15000过大：阶数不能超过10000"},
     ErrorCase{"pmtm()", 4, "pmtm函数需要至少1个参数: pmtm(x, ...)"});
 
-class SignalLibraryRoutes : public EvaluatorFixture {};
+// An option is read from the argument's value, wherever it was typed: held
+// in a variable or made by an expression, it is the option written out.
+NVR_FIELD_TABLE(SignalOptionValues,
+    FieldCase{"s = 'same';", "conv([1 2 3], [1 1 1 1], s)", {{6, 6, 5}}},
+    FieldCase{"s = 'SAME';", "conv([1 2 3], [1 1 1 1], lower(s))", {{6, 6, 5}}},
+    FieldCase{"w = 'periodic';", "hamming(4, w)", {{0.08000000000000007}, {0.54}, {1.0}, {0.54}}},
+    FieldCase{"o = 'MinPeakHeight';", "findpeaks([1 3 2 5 4 4 1 7 2], o, 4)", {{5, 7}}},
+    FieldCase{"o = 'omitnan';", "medfilt1([1 NaN 3 4 5], 3, o)", {{0.5, 2, 3.5, 4, 4}}});
+
+class SignalLibraryRoutes : public EvaluatorFixture {
+protected:
+    // The library called as the dispatcher calls it: with the values of the texts.
+    EvaluationResult library(const QString& name, const QList<QString>& texts)
+    {
+        CallArguments call;
+        EvaluationResult failure;
+        if (!call.evaluate(ev, texts, &failure))
+            return failure;
+        return SignalLibrary::evaluateSignalFunction(ev, name, call);
+    }
+};
 
 // Without window arguments: eight segments of floor(n / 4.5) samples with
 // half overlapping, a Hamming window and 256 FFT points.
@@ -292,18 +314,16 @@ TEST_F(SignalLibraryRoutes, LibraryNamesAndStubs)
     EXPECT_EQ(SignalLibrary::names().size(), 57);
     EXPECT_TRUE(SignalLibrary::isSignalProcessingFunction(QStringLiteral("FFT")));
     EXPECT_FALSE(SignalLibrary::isSignalProcessingFunction(QStringLiteral("sum")));
-    const EvaluationResult stub =
-        SignalLibrary::evaluateSignalFunction(ev, QStringLiteral("butter"), {QStringLiteral("2"), QStringLiteral("0.5")});
+    const EvaluationResult stub = library(QStringLiteral("butter"), {QStringLiteral("2"), QStringLiteral("0.5")});
     EXPECT_EQ(stub.status, Unsupported);
     EXPECT_EQ(stub.errorMessage, QStringLiteral("butter函数需要信号处理库支持，当前为存根实现"));
-    const EvaluationResult few = SignalLibrary::evaluateSignalFunction(ev, QStringLiteral("Resample1"),
-                                                                       {QStringLiteral("[1 2]"), QStringLiteral("2")});
+    const EvaluationResult few = library(QStringLiteral("Resample1"), {QStringLiteral("[1 2]"), QStringLiteral("2")});
     EXPECT_EQ(few.status, ArgumentError);
     EXPECT_EQ(few.errorMessage, QStringLiteral("resample1函数需要3个参数 [x, p, q]"));
-    const EvaluationResult unknown = SignalLibrary::evaluateSignalFunction(ev, QStringLiteral("Nosuch"), {});
+    const EvaluationResult unknown = library(QStringLiteral("Nosuch"), {});
     EXPECT_EQ(unknown.status, Unsupported);
     EXPECT_EQ(unknown.errorMessage, QStringLiteral("信号处理工具箱中未找到函数: Nosuch"));
-    const EvaluationResult hann = SignalLibrary::evaluateSignalFunction(ev, QStringLiteral("hann"), {QStringLiteral("3")});
+    const EvaluationResult hann = library(QStringLiteral("hann"), {QStringLiteral("3")});
     EXPECT_TRUE(builtincases::matches(hann.value, {{0}, {1}, {0}}, 1e-15));
 }
 
