@@ -26,7 +26,7 @@ void EvaluatorHooks::setCommandFunction(CommandFunction function) { hooks().comm
 bool EvaluatorHooks::hasPythonFallback() { return static_cast<bool>(hooks().python); }
 
 EvaluationResult EvaluatorHooks::callPythonFallback(NVRExpressionEvaluator* evaluator, const QString& name,
-                                                    const QList<QString>& args)
+                                                    const CallArguments& args)
 {
     if (!hooks().python)
         return makeResult(Unsupported, QCoreApplication::translate("NVRExpressionEvaluator",

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+class CallArguments;
 class NVRExpressionEvaluator;
 
 // The text evaluator's ways up to higher layers. Each layer installs its
@@ -15,9 +16,10 @@ class NVRExpressionEvaluator;
 // the evaluator working without that layer.
 class EvaluatorHooks {
 public:
-    // Answers a call the built-ins reported as unsupported (status 2).
+    // Answers a call the built-ins reported as unsupported (status 2), on
+    // the call's values.
     using PythonFallback = std::function<EvaluationResult(
-        NVRExpressionEvaluator* evaluator, const QString& name, const QList<QString>& args)>;
+        NVRExpressionEvaluator* evaluator, const QString& name, const CallArguments& args)>;
     // Whether a word names a registered command.
     using CommandNameCheck = std::function<bool(const QString& name)>;
     // Answers a call of a command that computes a function with several
@@ -32,7 +34,7 @@ public:
     static bool hasPythonFallback();
     // Status 2 "Unknown function" when no fallback was installed.
     static EvaluationResult callPythonFallback(NVRExpressionEvaluator* evaluator, const QString& name,
-                                               const QList<QString>& args);
+                                               const CallArguments& args);
     static bool isCommandName(const QString& name);
     // Status 2 when no command function was installed or it does not serve name.
     static EvaluationResult callCommandFunction(NVRExpressionEvaluator* evaluator, const QString& name,

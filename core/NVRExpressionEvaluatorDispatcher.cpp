@@ -254,7 +254,7 @@ Result NVRExpressionEvaluator::callWithPythonFallback(const QString& name, const
     if (r.status != Unsupported || !isPythonFunction(name) || !EvaluatorHooks::hasPythonFallback())
         return r;
     qCDebug(lcCore) << "Trying the Python fallback for:" << name;
-    return EvaluatorHooks::callPythonFallback(this, name, texts);
+    return EvaluatorHooks::callPythonFallback(this, name, call);
 }
 
 QString NVRExpressionEvaluator::extractFunctionName(const QString& text)

@@ -3,6 +3,7 @@
 #include "PythonFunctionBridge.h"
 #include "base/LogCategories.h"
 #include "builtins/strings/BuiltinConsole.h"
+#include "core/CallArguments.h"
 #include "core/NVRComplex.h"
 #include "core/NVRComplexMatrix.h"
 #include "core/NVRExpressionEvaluator.h"
@@ -109,6 +110,18 @@ void PythonFallback::drawRealParts(QVariantList* values)
 EvaluationResult PythonFallback::call(NVRExpressionEvaluator* evaluator, const QString& name,
                                       const QStringList& args, int requestedOutputs)
 {
+    NVRExpressionEvaluator* eval = evaluator ? evaluator : &literalEvaluator();
+    CallArguments call;
+    EvaluationResult failure;
+    if (!call.evaluate(*eval, args, &failure))
+        return makeResult(ArgumentError, QStringLiteral("%1: %2").arg(name, failure.errorMessage));
+    return callWithValues(eval, name, call, requestedOutputs);
+}
+
+EvaluationResult PythonFallback::callWithValues(NVRExpressionEvaluator* evaluator, const QString& name,
+                                                const CallArguments& args, int requestedOutputs)
+{
+    Q_UNUSED(evaluator);
     if (!isPythonFunction(name))
         return makeResult(Unsupported, QCoreApplication::translate("PythonFallback", "Unknown function: %1").arg(name));
     if (!PythonFunctionBridge::hasScript(name))
@@ -120,8 +133,7 @@ EvaluationResult PythonFallback::call(NVRExpressionEvaluator* evaluator, const Q
 
     QVariantList values;
     QString error;
-    NVRExpressionEvaluator* eval = evaluator ? evaluator : &literalEvaluator();
-    if (!PythonFunctionBridge::evaluateArguments(eval, args, &values, &error))
+    if (!PythonFunctionBridge::valuesOf(args, &values, &error))
         return makeResult(ArgumentError, QStringLiteral("%1: %2").arg(name, error));
 
     if (PythonFunctionBridge::drawsValues(name))

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QVariant>
 
+class CallArguments;
 class NVRExpressionEvaluator;
 class NVRMatrixDouble;
 
@@ -20,6 +21,10 @@ public:
     // [L,U,P] = lu(A); -1 fills every output the function has.
     static EvaluationResult call(NVRExpressionEvaluator* evaluator, const QString& name,
                                  const QStringList& args, int requestedOutputs = -1);
+    // The same on values already computed: the one road of every caller
+    // but tests and benches, which type their arguments (call, above).
+    static EvaluationResult callWithValues(NVRExpressionEvaluator* evaluator, const QString& name,
+                                           const CallArguments& args, int requestedOutputs = -1);
 
     // The 45 names retried in Python (case-sensitive).
     static bool isPythonFunction(const QString& name);

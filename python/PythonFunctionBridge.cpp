@@ -5,6 +5,7 @@
 #include "PythonLiteral.h"
 #include "base/LogCategories.h"
 #include "PythonMessageWording.h"
+#include "core/CallArguments.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/NVRComplexMatrix.h"
 #include "core/NVRMatrixDouble.h"
@@ -75,16 +76,14 @@ int PythonFunctionBridge::minimumArguments(const QString& name)
     return 1;
 }
 
-bool PythonFunctionBridge::evaluateArguments(NVRExpressionEvaluator* evaluator,
-                                             const QStringList& texts, QVariantList* values,
-                                             QString* error)
+bool PythonFunctionBridge::valuesOf(const CallArguments& args, QVariantList* values, QString* error)
 {
     values->clear();
-    for (int i = 0; i < texts.size(); ++i) {
-        const EvaluationResult r = evaluator->evaluate(texts.at(i));
-        if (r.status != Success || !r.value.isValid()) {
+    for (int i = 0; i < args.size(); ++i) {
+        const EvaluationResult& r = args.value(i);
+        if (!r.value.isValid()) {
             *error = QCoreApplication::translate("PythonFunctionBridge", "参数%1无法求值: %2").arg(i + 1).arg(
-                r.errorMessage.isEmpty() ? texts.at(i).left(80) : r.errorMessage);
+                r.errorMessage.isEmpty() ? args.text(i).left(80) : r.errorMessage);
             return false;
         }
         values->append(r.value);

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+class CallArguments;
 class NVRExpressionEvaluator;
 
 // Reply of one bridge call.
@@ -38,9 +39,9 @@ public:
 
     void setEvaluator(NVRExpressionEvaluator* evaluator) { m_evaluator = evaluator; }
 
-    // Evaluates each text natively; false with an error naming the argument.
-    static bool evaluateArguments(NVRExpressionEvaluator* evaluator, const QStringList& texts,
-                                  QVariantList* values, QString* error);
+    // The call's values as data; false with an error naming an argument
+    // that holds none.
+    static bool valuesOf(const CallArguments& args, QVariantList* values, QString* error);
     // Whether the name has a script, and how many arguments it needs.
     static bool hasScript(const QString& name);
     // Whether the name draws its values (plot, scatter, bar).

@@ -174,10 +174,8 @@ Result SignalLibrary::evaluateSignalFunction(NVRExpressionEvaluator& ev, const Q
 
 Result SignalLibrary::evaluateViaPython(NVRExpressionEvaluator& ev, const QString& lowerName, const Args& args)
 {
-    // The fallback reads the texts it is given: they are answered the
-    // call's values, which then travel to Python as data.
-    const CallArguments::Scope running(&args);
-    Result r = EvaluatorHooks::callPythonFallback(&ev, lowerName, args.texts());
+    // The call's values travel to Python as data.
+    Result r = EvaluatorHooks::callPythonFallback(&ev, lowerName, args);
     const QString prefix = QCoreApplication::translate("SignalLibrary", "Python执行失败: ");
     if (r.status == ComputationError && r.errorMessage.startsWith(prefix))
         r.errorMessage = QCoreApplication::translate("SignalLibrary", "%1执行失败: %2").arg(lowerName, r.errorMessage.mid(prefix.size()));
