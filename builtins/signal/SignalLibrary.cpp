@@ -7,6 +7,7 @@
 #include "builtins/signal/TrigTransformBuiltins.h"
 #include "builtins/signal/WindowBuiltins.h"
 #include "core/BuiltinTable.h"
+#include "core/CallArguments.h"
 #include "core/EvaluatorHooks.h"
 #include "core/NVRExpressionEvaluator.h"
 
@@ -39,6 +40,19 @@ struct Route {
 
 const char* const kAtLeastOne = QT_TRANSLATE_NOOP("SignalLibrary", "%1函数需要至少一个参数");
 
+// A built-in that takes the call's values: the texts handed here are the
+// running call's, so their values are the ones already computed.
+Native withValues(Result (*function)(NVRExpressionEvaluator&, const CallArguments&))
+{
+    return [function](NVRExpressionEvaluator& ev, const Args& args) {
+        CallArguments call;
+        Result failure;
+        if (!call.evaluate(ev, args, &failure))
+            return failure;
+        return function(ev, call);
+    };
+}
+
 QString worded(const char* marked, const QString& name)
 {
     const QString text = QCoreApplication::translate("SignalLibrary", marked);
@@ -64,10 +78,10 @@ QHash<QString, Route> makeRoutes()
     r.insert(QStringLiteral("hilbert"), {1, kAtLeastOne, &FourierBuiltins::evaluateHilbert, {}});
     r.insert(QStringLiteral("fftshift"), {1, kAtLeastOne, &FourierBuiltins::evaluateFftshift, {}});
     r.insert(QStringLiteral("ifftshift"), {1, kAtLeastOne, &FourierBuiltins::evaluateIfftshift, {}});
-    r.insert(QStringLiteral("del2"), {1, kAtLeastOne, &DifferenceBuiltins::evaluateDel2, {}});
-    r.insert(QStringLiteral("laplacian"), {1, kAtLeastOne, &DifferenceBuiltins::evaluateLaplacian, {}});
-    r.insert(QStringLiteral("divergence"), {2, QT_TRANSLATE_NOOP("SignalLibrary", "divergence函数需要至少两个分量参数"), &DifferenceBuiltins::evaluateDivergence, {}});
-    r.insert(QStringLiteral("curl"), {2, QT_TRANSLATE_NOOP("SignalLibrary", "curl函数需要至少两个分量参数"), &DifferenceBuiltins::evaluateCurl, {}});
+    r.insert(QStringLiteral("del2"), {1, kAtLeastOne, withValues(&DifferenceBuiltins::evaluateDel2), {}});
+    r.insert(QStringLiteral("laplacian"), {1, kAtLeastOne, withValues(&DifferenceBuiltins::evaluateLaplacian), {}});
+    r.insert(QStringLiteral("divergence"), {2, QT_TRANSLATE_NOOP("SignalLibrary", "divergence函数需要至少两个分量参数"), withValues(&DifferenceBuiltins::evaluateDivergence), {}});
+    r.insert(QStringLiteral("curl"), {2, QT_TRANSLATE_NOOP("SignalLibrary", "curl函数需要至少两个分量参数"), withValues(&DifferenceBuiltins::evaluateCurl), {}});
     r.insert(QStringLiteral("conv"), {2, QT_TRANSLATE_NOOP("SignalLibrary", "conv函数需要至少2个参数 [A, B]"), &ConvolutionBuiltins::evaluateConv, {}});
     r.insert(QStringLiteral("filter"), {3, QT_TRANSLATE_NOOP("SignalLibrary", "filter函数需要3个参数 [B, A, X]"), &ConvolutionBuiltins::evaluateFilter, {}});
     r.insert(QStringLiteral("hamming"), {1, QT_TRANSLATE_NOOP("SignalLibrary", "hamming函数需要一个参数 [N]"), &WindowBuiltins::evaluateHamming, {}});
