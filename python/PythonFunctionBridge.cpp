@@ -149,12 +149,17 @@ PythonCallResult PythonFunctionBridge::callFunction(const QString& name, const Q
         evaluator = m_ownEvaluator.get();
     }
     PythonCallResult reply;
-    QVariantList values;
-    QString error;
-    if (!evaluateArguments(evaluator, arguments, &values, &error)) {
-        reply.error = error;
+    CallArguments call;
+    EvaluationResult failure;
+    if (!call.evaluate(*evaluator, arguments, &failure, true)) {
+        reply.error = QCoreApplication::translate("PythonFunctionBridge", "参数%1无法求值: %2")
+                          .arg(call.size() + 1)
+                          .arg(failure.errorMessage.isEmpty() ? arguments.at(call.size()).left(80) : failure.errorMessage);
         return reply;
     }
+    QVariantList values;
+    if (!valuesOf(call, &values, &reply.error))
+        return reply;
     return callWithValues(name, values);
 }
 

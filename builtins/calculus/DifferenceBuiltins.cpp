@@ -11,7 +11,6 @@
 #include <QCoreApplication>
 
 using Result = DifferenceBuiltins::Result;
-using Args = DifferenceBuiltins::Args;
 using Slice = StatisticsData::Slice;
 
 namespace {
@@ -34,11 +33,10 @@ Slice uniform(int n, double h)
 }
 
 // A spacing: a number (uniform) or a coordinate vector of length n.
-bool readSpacing(NVRExpressionEvaluator& ev, const QString& text, int n, const QString& message, Slice* coords,
-                 Result* failure)
+bool readSpacing(const Result& value, int n, const QString& message, Slice* coords, Result* failure)
 {
     NVRMatrixDouble h;
-    if (!StatisticsData::readData(ev, text, message, &h, failure))
+    if (!StatisticsData::readData(value, message, &h, failure))
         return false;
     if (h.numel() == 1 && h(0, 0) > 0 && std::isfinite(h(0, 0))) {
         *coords = uniform(n, h(0, 0));
@@ -71,23 +69,23 @@ Slice halfSecondDifference(const Slice& f, double h)
     return g;
 }
 
-Result secondDifferences(NVRExpressionEvaluator& ev, const Args& args, const char* rawName, double factor)
+Result secondDifferences(const CallArguments& args, const char* rawName, double factor)
 {
     const QString name = QString::fromLatin1(rawName);
     if (args.isEmpty() || args.size() > 3)
         return makeResult(ArgumentError, tr(rawName[0] == 'd' ? QT_TRANSLATE_NOOP("DifferenceBuiltins", "del2函数需要1-3个参数") : QT_TRANSLATE_NOOP("DifferenceBuiltins", "laplacian函数需要1-3个参数")));
     NVRMatrixDouble u;
     Result failure;
-    if (!StatisticsData::readData(ev, args.at(0), QCoreApplication::translate("DifferenceBuiltins", "%1的第一个参数必须是矩阵或标量").arg(name), &u, &failure))
+    if (!StatisticsData::readData(args.value(0), QCoreApplication::translate("DifferenceBuiltins", "%1的第一个参数必须是矩阵或标量").arg(name), &u, &failure))
         return failure;
     double hx = 1.0;
     double hy = 1.0;
     const QString second = QCoreApplication::translate("DifferenceBuiltins", "%1的第二个参数必须是正数").arg(name);
     const QString third = QCoreApplication::translate("DifferenceBuiltins", "%1的第三个参数必须是正数").arg(name);
-    if (args.size() >= 2 && (!StatisticsData::readNumber(ev, args.at(1), second, &hx, &failure) || !(hx > 0)))
+    if (args.size() >= 2 && (!StatisticsData::readNumber(args.value(1), second, &hx, &failure) || !(hx > 0)))
         return failure.status == Success || failure.errorMessage.isEmpty() ? makeResult(ArgumentError, second) : failure;
     hy = hx;
-    if (args.size() == 3 && (!StatisticsData::readNumber(ev, args.at(2), third, &hy, &failure) || !(hy > 0)))
+    if (args.size() == 3 && (!StatisticsData::readNumber(args.value(2), third, &hy, &failure) || !(hy > 0)))
         return failure.status == Success || failure.errorMessage.isEmpty() ? makeResult(ArgumentError, third) : failure;
     NVRMatrixDouble out(u.rows(), u.cols());
     NVRMatrixDouble alongX = StatisticsData::transform(u, 2, [hx](const Slice& s) { return halfSecondDifference(s, hx); });
@@ -97,16 +95,16 @@ Result secondDifferences(NVRExpressionEvaluator& ev, const Args& args, const cha
 }
 
 // curl and divergence: components and optional spacings or coordinates.
-Result planeField(NVRExpressionEvaluator& ev, const Args& args, bool curl)
+Result planeField(const CallArguments& args, bool curl)
 {
     const QString name = curl ? QStringLiteral("curl") : QStringLiteral("divergence");
     if (args.size() < 2)
         return makeResult(ArgumentError, tr(curl ? QT_TRANSLATE_NOOP("DifferenceBuiltins", "curl函数需要至少两个分量") : QT_TRANSLATE_NOOP("DifferenceBuiltins", "divergence函数需要至少两个分量")));
     QList<NVRMatrixDouble> values;
-    for (const QString& text : args) {
+    for (int k = 0; k < args.size(); ++k) {
         NVRMatrixDouble m;
         Result failure;
-        if (!StatisticsData::readData(ev, text, tr(curl ? QT_TRANSLATE_NOOP("DifferenceBuiltins", "curl的分量必须为矩阵") : QT_TRANSLATE_NOOP("DifferenceBuiltins", "divergence的分量必须为矩阵")), &m, &failure))
+        if (!StatisticsData::readData(args.value(k), tr(curl ? QT_TRANSLATE_NOOP("DifferenceBuiltins", "curl的分量必须为矩阵") : QT_TRANSLATE_NOOP("DifferenceBuiltins", "divergence的分量必须为矩阵")), &m, &failure))
             return failure;
         values << m;
     }
@@ -232,19 +230,19 @@ NVRMatrixDouble DifferenceBuiltins::derivative(const NVRMatrixDouble& f, int dim
     });
 }
 
-Result DifferenceBuiltins::evaluateDiff(NVRExpressionEvaluator& ev, const Args& args)
+Result DifferenceBuiltins::evaluateDiff(NVRExpressionEvaluator&, const Args& args)
 {
     if (args.isEmpty() || args.size() > 3)
         return makeResult(ArgumentError, QCoreApplication::translate("DifferenceBuiltins", "diff函数需要1-3个参数: diff(X, [n], [dim])"));
     NVRMatrixDouble x;
     Result failure;
-    if (!StatisticsData::readData(ev, args.at(0), QCoreApplication::translate("DifferenceBuiltins", "diff输入必须是数值或矩阵"), &x, &failure))
+    if (!StatisticsData::readData(args.value(0), QCoreApplication::translate("DifferenceBuiltins", "diff输入必须是数值或矩阵"), &x, &failure))
         return failure;
     int n = 1;
     if (args.size() >= 2) {
         const QString message = QCoreApplication::translate("DifferenceBuiltins", "差分阶数必须是非负整数");
         double order = 0.0;
-        if (!StatisticsData::readNumber(ev, args.at(1), message, &order, &failure))
+        if (!StatisticsData::readNumber(args.value(1), message, &order, &failure))
             return failure;
         if (!isNearInteger(order, &n, 0.0) || n < 0)
             return makeResult(ArgumentError, message);
@@ -253,7 +251,7 @@ Result DifferenceBuiltins::evaluateDiff(NVRExpressionEvaluator& ev, const Args& 
     const bool int32 = x.isInt32();
     int dim = StatisticsData::firstNonSingleton(x);
     if (args.size() == 3) {
-        if (!StatisticsData::readDimension(ev, args.at(2), QCoreApplication::translate("DifferenceBuiltins", "维度必须是1或2"), &dim, &failure))
+        if (!StatisticsData::readDimension(args.value(2), QCoreApplication::translate("DifferenceBuiltins", "维度必须是1或2"), &dim, &failure))
             return failure;
         if (dim > 2)
             return makeResult(ArgumentError, QCoreApplication::translate("DifferenceBuiltins", "维度必须是1或2"));
@@ -292,13 +290,13 @@ Result DifferenceBuiltins::evaluateDiff(NVRExpressionEvaluator& ev, const Args& 
     return StatisticsData::valueResult(std::move(x));
 }
 
-Result DifferenceBuiltins::evaluateGradient(NVRExpressionEvaluator& ev, const Args& args)
+Result DifferenceBuiltins::evaluateGradient(NVRExpressionEvaluator&, const Args& args)
 {
     if (args.isEmpty() || args.size() > 3)
         return makeResult(ArgumentError, QCoreApplication::translate("DifferenceBuiltins", "gradient函数需要1-3个参数"));
     NVRMatrixDouble f;
     Result failure;
-    if (!StatisticsData::readData(ev, args.at(0), QCoreApplication::translate("DifferenceBuiltins", "gradient输入必须是数值或矩阵"), &f, &failure))
+    if (!StatisticsData::readData(args.value(0), QCoreApplication::translate("DifferenceBuiltins", "gradient输入必须是数值或矩阵"), &f, &failure))
         return failure;
     const QString spacingMessage = QCoreApplication::translate("DifferenceBuiltins", "gradient的间距参数必须是正数或与数据等长的坐标向量");
     const bool vector = f.rows() == 1 || f.cols() == 1;
@@ -307,50 +305,50 @@ Result DifferenceBuiltins::evaluateGradient(NVRExpressionEvaluator& ev, const Ar
         NVRMatrixDouble step;
         Result ignored;
         if (args.size() == 1
-            || (StatisticsData::readData(ev, args.at(1), spacingMessage, &step, &ignored) && step.numel() == 1
+            || (StatisticsData::readData(args.value(1), spacingMessage, &step, &ignored) && step.numel() == 1
                 && step(0, 0) > 0 && std::isfinite(step(0, 0)) && (h = step(0, 0)) > 0))
             return StatisticsData::valueResult(stepDerivative(f, h));
     }
     if (vector) {
         const int dim = StatisticsData::firstNonSingleton(f);
         Slice x = uniform(StatisticsData::sliceLength(f, dim), 1.0);
-        if (args.size() >= 2 && !readSpacing(ev, args.at(1), static_cast<int>(x.size()), spacingMessage, &x, &failure))
+        if (args.size() >= 2 && !readSpacing(args.value(1), static_cast<int>(x.size()), spacingMessage, &x, &failure))
             return failure;
         return StatisticsData::valueResult(derivative(f, dim, x));
     }
     Slice xs = uniform(f.cols(), 1.0);
     Slice ys = uniform(f.rows(), 1.0);
-    if (args.size() >= 2 && !readSpacing(ev, args.at(1), f.cols(), spacingMessage, &xs, &failure))
+    if (args.size() >= 2 && !readSpacing(args.value(1), f.cols(), spacingMessage, &xs, &failure))
         return failure;
     if (args.size() == 2 && f.cols() > 1) {
         // One number spaces both directions.
         NVRMatrixDouble h;
-        if (StatisticsData::readData(ev, args.at(1), spacingMessage, &h, &failure) && h.numel() == 1)
+        if (StatisticsData::readData(args.value(1), spacingMessage, &h, &failure) && h.numel() == 1)
             ys = uniform(f.rows(), h(0, 0));
     }
-    if (args.size() == 3 && !readSpacing(ev, args.at(2), f.rows(), spacingMessage, &ys, &failure))
+    if (args.size() == 3 && !readSpacing(args.value(2), f.rows(), spacingMessage, &ys, &failure))
         return failure;
     return StatisticsData::multiResult({derivative(f, 2, xs), derivative(f, 1, ys)});
 }
 
-Result DifferenceBuiltins::evaluateDel2(NVRExpressionEvaluator& ev, const Args& args)
+Result DifferenceBuiltins::evaluateDel2(NVRExpressionEvaluator&, const Args& args)
 {
-    return secondDifferences(ev, args, "del2", 0.5);
+    return secondDifferences(args, "del2", 0.5);
 }
 
-Result DifferenceBuiltins::evaluateLaplacian(NVRExpressionEvaluator& ev, const Args& args)
+Result DifferenceBuiltins::evaluateLaplacian(NVRExpressionEvaluator&, const Args& args)
 {
-    return secondDifferences(ev, args, "laplacian", 2.0);
+    return secondDifferences(args, "laplacian", 2.0);
 }
 
-Result DifferenceBuiltins::evaluateCurl(NVRExpressionEvaluator& ev, const Args& args)
+Result DifferenceBuiltins::evaluateCurl(NVRExpressionEvaluator&, const Args& args)
 {
-    return planeField(ev, args, true);
+    return planeField(args, true);
 }
 
-Result DifferenceBuiltins::evaluateDivergence(NVRExpressionEvaluator& ev, const Args& args)
+Result DifferenceBuiltins::evaluateDivergence(NVRExpressionEvaluator&, const Args& args)
 {
-    return planeField(ev, args, false);
+    return planeField(args, false);
 }
 
 void DifferenceBuiltins::registerAll()

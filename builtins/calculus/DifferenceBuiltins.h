@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/CallArguments.h"
 #include "core/EvaluationResult.h"
 #include "core/NVRMatrixDouble.h"
 
@@ -15,7 +16,7 @@ class NVRExpressionEvaluator;
 class DifferenceBuiltins {
 public:
     using Result = EvaluationResult;
-    using Args = QList<QString>;
+    using Args = CallArguments;
 
     // diff(X[, n][, dim]).
     static Result evaluateDiff(NVRExpressionEvaluator& ev, const Args& args);

@@ -16,7 +16,6 @@
 #include <QCoreApplication>
 
 using Result = IntegralBuiltins::Result;
-using Args = IntegralBuiltins::Args;
 
 namespace {
 
@@ -25,29 +24,24 @@ constexpr int kMaxIntervals = 650;
 
 }  // namespace
 
-QString IntegralBuiltins::handleText(NVRExpressionEvaluator& ev, const QString& text)
+QString IntegralBuiltins::handleText(const Result& value)
 {
-    const QString t = text.trimmed();
     static const QRegularExpression identifier(QStringLiteral("^[A-Za-z]\\w*$"));
-    if (t.startsWith(u'@')) {
-        // @sin names a function of one argument.
-        const QString named = t.mid(1).trimmed();
-        return identifier.match(named).hasMatch() ? QStringLiteral("@(x) %1(x)").arg(named) : t;
-    }
-    const Result r = ev.evaluate(t);
-    const QString held = r.status == Success ? functionHandleCode(r.value) : QString();
+    // @sin names a function of one argument.
+    const auto named = [](const QString& handle) {
+        const QString name = handle.mid(1).trimmed();
+        return identifier.match(name).hasMatch() ? QStringLiteral("@(x) %1(x)").arg(name) : handle;
+    };
+    const QString held = functionHandleCode(value.value).trimmed();
     if (!held.isEmpty())
-        return held; // a handle held in a variable: f = @(x) x.^2; integral(f, 0, 3)
-    if (r.status == Success && CompactText::isText(r.value)) {
-        const QString value = r.value.toString().trimmed();
-        if (value.startsWith(u'@'))
-            return value;
-        if (identifier.match(value).hasMatch())
-            return QStringLiteral("@(x) %1(x)").arg(value);
-    }
-    const QString word = unquote(t);
-    if (identifier.match(word).hasMatch() && r.status != Success)
-        return QStringLiteral("@(x) %1(x)").arg(word);
+        return held.startsWith(u'@') ? named(held) : held;
+    if (!CompactText::isText(value.value))
+        return QString();
+    const QString text = value.value.toString().trimmed();
+    if (text.startsWith(u'@'))
+        return text;
+    if (identifier.match(text).hasMatch())
+        return QStringLiteral("@(x) %1(x)").arg(text);
     return QString();
 }
 
@@ -55,24 +49,25 @@ Result IntegralBuiltins::evaluateIntegral(NVRExpressionEvaluator& ev, const Args
 {
     if (args.size() < 3)
         return makeResult(ArgumentError, QCoreApplication::translate("IntegralBuiltins", "integral函数需要至少3个参数: integral(fun, a, b)"));
-    const QString handle = handleText(ev, args.at(0));
+    const QString handle = handleText(args.value(0));
     if (handle.isEmpty())
         return makeResult(ArgumentError, QCoreApplication::translate("IntegralBuiltins", "integral的第一个参数必须是函数句柄"));
     double a = 0.0;
     double b = 0.0;
     Result failure;
     const QString limits = QCoreApplication::translate("IntegralBuiltins", "积分区间参数解析失败");
-    if (!StatisticsData::readNumber(ev, args.at(1), limits, &a, &failure)
-        || !StatisticsData::readNumber(ev, args.at(2), limits, &b, &failure))
+    if (!StatisticsData::readNumber(args.value(1), limits, &a, &failure)
+        || !StatisticsData::readNumber(args.value(2), limits, &b, &failure))
         return makeResult(ArgumentError, limits);
     double absTol = 1e-10;
     double relTol = 1e-6;
     for (int i = 3; i < args.size(); i += 2) {
-        const QString option = unquote(args.at(i)).toLower();
+        const QString option = args.textOf(i).toLower();
         double value = 0.0;
-        const QString message = QCoreApplication::translate("IntegralBuiltins", "integral不支持的选项: %1").arg(unquote(args.at(i)));
+        const QString message = QCoreApplication::translate("IntegralBuiltins", "integral不支持的选项: %1")
+                                    .arg(args.isText(i) ? args.textOf(i) : args.text(i));
         if (i + 1 >= args.size() || (option != QLatin1String("abstol") && option != QLatin1String("reltol"))
-            || !StatisticsData::readNumber(ev, args.at(i + 1), message, &value, &failure) || !(value >= 0))
+            || !StatisticsData::readNumber(args.value(i + 1), message, &value, &failure) || !(value >= 0))
             return makeResult(ArgumentError, message);
         (option == QLatin1String("abstol") ? absTol : relTol) = value;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/CallArguments.h"
 #include "core/EvaluationResult.h"
 
 #include <QList>
@@ -13,13 +14,13 @@ class NVRExpressionEvaluator;
 class IntegralBuiltins {
 public:
     using Result = EvaluationResult;
-    using Args = QList<QString>;
+    using Args = CallArguments;
 
     static Result evaluateIntegral(NVRExpressionEvaluator& ev, const Args& args);
 
-    // The handle text of an argument: a handle literal, a variable holding
-    // one, or a function name ('sin', sin).
-    static QString handleText(NVRExpressionEvaluator& ev, const QString& text);
+    // The handle text of an argument's value: a handle, or a text holding a
+    // handle or a function name ('sin'); empty for any other value.
+    static QString handleText(const Result& value);
 
     static void registerAll();
 };

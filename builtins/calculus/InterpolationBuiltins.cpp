@@ -14,7 +14,6 @@
 #include <QCoreApplication>
 
 using Result = InterpolationBuiltins::Result;
-using Args = InterpolationBuiltins::Args;
 using Vec = std::vector<double>;
 
 namespace {
@@ -208,47 +207,57 @@ void InterpolationBuiltins::interpolate(const Vec& x, const Vec& y, const double
     });
 }
 
-Result InterpolationBuiltins::evaluateInterp1(NVRExpressionEvaluator& ev, const Args& args)
+Result InterpolationBuiltins::evaluateInterp1(NVRExpressionEvaluator&, const Args& args)
 {
     const QString arity = QCoreApplication::translate("InterpolationBuiltins", "interp1函数需要3-4个参数: interp1(x, y, xi, [method])");
-    Args rest = args;
+    // The arguments before the trailing words.
+    int count = args.size();
     QString method = QStringLiteral("linear");
     bool extrapolate = false;
     double outside = kNaN;
     Result failure;
     // Trailing words: the method and 'extrap'; a number after the method is
     // the value outside the data.
-    while (rest.size() > 2) {
-        const QString word = unquote(rest.back()).toLower();
+    while (count > 2) {
+        const QString word = args.textOf(count - 1).toLower();
         if (word == QLatin1String("extrap")) {
             extrapolate = true;
         } else if (methods1().contains(word)) {
             method = word;
-        } else if (rest.size() > 3 && methods1().contains(unquote(rest.at(rest.size() - 2)).toLower())) {
-            if (!StatisticsData::readNumber(ev, rest.back(), QCoreApplication::translate("InterpolationBuiltins", "interp1的外插值必须是数值"), &outside, &failure))
+        } else if (count > 3 && methods1().contains(args.textOf(count - 2).toLower())) {
+            if (!StatisticsData::readNumber(args.value(count - 1), QCoreApplication::translate("InterpolationBuiltins", "interp1的外插值必须是数值"), &outside, &failure))
                 return failure;
-        } else if (StatisticsData::optionWord(rest.back()).isEmpty()) {
+        } else if (StatisticsData::optionWord(args.value(count - 1)).isEmpty()) {
             break;
         } else {
             return makeResult(ArgumentError, QCoreApplication::translate("InterpolationBuiltins", "不支持的插值方法"));
         }
-        rest.removeLast();
+        --count;
     }
-    if (rest.size() < 2 || rest.size() > 3)
+    if (count < 2 || count > 3)
         return makeResult(ArgumentError, arity);
+    return interpolateSamples(args, count == 3, method, extrapolate, outside);
+}
+
+// interp1 of its first two or three arguments (x given or not), the
+// trailing words read.
+Result InterpolationBuiltins::interpolateSamples(const Args& args, bool xGiven, const QString& method,
+                                                 bool extrapolate, double outside)
+{
     NVRMatrixDouble xm;
     NVRMatrixDouble ym;
     NVRMatrixDouble xi;
-    const int yAt = rest.size() == 3 ? 1 : 0;
-    if ((rest.size() == 3 && !StatisticsData::readData(ev, rest.at(0), QCoreApplication::translate("InterpolationBuiltins", "x必须是向量"), &xm, &failure))
-        || !StatisticsData::readData(ev, rest.at(yAt), QCoreApplication::translate("InterpolationBuiltins", "y必须是向量"), &ym, &failure)
-        || !StatisticsData::readData(ev, rest.at(yAt + 1), QCoreApplication::translate("InterpolationBuiltins", "xi必须是数值"), &xi, &failure))
+    Result failure;
+    const int yAt = xGiven ? 1 : 0;
+    if ((xGiven && !StatisticsData::readData(args.value(0), QCoreApplication::translate("InterpolationBuiltins", "x必须是向量"), &xm, &failure))
+        || !StatisticsData::readData(args.value(yAt), QCoreApplication::translate("InterpolationBuiltins", "y必须是向量"), &ym, &failure)
+        || !StatisticsData::readData(args.value(yAt + 1), QCoreApplication::translate("InterpolationBuiltins", "xi必须是数值"), &xi, &failure))
         return failure;
     if (ym.rows() != 1 && ym.cols() != 1)
         return makeResult(ArgumentError, QCoreApplication::translate("InterpolationBuiltins", "y必须是向量"));
     Vec y = ym.toStdVector();
     Vec x(y.size());
-    if (rest.size() == 3) {
+    if (xGiven) {
         if (xm.rows() != 1 && xm.cols() != 1)
             return makeResult(ArgumentError, QCoreApplication::translate("InterpolationBuiltins", "x必须是向量"));
         x = xm.toStdVector();
@@ -284,40 +293,41 @@ Result InterpolationBuiltins::evaluateInterp1(NVRExpressionEvaluator& ev, const 
     return StatisticsData::valueResult(std::move(out));
 }
 
-Result InterpolationBuiltins::evaluateInterp2(NVRExpressionEvaluator& ev, const Args& args)
+Result InterpolationBuiltins::evaluateInterp2(NVRExpressionEvaluator&, const Args& args)
 {
     if (args.size() < 3)
         return makeResult(ArgumentError, QCoreApplication::translate("InterpolationBuiltins", "interp2函数需要至少3个参数"));
-    Args rest = args;
+    // The arguments before the trailing method and value outside the grid.
+    int count = args.size();
     QString method = QStringLiteral("linear");
     double outside = kNaN;
     Result failure;
-    if (rest.size() == 4 || rest.size() == 6 || rest.size() == 7) {
-        if (StatisticsData::optionWord(rest.back()).isEmpty() && rest.size() != 4) {
-            if (!StatisticsData::readNumber(ev, rest.back(), QCoreApplication::translate("InterpolationBuiltins", "interp2的外插值必须是数值"), &outside, &failure))
+    if (count == 4 || count == 6 || count == 7) {
+        if (StatisticsData::optionWord(args.value(count - 1)).isEmpty() && count != 4) {
+            if (!StatisticsData::readNumber(args.value(count - 1), QCoreApplication::translate("InterpolationBuiltins", "interp2的外插值必须是数值"), &outside, &failure))
                 return failure;
-            rest.removeLast();
+            --count;
         }
-        if (rest.size() == 4 || rest.size() == 6) {
-            method = unquote(rest.back()).toLower();
-            rest.removeLast();
+        if (count == 4 || count == 6) {
+            method = args.textOf(count - 1).toLower();
+            --count;
         }
     }
     if (method != QLatin1String("linear") && method != QLatin1String("nearest"))
         return makeResult(ArgumentError, QCoreApplication::translate("InterpolationBuiltins", "不支持的插值方法"));
-    if (rest.size() != 3 && rest.size() != 5)
+    if (count != 3 && count != 5)
         return makeResult(ArgumentError, QCoreApplication::translate("InterpolationBuiltins", "interp2函数需要至少3个参数"));
     QList<NVRMatrixDouble> m;
-    for (const QString& text : rest) {
+    for (int k = 0; k < count; ++k) {
         NVRMatrixDouble v;
-        if (!StatisticsData::readData(ev, text, QCoreApplication::translate("InterpolationBuiltins", "interp2的参数必须是数值"), &v, &failure))
+        if (!StatisticsData::readData(args.value(k), QCoreApplication::translate("InterpolationBuiltins", "interp2的参数必须是数值"), &v, &failure))
             return failure;
         m << v;
     }
-    const NVRMatrixDouble& z = m[rest.size() == 5 ? 2 : 0];
+    const NVRMatrixDouble& z = m[count == 5 ? 2 : 0];
     Vec xs(std::size_t(z.cols()));
     Vec ys(std::size_t(z.rows()));
-    if (rest.size() == 5) {
+    if (count == 5) {
         xs = m[0].rows() == 1 || m[0].cols() == 1 ? m[0].toStdVector() : StatisticsData::slice(m[0], 2, 0);
         ys = m[1].rows() == 1 || m[1].cols() == 1 ? m[1].toStdVector() : StatisticsData::slice(m[1], 1, 0);
     } else {
@@ -326,8 +336,8 @@ Result InterpolationBuiltins::evaluateInterp2(NVRExpressionEvaluator& ev, const 
     }
     if (static_cast<int>(xs.size()) != z.cols() || static_cast<int>(ys.size()) != z.rows() || z.rows() < 2 || z.cols() < 2)
         return makeResult(ArgumentError, QCoreApplication::translate("InterpolationBuiltins", "interp2的网格与Z的尺寸不一致"));
-    const NVRMatrixDouble& xi = m[rest.size() - 2];
-    const NVRMatrixDouble& yi = m[rest.size() - 1];
+    const NVRMatrixDouble& xi = m[count - 2];
+    const NVRMatrixDouble& yi = m[count - 1];
     if (xi.numel() != yi.numel())
         return makeResult(ArgumentError, QCoreApplication::translate("InterpolationBuiltins", "XI和YI的尺寸必须一致"));
     NVRMatrixDouble out(xi.rows(), xi.cols());
@@ -363,13 +373,13 @@ Result InterpolationBuiltins::evaluateInterp2(NVRExpressionEvaluator& ev, const 
 }
 
 // The cubic spline through the samples, evaluated anywhere (it extrapolates).
-Result InterpolationBuiltins::evaluateSpline(NVRExpressionEvaluator& ev, const Args& args)
+Result InterpolationBuiltins::evaluateSpline(NVRExpressionEvaluator&, const Args& args)
 {
     if (args.size() == 2)
         return makeResult(ArgumentError, QCoreApplication::translate("InterpolationBuiltins", "spline需要求值点: spline(x, y, xx)"));
     if (args.size() != 3)
         return makeResult(ArgumentError, QCoreApplication::translate("InterpolationBuiltins", "spline函数需要3个参数: spline(x, y, xx)"));
-    return evaluateInterp1(ev, Args{args.at(0), args.at(1), args.at(2), QStringLiteral("'spline'"), QStringLiteral("'extrap'")});
+    return interpolateSamples(args, true, QStringLiteral("spline"), true, kNaN);
 }
 
 void InterpolationBuiltins::registerAll()

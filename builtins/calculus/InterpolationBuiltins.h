@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/CallArguments.h"
 #include "core/EvaluationResult.h"
 
 #include <QList>
@@ -13,7 +14,7 @@ class NVRExpressionEvaluator;
 class InterpolationBuiltins {
 public:
     using Result = EvaluationResult;
-    using Args = QList<QString>;
+    using Args = CallArguments;
 
     // interp1([x,] y, xi[, method][, 'extrap' | value]); method 'linear'
     // (default), 'nearest', 'previous', 'next', 'spline' or 'pchip'. Points
@@ -36,4 +37,8 @@ public:
                             long long count, double* out, const QString& method, bool extrapolate);
 
     static void registerAll();
+
+private:
+    static Result interpolateSamples(const Args& args, bool xGiven, const QString& method, bool extrapolate,
+                                     double outside);
 };

@@ -23,7 +23,6 @@
 #endif
 
 using Result = ConversionBuiltins::Result;
-using Args = ConversionBuiltins::Args;
 
 namespace {
 
@@ -140,13 +139,11 @@ Result int32Result(Eigen::MatrixXd&& z)
     return matrixResult(std::move(values));
 }
 
-Result convert(NVRExpressionEvaluator& ev, const Args& args, const ConversionRow& row)
+Result convert(const CallArguments& args, const ConversionRow& row)
 {
     if (args.size() != 1)
         return makeResult(ArgumentError, text(row.arity));
-    Result r = ev.evaluate(args.at(0));
-    if (r.status != Success)
-        return r;
+    const Result& r = args.value(0);
     const int id = r.value.metaType().id();
     if (row.parts && (id == nvrComplexTypeId() || id == nvrComplexMatrixTypeId()))
         return complexTest(r.value, row.parts);
@@ -202,45 +199,43 @@ void ConversionBuiltins::toInt32(const double* in, double* out, long long n)
         out[k] = toInt32(in[k]);
 }
 
-Result ConversionBuiltins::evaluateIsnan(NVRExpressionEvaluator& ev, const Args& args)
+Result ConversionBuiltins::evaluateIsnan(NVRExpressionEvaluator&, const Args& args)
 {
     static const ConversionRow row{QT_TRANSLATE_NOOP("ConversionBuiltins", "isnan函数需要1个参数"), QT_TRANSLATE_NOOP("ConversionBuiltins", "isnan函数需要数值参数"), true, nanMany, nanParts};
-    return convert(ev, args, row);
+    return convert(args, row);
 }
 
-Result ConversionBuiltins::evaluateIsinf(NVRExpressionEvaluator& ev, const Args& args)
+Result ConversionBuiltins::evaluateIsinf(NVRExpressionEvaluator&, const Args& args)
 {
     static const ConversionRow row{QT_TRANSLATE_NOOP("ConversionBuiltins", "isinf函数需要1个参数"), QT_TRANSLATE_NOOP("ConversionBuiltins", "isinf函数需要数值参数"), true, infMany, infParts};
-    return convert(ev, args, row);
+    return convert(args, row);
 }
 
-Result ConversionBuiltins::evaluateIsfinite(NVRExpressionEvaluator& ev, const Args& args)
+Result ConversionBuiltins::evaluateIsfinite(NVRExpressionEvaluator&, const Args& args)
 {
     static const ConversionRow row{QT_TRANSLATE_NOOP("ConversionBuiltins", "isfinite函数需要1个参数"), QT_TRANSLATE_NOOP("ConversionBuiltins", "isfinite函数需要数值参数"), true,
                                    finiteMany, finiteParts};
-    return convert(ev, args, row);
+    return convert(args, row);
 }
 
 // A text is not a truth value: logical('a') is refused as in the language.
-Result ConversionBuiltins::evaluateLogical(NVRExpressionEvaluator& ev, const Args& args)
+Result ConversionBuiltins::evaluateLogical(NVRExpressionEvaluator&, const Args& args)
 {
     static const ConversionRow row{QT_TRANSLATE_NOOP("ConversionBuiltins", "logical函数需要1个参数"), kUnsupported, false, logicalMany};
-    return convert(ev, args, row);
+    return convert(args, row);
 }
 
-Result ConversionBuiltins::evaluateInt32(NVRExpressionEvaluator& ev, const Args& args)
+Result ConversionBuiltins::evaluateInt32(NVRExpressionEvaluator&, const Args& args)
 {
     static const ConversionRow row{QT_TRANSLATE_NOOP("ConversionBuiltins", "int32函数需要1个参数"), kUnsupported, true, int32Many, nullptr, false, true};
-    return convert(ev, args, row);
+    return convert(args, row);
 }
 
-Result ConversionBuiltins::evaluateDouble(NVRExpressionEvaluator& ev, const Args& args)
+Result ConversionBuiltins::evaluateDouble(NVRExpressionEvaluator&, const Args& args)
 {
     if (args.size() != 1)
         return makeResult(ArgumentError, QCoreApplication::translate("ConversionBuiltins", "double函数需要1个参数"));
-    Result r = ev.evaluate(args.at(0));
-    if (r.status != Success)
-        return r;
+    const Result& r = args.value(0);
     if (Int32Values::isInt32(r.value))
         return valueResult(Int32Values::plain(r.value));
     const bool isText = CompactText::isText(r.value);
@@ -261,19 +256,13 @@ Result ConversionBuiltins::evaluateDouble(NVRExpressionEvaluator& ev, const Args
     return matrixResult(NVRMatrixDouble(x.values().eigen()));
 }
 
-Result ConversionBuiltins::evaluateXor(NVRExpressionEvaluator& ev, const Args& args)
+Result ConversionBuiltins::evaluateXor(NVRExpressionEvaluator&, const Args& args)
 {
     if (args.size() != 2)
         return makeResult(ArgumentError, QCoreApplication::translate("ConversionBuiltins", "xor函数需要2个参数"));
-    Result ra = ev.evaluate(args.at(0));
-    if (ra.status != Success)
-        return ra;
-    Result rb = ev.evaluate(args.at(1));
-    if (rb.status != Success)
-        return rb;
     NumericOperand a;
     NumericOperand b;
-    if (!NumericOperand::read(ra, &a) || !NumericOperand::read(rb, &b))
+    if (!NumericOperand::read(args.value(0), &a) || !NumericOperand::read(args.value(1), &b))
         return makeResult(ArgumentError, text(kUnsupported));
     int rows = 0;
     int cols = 0;

@@ -19,7 +19,6 @@
 #include <QCoreApplication>
 
 using Result = ElementaryBinaryBuiltins::Result;
-using Args = ElementaryBinaryBuiltins::Args;
 
 namespace {
 
@@ -48,26 +47,15 @@ bool isOddInteger(double n)
     return std::isfinite(n) && n == std::trunc(n) && std::fmod(n, 2.0) != 0.0;
 }
 
-// Both operands read; a failed evaluation is returned as it came, the
-// first operand's failure first.
-bool readOperands(NVRExpressionEvaluator& ev, const Args& args, const BinaryTexts& texts,
-                  NumericOperand* a, NumericOperand* b, Result* failure)
+// Both operands read as numbers.
+bool readOperands(const CallArguments& args, const BinaryTexts& texts, NumericOperand* a, NumericOperand* b,
+                  Result* failure)
 {
     if (args.size() != 2) {
         *failure = makeResult(ArgumentError, text(texts.arity));
         return false;
     }
-    const Result ra = ev.evaluate(args.at(0));
-    if (ra.status != Success) {
-        *failure = ra;
-        return false;
-    }
-    const Result rb = ev.evaluate(args.at(1));
-    if (rb.status != Success) {
-        *failure = rb;
-        return false;
-    }
-    if (!NumericOperand::read(ra, a) || !NumericOperand::read(rb, b)) {
+    if (!NumericOperand::read(args.value(0), a) || !NumericOperand::read(args.value(1), b)) {
         *failure = makeResult(ArgumentError, text(texts.type));
         return false;
     }
@@ -110,13 +98,13 @@ Result combine(const NumericOperand& a, const NumericOperand& b, const BinaryTex
 
 // name: a built-in of the class rules, whose answer takes the class they
 // give it (mod of int32 values is int32); empty for none.
-Result binaryFamily(NVRExpressionEvaluator& ev, const Args& args, const BinaryTexts& texts,
-                    const ElementFunction& f, const QString& name = QString())
+Result binaryFamily(const CallArguments& args, const BinaryTexts& texts, const ElementFunction& f,
+                    const QString& name = QString())
 {
     NumericOperand a;
     NumericOperand b;
     Result failure;
-    if (!readOperands(ev, args, texts, &a, &b, &failure))
+    if (!readOperands(args, texts, &a, &b, &failure))
         return failure;
     Result out = combine(a, b, texts, f);
     if (name.isEmpty() || out.status != Success || !(a.values().isInt32() || b.values().isInt32()))
@@ -235,36 +223,32 @@ double ElementaryBinaryBuiltins::nthroot(double x, double n)
     return y;
 }
 
-Result ElementaryBinaryBuiltins::evaluateMod(NVRExpressionEvaluator& ev, const Args& args)
+Result ElementaryBinaryBuiltins::evaluateMod(NVRExpressionEvaluator&, const Args& args)
 {
     static const BinaryTexts texts{QT_TRANSLATE_NOOP("ElementaryBinaryBuiltins", "mod函数需要2个参数"), QT_TRANSLATE_NOOP("ElementaryBinaryBuiltins", "mod函数需要数值参数"), ""};
-    return binaryFamily(ev, args, texts, total(&ElementaryBinaryBuiltins::mod), QStringLiteral("mod"));
+    return binaryFamily(args, texts, total(&ElementaryBinaryBuiltins::mod), QStringLiteral("mod"));
 }
 
-Result ElementaryBinaryBuiltins::evaluateRem(NVRExpressionEvaluator& ev, const Args& args)
+Result ElementaryBinaryBuiltins::evaluateRem(NVRExpressionEvaluator&, const Args& args)
 {
     static const BinaryTexts texts{QT_TRANSLATE_NOOP("ElementaryBinaryBuiltins", "rem函数需要2个参数"), QT_TRANSLATE_NOOP("ElementaryBinaryBuiltins", "rem函数需要数值参数"), ""};
-    return binaryFamily(ev, args, texts, total(&ElementaryBinaryBuiltins::rem), QStringLiteral("rem"));
+    return binaryFamily(args, texts, total(&ElementaryBinaryBuiltins::rem), QStringLiteral("rem"));
 }
 
-Result ElementaryBinaryBuiltins::evaluateAtan2(NVRExpressionEvaluator& ev, const Args& args)
+Result ElementaryBinaryBuiltins::evaluateAtan2(NVRExpressionEvaluator&, const Args& args)
 {
     static const BinaryTexts texts{QT_TRANSLATE_NOOP("ElementaryBinaryBuiltins", "atan2函数需要2个参数"), QT_TRANSLATE_NOOP("ElementaryBinaryBuiltins", "atan2参数必须是数值"), ""};
-    return binaryFamily(ev, args, texts, total(atan2Of));
+    return binaryFamily(args, texts, total(atan2Of));
 }
 
-Result ElementaryBinaryBuiltins::evaluatePower(NVRExpressionEvaluator& ev, const Args& args)
+Result ElementaryBinaryBuiltins::evaluatePower(NVRExpressionEvaluator&, const Args& args)
 {
     static const BinaryTexts texts{QT_TRANSLATE_NOOP("ElementaryBinaryBuiltins", "power函数需要2个参数: power(base, exponent)"), QT_TRANSLATE_NOOP("ElementaryBinaryBuiltins", "power函数需要数值参数"),
                                    QT_TRANSLATE_NOOP("ElementaryBinaryBuiltins", "幂运算计算错误: 结果为复数矩阵")};
     if (args.size() != 2)
         return makeResult(ArgumentError, text(texts.arity));
-    const Result ra = ev.evaluate(args.at(0));
-    if (ra.status != Success)
-        return ra;
-    const Result rb = ev.evaluate(args.at(1));
-    if (rb.status != Success)
-        return rb;
+    const Result& ra = args.value(0);
+    const Result& rb = args.value(1);
     NumericOperand a;
     NumericOperand b;
     const bool real = NumericOperand::read(ra, &a) && NumericOperand::read(rb, &b);
@@ -300,16 +284,12 @@ private:
 
 }  // namespace
 
-Result ElementaryBinaryBuiltins::evaluateHypot(NVRExpressionEvaluator& ev, const Args& args)
+Result ElementaryBinaryBuiltins::evaluateHypot(NVRExpressionEvaluator&, const Args& args)
 {
     if (args.size() != 2)
         return makeResult(ArgumentError, QCoreApplication::translate("ElementaryBinaryBuiltins", "hypot函数需要2个参数"));
-    const Result ra = ev.evaluate(args.at(0));
-    if (ra.status != Success)
-        return ra;
-    const Result rb = ev.evaluate(args.at(1));
-    if (rb.status != Success)
-        return rb;
+    const Result& ra = args.value(0);
+    const Result& rb = args.value(1);
     NVRComplexMatrix a;
     NVRComplexMatrix b;
     if (!toComplexMatrix(ra.value, &a) || !toComplexMatrix(rb.value, &b))
@@ -329,19 +309,15 @@ Result ElementaryBinaryBuiltins::evaluateHypot(NVRExpressionEvaluator& ev, const
     return matrixResult(NVRMatrixDouble(std::move(out)));
 }
 
-Result ElementaryBinaryBuiltins::evaluateRealpow(NVRExpressionEvaluator& ev, const Args& args)
+Result ElementaryBinaryBuiltins::evaluateRealpow(NVRExpressionEvaluator&, const Args& args)
 {
     static const BinaryTexts texts{QT_TRANSLATE_NOOP("ElementaryBinaryBuiltins", "realpow函数需要两个参数"), QT_TRANSLATE_NOOP("ElementaryBinaryBuiltins", "realpow函数参数类型不支持"),
                                    QT_TRANSLATE_NOOP("ElementaryBinaryBuiltins", "realpow: 负数不能进行实数幂运算")};
     NumericOperand a;
     NumericOperand b;
     Result failure;
-    if (!readOperands(ev, args, texts, &a, &b, &failure)) {
-        // The evaluation's own message is not passed on.
-        if (args.size() == 2 && failure.errorMessage != text(texts.type))
-            return makeResult(ArgumentError, QCoreApplication::translate("ElementaryBinaryBuiltins", "realpow参数解析失败"));
+    if (!readOperands(args, texts, &a, &b, &failure))
         return failure;
-    }
     // Only a result that would be complex is refused: realpow(-2, 2) is 4.
     return combine(a, b, texts, [](double x, double p, double* out) {
         *out = powerOf(x, p);
@@ -349,11 +325,11 @@ Result ElementaryBinaryBuiltins::evaluateRealpow(NVRExpressionEvaluator& ev, con
     });
 }
 
-Result ElementaryBinaryBuiltins::evaluateNthroot(NVRExpressionEvaluator& ev, const Args& args)
+Result ElementaryBinaryBuiltins::evaluateNthroot(NVRExpressionEvaluator&, const Args& args)
 {
     static const BinaryTexts texts{QT_TRANSLATE_NOOP("ElementaryBinaryBuiltins", "nthroot函数需要2个参数: nthroot(X, N)"), QT_TRANSLATE_NOOP("ElementaryBinaryBuiltins", "nthroot函数需要数值参数"),
                                    QT_TRANSLATE_NOOP("ElementaryBinaryBuiltins", "偶数根不支持负数")};
-    return binaryFamily(ev, args, texts, [](double x, double n, double* out) {
+    return binaryFamily(args, texts, [](double x, double n, double* out) {
         if (noRealRoot(x, n))
             return false;
         *out = nthroot(x, n);
@@ -361,13 +337,13 @@ Result ElementaryBinaryBuiltins::evaluateNthroot(NVRExpressionEvaluator& ev, con
     });
 }
 
-Result ElementaryBinaryBuiltins::evaluateComplex(NVRExpressionEvaluator& ev, const Args& args)
+Result ElementaryBinaryBuiltins::evaluateComplex(NVRExpressionEvaluator&, const Args& args)
 {
     static const BinaryTexts texts{QT_TRANSLATE_NOOP("ElementaryBinaryBuiltins", "complex函数需要2个参数: complex(a, b)"), QT_TRANSLATE_NOOP("ElementaryBinaryBuiltins", "complex函数的实部和虚部必须是实数"), ""};
     NumericOperand a;
     NumericOperand b;
     Result failure;
-    if (!readOperands(ev, args, texts, &a, &b, &failure))
+    if (!readOperands(args, texts, &a, &b, &failure))
         return failure;
     // Equal sizes, or a single value on either side; a row does not spread
     // over a column here.
@@ -388,7 +364,7 @@ namespace {
 
 struct Named {
     const char* name;
-    Result (*function)(NVRExpressionEvaluator&, const Args&);
+    Result (*function)(NVRExpressionEvaluator&, const CallArguments&);
     const char* failure;  // the wording of an exception the function lets through
 };
 

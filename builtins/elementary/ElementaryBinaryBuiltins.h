@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/CallArguments.h"
 #include "core/EvaluationResult.h"
 
 #include <QList>
@@ -14,7 +15,7 @@ class NVRExpressionEvaluator;
 class ElementaryBinaryBuiltins {
 public:
     using Result = EvaluationResult;
-    using Args = QList<QString>;
+    using Args = CallArguments;
 
     static Result evaluateMod(NVRExpressionEvaluator& ev, const Args& args);
     static Result evaluateRem(NVRExpressionEvaluator& ev, const Args& args);

@@ -19,7 +19,6 @@
 #include <limits>
 
 using Result = ElementaryBuiltins::Result;
-using Args = ElementaryBuiltins::Args;
 using Complex = ElementaryBuiltins::Complex;
 using Row = ElementaryBuiltins::Row;
 
@@ -161,13 +160,11 @@ static bool isMatrixForm(const QVariant& value)
         && id != nvrComplexTypeId();
 }
 
-Result ElementaryBuiltins::evaluateElementwise(NVRExpressionEvaluator& ev, const Row& row, const Args& args)
+Result ElementaryBuiltins::evaluateElementwise(const Row& row, const Args& args)
 {
     if (args.size() != 1)
         return makeResult(ArgumentError, ElementaryBuiltins::worded(row.arityText));
-    Result r = ev.evaluate(args.at(0));
-    if (r.status != Success)
-        return r;
+    const Result& r = args.value(0);
     // A plain real number where no complex form is taken: the scalar case
     // of the way below, without its look-ups.
     if (!row.complexForm && r.value.typeId() == QMetaType::Double && !r.nvrValue.isMatrix()
@@ -205,19 +202,14 @@ Result ElementaryBuiltins::evaluateElementwise(NVRExpressionEvaluator& ev, const
 
 // round(x, n): to n digits after the point (before it when n < 0), halves
 // away from zero as round does.
-Result ElementaryBuiltins::evaluateRoundDigits(NVRExpressionEvaluator& ev, const Args& args)
+Result ElementaryBuiltins::evaluateRoundDigits(const Args& args)
 {
-    const Result digits = ev.evaluate(args.at(1));
-    if (digits.status != Success)
-        return digits;
+    const Result& digits = args.value(1);
     double n = 0;
     if (!digits.toDouble(&n) || n != std::trunc(n) || std::abs(n) > 400)
         return makeResult(ArgumentError, QCoreApplication::translate("ElementaryBuiltins", "round的位数参数必须是整数"));
-    const Result r = ev.evaluate(args.at(0));
-    if (r.status != Success)
-        return r;
     NumericOperand x;
-    if (!NumericOperand::read(r, &x))
+    if (!NumericOperand::read(args.value(0), &x))
         return makeResult(ArgumentError, QCoreApplication::translate("ElementaryBuiltins", "round函数需要数值参数"));
     const double scale = std::pow(10.0, std::abs(n));
     const auto rounded = [n, scale](double v) {
@@ -243,29 +235,21 @@ Result ElementaryBuiltins::evaluateRoundDigits(NVRExpressionEvaluator& ev, const
 
 // pow2(F, E) is F .* 2 .^ E: the operators give it their sizes, scalar
 // expansion and messages.
-Result ElementaryBuiltins::evaluateScaledPow2(NVRExpressionEvaluator& ev, const Args& args)
+Result ElementaryBuiltins::evaluateScaledPow2(const Args& args)
 {
-    const Result f = ev.evaluate(args.at(0));
-    if (f.status != Success)
-        return f;
-    const Result e = ev.evaluate(args.at(1));
-    if (e.status != Success)
-        return e;
-    const Result scale = TextOperators::applyBinary(QStringLiteral(".^"), doubleResult(2.0), e);
+    const Result scale = TextOperators::applyBinary(QStringLiteral(".^"), doubleResult(2.0), args.value(1));
     if (scale.status != Success)
         return scale;
-    return TextOperators::applyBinary(QStringLiteral(".*"), f, scale);
+    return TextOperators::applyBinary(QStringLiteral(".*"), args.value(0), scale);
 }
 
 // The functions the kernel alone computes (asinh, sec, acoth …): every
 // value, real or complex and of any size, goes through it.
-Result ElementaryBuiltins::evaluateKernelOnly(NVRExpressionEvaluator& ev, const QString& name, const Args& args)
+Result ElementaryBuiltins::evaluateKernelOnly(const QString& name, const Args& args)
 {
     if (args.size() != 1)
         return makeResult(ArgumentError, QCoreApplication::translate("ElementaryBuiltins", "%1函数需要1个参数").arg(name));
-    const Result r = ev.evaluate(args.at(0));
-    if (r.status != Success)
-        return r;
+    const Result& r = args.value(0);
     const ElementwiseKernel::Function* f = ElementwiseKernel::find(name);
     QVariant value;
     if (f && ElementwiseKernel::apply(*f, r.value, !isMatrixForm(r.value), &value) == ElementwiseKernel::Done)
@@ -301,12 +285,12 @@ void ElementaryBuiltins::registerAll()
         const bool round = QLatin1String(row.name) == QLatin1String("round");
         const bool pow2 = QLatin1String(row.name) == QLatin1String("pow2");
         NVRExpressionEvaluator::registerBuiltin(QString::fromLatin1(row.name),
-                                                [r, round, pow2](NVRExpressionEvaluator& ev, const Args& args) {
+                                                [r, round, pow2](NVRExpressionEvaluator&, const Args& args) {
                                                     if (round && args.size() == 2)
-                                                        return evaluateRoundDigits(ev, args);
+                                                        return evaluateRoundDigits(args);
                                                     if (pow2 && args.size() == 2)
-                                                        return evaluateScaledPow2(ev, args);
-                                                    return evaluateElementwise(ev, *r, args);
+                                                        return evaluateScaledPow2(args);
+                                                    return evaluateElementwise(*r, args);
                                                 },
                                                 {"ElementaryBuiltins", row.catchText});
     }
@@ -316,7 +300,7 @@ void ElementaryBuiltins::registerAll()
         if (hasRow)
             continue;
         NVRExpressionEvaluator::registerBuiltin(
-            name, [name](NVRExpressionEvaluator& ev, const Args& args) { return evaluateKernelOnly(ev, name, args); },
+            name, [name](NVRExpressionEvaluator&, const Args& args) { return evaluateKernelOnly(name, args); },
             {"ElementaryBuiltins", QT_TRANSLATE_NOOP("ElementaryBuiltins", "%1计算错误: %2"), name});
         const ElementwiseKernel::Function* f = ElementwiseKernel::find(name);
         LoopFunctions::addOne(name, f->real, f->leavesDomain);
@@ -337,7 +321,7 @@ void ElementaryBuiltins::registerAll()
                                                     if (args.isEmpty())
                                                         return evaluateConstant(c.name, c.value, args);
                                                     // pi(n), pi(m, n): the constant sized as ones(...) is.
-                                                    Result r = ev.evaluateFunction(QStringLiteral("ones"), args);
+                                                    Result r = ev.callWithValues(QStringLiteral("ones"), args);
                                                     NVRMatrixDouble m;
                                                     if (r.status != Success || !r.toMatrix(&m, true))
                                                         return r;

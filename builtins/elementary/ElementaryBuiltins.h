@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/CallArguments.h"
 #include "core/EvaluationResult.h"
 
 #include <QList>
@@ -15,7 +16,7 @@ class NVRExpressionEvaluator;
 class ElementaryBuiltins {
 public:
     using Result = EvaluationResult;
-    using Args = QList<QString>;
+    using Args = CallArguments;
     using Complex = std::complex<double>;
 
     struct Row {
@@ -34,13 +35,13 @@ public:
     };
 
     // The frame every element-wise function of one operand goes through.
-    static Result evaluateElementwise(NVRExpressionEvaluator& ev, const Row& row, const Args& args);
+    static Result evaluateElementwise(const Row& row, const Args& args);
     // A function of the shared element-wise kernel that has no row here.
-    static Result evaluateKernelOnly(NVRExpressionEvaluator& ev, const QString& name, const Args& args);
+    static Result evaluateKernelOnly(const QString& name, const Args& args);
     static Result evaluateConstant(const char* name, double value, const Args& args);
     // round(x, n): to n decimal digits.
-    static Result evaluateRoundDigits(NVRExpressionEvaluator& ev, const Args& args);
-    static Result evaluateScaledPow2(NVRExpressionEvaluator& ev, const Args& args);
+    static Result evaluateRoundDigits(const Args& args);
+    static Result evaluateScaledPow2(const Args& args);
 
     static const QList<Row>& rows();
     // A text of a row in the current language.

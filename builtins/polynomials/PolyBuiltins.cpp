@@ -1,6 +1,5 @@
 #include "builtins/polynomials/PolyBuiltins.h"
 
-#include "builtins/strings/TextValues.h"
 #include "core/CompactText.h"
 #include "core/EvaluatorResults.h"
 #include "core/InterruptPoll.h"
@@ -14,7 +13,6 @@
 #include <QCoreApplication>
 
 using Result = PolyBuiltins::Result;
-using Args = PolyBuiltins::Args;
 using Complex = PolyBuiltins::Complex;
 
 namespace {
@@ -88,14 +86,11 @@ bool PolyBuiltins::conjugatePairs(const std::vector<Complex>& roots)
     return above == below;
 }
 
-Result PolyBuiltins::evaluatePoly(NVRExpressionEvaluator& ev, const Args& args)
+Result PolyBuiltins::evaluatePoly(NVRExpressionEvaluator&, const Args& args)
 {
     if (args.size() != 1)
         return makeResult(ArgumentError, tr("poly needs one argument: a vector of roots or a square matrix"));
-    Result r;
-    Result failure;
-    if (!TextValues::evaluateArgument(ev, args.at(0), &r, &failure))
-        return failure;
+    const Result& r = args.value(0);
     NVRComplexMatrix z;
     if (CompactText::isText(r.value) || r.valueType == StructType || !toComplexMatrix(r.value, &z))
         return makeResult(ArgumentError, tr("The argument of poly must be numeric"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/CallArguments.h"
 #include "core/EvaluationResult.h"
 
 #include <QList>
@@ -17,7 +18,7 @@ class NVRExpressionEvaluator;
 class PolyBuiltins {
 public:
     using Result = EvaluationResult;
-    using Args = QList<QString>;
+    using Args = CallArguments;
     using Complex = std::complex<double>;
 
     static Result evaluatePoly(NVRExpressionEvaluator& ev, const Args& args);

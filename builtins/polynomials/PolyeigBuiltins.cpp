@@ -16,7 +16,6 @@
 #include <QCoreApplication>
 
 using Result = PolyeigBuiltins::Result;
-using Args = PolyeigBuiltins::Args;
 
 namespace {
 
@@ -58,15 +57,15 @@ void sortByValue(NVRMatrixDouble* e, Eigen::MatrixXd* x)
 
 }  // namespace
 
-Result PolyeigBuiltins::evaluatePolyeig(NVRExpressionEvaluator& ev, const Args& args)
+Result PolyeigBuiltins::evaluatePolyeig(NVRExpressionEvaluator&, const Args& args)
 {
     if (args.size() < 2)
         return makeResult(ArgumentError, tr("polyeig函数需要至少2个矩阵参数"));
     std::vector<NVRMatrixDouble> coefficients;
-    for (const QString& text : args) {
+    for (int k = 0; k < args.size(); ++k) {
         NVRMatrixDouble m;
         Result failure;
-        if (!LinalgArguments::readMatrix(ev, text, tr("polyeig的所有参数都必须是矩阵"), &m, &failure))
+        if (!LinalgArguments::readMatrix(args.value(k), tr("polyeig的所有参数都必须是矩阵"), &m, &failure))
             return failure;
         if (!m.isSquare())
             return makeResult(ArgumentError, tr("polyeig仅支持方阵"));

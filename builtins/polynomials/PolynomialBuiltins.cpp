@@ -20,7 +20,6 @@
 #include <QCoreApplication>
 
 using Result = PolynomialBuiltins::Result;
-using Args = PolynomialBuiltins::Args;
 
 namespace {
 
@@ -28,10 +27,9 @@ QString tr(const char* text) { return QCoreApplication::translate("PolynomialBui
 
 // Coefficients or data points: a row, a column or a number; an empty row
 // or column gives no element, a 0 x 0 matrix is no vector.
-bool readVector(NVRExpressionEvaluator& ev, const QString& text, const QString& message, NVRMatrixDouble* out,
-                Result* failure)
+bool readVector(const Result& value, const QString& message, NVRMatrixDouble* out, Result* failure)
 {
-    if (!LinalgArguments::readMatrix(ev, text, message, out, failure))
+    if (!LinalgArguments::readMatrix(value, message, out, failure))
         return false;
     if (out->rows() != 1 && out->cols() != 1) {
         *failure = makeResult(ArgumentError, message);
@@ -41,11 +39,10 @@ bool readVector(NVRExpressionEvaluator& ev, const QString& text, const QString& 
 }
 
 // The same as a copy of its elements.
-bool readPoints(NVRExpressionEvaluator& ev, const QString& text, const QString& message, std::vector<double>* out,
-                Result* failure)
+bool readPoints(const Result& value, const QString& message, std::vector<double>* out, Result* failure)
 {
     NVRMatrixDouble m;
-    if (!readVector(ev, text, message, &m, failure))
+    if (!readVector(value, message, &m, failure))
         return false;
     *out = m.toStdVector();
     return true;
@@ -53,20 +50,20 @@ bool readPoints(NVRExpressionEvaluator& ev, const QString& text, const QString& 
 
 }  // namespace
 
-Result PolynomialBuiltins::evaluatePolyfit(NVRExpressionEvaluator& ev, const Args& args)
+Result PolynomialBuiltins::evaluatePolyfit(NVRExpressionEvaluator&, const Args& args)
 {
     if (args.size() != 3)
         return makeResult(ArgumentError, QCoreApplication::translate("PolynomialBuiltins", "polyfit函数需要3个参数: polyfit(x, y, n)"));
     NVRMatrixDouble xm;
     NVRMatrixDouble ym;
     Result failure;
-    if (!LinalgArguments::readMatrix(ev, args.at(0), QCoreApplication::translate("PolynomialBuiltins", "x必须是向量"), &xm, &failure)
-        || !LinalgArguments::readMatrix(ev, args.at(1), QCoreApplication::translate("PolynomialBuiltins", "y必须是向量"), &ym, &failure))
+    if (!LinalgArguments::readMatrix(args.value(0), QCoreApplication::translate("PolynomialBuiltins", "x必须是向量"), &xm, &failure)
+        || !LinalgArguments::readMatrix(args.value(1), QCoreApplication::translate("PolynomialBuiltins", "y必须是向量"), &ym, &failure))
         return failure;
     double degree = 0.0;
     int n = 0;
     const QString degreeText = QCoreApplication::translate("PolynomialBuiltins", "阶数n必须是非负整数");
-    if (!LinalgArguments::readScalar(ev, args.at(2), degreeText, &degree, &failure))
+    if (!LinalgArguments::readScalar(args.value(2), degreeText, &degree, &failure))
         return failure.status == ArgumentError ? makeResult(ArgumentError, degreeText) : failure;
     if (!isNearInteger(degree, &n, 0.0) || n < 0)
         return makeResult(ArgumentError, degreeText);
@@ -87,17 +84,15 @@ Result PolynomialBuiltins::evaluatePolyfit(NVRExpressionEvaluator& ev, const Arg
     return matrixResult(NVRMatrixDouble(Eigen::MatrixXd(p.transpose())));
 }
 
-Result PolynomialBuiltins::evaluatePolyval(NVRExpressionEvaluator& ev, const Args& args)
+Result PolynomialBuiltins::evaluatePolyval(NVRExpressionEvaluator&, const Args& args)
 {
     if (args.size() != 2)
         return makeResult(ArgumentError, QCoreApplication::translate("PolynomialBuiltins", "polyval函数需要2个参数: polyval(p, x)"));
     std::vector<double> p;
     Result failure;
-    if (!readPoints(ev, args.at(0), QCoreApplication::translate("PolynomialBuiltins", "多项式系数必须是向量"), &p, &failure))
+    if (!readPoints(args.value(0), QCoreApplication::translate("PolynomialBuiltins", "多项式系数必须是向量"), &p, &failure))
         return failure;
-    const Result xr = ev.evaluate(args.at(1));
-    if (xr.status != Success)
-        return xr;
+    const Result& xr = args.value(1);
     if (p.empty())
         return makeResult(ArgumentError, QCoreApplication::translate("PolynomialBuiltins", "多项式系数不能为空"));
     if (const NVRMatrixDouble* x = heldMatrix(xr)) {
@@ -118,7 +113,7 @@ Result PolynomialBuiltins::evaluatePolyval(NVRExpressionEvaluator& ev, const Arg
     return doubleResult(PolynomialRoutines::evaluate(p, t));
 }
 
-Result PolynomialBuiltins::evaluatePolyvalm(NVRExpressionEvaluator& ev, const Args& args)
+Result PolynomialBuiltins::evaluatePolyvalm(NVRExpressionEvaluator&, const Args& args)
 {
     if (args.size() != 2)
         return makeResult(ArgumentError, tr("polyvalm函数需要2个参数"));
@@ -126,11 +121,11 @@ Result PolynomialBuiltins::evaluatePolyvalm(NVRExpressionEvaluator& ev, const Ar
     NVRMatrixDouble a;
     Result failure;
     const QString coefficientText = tr("polyvalm需要非空的多项式系数");
-    if (!readPoints(ev, args.at(0), coefficientText, &p, &failure))
+    if (!readPoints(args.value(0), coefficientText, &p, &failure))
         return failure;
     if (p.empty())
         return makeResult(ArgumentError, coefficientText);
-    if (!LinalgArguments::readMatrix(ev, args.at(1), tr("polyvalm的第二个参数必须是矩阵"), &a, &failure))
+    if (!LinalgArguments::readMatrix(args.value(1), tr("polyvalm的第二个参数必须是矩阵"), &a, &failure))
         return failure;
     if (!a.isSquare())
         return makeResult(ArgumentError, tr("polyvalm要求矩阵为方阵"));
@@ -153,7 +148,7 @@ Result PolynomialBuiltins::evaluatePolyvalm(NVRExpressionEvaluator& ev, const Ar
 // arguments, a scalar after a non-scalar is the dimension. A vector goes
 // the fast way below; a matrix is integrated along dim (by default its
 // first dimension longer than one).
-Result PolynomialBuiltins::evaluateTrapz(NVRExpressionEvaluator& ev, const Args& args)
+Result PolynomialBuiltins::evaluateTrapz(NVRExpressionEvaluator&, const Args& args)
 {
     if (args.size() < 1 || args.size() > 3)
         return makeResult(ArgumentError, QCoreApplication::translate("PolynomialBuiltins", "trapz函数需要1-3个参数"));
@@ -161,7 +156,7 @@ Result PolynomialBuiltins::evaluateTrapz(NVRExpressionEvaluator& ev, const Args&
     Result failure;
     const QString notNumbers = QCoreApplication::translate("PolynomialBuiltins", "y必须是向量");
     for (int i = 0; i < args.size(); ++i)
-        if (!LinalgArguments::readMatrix(ev, args.at(i), notNumbers, &m[std::size_t(i)], &failure))
+        if (!LinalgArguments::readMatrix(args.value(i), notNumbers, &m[std::size_t(i)], &failure))
             return failure;
     const auto isScalar = [](const NVRMatrixDouble& v) { return v.rows() == 1 && v.cols() == 1; };
     const bool dimGiven = args.size() == 3 || (args.size() == 2 && isScalar(m[1]) && !isScalar(m[0]));
@@ -220,7 +215,7 @@ Result PolynomialBuiltins::vectorTrapz(const NVRMatrixDouble* xm, const NVRMatri
 
 // [q, r] = deconv(b, a): b = conv(a, q) + r, r as long as b. The leading
 // coefficient of a divides, so it must not be zero.
-Result PolynomialBuiltins::evaluateDeconv(NVRExpressionEvaluator& ev, const Args& args)
+Result PolynomialBuiltins::evaluateDeconv(NVRExpressionEvaluator&, const Args& args)
 {
     if (args.size() != 2)
         return makeResult(ArgumentError, tr("deconv函数需要2个参数: deconv(b, a)"));
@@ -228,7 +223,7 @@ Result PolynomialBuiltins::evaluateDeconv(NVRExpressionEvaluator& ev, const Args
     NVRMatrixDouble am;
     Result failure;
     const QString notVector = tr("多项式系数必须是向量");
-    if (!readVector(ev, args.at(0), notVector, &bm, &failure) || !readVector(ev, args.at(1), notVector, &am, &failure))
+    if (!readVector(args.value(0), notVector, &bm, &failure) || !readVector(args.value(1), notVector, &am, &failure))
         return failure;
     const Eigen::MatrixXd& bv = std::as_const(bm).eigen();
     const double* b = bv.data();

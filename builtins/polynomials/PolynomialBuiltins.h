@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/CallArguments.h"
 #include "core/EvaluationResult.h"
 
 #include <QList>
@@ -13,7 +14,7 @@ class NVRMatrixDouble;
 class PolynomialBuiltins {
 public:
     using Result = EvaluationResult;
-    using Args = QList<QString>;
+    using Args = CallArguments;
 
     static Result evaluatePolyfit(NVRExpressionEvaluator& ev, const Args& args);
     static Result evaluatePolyval(NVRExpressionEvaluator& ev, const Args& args);

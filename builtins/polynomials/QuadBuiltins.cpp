@@ -12,7 +12,6 @@
 #include <QCoreApplication>
 
 using Result = QuadBuiltins::Result;
-using Args = QuadBuiltins::Args;
 
 namespace {
 
@@ -62,18 +61,18 @@ Result QuadBuiltins::evaluateQuad(NVRExpressionEvaluator& ev, const Args& args)
     Result failure;
     const QString lowerText = QCoreApplication::translate("QuadBuiltins", "积分下限必须是数值");
     const QString upperText = QCoreApplication::translate("QuadBuiltins", "积分上限必须是数值");
-    if (!LinalgArguments::readScalar(ev, args.at(1), lowerText, &a, &failure))
+    if (!LinalgArguments::readScalar(args.value(1), lowerText, &a, &failure))
         return makeResult(ArgumentError, lowerText);
-    if (!LinalgArguments::readScalar(ev, args.at(2), upperText, &b, &failure))
+    if (!LinalgArguments::readScalar(args.value(2), upperText, &b, &failure))
         return makeResult(ArgumentError, upperText);
-    if (args.size() >= 4 && !CallArguments::isEmptyPlaceholder(args.at(3))) {
+    if (args.size() >= 4 && !args.isPlaceholder(3)) {
         const QString tolText = QCoreApplication::translate("QuadBuiltins", "quad的容差必须是正数");
-        if (!LinalgArguments::readScalar(ev, args.at(3), tolText, &tol, &failure) || !(tol > 0.0))
+        if (!LinalgArguments::readScalar(args.value(3), tolText, &tol, &failure) || !(tol > 0.0))
             return makeResult(ArgumentError, tolText);
     }
     if (!std::isfinite(a) || !std::isfinite(b))
         return makeResult(ArgumentError, QCoreApplication::translate("QuadBuiltins", "quad的积分限必须是有限数值"));
-    const HandleArgument::Reading fun = HandleArgument::read(ev, args.at(0));
+    const HandleArgument::Reading fun = HandleArgument::of(args.value(0));
     if (fun.kind == HandleArgument::Invalid)
         return makeResult(ArgumentError, QCoreApplication::translate("QuadBuiltins", "quad的被积函数必须是函数句柄或表达式"));
     HandleIntegrand integrand(ev, HandleArgument::asHandle(fun));

@@ -13,7 +13,6 @@
 #include <QCoreApplication>
 
 using Result = ResidueBuiltins::Result;
-using Args = ResidueBuiltins::Args;
 using Complex = std::complex<double>;
 
 namespace {
@@ -91,7 +90,7 @@ QVariant ResidueBuiltins::complexColumn(const std::vector<Complex>& v, double to
     return complexValue(Eigen::MatrixXcd(column), true);
 }
 
-Result ResidueBuiltins::evaluateResidue(NVRExpressionEvaluator& ev, const Args& args)
+Result ResidueBuiltins::evaluateResidue(NVRExpressionEvaluator&, const Args& args)
 {
     if (args.size() != 2)
         return makeResult(ArgumentError, tr("residue函数需要2个参数"));
@@ -100,9 +99,9 @@ Result ResidueBuiltins::evaluateResidue(NVRExpressionEvaluator& ev, const Args& 
     Result failure;
     const QString numeratorText = tr("residue函数的分子系数必须是向量");
     const QString denominatorText = tr("residue函数的分母系数必须是向量");
-    if (!LinalgArguments::readVector(ev, args.at(0), numeratorText, &b, &failure))
+    if (!LinalgArguments::readVector(args.value(0), numeratorText, &b, &failure))
         return failure;
-    if (!LinalgArguments::readVector(ev, args.at(1), denominatorText, &a, &failure))
+    if (!LinalgArguments::readVector(args.value(1), denominatorText, &a, &failure))
         return failure;
     if (b.empty())
         return makeResult(ArgumentError, numeratorText);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/CallArguments.h"
 #include "core/EvaluationResult.h"
 #include "core/NVRMatrixDouble.h"
 
@@ -18,7 +19,7 @@ class NVRExpressionEvaluator;
 class ResidueBuiltins {
 public:
     using Result = EvaluationResult;
-    using Args = QList<QString>;
+    using Args = CallArguments;
     // A pole and the power of its term.
     using PoleEntry = std::pair<std::complex<double>, int>;
 

@@ -33,16 +33,6 @@ Native nativeOf(Result (*function)(NVRExpressionEvaluator&, const CallArguments&
     return function;
 }
 
-// A function of a family still reading its arguments by text: the texts
-// are answered the call's values, so nothing is evaluated again.
-Native nativeOf(Result (*function)(NVRExpressionEvaluator&, const QList<QString>&))
-{
-    return [function](NVRExpressionEvaluator& ev, const CallArguments& args) {
-        const CallArguments::Scope running(&args);
-        return function(ev, args.texts());
-    };
-}
-
 // The texts are marked for the SignalLibrary context and worded when shown,
 // so that they follow a change of language.
 struct Route {

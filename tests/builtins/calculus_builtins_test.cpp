@@ -7,6 +7,7 @@
 namespace {
 
 using builtincases::ErrorCase;
+using builtincases::FieldCase;
 using builtincases::kNaN;
 using builtincases::OutputsCase;
 using builtincases::ValueCase;
@@ -111,6 +112,26 @@ TEST_F(EvaluatorFixture, Interp2OverManyPointsIsExactOnAPlane)
         "sum(n(inside) == round(u(inside)) + 10 * round(v(inside))), sum(isnan(n))]"));
     ASSERT_EQ(r.status, Success) << r.errorMessage.toStdString();
     EXPECT_TRUE(matrixNear(matrixOf(r), rows({{0, 3750, 16250, 3750}}), 1e-12)) << matrixOf(r).eigen();
+}
+
+// Options, handles and values held in variables are read by value: a
+// variable named like an option word is its value, not the word.
+NVR_FIELD_TABLE(CalculusArgumentsByValue,
+    FieldCase{"extrap = 0;", "interp1([1 2 3], [10 20 30], [-1 1.5 5], 'linear', extrap)", {{0, 15, 0}}, 0},
+    FieldCase{"m = 'nearest';", "interp2(" F_ ", 2.4, 1.6, m)", {{5}}, 0},
+    FieldCase{"w = 'AbsTol';", "integral(@(x) x.^2, 0, 1, w, 1e-12)", {{0.3333333333333333}}, 1e-12},
+    FieldCase{"f = @sin;", "integral(f, 0, pi)", {{2.0}}, 1e-10},
+    FieldCase{"f = @(x) x.^2;", "quad(f, 0, 3, [])", {{9.0}}, 1e-9});
+
+TEST_F(EvaluatorFixture, AVariableNamedLikeAnOptionHoldingANumberIsNoOption)
+{
+    given({"AbsTol = 3;", "nearest = 1;"});
+    EvaluationResult r = run(QStringLiteral("integral(@(x) x, 0, 1, AbsTol, 1e-12)"));
+    EXPECT_EQ(r.status, ArgumentError);
+    EXPECT_EQ(r.errorMessage.toStdString(), "integral不支持的选项: AbsTol");
+    r = run(QStringLiteral("interp2([1 2; 3 4], 1, 1, nearest)"));
+    EXPECT_EQ(r.status, ArgumentError);
+    EXPECT_EQ(r.errorMessage.toStdString(), "不支持的插值方法");
 }
 
 NVR_ERROR_TABLE(CalculusMessages,
