@@ -31,6 +31,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"y = interp1([1 2 3], [4 5 6], 2.4, m)", {"m = 'nearest';"}, {"y = 5"}, {{"y", {5}}}},
         Case{"y = medfilt1([3 1 4 1 5 9 2 6], e)", {"e = [];"}, {}, {{"y", {1, 3, 1, 4, 5, 5, 6, 2}, 1, 8}}},
         Case{"y = max([1 5; 7 2], e, 2)", {"e = [];"}, {}, {{"y", {5, 7}, 2, 1}}},
+        Case{"t = optimget(optimset(n, 1e-3), n)", {"n = 'TolX';"}, {}, {{"t", {1e-3}}}},
         // Inside a handle: the option arrives as the handle's parameter.
         Case{"c = f('valid')", {"f = @(o) conv([1 2 3], [1 1], o);"}, {}, {{"c", {3, 5}, 1, 2}}},
         // A solver's function: a handle or a text holding one; an
