@@ -50,6 +50,26 @@ bool joinSpan(RowSpan& span, const Eigen::VectorXd& row)
     return true;
 }
 
+// The solution of [Hr C'; C 0] [p; mu] = rhs through a blocked LU, a
+// fraction of a rank-revealing factorisation's cost: the working rows are
+// independent, so the system is regular; a solution that does not satisfy
+// it to rounding (a singular system) is empty and the caller takes the
+// minimum-norm one.
+Eigen::VectorXd luSolution(const Eigen::MatrixXd& Hr, const Eigen::MatrixXd& C, const Eigen::VectorXd& rhs)
+{
+    const Eigen::Index n = Hr.rows();
+    const Eigen::Index k = C.rows();
+    Eigen::MatrixXd K = Eigen::MatrixXd::Zero(n + k, n + k);
+    K.topLeftCorner(n, n) = Hr;
+    K.topRightCorner(n, k) = C.transpose();
+    K.bottomLeftCorner(k, n) = C;
+    const Eigen::VectorXd sol = K.partialPivLu().solve(rhs);
+    const double scale = K.cwiseAbs().maxCoeff() * sol.cwiseAbs().sum() + rhs.cwiseAbs().maxCoeff();
+    if (!sol.allFinite() || (K * sol - rhs).cwiseAbs().maxCoeff() > 1e-13 * scale)
+        return Eigen::VectorXd();
+    return sol;
+}
+
 // The step and the multipliers of the working set C: the minimum-norm
 // solution of [Hr C'; C 0] [p; mu] = [-(H x + f); 0]. A large system is
 // formed and solved on a worker Ctrl+C can leave (one decomposition of
@@ -81,7 +101,9 @@ Eigen::VectorXd stepAndMultipliers(const std::shared_ptr<const Eigen::MatrixXd>&
     Eigen::VectorXd sol;
     BlasThreads::runOnOne([&] {
         rhs.head(n) = -(H * x + f);
-        sol = solve(Hr, C, rhs);
+        sol = luSolution(*Hr, C, rhs);
+        if (sol.size() == 0)
+            sol = solve(Hr, C, rhs);
     });
     return sol;
 }
