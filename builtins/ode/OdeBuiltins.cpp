@@ -3,6 +3,7 @@
 #include "builtins/linalg/HandleArgument.h"
 #include "builtins/ode/OdeFunction.h"
 #include "builtins/statistics/StatisticsData.h"
+#include "core/CallArguments.h"
 #include "core/EvaluatorResults.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/OutputCount.h"
@@ -13,7 +14,6 @@
 #include <cmath>
 
 using Result = OdeBuiltins::Result;
-using Args = OdeBuiltins::Args;
 
 namespace {
 
@@ -34,19 +34,21 @@ QString optionName(const QString& typed)
 
 }  // namespace
 
-Result OdeBuiltins::evaluateOdeset(NVRExpressionEvaluator& ev, const Args& args)
+Result OdeBuiltins::evaluateOdeset(NVRExpressionEvaluator&, const Args& args)
 {
     if (args.size() % 2 != 0)
         return makeResult(ArgumentError, QCoreApplication::translate("OdeBuiltins", "odeset需要成对的选项名和值"));
     QVariantMap options;
     for (int i = 0; i < args.size(); i += 2) {
-        const QString name = optionName(unquote(args.at(i).trimmed()));
+        // A name is a text; any other value is no option, shown as typed.
+        const QString typed = args.isText(i) ? args.textOf(i).trimmed() : args.text(i).trimmed();
+        const QString name = args.isText(i) ? optionName(typed) : QString();
         if (name.isEmpty())
-            return makeResult(ArgumentError, QCoreApplication::translate("OdeBuiltins", "odeset不支持的选项: %1").arg(unquote(args.at(i).trimmed())));
+            return makeResult(ArgumentError, QCoreApplication::translate("OdeBuiltins", "odeset不支持的选项: %1").arg(typed));
         double value = 0.0;
         Result failure;
         const QString message = QCoreApplication::translate("OdeBuiltins", "%1必须是正数").arg(name);
-        if (!StatisticsData::readNumber(ev, args.at(i + 1), message, &value, &failure) || !(value > 0.0))
+        if (!StatisticsData::readNumber(args.value(i + 1), message, &value, &failure) || !(value > 0.0))
             return makeResult(ArgumentError, message);
         options.insert(name, value);
     }
@@ -57,10 +59,8 @@ Result OdeBuiltins::evaluateOdeset(NVRExpressionEvaluator& ev, const Args& args)
     return r;
 }
 
-bool OdeBuiltins::readOptions(NVRExpressionEvaluator& ev, const QString& name, const QString& argument,
-                              OdeSolver::Options* options, Result* failure)
+bool OdeBuiltins::readOptions(const QString& name, const Result& r, OdeSolver::Options* options, Result* failure)
 {
-    const Result r = ev.evaluate(argument);
     if (r.status != Success) {
         *failure = r;
         return false;
@@ -116,7 +116,7 @@ Result OdeBuiltins::solve(NVRExpressionEvaluator& ev, const QString& name, const
 {
     if (args.size() < 3 || args.size() > 4)
         return makeResult(ArgumentError, QCoreApplication::translate("OdeBuiltins", "%1需要3或4个参数: %1(odefun, tspan, y0[, options])").arg(name));
-    const HandleArgument::Reading reading = HandleArgument::read(ev, args.at(0));
+    const HandleArgument::Reading reading = HandleArgument::of(args.value(0));
     if (reading.kind == HandleArgument::Invalid)
         return makeResult(ArgumentError, QCoreApplication::translate("OdeBuiltins", "%1的第一个参数必须是函数句柄").arg(name));
     const QString handle = reading.kind == HandleArgument::Name
@@ -126,9 +126,9 @@ Result OdeBuiltins::solve(NVRExpressionEvaluator& ev, const QString& name, const
     NVRMatrixDouble y0;
     Result failure;
     const QString spanText = QCoreApplication::translate("OdeBuiltins", "%1的时间区间必须是至少两个不同时刻的单调向量").arg(name);
-    if (!StatisticsData::readData(ev, args.at(1), spanText, &tspan, &failure))
+    if (!StatisticsData::readData(args.value(1), spanText, &tspan, &failure))
         return failure;
-    if (!StatisticsData::readData(ev, args.at(2), QCoreApplication::translate("OdeBuiltins", "%1的初始条件必须是数值向量").arg(name), &y0, &failure))
+    if (!StatisticsData::readData(args.value(2), QCoreApplication::translate("OdeBuiltins", "%1的初始条件必须是数值向量").arg(name), &y0, &failure))
         return failure;
     const std::vector<double> times = tspan.toStdVector();
     bool monotone = times.size() >= 2 && times.back() != times.front();
@@ -139,7 +139,7 @@ Result OdeBuiltins::solve(NVRExpressionEvaluator& ev, const QString& name, const
     if (y0.numel() == 0)
         return makeResult(ArgumentError, QCoreApplication::translate("OdeBuiltins", "%1的初始条件必须是数值向量").arg(name));
     OdeSolver::Options options;
-    if (args.size() == 4 && !readOptions(ev, name, args.at(3), &options, &failure))
+    if (args.size() == 4 && !readOptions(name, args.value(3), &options, &failure))
         return failure;
     const std::vector<double> start = y0.toStdVector();
     const int size = static_cast<int>(start.size());

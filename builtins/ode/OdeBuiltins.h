@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 
+class CallArguments;
 class NVRExpressionEvaluator;
 
 // [t, y] = ode45(f, tspan, y0[, options]) and ode23 the same way: t a
@@ -16,7 +17,7 @@ class NVRExpressionEvaluator;
 class OdeBuiltins {
 public:
     using Result = EvaluationResult;
-    using Args = QList<QString>;
+    using Args = CallArguments;
 
     static Result evaluateOde45(NVRExpressionEvaluator& ev, const Args& args);
     static Result evaluateOde23(NVRExpressionEvaluator& ev, const Args& args);
@@ -26,7 +27,6 @@ public:
 
 private:
     static Result solve(NVRExpressionEvaluator& ev, const QString& name, const RungeKuttaPair& pair, const Args& args);
-    static bool readOptions(NVRExpressionEvaluator& ev, const QString& name, const QString& text,
-                            OdeSolver::Options* options, Result* failure);
+    static bool readOptions(const QString& name, const Result& value, OdeSolver::Options* options, Result* failure);
     static Result answer(const QString& name, const OdeSolver::Solution& solution, int size);
 };

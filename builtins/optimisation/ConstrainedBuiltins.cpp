@@ -14,7 +14,6 @@
 #include <QCoreApplication>
 
 using Result = ConstrainedBuiltins::Result;
-using Args = ConstrainedBuiltins::Args;
 
 namespace {
 
@@ -27,23 +26,18 @@ OptimExit exitOf(SqpSolver::Status s)
     }
 }
 
-bool isEmptyArgument(const QString& text)
-{
-    return QString(text).remove(u' ').isEmpty() || CallArguments::isEmptyPlaceholder(text);
-}
-
 // Where the options are: at `at` when that argument is a struct, after a
 // blank or [] nonlinear-constraint argument otherwise. Anything else there,
 // or any argument after the options, is refused with `refusal`.
-bool locateOptions(NVRExpressionEvaluator& ev, const Args& args, int at, const QString& refusal, int* optionsAt,
+bool locateOptions(const CallArguments& args, int at, const QString& refusal, int* optionsAt,
                    Result* failure)
 {
     *optionsAt = at;
     if (args.size() <= at)
         return true;
-    const Result r = ev.evaluate(args.at(at));
+    const Result& r = args.value(at);
     const bool isStruct = r.status == Success && r.valueType == StructType;
-    if (!isStruct && isEmptyArgument(args.at(at)) && args.size() > at + 1)
+    if (!isStruct && args.isPlaceholder(at) && args.size() > at + 1)
         *optionsAt = at + 1;
     if (args.size() > *optionsAt + 1) {
         *failure = makeResult(ArgumentError, refusal);
@@ -78,7 +72,7 @@ Result ConstrainedBuiltins::scalarProblem(NVRExpressionEvaluator& ev, const Args
     const QString name = seminf ? QStringLiteral("fseminf") : QStringLiteral("fmincon");
     if (args.size() < 2)
         return makeResult(ArgumentError, QCoreApplication::translate("ConstrainedBuiltins", "%1函数需要至少2个参数: %1(fun, x0, ...)").arg(name));
-    OptimArguments reader(ev, args);
+    OptimArguments reader(args);
     Eigen::VectorXd x0;
     int rows = 0;
     int cols = 0;
@@ -93,14 +87,14 @@ Result ConstrainedBuiltins::scalarProblem(NVRExpressionEvaluator& ev, const Args
         if (args.size() > 9)
             return makeResult(ArgumentError, QCoreApplication::translate("ConstrainedBuiltins", "当前实现不支持semi结构"));
     } else {
-        if (reader.has(8) && !isEmptyArgument(args.at(8)))
+        if (reader.has(8) && !args.isPlaceholder(8))
             return makeResult(ArgumentError, QCoreApplication::translate("ConstrainedBuiltins", "当前实现暂不支持nonlcon非线性约束"));
         optionsAt = 9;
     }
     OptimSettings settings;
     if (!reader.options(optionsAt, &settings, &failure))
         return failure;
-    OptimObjective objective(ev, args.at(0), rows, cols);
+    OptimObjective objective(ev, args.value(0), args.text(0), rows, cols);
     objective.requireDefinedStart(name);
     const ScalarFunction f = [&objective](const Eigen::VectorXd& x, double* v, QString* error) {
         return objective.scalar(x, v, error);
@@ -135,7 +129,7 @@ Result ConstrainedBuiltins::vectorProblem(NVRExpressionEvaluator& ev, const Args
     const QString name = goal ? QStringLiteral("fgoalattain") : QStringLiteral("fminimax");
     if (args.size() < 2)
         return makeResult(ArgumentError, QCoreApplication::translate("ConstrainedBuiltins", "%1函数需要至少2个参数: %1(fun, x0, ...)").arg(name));
-    OptimArguments reader(ev, args);
+    OptimArguments reader(args);
     Eigen::VectorXd x0;
     int rows = 0;
     int cols = 0;
@@ -154,10 +148,10 @@ Result ConstrainedBuiltins::vectorProblem(NVRExpressionEvaluator& ev, const Args
         return failure;
     int optionsAt = first + 6;
     OptimSettings settings;
-    if (!locateOptions(ev, args, optionsAt, QCoreApplication::translate("ConstrainedBuiltins", "当前实现不支持nonlcon参数"), &optionsAt, &failure)
+    if (!locateOptions(args, optionsAt, QCoreApplication::translate("ConstrainedBuiltins", "当前实现不支持nonlcon参数"), &optionsAt, &failure)
         || !reader.options(optionsAt, &settings, &failure))
         return failure;
-    OptimObjective objective(ev, args.at(0), rows, cols);
+    OptimObjective objective(ev, args.value(0), args.text(0), rows, cols);
     objective.requireDefinedStart(name);
     // F(x), with goal and weight brought to its length.
     // Ctrl+C is polled around each evaluation: copying a function's

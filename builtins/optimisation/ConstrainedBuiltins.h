@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 
+class CallArguments;
 class NVRExpressionEvaluator;
 
 // fmincon, fminimax, fgoalattain and fseminf: minima under linear
@@ -14,7 +15,7 @@ class NVRExpressionEvaluator;
 class ConstrainedBuiltins {
 public:
     using Result = EvaluationResult;
-    using Args = QList<QString>;
+    using Args = CallArguments;
 
     static Result evaluateFmincon(NVRExpressionEvaluator& ev, const Args& args);
     static Result evaluateFminimax(NVRExpressionEvaluator& ev, const Args& args);

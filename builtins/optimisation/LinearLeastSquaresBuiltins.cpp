@@ -6,23 +6,19 @@
 #include "builtins/optimisation/OptimArguments.h"
 #include "core/EvaluatorResults.h"
 #include "core/NVRMatrixDouble.h"
+#include "core/CallArguments.h"
 #include "core/NVRExpressionEvaluator.h"
 #include <QCoreApplication>
 
 using Result = LinearLeastSquaresBuiltins::Result;
-using Args = LinearLeastSquaresBuiltins::Args;
 
-bool LinearLeastSquaresBuiltins::readSystem(NVRExpressionEvaluator& ev, const Args& args, Eigen::MatrixXd* C,
+bool LinearLeastSquaresBuiltins::readSystem(const Args& args, Eigen::MatrixXd* C,
                                             Eigen::MatrixXd* d, Result* failure)
 {
-    OptimArguments reader(ev, args);
+    OptimArguments reader(args);
     if (!reader.matrix(0, QCoreApplication::translate("LinearLeastSquaresBuiltins", "C必须是矩阵"), C, failure))
         return false;
-    if (!reader.given(0)) {
-        *failure = makeResult(ArgumentError, QCoreApplication::translate("LinearLeastSquaresBuiltins", "C必须是矩阵"));
-        return false;
-    }
-    const Result dv = ev.evaluate(args.at(1));
+    const Result& dv = args.value(1);
     if (dv.status != Success) {
         *failure = dv;
         return false;
@@ -51,7 +47,7 @@ Result LinearLeastSquaresBuiltins::evaluateLsqlin(NVRExpressionEvaluator& ev, co
     Eigen::MatrixXd C;
     Eigen::MatrixXd d;
     Result failure;
-    if (!readSystem(ev, args, &C, &d, &failure))
+    if (!readSystem(args, &C, &d, &failure))
         return failure;
     if (args.size() == 2)
         return matrixResult(NVRMatrixDouble(LeastSquaresSolvers::minimumNorm(C, d)));
@@ -59,7 +55,7 @@ Result LinearLeastSquaresBuiltins::evaluateLsqlin(NVRExpressionEvaluator& ev, co
     // program in x with H = C'C and f = -C'd.
     if (d.cols() != 1)
         return makeResult(ArgumentError, QCoreApplication::translate("LinearLeastSquaresBuiltins", "d必须是向量"));
-    OptimArguments reader(ev, args);
+    OptimArguments reader(args);
     LinearConstraints cons;
     Eigen::VectorXd x0;
     OptimSettings settings;
@@ -91,7 +87,7 @@ Result LinearLeastSquaresBuiltins::evaluateLsqnonneg(NVRExpressionEvaluator& ev,
     Eigen::MatrixXd C;
     Eigen::MatrixXd d;
     Result failure;
-    if (!readSystem(ev, args, &C, &d, &failure))
+    if (!readSystem(args, &C, &d, &failure))
         return failure;
     Eigen::MatrixXd x(C.cols(), d.cols());
     for (Eigen::Index k = 0; k < d.cols(); ++k) {

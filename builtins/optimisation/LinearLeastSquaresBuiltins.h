@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 
+class CallArguments;
 class NVRExpressionEvaluator;
 
 // lsqlin (linear least squares, with linear constraints and bounds when
@@ -14,7 +15,7 @@ class NVRExpressionEvaluator;
 class LinearLeastSquaresBuiltins {
 public:
     using Result = EvaluationResult;
-    using Args = QList<QString>;
+    using Args = CallArguments;
 
     static Result evaluateLsqlin(NVRExpressionEvaluator& ev, const Args& args);
     static Result evaluateLsqnonneg(NVRExpressionEvaluator& ev, const Args& args);
@@ -22,6 +23,6 @@ public:
 
 private:
     // C and d, with d as a matrix of one or more columns.
-    static bool readSystem(NVRExpressionEvaluator& ev, const Args& args, Eigen::MatrixXd* C, Eigen::MatrixXd* d,
+    static bool readSystem(const Args& args, Eigen::MatrixXd* C, Eigen::MatrixXd* d,
                            Result* failure);
 };

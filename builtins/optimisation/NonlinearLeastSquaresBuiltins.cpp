@@ -5,11 +5,11 @@
 #include "builtins/optimisation/OptimArguments.h"
 #include "builtins/optimisation/OptimReport.h"
 #include "core/EvaluatorResults.h"
+#include "core/CallArguments.h"
 #include "core/NVRExpressionEvaluator.h"
 #include <QCoreApplication>
 
 using Result = NonlinearLeastSquaresBuiltins::Result;
-using Args = NonlinearLeastSquaresBuiltins::Args;
 
 namespace {
 
@@ -69,7 +69,7 @@ Result NonlinearLeastSquaresBuiltins::evaluateFsolve(NVRExpressionEvaluator& ev,
 {
     if (args.size() < 2)
         return makeResult(ArgumentError, QCoreApplication::translate("NonlinearLeastSquaresBuiltins", "fsolve函数需要至少2个参数: fsolve(fun, x0)"));
-    OptimArguments reader(ev, args);
+    OptimArguments reader(args);
     Eigen::VectorXd x0;
     int rows = 0;
     int cols = 0;
@@ -77,7 +77,7 @@ Result NonlinearLeastSquaresBuiltins::evaluateFsolve(NVRExpressionEvaluator& ev,
     OptimSettings settings;
     if (!reader.start(1, QStringLiteral("fsolve"), &x0, &rows, &cols, &failure) || !reader.options(2, &settings, &failure))
         return failure;
-    OptimObjective objective(ev, args.at(0), rows, cols);
+    OptimObjective objective(ev, args.value(0), args.text(0), rows, cols);
     objective.requireDefinedStart(QStringLiteral("fsolve"));
     const VectorFunction F = [&objective](const Eigen::VectorXd& x, Eigen::VectorXd* out, QString* error) {
         return objective.vector(x, out, error);
@@ -106,7 +106,7 @@ Result NonlinearLeastSquaresBuiltins::evaluateLsqnonlin(NVRExpressionEvaluator& 
 {
     if (args.size() < 2)
         return makeResult(ArgumentError, QCoreApplication::translate("NonlinearLeastSquaresBuiltins", "lsqnonlin函数需要至少2个参数: lsqnonlin(fun, x0)"));
-    OptimArguments reader(ev, args);
+    OptimArguments reader(args);
     Eigen::VectorXd x0;
     Eigen::VectorXd lb;
     Eigen::VectorXd ub;
@@ -117,7 +117,7 @@ Result NonlinearLeastSquaresBuiltins::evaluateLsqnonlin(NVRExpressionEvaluator& 
     if (!reader.start(1, QStringLiteral("lsqnonlin"), &x0, &rows, &cols, &failure) || !readBounds(reader, 2, x0.size(), &lb, &ub, &failure)
         || !reader.options(4, &settings, &failure))
         return failure;
-    OptimObjective objective(ev, args.at(0), rows, cols);
+    OptimObjective objective(ev, args.value(0), args.text(0), rows, cols);
     objective.requireDefinedStart(QStringLiteral("lsqnonlin"));
     const VectorFunction r = [&objective](const Eigen::VectorXd& x, Eigen::VectorXd* out, QString* error) {
         return objective.vector(x, out, error);
@@ -134,14 +134,14 @@ Result NonlinearLeastSquaresBuiltins::evaluateLsqcurvefit(NVRExpressionEvaluator
     if (args.size() < 4)
         return makeResult(ArgumentError,
                           QCoreApplication::translate("NonlinearLeastSquaresBuiltins", "lsqcurvefit函数需要至少4个参数: lsqcurvefit(fun, x0, xdata, ydata)"));
-    OptimArguments reader(ev, args);
+    OptimArguments reader(args);
     Eigen::VectorXd x0;
     int rows = 0;
     int cols = 0;
     Result failure;
     if (!reader.start(1, QStringLiteral("lsqcurvefit"), &x0, &rows, &cols, &failure))
         return failure;
-    const Result xdata = ev.evaluate(args.at(2));
+    const Result& xdata = args.value(2);
     if (xdata.status != Success)
         return xdata;
     NVRMatrixDouble xd;
@@ -162,7 +162,7 @@ Result NonlinearLeastSquaresBuiltins::evaluateLsqcurvefit(NVRExpressionEvaluator
         return failure;
     if (!ydata.allFinite() || !xd.eigen().allFinite())
         return makeResult(ArgumentError, QCoreApplication::translate("NonlinearLeastSquaresBuiltins", "xdata和ydata不能含NaN或Inf"));
-    OptimObjective model(ev, args.at(0), rows, cols);
+    OptimObjective model(ev, args.value(0), args.text(0), rows, cols);
     model.requireDefinedStart(QStringLiteral("lsqcurvefit"));
     // The model receives the coefficients and xdata; a model of one
     // parameter reads its data from its own text.

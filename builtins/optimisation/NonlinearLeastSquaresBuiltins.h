@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 
+class CallArguments;
 class NVRExpressionEvaluator;
 
 // fsolve (a zero of a vector function), lsqnonlin (least squares of a
@@ -13,7 +14,7 @@ class NVRExpressionEvaluator;
 class NonlinearLeastSquaresBuiltins {
 public:
     using Result = EvaluationResult;
-    using Args = QList<QString>;
+    using Args = CallArguments;
 
     static Result evaluateFsolve(NVRExpressionEvaluator& ev, const Args& args);
     static Result evaluateLsqnonlin(NVRExpressionEvaluator& ev, const Args& args);

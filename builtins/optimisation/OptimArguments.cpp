@@ -3,7 +3,6 @@
 #include "builtins/optimisation/OptimOptions.h"
 #include "core/EvaluatorResults.h"
 #include "core/InterruptPoll.h"
-#include "core/NVRExpressionEvaluator.h"
 
 #include <algorithm>
 #include <cmath>
@@ -62,24 +61,31 @@ bool OptimArguments::startTooLarge(const QString& name, Eigen::Index count, Resu
 bool OptimArguments::start(int index, const QString& name, Eigen::VectorXd* out, int* rows, int* cols,
                            Result* failure) const
 {
-    const Result r = m_ev.evaluate(m_args.at(index));
-    if (r.status != Success) {
-        *failure = r;
+    const Result* held = nullptr;
+    if (!valueAt(index, &held, failure))
         return false;
-    }
+    const Result& r = *held;
     const NVRMatrixDouble* m = heldMatrix(r);
     if (m && (m->rows() == 1 || m->cols() == 1) && startTooLarge(name, m->rows() * m->cols(), failure))
         return false;
     return readPoint(r, out, rows, cols, failure) && !startTooLarge(name, *out, failure);
 }
 
+bool OptimArguments::valueAt(int index, const Result** out, Result* failure) const
+{
+    *out = &m_args.value(index);
+    if ((*out)->status == Success)
+        return true;
+    *failure = **out;
+    return false;
+}
+
 bool OptimArguments::point(int index, Eigen::VectorXd* out, int* rows, int* cols, Result* failure) const
 {
-    const Result r = m_ev.evaluate(m_args.at(index));
-    if (r.status != Success) {
-        *failure = r;
+    const Result* held = nullptr;
+    if (!valueAt(index, &held, failure))
         return false;
-    }
+    const Result& r = *held;
     return readPoint(r, out, rows, cols, failure);
 }
 
@@ -98,13 +104,12 @@ bool OptimArguments::readPoint(const Result& r, Eigen::VectorXd* out, int* rows,
 bool OptimArguments::vector(int index, const QString& message, Eigen::VectorXd* out, Result* failure) const
 {
     out->resize(0);
-    if (!given(index))
+    if (!has(index))
         return true;
-    const Result r = m_ev.evaluate(m_args.at(index));
-    if (r.status != Success) {
-        *failure = r;
+    const Result* held = nullptr;
+    if (!valueAt(index, &held, failure))
         return false;
-    }
+    const Result& r = *held;
     if (!toVector(r, out)) {
         *failure = makeResult(ArgumentError, message);
         return false;
@@ -115,13 +120,12 @@ bool OptimArguments::vector(int index, const QString& message, Eigen::VectorXd* 
 bool OptimArguments::matrix(int index, const QString& message, Eigen::MatrixXd* out, Result* failure) const
 {
     out->resize(0, 0);
-    if (!given(index))
+    if (!has(index))
         return true;
-    const Result r = m_ev.evaluate(m_args.at(index));
-    if (r.status != Success) {
-        *failure = r;
+    const Result* held = nullptr;
+    if (!valueAt(index, &held, failure))
         return false;
-    }
+    const Result& r = *held;
     NVRMatrixDouble m;
     if (!r.toMatrixOrScalar(&m)) {
         *failure = makeResult(ArgumentError, message);
@@ -137,7 +141,7 @@ bool OptimArguments::options(int index, OptimSettings* out, Result* failure) con
     if (!has(index))
         return true;
     QString error;
-    if (OptimOptions::parse(m_ev, m_args.at(index), OptimSettings(), out, &error))
+    if (OptimOptions::parse(m_args.value(index), m_args.text(index), OptimSettings(), out, &error))
         return true;
     *failure = makeResult(ArgumentError, error);
     return false;
@@ -145,11 +149,10 @@ bool OptimArguments::options(int index, OptimSettings* out, Result* failure) con
 
 bool OptimArguments::number(int index, const QString& message, double* out, Result* failure) const
 {
-    const Result r = m_ev.evaluate(m_args.at(index));
-    if (r.status != Success) {
-        *failure = r;
+    const Result* held = nullptr;
+    if (!valueAt(index, &held, failure))
         return false;
-    }
+    const Result& r = *held;
     if (!r.toDouble(out)) {
         *failure = makeResult(ArgumentError, message);
         return false;

@@ -2,6 +2,7 @@
 
 #include "builtins/optimisation/LinearConstraints.h"
 #include "builtins/optimisation/OptimSettings.h"
+#include "core/CallArguments.h"
 #include "core/EvaluationResult.h"
 
 #include <QCoreApplication>
@@ -10,7 +11,6 @@
 
 #include <Eigen/Dense>
 
-class NVRExpressionEvaluator;
 
 // Messages for constraint matrices whose shape does not fit.
 struct ConstraintShapeMessages {
@@ -20,19 +20,17 @@ struct ConstraintShapeMessages {
     QString rowsAeq = rowsA;
 };
 
-// Readers of solver arguments. Each evaluates its text; a failed evaluation
-// is handed back unchanged in `failure`.
+// Readers of solver arguments, each of the value the call computed; a value
+// that does not fit is refused in `failure`.
 class OptimArguments {
 public:
     using Result = EvaluationResult;
-    using Args = QList<QString>;
+    using Args = CallArguments;
 
-    OptimArguments(NVRExpressionEvaluator& ev, const Args& args) : m_ev(ev), m_args(args) {}
+    explicit OptimArguments(const Args& args) : m_args(args) {}
 
     bool has(int index) const { return index < m_args.size(); }
-    // Present and not blank.
-    bool given(int index) const { return has(index) && !m_args.at(index).trimmed().isEmpty(); }
-    const QString& text(int index) const { return m_args.at(index); }
+    const QString& text(int index) const { return m_args.text(index); }
 
     // A start point: a number or a vector, not empty; its shape is kept.
     bool point(int index, Eigen::VectorXd* out, int* rows, int* cols, Result* failure) const;
@@ -73,6 +71,7 @@ public:
 
 private:
     static bool readPoint(const Result& r, Eigen::VectorXd* out, int* rows, int* cols, Result* failure);
-    NVRExpressionEvaluator& m_ev;
+    // Argument index's value; false with the failure a failed one carries.
+    bool valueAt(int index, const Result** out, Result* failure) const;
     const Args& m_args;
 };

@@ -19,66 +19,45 @@ struct ObjectiveText {
     QString body;
     QStringList parameters;
     std::shared_ptr<const CompiledHandleBody> compiled;
-    // The argument's value is no function (a number, a matrix): the solver
-    // is refused, never handed the argument's text as a body.
-    bool notFunction = false;
 };
 
-ObjectiveText readObjective(NVRExpressionEvaluator& ev, const QString& argument)
+// The function a handle text stands for: a solver called on every pass of
+// a loop with the same handle parses and compiles it once.
+const ObjectiveText& objectiveOf(const QString& handle)
 {
-    HandleArgument::Reading reading = HandleArgument::read(ev, argument);
-    if (reading.kind == HandleArgument::Invalid) {
-        // A value that shows as a handle (a handle held in a variable or
-        // returned by an expression) is that handle.
-        const EvaluationResult value = ev.evaluate(argument);
-        const QString held = value.status == Success ? functionHandleCode(value.value) : QString();
-        const QString shown = held.isEmpty() && value.status == Success ? value.value.toString().trimmed() : held;
-        if (shown.startsWith(u'@'))
-            reading = HandleArgument::read(ev, shown);
-    }
-    ObjectiveText o;
-    if (reading.kind == HandleArgument::Invalid) {
-        o.text = argument.trimmed();
-        o.notFunction = true;
-        return o;
-    }
-    o.text = HandleArgument::asHandle(reading);
-    const ParsedFunctionHandle parsed = parseFunctionHandle(o.text);
-    o.body = parsed.body;
-    o.parameters = parsed.parameters;
-    o.compiled = CompiledHandleBody::of(o.parameters, o.body);
-    return o;
-}
-
-// A handle typed in place reads the same whatever the workspace holds: a
-// solver called on every pass of a loop reads its text once.
-const ObjectiveText& objectiveOf(NVRExpressionEvaluator& ev, const QString& argument)
-{
-    thread_local QString lastArgument;
+    thread_local QString lastHandle;
     thread_local ObjectiveText last;
-    thread_local ObjectiveText other;
-    if (!argument.trimmed().startsWith(u'@')) {
-        other = readObjective(ev, argument);
-        return other;
-    }
-    if (argument != lastArgument) {
-        last = readObjective(ev, argument);
-        lastArgument = argument;
+    if (handle != lastHandle || last.text.isEmpty()) {
+        last = ObjectiveText();
+        last.text = handle;
+        const ParsedFunctionHandle parsed = parseFunctionHandle(handle);
+        last.body = parsed.body;
+        last.parameters = parsed.parameters;
+        last.compiled = CompiledHandleBody::of(last.parameters, last.body);
+        lastHandle = handle;
     }
     return last;
 }
 
 }  // namespace
 
-OptimObjective::OptimObjective(NVRExpressionEvaluator& ev, const QString& argument, int rows, int cols)
+OptimObjective::OptimObjective(NVRExpressionEvaluator& ev, const EvaluationResult& argument, const QString& shown,
+                               int rows, int cols)
     : m_ev(ev), m_rows(rows), m_cols(cols)
 {
-    const ObjectiveText& o = objectiveOf(ev, argument);
+    const HandleArgument::Reading reading = HandleArgument::of(argument);
+    if (reading.kind == HandleArgument::Invalid) {
+        // A number or a matrix is no function: the solver is refused, never
+        // handed the argument as a body.
+        m_text = shown.trimmed();
+        m_notFunction = true;
+        return;
+    }
+    const ObjectiveText& o = objectiveOf(HandleArgument::asHandle(reading));
     m_text = o.text;
     m_body = o.body;
     m_parameters = o.parameters;
     m_compiled = o.compiled;
-    m_notFunction = o.notFunction;
 }
 
 bool OptimObjective::compiledValue(const double* x, int n, double* out)

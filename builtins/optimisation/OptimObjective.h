@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/CompiledHandleBody.h"
+#include "core/EvaluationResult.h"
 #include "core/NVRMatrixDouble.h"
 
 #include <QString>
@@ -13,13 +14,16 @@
 
 class NVRExpressionEvaluator;
 
-// A user function of the solvers, made from the function argument's text
-// (a handle typed in place, a quoted expression in x, a function name or a
-// variable holding a handle). A call binds the point in the shape of the
+// A user function of the solvers, made from the function argument's value
+// (a handle, or a text holding a handle, an expression in x or a function
+// name). A call binds the point in the shape of the
 // start point, evaluates the body and leaves the workspace as it was.
 class OptimObjective {
 public:
-    OptimObjective(NVRExpressionEvaluator& ev, const QString& argument, int rows, int cols);
+    // `shown` names the argument in the refusal of a value that is no
+    // function.
+    OptimObjective(NVRExpressionEvaluator& ev, const EvaluationResult& argument, const QString& shown, int rows,
+                   int cols);
 
     // Data passed as the handle's second parameter (the model's xdata).
     void setExtraArgument(const NVRMatrixDouble& data) { m_extra = data; m_hasExtra = true; }

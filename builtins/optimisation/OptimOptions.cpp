@@ -1,7 +1,7 @@
 #include "builtins/optimisation/OptimOptions.h"
 
 #include "core/CompactText.h"
-#include "core/NVRExpressionEvaluator.h"
+#include "core/CallArguments.h"
 
 #include <cmath>
 #include <QCoreApplication>
@@ -47,61 +47,48 @@ OptimSettings OptimOptions::apply(const QVariantMap& options, OptimSettings base
     return base;
 }
 
-bool OptimOptions::evaluatesToStruct(NVRExpressionEvaluator& ev, const QString& text, QVariantMap* out)
+bool OptimOptions::structOf(const EvaluationResult& value, QVariantMap* out)
 {
-    const Result r = ev.evaluate(text);
-    if (r.status != Success || r.valueType != StructType || !r.value.canConvert<QVariantMap>())
+    if (value.status != Success || value.valueType != StructType || !value.value.canConvert<QVariantMap>())
         return false;
-    *out = r.value.toMap();
+    *out = value.value.toMap();
     return true;
 }
 
-bool OptimOptions::parse(NVRExpressionEvaluator& ev, const QString& text, OptimSettings base, OptimSettings* out,
+bool OptimOptions::parse(const EvaluationResult& value, const QString& shown, OptimSettings base, OptimSettings* out,
                          QString* error)
 {
-    const QString t = text.trimmed();
     *out = base;
-    if (t.isEmpty())
-        return true;
+    // Any value that is a struct is an options value: a variable, a call
+    // of struct or of optimset with its pairs.
     QVariantMap map;
-    // Any expression giving a struct is an options value: a variable, a
-    // call of struct or an inline optimset(...) with its pairs.
-    if (evaluatesToStruct(ev, t, &map)) {
-        *out = apply(map, base);
-        return true;
-    }
-    if (t.startsWith(QLatin1String("struct")) || t.startsWith(u'{') || !t.contains(u',')) {
-        *error = QCoreApplication::translate("OptimOptions", "无法解析优化选项: %1").arg(t);
+    if (!structOf(value, &map)) {
+        // A text is named by what it holds, wherever it was typed.
+        const bool text = value.valueType == StringType || CompactText::isText(value.value);
+        const QString named = text ? QStringLiteral("'%1'").arg(value.value.toString()) : shown.trimmed();
+        *error = QCoreApplication::translate("OptimOptions", "无法解析优化选项: %1").arg(named);
         return false;
-    }
-    const QStringList parts = t.split(u',', Qt::SkipEmptyParts);
-    for (int i = 0; i + 1 < parts.size(); i += 2) {
-        bool ok = false;
-        const double value = parts.at(i + 1).trimmed().toDouble(&ok);
-        if (ok)
-            map.insert(unquote(parts.at(i).trimmed()), value);
     }
     *out = apply(map, base);
     return true;
 }
 
-OptimOptions::Result OptimOptions::evaluateOptimset(NVRExpressionEvaluator& ev, const Args& args)
+OptimOptions::Result OptimOptions::evaluateOptimset(NVRExpressionEvaluator&, const Args& args)
 {
     QVariantMap options = defaults();
     for (int i = 0; i < args.size(); ++i) {
-        const QString text = args.at(i).trimmed();
-        if (text.isEmpty())
-            continue;
         QVariantMap given;
-        if (evaluatesToStruct(ev, text, &given)) {
+        if (structOf(args.value(i), &given)) {
             for (auto it = given.constBegin(); it != given.constEnd(); ++it)
                 options.insert(it.key(), it.value());
             continue;
         }
-        const QString name = unquote(text);
+        if (!args.isText(i))
+            return makeResult(ArgumentError, QCoreApplication::translate("OptimOptions", "optimset的选项名必须是文本: %1").arg(args.text(i)));
+        const QString name = args.textOf(i);
         if (i + 1 >= args.size())
             break;
-        const Result value = ev.evaluate(args.at(++i));
+        const Result& value = args.value(++i);
         if (value.status != Success)
             return value;
         if (value.valueType == DoubleType || value.valueType == IntType)
@@ -116,22 +103,22 @@ OptimOptions::Result OptimOptions::evaluateOptimset(NVRExpressionEvaluator& ev, 
     return r;
 }
 
-OptimOptions::Result OptimOptions::evaluateOptimget(NVRExpressionEvaluator& ev, const Args& args)
+OptimOptions::Result OptimOptions::evaluateOptimget(NVRExpressionEvaluator&, const Args& args)
 {
     if (args.isEmpty())
         return makeResult(ArgumentError, QCoreApplication::translate("OptimOptions", "optimget需要至少一个参数"));
-    const Result first = ev.evaluate(args.at(0));
+    const Result& first = args.value(0);
     if (first.status != Success)
         return first;
     if (first.valueType != StructType || !first.value.canConvert<QVariantMap>())
         return makeResult(ArgumentError, QCoreApplication::translate("OptimOptions", "optimget的第一个参数必须是结构体"));
     const QVariantMap options = first.value.toMap();
-    const QString name = args.size() > 1 ? unquote(args.at(1).trimmed()) : QString();
+    const QString name = args.size() > 1 ? args.textOf(1) : QString();
     QVariant value;
     if (!name.isEmpty() && options.contains(name)) {
         value = options.value(name);
     } else if (args.size() > 2) {
-        const Result fallback = ev.evaluate(args.at(2));
+        const Result& fallback = args.value(2);
         if (fallback.status != Success)
             return fallback;
         value = fallback.value;

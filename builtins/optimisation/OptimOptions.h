@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVariantMap>
 
+class CallArguments;
 class NVRExpressionEvaluator;
 
 // Option structs: optimset/optimget and the reader of a solver's options
@@ -14,15 +15,15 @@ class NVRExpressionEvaluator;
 class OptimOptions {
 public:
     using Result = EvaluationResult;
-    using Args = QList<QString>;
+    using Args = CallArguments;
 
     // Exactly the five defaults: MaxIter (int), TolFun, TolX, StepSize,
     // PenaltyWeight (doubles).
     static QVariantMap defaults();
     static OptimSettings apply(const QVariantMap& options, OptimSettings base);
-    // The settings an options argument text gives on top of base; false with
-    // "无法解析优化选项: %1" when the text cannot be read.
-    static bool parse(NVRExpressionEvaluator& ev, const QString& text, OptimSettings base, OptimSettings* out,
+    // The settings an options argument gives on top of base: a struct; false
+    // with "无法解析优化选项: %1" (the argument as typed) for any other value.
+    static bool parse(const EvaluationResult& value, const QString& shown, OptimSettings base, OptimSettings* out,
                       QString* error);
 
     static Result evaluateOptimset(NVRExpressionEvaluator& ev, const Args& args);
@@ -30,5 +31,5 @@ public:
 
 private:
     static void readNumber(const QVariantMap& options, const QString& key, double* field);
-    static bool evaluatesToStruct(NVRExpressionEvaluator& ev, const QString& text, QVariantMap* out);
+    static bool structOf(const EvaluationResult& value, QVariantMap* out);
 };

@@ -7,6 +7,7 @@
 #include "builtins/optimisation/OptimReport.h"
 #include "core/AbandonableCall.h"
 #include "core/InterruptPoll.h"
+#include "core/CallArguments.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/OutputCount.h"
 
@@ -15,7 +16,6 @@
 #include <QCoreApplication>
 
 using Result = ProgrammingBuiltins::Result;
-using Args = ProgrammingBuiltins::Args;
 
 namespace {
 
@@ -102,7 +102,7 @@ Result ProgrammingBuiltins::evaluateLinprog(NVRExpressionEvaluator& ev, const Ar
 {
     if (args.size() < 3)
         return makeResult(ArgumentError, QCoreApplication::translate("ProgrammingBuiltins", "linprog函数需要至少3个参数: linprog(f, A, b)"));
-    OptimArguments reader(ev, args);
+    OptimArguments reader(args);
     Eigen::VectorXd f;
     Result failure;
     if (!readObjective(reader, 0, &f, &failure))
@@ -134,12 +134,12 @@ Result ProgrammingBuiltins::evaluateIntlinprog(NVRExpressionEvaluator& ev, const
     if (args.size() < 4)
         return makeResult(ArgumentError,
                           QCoreApplication::translate("ProgrammingBuiltins", "intlinprog函数需要至少4个参数: intlinprog(f, intcon, A, b, ...)"));
-    OptimArguments reader(ev, args);
+    OptimArguments reader(args);
     Eigen::VectorXd f;
     Result failure;
     if (!readObjective(reader, 0, &f, &failure))
         return failure;
-    const Result intconValue = ev.evaluate(args.at(1));
+    const Result& intconValue = args.value(1);
     if (intconValue.status != Success)
         return intconValue;
     std::vector<int> intcon;
@@ -176,7 +176,7 @@ Result ProgrammingBuiltins::evaluateQuadprog(NVRExpressionEvaluator& ev, const A
 {
     if (args.size() < 2)
         return makeResult(ArgumentError, QCoreApplication::translate("ProgrammingBuiltins", "quadprog函数需要至少2个参数: quadprog(H, f, ...)"));
-    OptimArguments reader(ev, args);
+    OptimArguments reader(args);
     Eigen::MatrixXd H;
     Result failure;
     if (!reader.matrix(0, QCoreApplication::translate("ProgrammingBuiltins", "H必须是矩阵"), &H, &failure))

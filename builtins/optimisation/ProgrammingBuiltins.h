@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 
+class CallArguments;
 class NVRExpressionEvaluator;
 
 // linprog (simplex method), intlinprog (branch and bound) and quadprog
@@ -13,7 +14,7 @@ class NVRExpressionEvaluator;
 class ProgrammingBuiltins {
 public:
     using Result = EvaluationResult;
-    using Args = QList<QString>;
+    using Args = CallArguments;
 
     static Result evaluateLinprog(NVRExpressionEvaluator& ev, const Args& args);
     static Result evaluateIntlinprog(NVRExpressionEvaluator& ev, const Args& args);

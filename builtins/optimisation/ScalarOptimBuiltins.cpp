@@ -4,6 +4,7 @@
 #include "builtins/optimisation/OptimObjective.h"
 #include "builtins/optimisation/OptimReport.h"
 #include "builtins/optimisation/ScalarSolvers.h"
+#include "core/CallArguments.h"
 #include "core/EvaluatorResults.h"
 #include "core/LoopFunctions.h"
 #include "core/NVRExpressionEvaluator.h"
@@ -13,7 +14,6 @@
 #include <QCoreApplication>
 
 using Result = ScalarOptimBuiltins::Result;
-using Args = ScalarOptimBuiltins::Args;
 
 namespace {
 
@@ -32,9 +32,9 @@ struct RootStart {
     int optionsAt = 2;
 };
 
-bool readRootStart(NVRExpressionEvaluator& ev, const Args& args, RootStart* start, Result* failure)
+bool readRootStart(const CallArguments& args, RootStart* start, Result* failure)
 {
-    const Result first = ev.evaluate(args.at(1));
+    const Result& first = args.value(1);
     if (first.status != Success) {
         *failure = first;
         return false;
@@ -56,7 +56,7 @@ bool readRootStart(NVRExpressionEvaluator& ev, const Args& args, RootStart* star
         return true;
     }
     if (args.size() > 2) {
-        const Result second = ev.evaluate(args.at(2));
+        const Result& second = args.value(2);
         QList<double> x1;
         double b = 0;
         if (second.status == Success && second.valueType != StructType
@@ -164,13 +164,13 @@ Result ScalarOptimBuiltins::evaluateFzero(NVRExpressionEvaluator& ev, const Args
         return makeResult(ArgumentError, QCoreApplication::translate("ScalarOptimBuiltins", "fzero函数需要至少2个参数: fzero(fun, x0)"));
     RootStart start;
     Result failure;
-    if (!readRootStart(ev, args, &start, &failure))
+    if (!readRootStart(args, &start, &failure))
         return failure;
-    OptimArguments reader(ev, args);
+    OptimArguments reader(args);
     OptimSettings settings;
     if (!reader.options(start.optionsAt, &settings, &failure))
         return failure;
-    OptimObjective objective(ev, args.at(0), 1, 1);
+    OptimObjective objective(ev, args.value(0), args.text(0), 1, 1);
     RootRun run;
     if (!findRoot(scalarOf(objective), start, settings, &run))
         return makeResult(ComputationError, run.error);
@@ -185,7 +185,7 @@ Result ScalarOptimBuiltins::evaluateFminbnd(NVRExpressionEvaluator& ev, const Ar
 {
     if (args.size() < 3)
         return makeResult(ArgumentError, QCoreApplication::translate("ScalarOptimBuiltins", "fminbnd函数需要至少3个参数: fminbnd(fun, x1, x2)"));
-    OptimArguments reader(ev, args);
+    OptimArguments reader(args);
     double x1 = 0;
     double x2 = 0;
     Result failure;
@@ -197,7 +197,7 @@ Result ScalarOptimBuiltins::evaluateFminbnd(NVRExpressionEvaluator& ev, const Ar
     OptimSettings settings;
     if (!reader.options(3, &settings, &failure))
         return failure;
-    OptimObjective objective(ev, args.at(0), 1, 1);
+    OptimObjective objective(ev, args.value(0), args.text(0), 1, 1);
     const ScalarSolvers::Outcome o = ScalarSolvers::brentMinimum(scalarOf(objective), x1, x2, settings.TolX,
                                                                  settings.MaxIter, settings.MaxFunEvals);
     if (o.failed)

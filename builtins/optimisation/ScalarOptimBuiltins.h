@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 
+class CallArguments;
 class NVRExpressionEvaluator;
 
 // fzero (a root of a function of one variable: a change of sign is
@@ -12,7 +13,7 @@ class NVRExpressionEvaluator;
 class ScalarOptimBuiltins {
 public:
     using Result = EvaluationResult;
-    using Args = QList<QString>;
+    using Args = CallArguments;
 
     static Result evaluateFzero(NVRExpressionEvaluator& ev, const Args& args);
     static Result evaluateFminbnd(NVRExpressionEvaluator& ev, const Args& args);

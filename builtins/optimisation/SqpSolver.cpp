@@ -1,5 +1,6 @@
 #include "builtins/optimisation/SqpSolver.h"
 #include "core/AbandonableCall.h"
+#include "core/BlasThreads.h"
 #include "core/InterruptPoll.h"
 
 #include "builtins/optimisation/ActiveSetQp.h"
@@ -136,10 +137,15 @@ SqpSolver::Outcome SqpSolver::solve(const Objective& objective, const Inequaliti
         if (m > 0) {
             const Eigen::VectorXd resid = -(B * d + p.g);
             // Seconds for millions of rows: run where Ctrl+C can leave it.
+            // A small one runs on one BLAS thread, as the step's own solve.
             const double work = 8.0 * double(p.J.rows()) * double(n) * double(n);
-            lambda = AbandonableCall::value(work, [](const Eigen::MatrixXd& J, const Eigen::VectorXd& r) -> Eigen::VectorXd {
+            const auto multipliers = [](const Eigen::MatrixXd& J, const Eigen::VectorXd& r) -> Eigen::VectorXd {
                 return J.transpose().completeOrthogonalDecomposition().solve(r).cwiseMax(0.0);
-            }, p.J, resid);
+            };
+            if (AbandonableCall::runsApart(work))
+                lambda = AbandonableCall::value(work, multipliers, p.J, resid);
+            else
+                BlasThreads::runOnOne([&] { lambda = multipliers(p.J, resid); });
             if (InterruptPoll::requested())
                 throw InterruptPoll::Stopped();
             rho = std::max(rho, 1.5 * lambda.lpNorm<Eigen::Infinity>() + 1e-3);

@@ -3,18 +3,18 @@
 #include "builtins/optimisation/OptimArguments.h"
 #include "builtins/optimisation/OptimReport.h"
 #include "builtins/optimisation/UnconstrainedSolvers.h"
+#include "core/CallArguments.h"
 #include "core/NVRExpressionEvaluator.h"
 #include <QCoreApplication>
 
 using Result = UnconstrainedBuiltins::Result;
-using Args = UnconstrainedBuiltins::Args;
 
 Result UnconstrainedBuiltins::run(NVRExpressionEvaluator& ev, const Args& args, bool simplex)
 {
     const QString name = simplex ? QStringLiteral("fminsearch") : QStringLiteral("fminunc");
     if (args.size() < 2)
         return makeResult(ArgumentError, QCoreApplication::translate("UnconstrainedBuiltins", "%1函数需要至少2个参数: %1(fun, x0)").arg(name));
-    OptimArguments reader(ev, args);
+    OptimArguments reader(args);
     Eigen::VectorXd x0;
     int rows = 0;
     int cols = 0;
@@ -23,7 +23,7 @@ Result UnconstrainedBuiltins::run(NVRExpressionEvaluator& ev, const Args& args, 
     // The simplex holds n + 1 points of n values and BFGS an n x n matrix.
     if (!reader.start(1, name, &x0, &rows, &cols, &failure) || !reader.options(2, &settings, &failure))
         return failure;
-    OptimObjective objective(ev, args.at(0), rows, cols);
+    OptimObjective objective(ev, args.value(0), args.text(0), rows, cols);
     objective.requireDefinedStart(name);
     const ScalarFunction f = [&objective](const Eigen::VectorXd& x, double* v, QString* error) {
         return objective.scalar(x, v, error);

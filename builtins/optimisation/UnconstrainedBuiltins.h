@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 
+class CallArguments;
 class NVRExpressionEvaluator;
 
 // fminsearch (Nelder-Mead) and fminunc (quasi-Newton): minima of a scalar
@@ -12,7 +13,7 @@ class NVRExpressionEvaluator;
 class UnconstrainedBuiltins {
 public:
     using Result = EvaluationResult;
-    using Args = QList<QString>;
+    using Args = CallArguments;
 
     static Result evaluateFminsearch(NVRExpressionEvaluator& ev, const Args& args);
     static Result evaluateFminunc(NVRExpressionEvaluator& ev, const Args& args);

@@ -11080,6 +11080,10 @@ Raw Data Preview:
             <translation>Cannot parse the optimisation options: %1</translation>
         </message>
         <message>
+            <source>optimset的选项名必须是文本: %1</source>
+            <translation>An option name of optimset must be a text: %1</translation>
+        </message>
+        <message>
             <source>optimget需要至少一个参数</source>
             <translation>optimget needs at least one argument</translation>
         </message>

@@ -11227,6 +11227,10 @@ Raw Data Preview:
             <translation>无法解析优化选项: %1</translation>
         </message>
         <message>
+            <source>optimset的选项名必须是文本: %1</source>
+            <translation>optimset的选项名必须是文本: %1</translation>
+        </message>
+        <message>
             <source>optimget需要至少一个参数</source>
             <translation>optimget需要至少一个参数</translation>
         </message>

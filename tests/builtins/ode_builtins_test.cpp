@@ -69,7 +69,10 @@ NVR_FIELD_TABLE(OdeSolutions,
     // One output: the solution struct.
     FieldCase{"sol = ode45(" DECAY_ ", [0 1 2], 1)", "[sol.x; sol.y]", {{0, 1, 2}, {1.0, 0.702403501227042, 0.865725056541331}}, 2e-4},
     // The options struct.
-    FieldCase{"o = odeset('RelTol', 1e-6, 'abstol', 1e-9)", "[o.RelTol, o.AbsTol]", {{1e-6, 1e-9}}, 0});
+    FieldCase{"o = odeset('RelTol', 1e-6, 'abstol', 1e-9)", "[o.RelTol, o.AbsTol]", {{1e-6, 1e-9}}, 0},
+    // An option name held in a variable is the name typed.
+    FieldCase{"n = 'AbsTol'; o = odeset(n, 1e-7)", "o.AbsTol", {{1e-7}}, 0},
+    FieldCase{"o = odeset(['Rel' 'Tol'], 1e-5)", "o.RelTol", {{1e-5}}, 0});
 
 // The steps and refine points of whole solves, pinned to the digit: a
 // faster route to the same answer must take the same steps, on any
@@ -140,6 +143,8 @@ NVR_ERROR_TABLE(OdeRefusals,
     ErrorCase{"ode45(@(t, y) [y; y], [0 1], 1)", 5, "ode45计算错误: 函数返回值的长度必须与初始条件相同 (1)"},
     ErrorCase{"ode45(@(t, y) -y, [0 1], 1, 3)", 4, "ode45的第4个参数必须是odeset给出的选项"},
     ErrorCase{"odeset('MaxStep', 1)", 4, "odeset不支持的选项: MaxStep"},
+    ErrorCase{"odeset(5, 1)", 4, "odeset不支持的选项: 5"},
+    ErrorCase{"ode45(3, [0 1], 1)", 4, "ode45的第一个参数必须是函数句柄"},
     ErrorCase{"odeset('RelTol', -1)", 4, "RelTol必须是正数"});
 
 // A right-hand side that is a column of scalar arithmetic runs compiled;

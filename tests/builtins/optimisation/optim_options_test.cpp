@@ -19,11 +19,15 @@ NVR_VALUE_TABLE(OptionValues,
     ValueCase{"optimget(optimset('MaxIter', 50, 'TolX', 1e-8), 'TolX')", {{1e-8}}},
     ValueCase{"optimget(optimset('TolX', 2*3), 'TolX')", {{6}}},
     ValueCase{"optimget(optimset('TolX'), 'TolX')", {{1e-6}}},
-    ValueCase{"optimget(optimset(), 'Display', 3)", {{3}}});
+    ValueCase{"optimget(optimset(), 'Display', 3)", {{3}}},
+    // Names computed by an expression are the names they hold.
+    ValueCase{"optimget(optimset(['Tol' 'X'], 1e-3), ['Tol' 'X'])", {{1e-3}}},
+    ValueCase{"optimget(optimset('MaxIter', 9), lower('MAXITER'), 4)", {{4}}});
 
 NVR_ERROR_TABLE(OptionMessages,
     ErrorCase{"optimget()", 4, "optimget需要至少一个参数"},
-    ErrorCase{"optimget(5, 'TolX')", 4, "optimget的第一个参数必须是结构体"});
+    ErrorCase{"optimget(5, 'TolX')", 4, "optimget的第一个参数必须是结构体"},
+    ErrorCase{"optimset(5, 1)", 4, "optimset的选项名必须是文本: 5"});
 
 class OptimOptionsTest : public EvaluatorFixture {
 protected:

@@ -36,6 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"r = fzero(@(x) x - 1, 1, w, 1e-3)", {"w = 'TolX';"}, {"无法解析优化选项: 'TolX'"}, {}, {}, {"r"}},
         Case{"r = contains(s, 'ELL', o, true)", {"s = 'Hello';", "o = 'IgnoreCase';"}, {}, {{"r", {1}}}},
         Case{"n = strcmpi(w, 'LEFT')", {"w = 'left';"}, {}, {{"n", {1}}}},
+        Case{"t = optimget(optimset(n, 1e-3), n)", {"n = 'TolX';"}, {}, {{"t", {1e-3}}}},
         // Inside a handle: the option arrives as the handle's parameter.
         Case{"c = f('valid')", {"f = @(o) conv([1 2 3], [1 1], o);"}, {}, {{"c", {3, 5}, 1, 2}}},
         // A solver's function: a handle or a text holding one; an
