@@ -1,8 +1,9 @@
 // An argument held in a variable is the argument typed. Generated from every
 // statement the test suite types: each quoted text and number handed to a
 // built-in of the name table is moved into a variable, and the statement run that way
-// must answer as the typed one does (the same status and message, the same
-// variables with the same values). One case per test source.
+// must answer as the typed one does (the same status and message, a message
+// naming the argument as typed aside; the same variables with the same
+// values). One case per test source.
 #include "../syntax/StatementHarvest.h"
 
 #include "core/BuiltinTable.h"
@@ -145,7 +146,9 @@ QString difference(const QString& text, const SyntaxTree& tree, int quoted)
     runText(QString(), text, &typed);
     runText(kHeld + QStringLiteral(" = ") + literal + QLatin1Char(';'), held, &fromVariable);
     const QString where = QStringLiteral("«%1» with %2 in a variable: ").arg(text, literal);
-    if (typed.result.status != fromVariable.result.status || typed.result.errorMessage != fromVariable.result.errorMessage)
+    // A message may name an argument as it was typed.
+    const QString heldMessage = QString(fromVariable.result.errorMessage).replace(kHeld, literal);
+    if (typed.result.status != fromVariable.result.status || typed.result.errorMessage != heldMessage)
         return where + QStringLiteral("status %1 «%2», held %3 «%4»")
                            .arg(typed.result.status)
                            .arg(typed.result.errorMessage)
