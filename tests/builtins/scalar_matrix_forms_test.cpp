@@ -86,7 +86,7 @@ std::vector<QString> tableNames()
         const BuiltinTable::Entry* entry = table.find(name);
         // Names no family registered go on to Python, which answers alike;
         // the operator names (\\) are no calls.
-        if (entry && (entry->function || entry->signal) && !skipped(name) && name.at(0).isLetter())
+        if (entry && (entry->isSet() || entry->signal) && !skipped(name) && name.at(0).isLetter())
             names.push_back(name);
     }
     return names;
