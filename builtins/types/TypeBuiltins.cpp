@@ -205,8 +205,8 @@ Result TypeBuiltins::evaluateClass(NVRExpressionEvaluator& ev, const CallArgumen
     return TextValues::textResult(className(r));
 }
 
-// The class name may be a text or a bare word; "numeric" and "float"
-// name groups of classes.
+// The class name is a text; "numeric", "float" and "integer" name groups
+// of classes.
 Result TypeBuiltins::evaluateIsa(NVRExpressionEvaluator& ev, const CallArguments& args)
 {
     if (args.size() != 2)
