@@ -2,8 +2,8 @@
 
 #include "builtins/linalg/LinalgArguments.h"
 #include "builtins/linalg/MatrixNorms.h"
-#include "core/CallArguments.h"
 #include "core/AbandonableCall.h"
+#include "core/CallArguments.h"
 #include "core/EvaluatorResults.h"
 #include "core/InterruptPoll.h"
 #include "core/NVRComplexMatrix.h"
