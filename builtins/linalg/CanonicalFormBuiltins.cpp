@@ -2,6 +2,7 @@
 
 #include "builtins/linalg/CanonicalForms.h"
 #include "builtins/linalg/LinalgArguments.h"
+#include "core/CallArguments.h"
 #include "core/EvaluatorResults.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/OutputCount.h"
@@ -12,20 +13,19 @@
 #include <QCoreApplication>
 
 using Result = CanonicalFormBuiltins::Result;
-using Args = CanonicalFormBuiltins::Args;
 
 namespace {
 
 QString tr(const char* text) { return QCoreApplication::translate("CanonicalFormBuiltins", text); }
 
-// Square matrices of one order, one for each argument text.
-bool readSquares(NVRExpressionEvaluator& ev, const Args& args, int count, std::vector<NVRMatrixDouble>* out,
+// Square matrices of one order, the first `count` arguments.
+bool readSquares(const CallArguments& args, int count, std::vector<NVRMatrixDouble>* out,
                  Result* failure)
 {
     out->resize(std::size_t(count));
     for (int i = 0; i < count; ++i) {
         NVRMatrixDouble& m = (*out)[std::size_t(i)];
-        if (!LinalgArguments::readMatrix(ev, args.at(i), tr("参数必须是数值矩阵"), &m, failure))
+        if (!LinalgArguments::readMatrix(args.value(i), tr("参数必须是数值矩阵"), &m, failure))
             return false;
         if (!m.isSquare() || m.rows() != out->front().rows()) {
             *failure = makeResult(ArgumentError, tr("参数必须是同阶方阵"));
@@ -43,15 +43,15 @@ NVRMatrixDouble fromEigen(Eigen::MatrixXd m)
 }  // namespace
 
 // dgges gives A = Q * AA * Z'; the language's Q is that Q transposed.
-Result CanonicalFormBuiltins::evaluateQz(NVRExpressionEvaluator& ev, const Args& args)
+Result CanonicalFormBuiltins::evaluateQz(NVRExpressionEvaluator& ev, const CallArguments& args)
 {
     if (args.size() != 2 && args.size() != 3)
         return makeResult(ArgumentError, tr("qz函数需要2个参数: qz(A, B)"));
-    if (args.size() == 3 && LinalgArguments::optionWord(args.at(2)) != QLatin1String("real"))
+    if (args.size() == 3 && LinalgArguments::optionWord(args.value(2)) != QLatin1String("real"))
         return makeResult(ArgumentError, tr("qz的第三个参数应为 'real'"));
     std::vector<NVRMatrixDouble> m;
     Result failure;
-    if (!readSquares(ev, args, 2, &m, &failure))
+    if (!readSquares(args, 2, &m, &failure))
         return failure;
     CanonicalForms::Qz f;
     if (!CanonicalForms::qz(std::as_const(m[0]).eigen(), std::as_const(m[1]).eigen(), &f))
@@ -62,13 +62,13 @@ Result CanonicalFormBuiltins::evaluateQz(NVRExpressionEvaluator& ev, const Args&
 }
 
 // Scaling by powers of two only, so the permutation is the identity.
-Result CanonicalFormBuiltins::evaluateBalance(NVRExpressionEvaluator& ev, const Args& args)
+Result CanonicalFormBuiltins::evaluateBalance(NVRExpressionEvaluator& ev, const CallArguments& args)
 {
     if (args.size() != 1)
         return makeResult(ArgumentError, tr("balance函数需要1个参数"));
     std::vector<NVRMatrixDouble> m;
     Result failure;
-    if (!readSquares(ev, args, 1, &m, &failure))
+    if (!readSquares(args, 1, &m, &failure))
         return failure;
     Eigen::MatrixXd b;
     Eigen::VectorXd d;
@@ -84,15 +84,15 @@ Result CanonicalFormBuiltins::evaluateBalance(NVRExpressionEvaluator& ev, const 
 }
 
 // A selected member of a complex pair moves the pair.
-Result CanonicalFormBuiltins::evaluateOrdschur(NVRExpressionEvaluator& ev, const Args& args)
+Result CanonicalFormBuiltins::evaluateOrdschur(NVRExpressionEvaluator& ev, const CallArguments& args)
 {
     if (args.size() != 3)
         return makeResult(ArgumentError, tr("ordschur函数需要3个参数: ordschur(U, T, select)"));
     std::vector<NVRMatrixDouble> m;
     Result failure;
     NVRMatrixDouble select;
-    if (!readSquares(ev, args, 2, &m, &failure)
-        || !LinalgArguments::readMatrix(ev, args.at(2), tr("参数必须是数值矩阵"), &select, &failure))
+    if (!readSquares(args, 2, &m, &failure)
+        || !LinalgArguments::readMatrix(args.value(2), tr("参数必须是数值矩阵"), &select, &failure))
         return failure;
     const Eigen::MatrixXd& t = std::as_const(m[1]).eigen();
     const double tol = CanonicalForms::formTolerance(t);

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 
+class CallArguments;
 class NVRExpressionEvaluator;
 
 // Canonical forms with every output of their call: [AA, BB, Q, Z] = qz(A, B)
@@ -15,7 +16,7 @@ class NVRExpressionEvaluator;
 class CanonicalFormBuiltins {
 public:
     using Result = EvaluationResult;
-    using Args = QList<QString>;
+    using Args = CallArguments;
 
     static Result evaluateQz(NVRExpressionEvaluator& ev, const Args& args);
     static Result evaluateBalance(NVRExpressionEvaluator& ev, const Args& args);

@@ -4,6 +4,7 @@
 #include "builtins/linalg/MatrixNorms.h"
 #include "builtins/linalg/SpectralKernels.h"
 #include "core/AbandonableCall.h"
+#include "core/CallArguments.h"
 #include "core/EvaluatorResults.h"
 #include "core/InterruptPoll.h"
 #include "core/NVRMatrixDoubleLapack.h"
@@ -18,21 +19,30 @@
 #include <QCoreApplication>
 
 using Result = DecompositionBuiltins::Result;
-using Args = DecompositionBuiltins::Args;
 
 namespace {
 
 QString tr(const char* text) { return QCoreApplication::translate("DecompositionBuiltins", text); }
 
+// The economy-size option of qr and svd: "0" for the number 0, else the
+// option word of a text.
+QString economyOption(const Result& value)
+{
+    double x = 1.0;
+    if (NVRExpressionEvaluator::scalarOf(value, &x, nullptr))
+        return x == 0.0 ? QStringLiteral("0") : QString();
+    return LinalgArguments::optionWord(value);
+}
+
 // The one matrix argument of a factorisation; false with *failure set.
-bool readOne(NVRExpressionEvaluator& ev, const Args& args, const char* countText, const char* matrixText,
+bool readOne(const CallArguments& args, const char* countText, const char* matrixText,
              NVRMatrixDouble* a, Result* failure)
 {
     if (args.size() != 1) {
         *failure = makeResult(ArgumentError, tr(countText));
         return false;
     }
-    return LinalgArguments::readMatrix(ev, args.at(0), tr(matrixText), a, failure);
+    return LinalgArguments::readMatrix(args.value(0), tr(matrixText), a, failure);
 }
 
 // Row vector p with A(p, :) = L * U, from the permutation matrix P * A = L * U.
@@ -87,20 +97,20 @@ Eigen::MatrixXd packedFactors(const Eigen::MatrixXd& l, const Eigen::MatrixXd& u
 
 // R upper triangular with R' * R = A, read from the upper triangle of A;
 // chol(A, 'lower') gives L = R' with L * L' = A.
-Result DecompositionBuiltins::evaluateChol(NVRExpressionEvaluator& ev, const Args& args)
+Result DecompositionBuiltins::evaluateChol(NVRExpressionEvaluator& ev, const CallArguments& args)
 {
     if (args.size() != 1 && args.size() != 2)
         return makeResult(ArgumentError, tr("chol函数需要1个参数"));
     bool lower = false;
     if (args.size() == 2) {
-        const QString option = LinalgArguments::optionWord(args.at(1));
+        const QString option = LinalgArguments::optionWord(args.value(1));
         if (option != QLatin1String("lower") && option != QLatin1String("upper"))
             return makeResult(ArgumentError, tr("chol的第二个参数应为 'lower' 或 'upper'"));
         lower = option == QLatin1String("lower");
     }
     NVRMatrixDouble a;
     Result failure;
-    if (!LinalgArguments::readMatrix(ev, args.at(0), tr("chol函数需要矩阵参数"), &a, &failure))
+    if (!LinalgArguments::readMatrix(args.value(0), tr("chol函数需要矩阵参数"), &a, &failure))
         return failure;
     if (!a.isSquare())
         return makeResult(ArgumentError, tr("Cholesky分解需要方阵"));
@@ -116,20 +126,20 @@ Result DecompositionBuiltins::evaluateChol(NVRExpressionEvaluator& ev, const Arg
 // lu(A, 'vector') gives P as a row of indices. One output is both factors
 // packed in one matrix, L - I + U, as the row-exchanging factorisation
 // leaves them.
-Result DecompositionBuiltins::evaluateLU(NVRExpressionEvaluator& ev, const Args& args)
+Result DecompositionBuiltins::evaluateLU(NVRExpressionEvaluator& ev, const CallArguments& args)
 {
     if (args.size() != 1 && args.size() != 2)
         return makeResult(ArgumentError, tr("lu函数需要1个参数"));
     bool vectorForm = false;
     if (args.size() == 2) {
-        const QString option = LinalgArguments::optionWord(args.at(1));
+        const QString option = LinalgArguments::optionWord(args.value(1));
         if (option != QLatin1String("vector") && option != QLatin1String("matrix"))
             return makeResult(ArgumentError, tr("lu的第二个参数应为 'vector' 或 'matrix'"));
         vectorForm = option == QLatin1String("vector");
     }
     NVRMatrixDouble a;
     Result failure;
-    if (!LinalgArguments::readMatrix(ev, args.at(0), tr("lu函数需要矩阵参数"), &a, &failure))
+    if (!LinalgArguments::readMatrix(args.value(0), tr("lu函数需要矩阵参数"), &a, &failure))
         return failure;
     if (!a.isSquare())
         return makeResult(ArgumentError, tr("LU分解需要方阵"));
@@ -148,20 +158,20 @@ Result DecompositionBuiltins::evaluateLU(NVRExpressionEvaluator& ev, const Args&
 
 // [Q, R] = qr(A) with Q m x m; qr(A, 0) and qr(A, 'econ') the economy size.
 // One output shows R.
-Result DecompositionBuiltins::evaluateQr(NVRExpressionEvaluator& ev, const Args& args)
+Result DecompositionBuiltins::evaluateQr(NVRExpressionEvaluator& ev, const CallArguments& args)
 {
     if (args.size() != 1 && args.size() != 2)
         return makeResult(ArgumentError, tr("qr函数需要1个参数"));
     bool economy = false;
     if (args.size() == 2) {
-        const QString option = LinalgArguments::optionWord(args.at(1));
+        const QString option = economyOption(args.value(1));
         if (option != QLatin1String("0") && option != QLatin1String("econ"))
             return makeResult(ArgumentError, tr("qr的第二个参数应为 0 或 'econ'"));
         economy = true;
     }
     NVRMatrixDouble a;
     Result failure;
-    if (!LinalgArguments::readMatrix(ev, args.at(0), tr("qr函数需要矩阵参数"), &a, &failure))
+    if (!LinalgArguments::readMatrix(args.value(0), tr("qr函数需要矩阵参数"), &a, &failure))
         return failure;
     if (a.isEmpty()) {
         // Q spans the rows (its first min(m, n) = 0 columns in economy size); R has A's columns.
@@ -188,19 +198,19 @@ Result DecompositionBuiltins::evaluateQr(NVRExpressionEvaluator& ev, const Args&
 // One output: the singular values as a column; three: [U, S, V].
 // svd(A, 'econ') keeps min(m, n) columns of U and V; svd(A, 0) does so
 // only for a tall A, where it drops U's columns.
-Result DecompositionBuiltins::evaluateSvd(NVRExpressionEvaluator& ev, const Args& args)
+Result DecompositionBuiltins::evaluateSvd(NVRExpressionEvaluator& ev, const CallArguments& args)
 {
     if (args.size() != 1 && args.size() != 2)
         return makeResult(ArgumentError, tr("svd函数需要1个参数"));
     QString option;
     if (args.size() == 2) {
-        option = LinalgArguments::optionWord(args.at(1));
+        option = economyOption(args.value(1));
         if (option != QLatin1String("0") && option != QLatin1String("econ"))
             return makeResult(ArgumentError, tr("svd的第二个参数应为 0 或 'econ'"));
     }
     NVRMatrixDouble a;
     Result failure;
-    if (!LinalgArguments::readMatrix(ev, args.at(0), tr("svd函数需要矩阵参数"), &a, &failure))
+    if (!LinalgArguments::readMatrix(args.value(0), tr("svd函数需要矩阵参数"), &a, &failure))
         return failure;
     // The values alone skip forming U and V, most of the work.
     if (OutputCount::current() <= 1) {
@@ -225,18 +235,18 @@ Result DecompositionBuiltins::evaluateSvd(NVRExpressionEvaluator& ev, const Args
 }
 
 // [P, H] with A = P * H * P', H upper Hessenberg; one output shows H.
-Result DecompositionBuiltins::evaluateHess(NVRExpressionEvaluator& ev, const Args& args)
+Result DecompositionBuiltins::evaluateHess(NVRExpressionEvaluator& ev, const CallArguments& args)
 {
     if (args.size() != 1 && args.size() != 2)
         return makeResult(ArgumentError, tr("hess函数需要1个或2个参数"));
     if (args.size() == 2) {
-        const QString option = LinalgArguments::optionWord(args.at(1));
+        const QString option = LinalgArguments::optionWord(args.value(1));
         if (option != QLatin1String("balance") && option != QLatin1String("nobalance"))
             return makeResult(ArgumentError, tr("hess第二个参数应为 'balance' 或 'nobalance'"));
     }
     NVRMatrixDouble a;
     Result failure;
-    if (!LinalgArguments::readMatrix(ev, args.at(0), tr("hess函数需要矩阵参数"), &a, &failure))
+    if (!LinalgArguments::readMatrix(args.value(0), tr("hess函数需要矩阵参数"), &a, &failure))
         return failure;
     if (!a.isSquare())
         return makeResult(ArgumentError, tr("hess函数需要方阵"));
@@ -264,14 +274,14 @@ Result DecompositionBuiltins::evaluateHess(NVRExpressionEvaluator& ev, const Arg
 namespace {
 
 // k of eigs and svds: a positive whole number; min(limit, 6) by default.
-bool readCount(NVRExpressionEvaluator& ev, const Args& args, Eigen::Index limit, const char* name,
+bool readCount(const CallArguments& args, Eigen::Index limit, const char* name,
                Eigen::Index* k, Result* failure)
 {
     *k = std::min<Eigen::Index>(limit, 6);
     if (args.size() < 2)
         return true;
     double x = 0.0;
-    if (!LinalgArguments::readScalar(ev, args.at(1), QCoreApplication::translate("DecompositionBuiltins", "%1的k必须是正整数").arg(QLatin1String(name)), &x, failure))
+    if (!LinalgArguments::readScalar(args.value(1), QCoreApplication::translate("DecompositionBuiltins", "%1的k必须是正整数").arg(QLatin1String(name)), &x, failure))
         return false;
     int q = 0;
     if (!isNearInteger(x, &q) || q <= 0) {
@@ -286,18 +296,18 @@ bool readCount(NVRExpressionEvaluator& ev, const Args& args, Eigen::Index limit,
 
 // eigs(A[, k]): the k eigenvalues of largest modulus (6 by default) as a
 // column, largest first.
-Result DecompositionBuiltins::evaluateEigs(NVRExpressionEvaluator& ev, const Args& args)
+Result DecompositionBuiltins::evaluateEigs(NVRExpressionEvaluator& ev, const CallArguments& args)
 {
     if (args.size() != 1 && args.size() != 2)
         return makeResult(ArgumentError, tr("eigs函数需要1或2个参数"));
     NVRMatrixDouble a;
     Result failure;
-    if (!LinalgArguments::readMatrix(ev, args.at(0), tr("eigs函数需要矩阵参数"), &a, &failure))
+    if (!LinalgArguments::readMatrix(args.value(0), tr("eigs函数需要矩阵参数"), &a, &failure))
         return failure;
     if (!a.isSquare())
         return makeResult(ArgumentError, tr("eigs函数需要方阵"));
     Eigen::Index k = 0;
-    if (!readCount(ev, args, a.rows(), "eigs", &k, &failure))
+    if (!readCount(args, a.rows(), "eigs", &k, &failure))
         return failure;
     const Eigen::VectorXcd values = SpectralKernels::eigenvaluesByModulus(std::as_const(a).eigen()).head(k);
     Result out = matrixResult(NVRMatrixDouble(Eigen::MatrixXd(values.real())));
@@ -337,11 +347,11 @@ void stopIfRequested()
 // [L, D, P] = ldl(A) with P' * A * P = L * D * L' for a symmetric A (L unit
 // lower triangular, D block diagonal with 1 x 1 and 2 x 2 blocks). With one
 // or two outputs L is P * L, the permuted factor with A = L * D * L'.
-Result DecompositionBuiltins::evaluateLdl(NVRExpressionEvaluator& ev, const Args& args)
+Result DecompositionBuiltins::evaluateLdl(NVRExpressionEvaluator& ev, const CallArguments& args)
 {
     NVRMatrixDouble a;
     Result failure;
-    if (!readOne(ev, args, QT_TRANSLATE_NOOP("DecompositionBuiltins", "ldl函数需要1个参数"), QT_TRANSLATE_NOOP("DecompositionBuiltins", "ldl函数需要矩阵参数"), &a, &failure))
+    if (!readOne(args, QT_TRANSLATE_NOOP("DecompositionBuiltins", "ldl函数需要1个参数"), QT_TRANSLATE_NOOP("DecompositionBuiltins", "ldl函数需要矩阵参数"), &a, &failure))
         return failure;
     if (!a.isSquare())
         return makeResult(ArgumentError, tr("ldl函数需要方阵"));
@@ -357,11 +367,11 @@ Result DecompositionBuiltins::evaluateLdl(NVRExpressionEvaluator& ev, const Args
 }
 
 // [U, T] = schur(A) with A = U * T * U'; one output shows T.
-Result DecompositionBuiltins::evaluateSchur(NVRExpressionEvaluator& ev, const Args& args)
+Result DecompositionBuiltins::evaluateSchur(NVRExpressionEvaluator& ev, const CallArguments& args)
 {
     NVRMatrixDouble a;
     Result failure;
-    if (!readOne(ev, args, QT_TRANSLATE_NOOP("DecompositionBuiltins", "schur函数需要1个参数"), QT_TRANSLATE_NOOP("DecompositionBuiltins", "schur函数需要矩阵参数"), &a, &failure))
+    if (!readOne(args, QT_TRANSLATE_NOOP("DecompositionBuiltins", "schur函数需要1个参数"), QT_TRANSLATE_NOOP("DecompositionBuiltins", "schur函数需要矩阵参数"), &a, &failure))
         return failure;
     if (!a.isSquare())
         return makeResult(ArgumentError, tr("schur函数需要方阵"));
@@ -373,16 +383,16 @@ Result DecompositionBuiltins::evaluateSchur(NVRExpressionEvaluator& ev, const Ar
 }
 
 // svds(A[, k]): the k largest singular values (6 by default) as a column.
-Result DecompositionBuiltins::evaluateSvds(NVRExpressionEvaluator& ev, const Args& args)
+Result DecompositionBuiltins::evaluateSvds(NVRExpressionEvaluator& ev, const CallArguments& args)
 {
     if (args.size() != 1 && args.size() != 2)
         return makeResult(ArgumentError, tr("svds函数需要1或2个参数"));
     NVRMatrixDouble a;
     Result failure;
-    if (!LinalgArguments::readMatrix(ev, args.at(0), tr("svds函数需要矩阵参数"), &a, &failure))
+    if (!LinalgArguments::readMatrix(args.value(0), tr("svds函数需要矩阵参数"), &a, &failure))
         return failure;
     Eigen::Index k = 0;
-    if (!readCount(ev, args, std::min(a.rows(), a.cols()), "svds", &k, &failure))
+    if (!readCount(args, std::min(a.rows(), a.cols()), "svds", &k, &failure))
         return failure;
     const Eigen::VectorXd s = MatrixNorms::singularValues(std::as_const(a).eigen());
     return matrixResult(NVRMatrixDouble(Eigen::MatrixXd(s.head(k))));
@@ -390,7 +400,7 @@ Result DecompositionBuiltins::evaluateSvds(NVRExpressionEvaluator& ev, const Arg
 
 void DecompositionBuiltins::registerAll()
 {
-    const auto add = [](const char* name, BuiltinTable::Function fn,
+    const auto add = [](const char* name, BuiltinTable::ValueFunction fn,
                         BuiltinTable::Failure failure = BuiltinTable::Failure()) {
         NVRExpressionEvaluator::registerBuiltin(QString::fromLatin1(name), std::move(fn), std::move(failure));
     };

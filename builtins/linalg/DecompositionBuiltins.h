@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 
+class CallArguments;
 class NVRExpressionEvaluator;
 
 // Factorisations and partial spectra: chol, lu, qr, svd, hess, schur, ldl,
@@ -13,7 +14,7 @@ class NVRExpressionEvaluator;
 class DecompositionBuiltins {
 public:
     using Result = EvaluationResult;
-    using Args = QList<QString>;
+    using Args = CallArguments;
 
     static Result evaluateChol(NVRExpressionEvaluator& ev, const Args& args);
     static Result evaluateLU(NVRExpressionEvaluator& ev, const Args& args);

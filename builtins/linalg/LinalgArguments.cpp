@@ -1,7 +1,5 @@
 #include "builtins/linalg/LinalgArguments.h"
 
-#include "core/CallArguments.h"
-
 #include "core/CompactText.h"
 #include "core/EvaluatorResults.h"
 #include "core/NVRComplexMatrix.h"
@@ -147,19 +145,9 @@ bool LinalgArguments::readVector(const Result& r, const QString& message, std::v
     return true;
 }
 
-QString LinalgArguments::optionWord(const QString& text)
-{
-    return unquote(text.trimmed()).trimmed().toLower();
-}
-
 QString LinalgArguments::optionWord(const Result& value)
 {
     return isText(value) ? value.value.toString().trimmed().toLower() : QString();
-}
-
-bool LinalgArguments::isQuoted(const QString& text)
-{
-    return CallArguments::holdsText(text);
 }
 
 Result LinalgArguments::multiOutput(NVRMatrixDouble primary, QList<NVRMatrixDouble> outputs)

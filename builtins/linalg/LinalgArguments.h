@@ -15,8 +15,9 @@ class NVRComplexMatrix;
 class NVRExpressionEvaluator;
 
 // Argument readers and Result builders shared by the linear-algebra and
-// polynomial families. Every reader evaluates its text (numbers, variables
-// and expressions alike); a failed evaluation is handed back unchanged.
+// polynomial families. A reader of a text evaluates it (numbers, variables
+// and expressions alike), a failed evaluation handed back unchanged; a
+// reader of a value reads an argument the call has evaluated.
 class LinalgArguments {
 public:
     using Result = EvaluationResult;
@@ -38,11 +39,9 @@ public:
     // A row, a column or a number, in order; any other matrix gives status 4.
     static bool readVector(NVRExpressionEvaluator& ev, const QString& text, const QString& message,
                            std::vector<double>* out, Result* failure);
-    // An option word: trimmed, one pair of quotes removed, lower-cased.
-    static QString optionWord(const QString& text);
 
     // The same readers of a value already evaluated (an argument of the
-    // call); the option word of a value that is no text is empty.
+    // call).
     static bool readMatrix(const Result& value, const QString& message, NVRMatrixDouble* out, Result* failure);
     static bool readNumeric(const Result& value, const QString& message, NVRComplexMatrix* out, bool* complex,
                             Result* failure);
@@ -51,9 +50,9 @@ public:
     static bool readScalar(const Result& value, const QString& message, double* out, Result* failure);
     static bool readVector(const Result& value, const QString& message, std::vector<double>* out,
                            Result* failure);
+    // An option word: the text a text value holds, trimmed and
+    // lower-cased; empty for a value that is no text.
     static QString optionWord(const Result& value);
-    // True when the text is a quoted literal.
-    static bool isQuoted(const QString& text);
 
     // The primary value shown for one output, and the outputs in order.
     static Result multiOutput(NVRMatrixDouble primary, std::initializer_list<NVRMatrixDouble> outputs);

@@ -2,6 +2,7 @@
 
 #include "builtins/linalg/LinalgArguments.h"
 #include "builtins/linalg/MatrixFunctionKernels.h"
+#include "core/CallArguments.h"
 #include "core/EvaluatorResults.h"
 #include "core/NVRMatrixDoubleLapack.h"
 #include "core/NVRExpressionEvaluator.h"
@@ -11,7 +12,6 @@
 #include <QCoreApplication>
 
 using Result = MatrixEquationBuiltins::Result;
-using Args = MatrixEquationBuiltins::Args;
 
 namespace {
 
@@ -58,7 +58,7 @@ bool MatrixEquationBuiltins::solveSylvester(const Eigen::MatrixXd& a, const Eige
     return true;
 }
 
-Result MatrixEquationBuiltins::evaluateLyap(NVRExpressionEvaluator& ev, const Args& args)
+Result MatrixEquationBuiltins::evaluateLyap(NVRExpressionEvaluator& ev, const CallArguments& args)
 {
     if (args.size() != 2)
         return makeResult(ArgumentError, QCoreApplication::translate("MatrixEquationBuiltins", "lyap函数需要2个参数: lyap(A, Q)"));
@@ -66,8 +66,8 @@ Result MatrixEquationBuiltins::evaluateLyap(NVRExpressionEvaluator& ev, const Ar
     NVRMatrixDouble q;
     Result failure;
     const QString message = QCoreApplication::translate("MatrixEquationBuiltins", "A和Q必须是矩阵");
-    if (!LinalgArguments::readMatrix(ev, args.at(0), message, &a, &failure)
-        || !LinalgArguments::readMatrix(ev, args.at(1), message, &q, &failure))
+    if (!LinalgArguments::readMatrix(args.value(0), message, &a, &failure)
+        || !LinalgArguments::readMatrix(args.value(1), message, &q, &failure))
         return failure;
     if (!a.isSquare())
         return makeResult(ArgumentError, QCoreApplication::translate("MatrixEquationBuiltins", "A必须是方阵"));
@@ -79,7 +79,7 @@ Result MatrixEquationBuiltins::evaluateLyap(NVRExpressionEvaluator& ev, const Ar
     return matrixResult(NVRMatrixDouble(std::move(x)));
 }
 
-Result MatrixEquationBuiltins::evaluateSylvester(NVRExpressionEvaluator& ev, const Args& args)
+Result MatrixEquationBuiltins::evaluateSylvester(NVRExpressionEvaluator& ev, const CallArguments& args)
 {
     if (args.size() != 3)
         return makeResult(ArgumentError, QCoreApplication::translate("MatrixEquationBuiltins", "sylvester函数需要3个参数: sylvester(A, B, C)"));
@@ -87,7 +87,7 @@ Result MatrixEquationBuiltins::evaluateSylvester(NVRExpressionEvaluator& ev, con
     Result failure;
     const QString message = QCoreApplication::translate("MatrixEquationBuiltins", "A、B、C必须是矩阵");
     for (int k = 0; k < 3; ++k)
-        if (!LinalgArguments::readMatrix(ev, args.at(k), message, &m[k], &failure))
+        if (!LinalgArguments::readMatrix(args.value(k), message, &m[k], &failure))
             return failure;
     if (!m[0].isSquare() || !m[1].isSquare())
         return makeResult(ArgumentError, QCoreApplication::translate("MatrixEquationBuiltins", "A和B必须是方阵"));

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 
+class CallArguments;
 class NVRExpressionEvaluator;
 
 // Lyapunov and Sylvester equations, solved directly by the Bartels–Stewart
@@ -14,7 +15,7 @@ class NVRExpressionEvaluator;
 class MatrixEquationBuiltins {
 public:
     using Result = EvaluationResult;
-    using Args = QList<QString>;
+    using Args = CallArguments;
 
     // lyap(A, Q): A X + X A' + Q = 0.
     static Result evaluateLyap(NVRExpressionEvaluator& ev, const Args& args);

@@ -5,6 +5,7 @@
 #include "builtins/linalg/MatrixFunctionKernels.h"
 #include "builtins/linalg/MatrixNorms.h"
 #include "core/AbandonableCall.h"
+#include "core/CallArguments.h"
 #include "core/EvaluatorResults.h"
 #include "core/ExceptionText.h"
 #include "core/FunctionHandle.h"
@@ -20,7 +21,6 @@
 #include <QCoreApplication>
 
 using Result = MatrixFunctionBuiltins::Result;
-using Args = MatrixFunctionBuiltins::Args;
 
 namespace {
 
@@ -38,14 +38,14 @@ struct SquareTexts {
     const char* square;
 };
 
-bool readSquare(NVRExpressionEvaluator& ev, const Args& args, const SquareTexts& texts, NVRMatrixDouble* a,
+bool readSquare(const CallArguments& args, const SquareTexts& texts, NVRMatrixDouble* a,
                 Result* failure)
 {
     if (args.size() != 1) {
         *failure = makeResult(ArgumentError, tr(texts.count));
         return false;
     }
-    if (!LinalgArguments::readMatrix(ev, args.at(0), tr(texts.matrix), a, failure))
+    if (!LinalgArguments::readMatrix(args.value(0), tr(texts.matrix), a, failure))
         return false;
     if (!a->isSquare()) {
         *failure = makeResult(ArgumentError, tr(texts.square));
@@ -156,20 +156,20 @@ Result funmByEigenvectors(NVRExpressionEvaluator& ev, const NVRMatrixDouble& a,
 
 }  // namespace
 
-Result MatrixFunctionBuiltins::evaluateExpm(NVRExpressionEvaluator& ev, const Args& args)
+Result MatrixFunctionBuiltins::evaluateExpm(NVRExpressionEvaluator& ev, const CallArguments& args)
 {
     NVRMatrixDouble a;
     Result failure;
-    if (!readSquare(ev, args, {QT_TRANSLATE_NOOP("MatrixFunctionBuiltins", "expm函数需要1个参数"), QT_TRANSLATE_NOOP("MatrixFunctionBuiltins", "expm函数需要矩阵参数"), QT_TRANSLATE_NOOP("MatrixFunctionBuiltins", "expm函数需要方阵")}, &a, &failure))
+    if (!readSquare(args, {QT_TRANSLATE_NOOP("MatrixFunctionBuiltins", "expm函数需要1个参数"), QT_TRANSLATE_NOOP("MatrixFunctionBuiltins", "expm函数需要矩阵参数"), QT_TRANSLATE_NOOP("MatrixFunctionBuiltins", "expm函数需要方阵")}, &a, &failure))
         return failure;
     return matrixResult(NVRMatrixDouble(MatrixFunctionKernels::exp(std::as_const(a).eigen())));
 }
 
-Result MatrixFunctionBuiltins::evaluateLogm(NVRExpressionEvaluator& ev, const Args& args)
+Result MatrixFunctionBuiltins::evaluateLogm(NVRExpressionEvaluator& ev, const CallArguments& args)
 {
     NVRMatrixDouble a;
     Result failure;
-    if (!readSquare(ev, args, {QT_TRANSLATE_NOOP("MatrixFunctionBuiltins", "logm函数需要1个参数"), QT_TRANSLATE_NOOP("MatrixFunctionBuiltins", "logm函数需要矩阵参数"), QT_TRANSLATE_NOOP("MatrixFunctionBuiltins", "logm函数需要方阵")}, &a, &failure))
+    if (!readSquare(args, {QT_TRANSLATE_NOOP("MatrixFunctionBuiltins", "logm函数需要1个参数"), QT_TRANSLATE_NOOP("MatrixFunctionBuiltins", "logm函数需要矩阵参数"), QT_TRANSLATE_NOOP("MatrixFunctionBuiltins", "logm函数需要方阵")}, &a, &failure))
         return failure;
     if (a.isEmpty())
         return matrixResult(NVRMatrixDouble());
@@ -190,29 +190,29 @@ Result MatrixFunctionBuiltins::evaluateLogm(NVRExpressionEvaluator& ev, const Ar
     return matrixResult(NVRMatrixDouble(std::move(*out)));
 }
 
-Result MatrixFunctionBuiltins::evaluateSqrtm(NVRExpressionEvaluator& ev, const Args& args)
+Result MatrixFunctionBuiltins::evaluateSqrtm(NVRExpressionEvaluator& ev, const CallArguments& args)
 {
     NVRMatrixDouble a;
     Result failure;
-    if (!readSquare(ev, args, {QT_TRANSLATE_NOOP("MatrixFunctionBuiltins", "sqrtm函数需要1个参数"), QT_TRANSLATE_NOOP("MatrixFunctionBuiltins", "sqrtm函数需要矩阵参数"), QT_TRANSLATE_NOOP("MatrixFunctionBuiltins", "sqrtm函数需要方阵")}, &a, &failure))
+    if (!readSquare(args, {QT_TRANSLATE_NOOP("MatrixFunctionBuiltins", "sqrtm函数需要1个参数"), QT_TRANSLATE_NOOP("MatrixFunctionBuiltins", "sqrtm函数需要矩阵参数"), QT_TRANSLATE_NOOP("MatrixFunctionBuiltins", "sqrtm函数需要方阵")}, &a, &failure))
         return failure;
     return sqrtmOf(a);
 }
 
 // exp, log, sqrt, sin and cos use the matrix functions themselves; other
 // names and handles map the eigenvalues of a diagonalisable matrix.
-Result MatrixFunctionBuiltins::evaluateFunm(NVRExpressionEvaluator& ev, const Args& args)
+Result MatrixFunctionBuiltins::evaluateFunm(NVRExpressionEvaluator& ev, const CallArguments& args)
 {
     if (args.size() != 2)
         return makeResult(ArgumentError, tr("funm函数需要2个参数: funm(A, fun)"));
     NVRMatrixDouble a;
     Result failure;
-    if (!LinalgArguments::readMatrix(ev, args.at(0), tr("funm的第一个参数必须是矩阵"), &a, &failure))
+    if (!LinalgArguments::readMatrix(args.value(0), tr("funm的第一个参数必须是矩阵"), &a, &failure))
         return failure;
     if (!a.isSquare())
         return makeResult(ArgumentError, tr("funm函数仅支持方阵输入"));
-    const HandleArgument::Reading fun = HandleArgument::read(ev, args.at(1));
-    const QString written = unquote(args.at(1).trimmed());
+    const HandleArgument::Reading fun = HandleArgument::of(args.value(1));
+    const QString written = args.isText(1) ? args.textOf(1).trimmed() : args.text(1);
     if (fun.kind == HandleArgument::Invalid)
         return makeResult(ComputationError, tr("funm暂不支持的函数映射: %1").arg(written));
     if (a.isEmpty())
@@ -238,7 +238,7 @@ Result MatrixFunctionBuiltins::evaluateFunm(NVRExpressionEvaluator& ev, const Ar
 
 // Largest principal angle between the column spaces, from orthonormal bases:
 // asin(min(1, ||Qb - Qa Qa' Qb||)), accurate for small angles too.
-Result MatrixFunctionBuiltins::evaluateSubspace(NVRExpressionEvaluator& ev, const Args& args)
+Result MatrixFunctionBuiltins::evaluateSubspace(NVRExpressionEvaluator& ev, const CallArguments& args)
 {
     if (args.size() != 2)
         return makeResult(ArgumentError, tr("subspace函数需要2个矩阵参数"));
@@ -246,8 +246,8 @@ Result MatrixFunctionBuiltins::evaluateSubspace(NVRExpressionEvaluator& ev, cons
     NVRMatrixDouble b;
     Result failure;
     const QString message = tr("subspace函数的参数必须为矩阵");
-    if (!LinalgArguments::readMatrix(ev, args.at(0), message, &a, &failure)
-        || !LinalgArguments::readMatrix(ev, args.at(1), message, &b, &failure))
+    if (!LinalgArguments::readMatrix(args.value(0), message, &a, &failure)
+        || !LinalgArguments::readMatrix(args.value(1), message, &b, &failure))
         return failure;
     if (a.rows() != b.rows())
         return makeResult(ArgumentError, tr("subspace函数的两个矩阵行数必须相同"));
@@ -265,7 +265,7 @@ Result MatrixFunctionBuiltins::evaluateSubspace(NVRExpressionEvaluator& ev, cons
 
 void MatrixFunctionBuiltins::registerAll()
 {
-    const auto add = [](const char* name, BuiltinTable::Function fn,
+    const auto add = [](const char* name, BuiltinTable::ValueFunction fn,
                         BuiltinTable::Failure failure = BuiltinTable::Failure()) {
         NVRExpressionEvaluator::registerBuiltin(QString::fromLatin1(name), std::move(fn), std::move(failure));
     };

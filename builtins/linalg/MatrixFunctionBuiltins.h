@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 
+class CallArguments;
 class NVRExpressionEvaluator;
 
 // Functions of a whole matrix: expm (scaling and squaring with Padé
@@ -13,7 +14,7 @@ class NVRExpressionEvaluator;
 class MatrixFunctionBuiltins {
 public:
     using Result = EvaluationResult;
-    using Args = QList<QString>;
+    using Args = CallArguments;
 
     static Result evaluateExpm(NVRExpressionEvaluator& ev, const Args& args);
     static Result evaluateLogm(NVRExpressionEvaluator& ev, const Args& args);

@@ -3,6 +3,7 @@
 #include "builtins/linalg/LinalgArguments.h"
 #include "builtins/linalg/MatrixNorms.h"
 #include "core/AbandonableCall.h"
+#include "core/CallArguments.h"
 #include "core/EvaluatorResults.h"
 #include "core/InterruptPoll.h"
 #include "core/NVRComplexMatrix.h"
@@ -17,7 +18,6 @@
 #include <QCoreApplication>
 
 using Result = NormBuiltins::Result;
-using Args = NormBuiltins::Args;
 
 namespace {
 
@@ -27,10 +27,11 @@ constexpr int kNormestIterations = 100;
 
 QString tr(const char* text) { return QCoreApplication::translate("NormBuiltins", text); }
 
-// The order p of norm and cond: 'fro', inf, -inf or a number (evaluated).
-bool readOrder(NVRExpressionEvaluator& ev, const QString& text, double* p)
+// The order p of norm and cond: 'fro', 'inf', '-inf' or a number (Inf
+// and -Inf among them).
+bool readOrder(const Result& value, double* p)
 {
-    const QString word = LinalgArguments::optionWord(text);
+    const QString word = LinalgArguments::optionWord(value);
     if (word == QLatin1String("fro")) {
         *p = kFro;
         return true;
@@ -39,10 +40,7 @@ bool readOrder(NVRExpressionEvaluator& ev, const QString& text, double* p)
         *p = word.startsWith(u'-') ? -kInf : kInf;
         return true;
     }
-    if (LinalgArguments::isQuoted(text))
-        return false;
-    QString error;
-    return ev.evaluateScalarArgument(text, p, &error) && !std::isnan(*p);
+    return NVRExpressionEvaluator::scalarOf(value, p, nullptr) && !std::isnan(*p);
 }
 
 double matrixNorm(const Eigen::MatrixXd& a, double p)
@@ -143,17 +141,17 @@ Result dotProducts(const Matrix& a, const Matrix& b, bool dimGiven, double dim)
 
 }  // namespace
 
-Result NormBuiltins::evaluateNorm(NVRExpressionEvaluator& ev, const Args& args)
+Result NormBuiltins::evaluateNorm(NVRExpressionEvaluator& ev, const CallArguments& args)
 {
     if (args.size() != 1 && args.size() != 2)
         return makeResult(ArgumentError, tr("norm函数需要1或2个参数"));
     NVRComplexMatrix z;
     bool complex = false;
     Result failure;
-    if (!LinalgArguments::readNumeric(ev, args.at(0), tr("norm函数需要数值参数"), &z, &complex, &failure))
+    if (!LinalgArguments::readNumeric(args.value(0), tr("norm函数需要数值参数"), &z, &complex, &failure))
         return failure;
     double p = 2.0;
-    if (args.size() == 2 && !readOrder(ev, args.at(1), &p))
+    if (args.size() == 2 && !readOrder(args.value(1), &p))
         return makeResult(ArgumentError, tr("norm函数的第二个参数必须是整数"));
     // Every norm but a matrix's 2-norm depends on the magnitudes alone.
     const NVRMatrixDouble x = complex ? NVRMatrixDouble(Eigen::MatrixXd(z.toEigen().cwiseAbs())) : z.real();
@@ -170,17 +168,17 @@ Result NormBuiltins::evaluateNorm(NVRExpressionEvaluator& ev, const Args& args)
 
 // normest(A[, tol]): power iteration on A'A from the column sums of |A|,
 // stopping when two estimates agree to tol (default 1e-6).
-Result NormBuiltins::evaluateNormest(NVRExpressionEvaluator& ev, const Args& args)
+Result NormBuiltins::evaluateNormest(NVRExpressionEvaluator& ev, const CallArguments& args)
 {
     if (args.size() != 1 && args.size() != 2)
         return makeResult(ArgumentError, tr("normest函数需要1个参数"));
     NVRMatrixDouble a;
     Result failure;
-    if (!LinalgArguments::readMatrix(ev, args.at(0), tr("normest函数需要矩阵参数"), &a, &failure))
+    if (!LinalgArguments::readMatrix(args.value(0), tr("normest函数需要矩阵参数"), &a, &failure))
         return failure;
     double tol = 1e-6;
     if (args.size() == 2
-        && !LinalgArguments::readScalar(ev, args.at(1), tr("normest的容差必须是数值"), &tol, &failure))
+        && !LinalgArguments::readScalar(args.value(1), tr("normest的容差必须是数值"), &tol, &failure))
         return failure;
     const Eigen::MatrixXd& m = std::as_const(a).eigen();
     // Each pass over a long operand takes a while: the key is looked at
@@ -220,16 +218,16 @@ Result NormBuiltins::evaluateNormest(NVRExpressionEvaluator& ev, const Args& arg
 }
 
 // cond(A) = s1 / sn; cond(A, p) for p = 1, Inf, 'fro' uses the inverse.
-Result NormBuiltins::evaluateCond(NVRExpressionEvaluator& ev, const Args& args)
+Result NormBuiltins::evaluateCond(NVRExpressionEvaluator& ev, const CallArguments& args)
 {
     if (args.size() != 1 && args.size() != 2)
         return makeResult(ArgumentError, tr("cond函数需要1或2个参数"));
     NVRMatrixDouble a;
     Result failure;
-    if (!LinalgArguments::readMatrix(ev, args.at(0), tr("cond函数需要矩阵参数"), &a, &failure))
+    if (!LinalgArguments::readMatrix(args.value(0), tr("cond函数需要矩阵参数"), &a, &failure))
         return failure;
     double p = 2.0;
-    if (args.size() == 2 && (!readOrder(ev, args.at(1), &p) || !isMatrixOrder(p)))
+    if (args.size() == 2 && (!readOrder(args.value(1), &p) || !isMatrixOrder(p)))
         return makeResult(ArgumentError, tr("norm参数必须是1, 2或inf"));
     if (a.isEmpty())
         return doubleResult(0.0);
@@ -243,13 +241,13 @@ Result NormBuiltins::evaluateCond(NVRExpressionEvaluator& ev, const Args& args)
     return doubleResult(conditionByInverse(std::as_const(a).eigen(), p));
 }
 
-Result NormBuiltins::evaluateCondest(NVRExpressionEvaluator& ev, const Args& args)
+Result NormBuiltins::evaluateCondest(NVRExpressionEvaluator& ev, const CallArguments& args)
 {
     if (args.size() != 1)
         return makeResult(ArgumentError, tr("condest函数需要1个参数"));
     NVRMatrixDouble a;
     Result failure;
-    if (!LinalgArguments::readMatrix(ev, args.at(0), tr("condest函数需要矩阵参数"), &a, &failure))
+    if (!LinalgArguments::readMatrix(args.value(0), tr("condest函数需要矩阵参数"), &a, &failure))
         return failure;
     if (!a.isSquare())
         throw std::invalid_argument(QT_TRANSLATE_NOOP("ExceptionText", "Matrix must be square for condition number"));
@@ -260,13 +258,13 @@ Result NormBuiltins::evaluateCondest(NVRExpressionEvaluator& ev, const Args& arg
 
 // ||x_i|| * ||y_i|| / |y_i' x_i| with the left eigenvectors y_i the rows of
 // inv(V); a defective matrix (V singular) gives Inf.
-Result NormBuiltins::evaluateCondeig(NVRExpressionEvaluator& ev, const Args& args)
+Result NormBuiltins::evaluateCondeig(NVRExpressionEvaluator& ev, const CallArguments& args)
 {
     if (args.size() != 1)
         return makeResult(ArgumentError, tr("condeig函数需要1个矩阵参数"));
     NVRMatrixDouble a;
     Result failure;
-    if (!LinalgArguments::readMatrix(ev, args.at(0), tr("condeig的参数必须是矩阵"), &a, &failure))
+    if (!LinalgArguments::readMatrix(args.value(0), tr("condeig的参数必须是矩阵"), &a, &failure))
         return failure;
     if (!a.isSquare())
         return makeResult(ArgumentError, tr("condeig仅支持方阵"));
@@ -301,7 +299,7 @@ Result NormBuiltins::evaluateCondeig(NVRExpressionEvaluator& ev, const Args& arg
     return matrixResult(std::move(c));
 }
 
-Result NormBuiltins::evaluateCross(NVRExpressionEvaluator& ev, const Args& args)
+Result NormBuiltins::evaluateCross(NVRExpressionEvaluator& ev, const CallArguments& args)
 {
     if (args.size() != 2)
         return makeResult(ArgumentError, tr("cross函数需要2个参数"));
@@ -309,8 +307,8 @@ Result NormBuiltins::evaluateCross(NVRExpressionEvaluator& ev, const Args& args)
     NVRMatrixDouble b;
     Result failure;
     const QString message = tr("cross函数需要矩阵参数");
-    if (!LinalgArguments::readMatrix(ev, args.at(0), message, &a, &failure)
-        || !LinalgArguments::readMatrix(ev, args.at(1), message, &b, &failure))
+    if (!LinalgArguments::readMatrix(args.value(0), message, &a, &failure)
+        || !LinalgArguments::readMatrix(args.value(1), message, &b, &failure))
         return failure;
     if (!isVector(a) || !isVector(b) || a.numel() != 3 || b.numel() != 3)
         return makeResult(ArgumentError, tr("cross函数需要3维向量参数"));
@@ -323,7 +321,7 @@ Result NormBuiltins::evaluateCross(NVRExpressionEvaluator& ev, const Args& args)
     return matrixResult(std::move(out));
 }
 
-Result NormBuiltins::evaluateDot(NVRExpressionEvaluator& ev, const Args& args)
+Result NormBuiltins::evaluateDot(NVRExpressionEvaluator& ev, const CallArguments& args)
 {
     if (args.size() != 2 && args.size() != 3)
         return makeResult(ArgumentError, tr("dot函数需要2个参数"));
@@ -333,12 +331,12 @@ Result NormBuiltins::evaluateDot(NVRExpressionEvaluator& ev, const Args& args)
     bool complexB = false;
     Result failure;
     const QString message = tr("dot函数需要矩阵参数");
-    if (!LinalgArguments::readNumeric(ev, args.at(0), message, &a, &complexA, &failure)
-        || !LinalgArguments::readNumeric(ev, args.at(1), message, &b, &complexB, &failure))
+    if (!LinalgArguments::readNumeric(args.value(0), message, &a, &complexA, &failure)
+        || !LinalgArguments::readNumeric(args.value(1), message, &b, &complexB, &failure))
         return failure;
     double dim = 0;
     const QString dimMessage = tr("dot函数的维度参数必须是1或2");
-    if (args.size() == 3 && !LinalgArguments::readScalar(ev, args.at(2), dimMessage, &dim, &failure))
+    if (args.size() == 3 && !LinalgArguments::readScalar(args.value(2), dimMessage, &dim, &failure))
         return failure;
     if (args.size() == 3 && dim != 1 && dim != 2)
         return makeResult(ArgumentError, dimMessage);
@@ -349,7 +347,7 @@ Result NormBuiltins::evaluateDot(NVRExpressionEvaluator& ev, const Args& args)
 
 void NormBuiltins::registerAll()
 {
-    const auto add = [](const char* name, BuiltinTable::Function fn,
+    const auto add = [](const char* name, BuiltinTable::ValueFunction fn,
                         BuiltinTable::Failure failure = BuiltinTable::Failure()) {
         NVRExpressionEvaluator::registerBuiltin(QString::fromLatin1(name), std::move(fn), std::move(failure));
     };

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 
+class CallArguments;
 class NVRExpressionEvaluator;
 
 // Norms, condition numbers and vector products: norm, normest, cond,
@@ -12,7 +13,7 @@ class NVRExpressionEvaluator;
 class NormBuiltins {
 public:
     using Result = EvaluationResult;
-    using Args = QList<QString>;
+    using Args = CallArguments;
 
     // norm(x[, p]): 2 by default; 1, Inf, -Inf and any p for vectors;
     // 1, 2, Inf and 'fro' for matrices.

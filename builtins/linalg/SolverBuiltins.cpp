@@ -2,6 +2,7 @@
 
 #include "builtins/linalg/LinalgArguments.h"
 #include "builtins/linalg/MatrixNorms.h"
+#include "core/CallArguments.h"
 #include "core/ComplexArithmetic.h"
 #include "core/EvaluatorResults.h"
 #include "core/NVRMatrixDoubleLapack.h"
@@ -17,7 +18,6 @@
 #include <QCoreApplication>
 
 using Result = SolverBuiltins::Result;
-using Args = SolverBuiltins::Args;
 
 namespace {
 
@@ -63,7 +63,7 @@ Result complexSolve(const QVariant& a, const QVariant& b)
 
 }  // namespace
 
-Result SolverBuiltins::evaluateMldivide(NVRExpressionEvaluator& ev, const Args& args)
+Result SolverBuiltins::evaluateMldivide(NVRExpressionEvaluator& ev, const CallArguments& args)
 {
     if (args.size() != 2)
         return makeResult(ArgumentError, QCoreApplication::translate("SolverBuiltins", "mldivide函数需要2个参数: A\\b"));
@@ -72,9 +72,9 @@ Result SolverBuiltins::evaluateMldivide(NVRExpressionEvaluator& ev, const Args& 
     QVariant complexA;
     QVariant complexB;
     Result failure;
-    if (!LinalgArguments::readMatrixOrComplex(ev, args.at(0), QCoreApplication::translate("SolverBuiltins", "A必须是矩阵"), &a,
+    if (!LinalgArguments::readMatrixOrComplex(args.value(0), QCoreApplication::translate("SolverBuiltins", "A必须是矩阵"), &a,
                                               &complexA, &failure)
-        || !LinalgArguments::readMatrixOrComplex(ev, args.at(1), QCoreApplication::translate("SolverBuiltins", "b必须是数值矩阵"),
+        || !LinalgArguments::readMatrixOrComplex(args.value(1), QCoreApplication::translate("SolverBuiltins", "b必须是数值矩阵"),
                                                  &b, &complexB, &failure))
         return failure;
     if (complexA.isValid() || complexB.isValid())
@@ -94,15 +94,15 @@ Result SolverBuiltins::evaluateMldivide(NVRExpressionEvaluator& ev, const Args& 
 }
 
 // The minimum-norm least-squares solution, pinv(A) * b.
-Result SolverBuiltins::evaluateLsqminnorm(NVRExpressionEvaluator& ev, const Args& args)
+Result SolverBuiltins::evaluateLsqminnorm(NVRExpressionEvaluator& ev, const CallArguments& args)
 {
     if (args.size() < 2)
         return makeResult(ArgumentError, QCoreApplication::translate("SolverBuiltins", "lsqminnorm函数需要至少2个参数: lsqminnorm(A, b)"));
     NVRMatrixDouble a;
     NVRMatrixDouble b;
     Result failure;
-    if (!LinalgArguments::readMatrix(ev, args.at(0), QCoreApplication::translate("SolverBuiltins", "A必须是矩阵"), &a, &failure)
-        || !LinalgArguments::readMatrix(ev, args.at(1), QCoreApplication::translate("SolverBuiltins", "b必须是向量"), &b, &failure))
+    if (!LinalgArguments::readMatrix(args.value(0), QCoreApplication::translate("SolverBuiltins", "A必须是矩阵"), &a, &failure)
+        || !LinalgArguments::readMatrix(args.value(1), QCoreApplication::translate("SolverBuiltins", "b必须是向量"), &b, &failure))
         return failure;
     if (b.rows() != a.rows())
         return makeResult(ArgumentError, QCoreApplication::translate("SolverBuiltins", "A和b的维度不匹配"));
@@ -115,17 +115,17 @@ Result SolverBuiltins::evaluateLsqminnorm(NVRExpressionEvaluator& ev, const Args
 
 // pinv(A) drops singular values up to max(m, n) * s1 * eps; pinv(A, tol)
 // those up to tol.
-Result SolverBuiltins::evaluatePinv(NVRExpressionEvaluator& ev, const Args& args)
+Result SolverBuiltins::evaluatePinv(NVRExpressionEvaluator& ev, const CallArguments& args)
 {
     if (args.size() != 1 && args.size() != 2)
         return makeResult(ArgumentError, tr("pinv函数需要1或2个参数"));
     NVRMatrixDouble a;
     Result failure;
-    if (!LinalgArguments::readMatrix(ev, args.at(0), tr("pinv函数需要矩阵参数"), &a, &failure))
+    if (!LinalgArguments::readMatrix(args.value(0), tr("pinv函数需要矩阵参数"), &a, &failure))
         return failure;
     double tol = -1.0;
     if (args.size() == 2) {
-        if (!LinalgArguments::readScalar(ev, args.at(1), tr("容忍度必须是非负数"), &tol, &failure))
+        if (!LinalgArguments::readScalar(args.value(1), tr("容忍度必须是非负数"), &tol, &failure))
             return makeResult(ArgumentError, tr("容忍度必须是非负数"));
         if (!(tol >= 0.0))
             return makeResult(ArgumentError, tr("容忍度必须是非负数"));
@@ -146,17 +146,17 @@ Result SolverBuiltins::evaluatePinv(NVRExpressionEvaluator& ev, const Args& args
 
 // rank(A) counts singular values above max(m, n) * s1 * eps; rank(A, tol)
 // those above tol.
-Result SolverBuiltins::evaluateRank(NVRExpressionEvaluator& ev, const Args& args)
+Result SolverBuiltins::evaluateRank(NVRExpressionEvaluator& ev, const CallArguments& args)
 {
     if (args.size() != 1 && args.size() != 2)
         return makeResult(ArgumentError, tr("rank函数需要1个参数"));
     NVRMatrixDouble a;
     Result failure;
-    if (!LinalgArguments::readMatrix(ev, args.at(0), tr("rank函数需要矩阵参数"), &a, &failure))
+    if (!LinalgArguments::readMatrix(args.value(0), tr("rank函数需要矩阵参数"), &a, &failure))
         return failure;
     double tol = -1.0;
     if (args.size() == 2
-        && (!LinalgArguments::readScalar(ev, args.at(1), tr("容忍度必须是非负数"), &tol, &failure) || !(tol >= 0.0)))
+        && (!LinalgArguments::readScalar(args.value(1), tr("容忍度必须是非负数"), &tol, &failure) || !(tol >= 0.0)))
         return makeResult(ArgumentError, tr("容忍度必须是非负数"));
     if (a.isEmpty())
         return doubleResult(0.0);

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 
+class CallArguments;
 class NVRExpressionEvaluator;
 
 // Linear solvers and their relatives: mldivide (also "\"), lsqminnorm,
@@ -12,7 +13,7 @@ class NVRExpressionEvaluator;
 class SolverBuiltins {
 public:
     using Result = EvaluationResult;
-    using Args = QList<QString>;
+    using Args = CallArguments;
 
     // Square A: LU with partial pivoting, warning when A is close to
     // singular relative to its scale; otherwise least squares.

@@ -3,8 +3,8 @@
 #include "builtins/linalg/LinalgArguments.h"
 #include "builtins/statistics/StatisticsData.h"
 #include "builtins/strings/BuiltinConsole.h"
-#include "core/CallArguments.h"
 #include "core/AbandonableCall.h"
+#include "core/CallArguments.h"
 #include "core/EvaluatorResults.h"
 #include "core/InterruptPoll.h"
 #include "core/OutputCount.h"
@@ -23,7 +23,6 @@
 #include <QCoreApplication>
 
 using Result = SparseSolverBuiltins::Result;
-using Args = SparseSolverBuiltins::Args;
 
 namespace {
 
@@ -41,15 +40,15 @@ struct System {
 };
 
 // A and b, square A and matching rows; false with *failure set.
-bool readSystem(NVRExpressionEvaluator& ev, const Args& args, const SolverTexts& texts, System* s,
+bool readSystem(const CallArguments& args, const SolverTexts& texts, System* s,
                 Result* failure)
 {
     if (args.size() < 2) {
         *failure = makeResult(ArgumentError, QCoreApplication::translate("SparseSolverBuiltins", texts.count));
         return false;
     }
-    if (!LinalgArguments::readMatrix(ev, args.at(0), QCoreApplication::translate("SparseSolverBuiltins", "A必须是矩阵"), &s->a, failure)
-        || !LinalgArguments::readMatrix(ev, args.at(1), QCoreApplication::translate("SparseSolverBuiltins", "b必须是数值矩阵"), &s->b, failure))
+    if (!LinalgArguments::readMatrix(args.value(0), QCoreApplication::translate("SparseSolverBuiltins", "A必须是矩阵"), &s->a, failure)
+        || !LinalgArguments::readMatrix(args.value(1), QCoreApplication::translate("SparseSolverBuiltins", "b必须是数值矩阵"), &s->b, failure))
         return false;
     if (!s->a.isSquare()) {
         *failure = makeResult(ArgumentError, QCoreApplication::translate("SparseSolverBuiltins", "A必须是方阵"));
@@ -63,20 +62,20 @@ bool readSystem(NVRExpressionEvaluator& ev, const Args& args, const SolverTexts&
 }
 
 // tol (third argument) and maxit (fourth); [] keeps the default.
-bool readIterationLimits(NVRExpressionEvaluator& ev, const Args& args, double* tol, int* maxit, Result* failure)
+bool readIterationLimits(const CallArguments& args, double* tol, int* maxit, Result* failure)
 {
-    if (args.size() >= 3 && !CallArguments::isEmptyPlaceholder(args.at(2))) {
-        if (!LinalgArguments::readScalar(ev, args.at(2), QCoreApplication::translate("SparseSolverBuiltins", "tol必须是正数"), tol, failure))
+    if (args.size() >= 3 && !args.isPlaceholder(2)) {
+        if (!LinalgArguments::readScalar(args.value(2), QCoreApplication::translate("SparseSolverBuiltins", "tol必须是正数"), tol, failure))
             return false;
         if (!(*tol > 0.0)) {
             *failure = makeResult(ArgumentError, QCoreApplication::translate("SparseSolverBuiltins", "tol必须是正数"));
             return false;
         }
     }
-    if (args.size() >= 4 && !CallArguments::isEmptyPlaceholder(args.at(3))) {
+    if (args.size() >= 4 && !args.isPlaceholder(3)) {
         double m = 0.0;
         int n = 0;
-        if (!LinalgArguments::readScalar(ev, args.at(3), QCoreApplication::translate("SparseSolverBuiltins", "maxit必须是正整数"), &m, failure))
+        if (!LinalgArguments::readScalar(args.value(3), QCoreApplication::translate("SparseSolverBuiltins", "maxit必须是正整数"), &m, failure))
             return false;
         if (!isNearInteger(m, &n, 0.0) || n < 1) {
             *failure = makeResult(ArgumentError, QCoreApplication::translate("SparseSolverBuiltins", "maxit必须是正整数"));
@@ -120,14 +119,14 @@ Result iterativeAnswer(const char* name, SparseSolverBuiltins::IterativeSolve r,
 
 // Solves every column of b with one iterative solver; [x, flag, relres,
 // iter] as the outputs.
-Result solveIteratively(NVRExpressionEvaluator& ev, const Args& args, const SolverTexts& texts,
+Result solveIteratively(const CallArguments& args, const SolverTexts& texts,
                         SparseSolverBuiltins::Iterative method)
 {
     System s;
     Result failure;
     double tol = 1e-6;
     int maxit = 1000;
-    if (!readSystem(ev, args, texts, &s, &failure) || !readIterationLimits(ev, args, &tol, &maxit, &failure))
+    if (!readSystem(args, texts, &s, &failure) || !readIterationLimits(args, &tol, &maxit, &failure))
         return failure;
     const Sparse a = SparseSolverBuiltins::toSparseMatrix(s.a);
     const Eigen::MatrixXd& b = std::as_const(s.b).eigen();
@@ -139,12 +138,12 @@ Result solveIteratively(NVRExpressionEvaluator& ev, const Args& args, const Solv
 }
 
 // Factors A once and solves every column of b; an empty A gives an empty x.
-Result solveDirectly(NVRExpressionEvaluator& ev, const Args& args, const SolverTexts& texts,
+Result solveDirectly(const CallArguments& args, const SolverTexts& texts,
                      SparseSolverBuiltins::Direct method)
 {
     System s;
     Result failure;
-    if (!readSystem(ev, args, texts, &s, &failure))
+    if (!readSystem(args, texts, &s, &failure))
         return failure;
     if (s.a.isEmpty())
         return matrixResult(NVRMatrixDouble(0, s.b.cols()));
@@ -283,28 +282,28 @@ bool SparseSolverBuiltins::solveDirect(Direct method, Sparse a, const Eigen::Mat
     return true;
 }
 
-Result SparseSolverBuiltins::evaluateSpbicg(NVRExpressionEvaluator& ev, const Args& args)
+Result SparseSolverBuiltins::evaluateSpbicg(NVRExpressionEvaluator& ev, const CallArguments& args)
 {
     static const SolverTexts texts{"spbicg", QT_TRANSLATE_NOOP("SparseSolverBuiltins", "spbicg函数需要至少2个参数"), QT_TRANSLATE_NOOP("SparseSolverBuiltins", "BiCGSTAB求解失败")};
-    return solveIteratively(ev, args, texts, Iterative::BiCgStab);
+    return solveIteratively(args, texts, Iterative::BiCgStab);
 }
 
-Result SparseSolverBuiltins::evaluateSpcg(NVRExpressionEvaluator& ev, const Args& args)
+Result SparseSolverBuiltins::evaluateSpcg(NVRExpressionEvaluator& ev, const CallArguments& args)
 {
     static const SolverTexts texts{"spcg", QT_TRANSLATE_NOOP("SparseSolverBuiltins", "spcg函数需要至少2个参数"), QT_TRANSLATE_NOOP("SparseSolverBuiltins", "CG求解失败")};
-    return solveIteratively(ev, args, texts, Iterative::ConjugateGradient);
+    return solveIteratively(args, texts, Iterative::ConjugateGradient);
 }
 
-Result SparseSolverBuiltins::evaluateSpchol(NVRExpressionEvaluator& ev, const Args& args)
+Result SparseSolverBuiltins::evaluateSpchol(NVRExpressionEvaluator& ev, const CallArguments& args)
 {
     static const SolverTexts texts{"spchol", QT_TRANSLATE_NOOP("SparseSolverBuiltins", "spchol函数需要2个参数: spchol(A, b)"), QT_TRANSLATE_NOOP("SparseSolverBuiltins", "Cholesky分解失败（矩阵可能不是对称正定）")};
-    return solveDirectly(ev, args, texts, Direct::Cholesky);
+    return solveDirectly(args, texts, Direct::Cholesky);
 }
 
-Result SparseSolverBuiltins::evaluateSpsolve(NVRExpressionEvaluator& ev, const Args& args)
+Result SparseSolverBuiltins::evaluateSpsolve(NVRExpressionEvaluator& ev, const CallArguments& args)
 {
     static const SolverTexts texts{"spsolve", QT_TRANSLATE_NOOP("SparseSolverBuiltins", "spsolve函数需要2个参数: spsolve(A, b)"), QT_TRANSLATE_NOOP("SparseSolverBuiltins", "SparseLU分解失败")};
-    return solveDirectly(ev, args, texts, Direct::Lu);
+    return solveDirectly(args, texts, Direct::Lu);
 }
 
 void SparseSolverBuiltins::registerAll()

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 
+class CallArguments;
 class NVRExpressionEvaluator;
 
 // Sparse solvers over dense storage: the matrix is turned into an Eigen
@@ -18,7 +19,7 @@ class NVRExpressionEvaluator;
 class SparseSolverBuiltins {
 public:
     using Result = EvaluationResult;
-    using Args = QList<QString>;
+    using Args = CallArguments;
 
     static Result evaluateSpbicg(NVRExpressionEvaluator& ev, const Args& args);
     static Result evaluateSpcg(NVRExpressionEvaluator& ev, const Args& args);

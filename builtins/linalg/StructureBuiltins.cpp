@@ -1,6 +1,7 @@
 #include "builtins/linalg/StructureBuiltins.h"
 
 #include "builtins/linalg/LinalgArguments.h"
+#include "core/CallArguments.h"
 #include "core/EvaluatorResults.h"
 #include "core/InterruptPoll.h"
 #include "core/LogicalValues.h"
@@ -16,7 +17,6 @@
 #include <mutex>
 
 using Result = StructureBuiltins::Result;
-using Args = StructureBuiltins::Args;
 
 namespace {
 
@@ -27,13 +27,12 @@ QString tr(const char* text) { return QCoreApplication::translate("StructureBuil
 
 Result truth(bool b) { return LogicalValues::scalar(b); }
 
-// The absolute value of an evaluated tolerance argument, or the default.
-bool readTolerance(NVRExpressionEvaluator& ev, const Args& args, int index, double fallback, double* tol,
-                   Result* failure)
+// The absolute value of a tolerance argument, or the default.
+bool readTolerance(const CallArguments& args, int index, double fallback, double* tol, Result* failure)
 {
     bool ok = true;
     QString error;
-    const double t = ev.optionalScalarArgument(args, index, fallback, &ok, &error);
+    const double t = args.optionalScalar(index, fallback, &ok, &error);
     if (!ok) {
         *failure = makeResult(ArgumentError, error);
         return false;
@@ -45,18 +44,18 @@ bool readTolerance(NVRExpressionEvaluator& ev, const Args& args, int index, doub
 // The frame of the triangular and diagonal tests: 1 or 2 arguments, a
 // matrix, a tolerance; `offending(i, j)` names the entries that must vanish.
 template <typename Offending>
-Result triangularTest(NVRExpressionEvaluator& ev, const Args& args, const char* name, bool squareOnly,
+Result triangularTest(const CallArguments& args, const char* name, bool squareOnly,
                       Offending offending)
 {
     if (args.size() != 1 && args.size() != 2)
         return makeResult(ArgumentError, tr(qPrintable(QCoreApplication::translate("StructureBuiltins", "%1函数需要1或2个参数").arg(name))));
     NVRMatrixDouble a;
     Result failure;
-    if (!LinalgArguments::readMatrix(ev, args.at(0), tr(qPrintable(QCoreApplication::translate("StructureBuiltins", "%1函数需要矩阵参数").arg(name))),
+    if (!LinalgArguments::readMatrix(args.value(0), tr(qPrintable(QCoreApplication::translate("StructureBuiltins", "%1函数需要矩阵参数").arg(name))),
                                      &a, &failure))
         return failure;
     double tol = kTriangularTol;
-    if (!readTolerance(ev, args, 1, kTriangularTol, &tol, &failure))
+    if (!readTolerance(args, 1, kTriangularTol, &tol, &failure))
         return failure;
     if (squareOnly && !a.isSquare())
         return truth(false);
@@ -167,13 +166,13 @@ std::pair<int, int> StructureBuiltins::countBandwidth(const NVRMatrixDouble& a, 
 }
 
 // Symmetric (within rounding of its largest entry) and a Cholesky factor exists.
-Result StructureBuiltins::evaluateIsposdef(NVRExpressionEvaluator& ev, const Args& args)
+Result StructureBuiltins::evaluateIsposdef(NVRExpressionEvaluator& ev, const CallArguments& args)
 {
     if (args.size() != 1)
         return makeResult(ArgumentError, tr("isposdef函数需要1个参数"));
     NVRMatrixDouble a;
     Result failure;
-    if (!LinalgArguments::readMatrix(ev, args.at(0), tr("isposdef函数需要矩阵参数"), &a, &failure))
+    if (!LinalgArguments::readMatrix(args.value(0), tr("isposdef函数需要矩阵参数"), &a, &failure))
         return failure;
     if (!a.isSquare())
         return truth(false);
@@ -183,39 +182,39 @@ Result StructureBuiltins::evaluateIsposdef(NVRExpressionEvaluator& ev, const Arg
     return truth(a.isPositiveDefinite());
 }
 
-Result StructureBuiltins::evaluateIsdiag(NVRExpressionEvaluator& ev, const Args& args)
+Result StructureBuiltins::evaluateIsdiag(NVRExpressionEvaluator& ev, const CallArguments& args)
 {
-    return triangularTest(ev, args, "isdiag", true, [](int i, int j) { return i != j; });
+    return triangularTest(args, "isdiag", true, [](int i, int j) { return i != j; });
 }
 
-Result StructureBuiltins::evaluateIstril(NVRExpressionEvaluator& ev, const Args& args)
+Result StructureBuiltins::evaluateIstril(NVRExpressionEvaluator& ev, const CallArguments& args)
 {
-    return triangularTest(ev, args, "istril", false, [](int i, int j) { return j > i; });
+    return triangularTest(args, "istril", false, [](int i, int j) { return j > i; });
 }
 
-Result StructureBuiltins::evaluateIstriu(NVRExpressionEvaluator& ev, const Args& args)
+Result StructureBuiltins::evaluateIstriu(NVRExpressionEvaluator& ev, const CallArguments& args)
 {
-    return triangularTest(ev, args, "istriu", false, [](int i, int j) { return i > j; });
+    return triangularTest(args, "istriu", false, [](int i, int j) { return i > j; });
 }
 
 // issymmetric(A[, 'skew'][, tol]) and issymmetric(A, tol).
-Result StructureBuiltins::evaluateIssymmetric(NVRExpressionEvaluator& ev, const Args& args)
+Result StructureBuiltins::evaluateIssymmetric(NVRExpressionEvaluator& ev, const CallArguments& args)
 {
     if (args.isEmpty() || args.size() > 3)
         return makeResult(ArgumentError, tr("issymmetric函数需要1至3个参数"));
     NVRMatrixDouble a;
     Result failure;
-    if (!LinalgArguments::readMatrix(ev, args.at(0), tr("issymmetric函数需要矩阵参数"), &a, &failure))
+    if (!LinalgArguments::readMatrix(args.value(0), tr("issymmetric函数需要矩阵参数"), &a, &failure))
         return failure;
     bool skew = false;
     double tol = kSymmetricTol;
     if (args.size() >= 2) {
-        const QString option = LinalgArguments::optionWord(args.at(1));
+        const QString option = LinalgArguments::optionWord(args.value(1));
         if (option == QLatin1String("skew")) {
             skew = true;
-            if (!readTolerance(ev, args, 2, kSymmetricTol, &tol, &failure))
+            if (!readTolerance(args, 2, kSymmetricTol, &tol, &failure))
                 return failure;
-        } else if (!option.isEmpty() && !readTolerance(ev, args, 1, kSymmetricTol, &tol, &failure)) {
+        } else if ((!args.isText(1) || !option.isEmpty()) && !readTolerance(args, 1, kSymmetricTol, &tol, &failure)) {
             return failure;
         }
     }
@@ -225,23 +224,23 @@ Result StructureBuiltins::evaluateIssymmetric(NVRExpressionEvaluator& ev, const 
 }
 
 // Every value is real, so Hermitian means symmetric.
-Result StructureBuiltins::evaluateIshermitian(NVRExpressionEvaluator& ev, const Args& args)
+Result StructureBuiltins::evaluateIshermitian(NVRExpressionEvaluator& ev, const CallArguments& args)
 {
     return evaluateIssymmetric(ev, args);
 }
 
-Result StructureBuiltins::evaluateIsbanded(NVRExpressionEvaluator& ev, const Args& args)
+Result StructureBuiltins::evaluateIsbanded(NVRExpressionEvaluator& ev, const CallArguments& args)
 {
     if (args.size() != 3 && args.size() != 4)
         return makeResult(ArgumentError, tr("isbanded函数需要3或4个参数"));
     NVRMatrixDouble a;
     Result failure;
-    if (!LinalgArguments::readMatrix(ev, args.at(0), tr("isbanded函数需要矩阵参数"), &a, &failure))
+    if (!LinalgArguments::readMatrix(args.value(0), tr("isbanded函数需要矩阵参数"), &a, &failure))
         return failure;
     double limits[2] = {0.0, 0.0};
     for (int k = 0; k < 2; ++k) {
         QString error;
-        if (!ev.evaluateScalarArgument(args.at(k + 1), &limits[k], &error))
+        if (!args.scalar(k + 1, &limits[k], &error))
             return makeResult(ArgumentError, error);
     }
     if (limits[0] < 0 || limits[1] < 0)
@@ -251,7 +250,7 @@ Result StructureBuiltins::evaluateIsbanded(NVRExpressionEvaluator& ev, const Arg
     if (std::abs(p - limits[0]) > 1e-9 || std::abs(q - limits[1]) > 1e-9)
         return makeResult(ArgumentError, tr("isbanded的带宽参数必须是整数"));
     double tol = kTriangularTol;
-    if (!readTolerance(ev, args, 3, kTriangularTol, &tol, &failure))
+    if (!readTolerance(args, 3, kTriangularTol, &tol, &failure))
         return failure;
     const std::pair<int, int> band = countBandwidth(a, tol);
     return truth(band.first <= p && band.second <= q);
@@ -259,18 +258,18 @@ Result StructureBuiltins::evaluateIsbanded(NVRExpressionEvaluator& ev, const Arg
 
 // bandwidth(A[, tol]) shows [lower upper]; two outputs give them apart;
 // bandwidth(A, 'lower') and bandwidth(A, 'upper') give one of them.
-Result StructureBuiltins::evaluateBandwidth(NVRExpressionEvaluator& ev, const Args& args)
+Result StructureBuiltins::evaluateBandwidth(NVRExpressionEvaluator& ev, const CallArguments& args)
 {
     if (args.size() != 1 && args.size() != 2)
         return makeResult(ArgumentError, tr("bandwidth函数需要1或2个参数"));
     NVRMatrixDouble a;
     Result failure;
-    if (!LinalgArguments::readMatrix(ev, args.at(0), tr("bandwidth函数需要矩阵参数"), &a, &failure))
+    if (!LinalgArguments::readMatrix(args.value(0), tr("bandwidth函数需要矩阵参数"), &a, &failure))
         return failure;
-    const QString option = args.size() == 2 ? LinalgArguments::optionWord(args.at(1)) : QString();
+    const QString option = args.size() == 2 ? LinalgArguments::optionWord(args.value(1)) : QString();
     const bool typed = option == QLatin1String("lower") || option == QLatin1String("upper");
     double tol = kTriangularTol;
-    if (!typed && !readTolerance(ev, args, 1, kTriangularTol, &tol, &failure))
+    if (!typed && !readTolerance(args, 1, kTriangularTol, &tol, &failure))
         return failure;
     const std::pair<int, int> band = countBandwidth(a, tol);
     if (typed)
@@ -284,7 +283,7 @@ Result StructureBuiltins::evaluateBandwidth(NVRExpressionEvaluator& ev, const Ar
 
 void StructureBuiltins::registerAll()
 {
-    const auto add = [](const char* name, BuiltinTable::Function fn,
+    const auto add = [](const char* name, BuiltinTable::ValueFunction fn,
                         BuiltinTable::Failure failure = BuiltinTable::Failure()) {
         NVRExpressionEvaluator::registerBuiltin(QString::fromLatin1(name), std::move(fn), std::move(failure));
     };

@@ -8,6 +8,7 @@
 
 #include <utility>
 
+class CallArguments;
 class NVRExpressionEvaluator;
 
 // Structure tests: isposdef, isdiag, istril, istriu, issymmetric,
@@ -16,7 +17,7 @@ class NVRExpressionEvaluator;
 class StructureBuiltins {
 public:
     using Result = EvaluationResult;
-    using Args = QList<QString>;
+    using Args = CallArguments;
 
     static Result evaluateIsposdef(NVRExpressionEvaluator& ev, const Args& args);
     static Result evaluateIsdiag(NVRExpressionEvaluator& ev, const Args& args);

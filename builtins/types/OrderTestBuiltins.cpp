@@ -2,6 +2,7 @@
 
 #include "builtins/matrices/MatrixArguments.h"
 #include "builtins/strings/TextValues.h"
+#include "core/CallArguments.h"
 #include "core/CompactText.h"
 #include "core/EvaluatorResults.h"
 #include "core/InterruptPoll.h"
@@ -22,16 +23,14 @@
 #endif
 
 using Result = OrderTestBuiltins::Result;
-using Args = OrderTestBuiltins::Args;
 
 namespace {
 
-QString optionWord(NVRExpressionEvaluator& ev, const QString& text)
+// The option word a text argument holds; empty for any other value.
+QString orderOptionWord(const Result& value)
 {
     QString word;
-    const Result r = ev.evaluate(text.trimmed());
-    if (r.status != Success || !TextValues::read(r, &word))
-        word = unquote(text);
+    TextValues::read(value, &word);
     return word.trimmed().toLower();
 }
 
@@ -178,17 +177,15 @@ bool sortedAlong(const NVRMatrixDouble& a, int dim, bool descending)
 
 }  // namespace
 
-Result OrderTestBuiltins::evaluateIssorted(NVRExpressionEvaluator& ev, const Args& args)
+Result OrderTestBuiltins::evaluateIssorted(NVRExpressionEvaluator& ev, const CallArguments& args)
 {
     if (args.isEmpty() || args.size() > 3)
         return makeResult(ArgumentError, QCoreApplication::translate("OrderTestBuiltins", "issorted函数需要1到3个参数"));
-    Result a, failure;
-    if (!TextValues::evaluateArgument(ev, args.at(0), &a, &failure))
-        return failure;
+    const Result& a = args.value(0);
     bool descending = false;
     int dim = 0;
     for (int k = 1; k < args.size(); ++k) {
-        const QString word = optionWord(ev, args.at(k));
+        const QString word = orderOptionWord(args.value(k));
         if (word == QLatin1String("ascend")) {
             descending = false;
         } else if (word == QLatin1String("descend")) {
@@ -196,10 +193,7 @@ Result OrderTestBuiltins::evaluateIssorted(NVRExpressionEvaluator& ev, const Arg
         } else if (word == QLatin1String("rows")) {
             return makeResult(ArgumentError, QCoreApplication::translate("OrderTestBuiltins", "请使用issortedrows函数检查按行排序"));
         } else {
-            Result d;
-            if (!TextValues::evaluateArgument(ev, args.at(k), &d, &failure))
-                return failure;
-            const std::optional<double> x = toOptionalDouble(d.value);
+            const std::optional<double> x = toOptionalDouble(args.value(k).value);
             const double rounded = x ? std::round(*x) : 0.0;
             if (!x || !std::isfinite(*x) || std::abs(*x - rounded) > 1e-9 || rounded < 1 || rounded > INT_MAX)
                 return makeResult(ArgumentError, QCoreApplication::translate("OrderTestBuiltins", "维度参数必须是正整数"));
@@ -219,21 +213,20 @@ Result OrderTestBuiltins::evaluateIssorted(NVRExpressionEvaluator& ev, const Arg
     return TextValues::boolResult(sortedAlong(*m, defaultDimension(*m, dim != 0, dim), descending));
 }
 
-Result OrderTestBuiltins::evaluateIssortedrows(NVRExpressionEvaluator& ev, const Args& args)
+Result OrderTestBuiltins::evaluateIssortedrows(NVRExpressionEvaluator& ev, const CallArguments& args)
 {
     if (args.isEmpty() || args.size() > 2)
         return makeResult(ArgumentError, QCoreApplication::translate("OrderTestBuiltins", "issortedrows函数需要1或2个参数"));
-    Result a, failure;
-    if (!TextValues::evaluateArgument(ev, args.at(0), &a, &failure))
-        return failure;
+    const Result& a = args.value(0);
     // A number is a 1 x 1 matrix.
     NVRMatrixDouble held;
+    Result failure;
     if (!MatrixArguments::toMatrix(a, QCoreApplication::translate("OrderTestBuiltins", "issortedrows需要矩阵参数"), &held, &failure))
         return failure;
     const NVRMatrixDouble* m = &held;
     bool descending = false;
     if (args.size() == 2) {
-        const QString word = optionWord(ev, args.at(1));
+        const QString word = orderOptionWord(args.value(1));
         if (word == QLatin1String("descend") || word == QLatin1String("descending"))
             descending = true;
         else if (word != QLatin1String("ascend") && word != QLatin1String("ascending") && word != QLatin1String("rows"))

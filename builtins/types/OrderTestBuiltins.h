@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 
+class CallArguments;
 class NVRExpressionEvaluator;
 
 // Order tests: issorted (along a dimension) and issortedrows, in the sort
@@ -13,7 +14,7 @@ class NVRExpressionEvaluator;
 class OrderTestBuiltins {
 public:
     using Result = EvaluationResult;
-    using Args = QList<QString>;
+    using Args = CallArguments;
 
     static Result evaluateIssorted(NVRExpressionEvaluator& ev, const Args& args);
     static Result evaluateIssortedrows(NVRExpressionEvaluator& ev, const Args& args);

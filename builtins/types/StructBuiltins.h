@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 
+class CallArguments;
 class NVRExpressionEvaluator;
 
 // struct(name, value, ...): a struct whose fields are the named values;
@@ -13,7 +14,7 @@ class NVRExpressionEvaluator;
 class StructBuiltins {
 public:
     using Result = EvaluationResult;
-    using Args = QList<QString>;
+    using Args = CallArguments;
 
     static Result evaluateStruct(NVRExpressionEvaluator& ev, const Args& args);
     static Result evaluateIsfield(NVRExpressionEvaluator& ev, const Args& args);

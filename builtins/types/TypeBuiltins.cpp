@@ -4,6 +4,7 @@
 #include "builtins/strings/TextValues.h"
 #include "builtins/types/OrderTestBuiltins.h"
 #include "builtins/types/StructBuiltins.h"
+#include "core/CallArguments.h"
 #include "core/CompactText.h"
 #include "core/BulkText.h"
 #include "core/EvaluatorResults.h"
@@ -26,7 +27,6 @@
 #endif
 
 using Result = TypeBuiltins::Result;
-using Args = TypeBuiltins::Args;
 
 namespace {
 
@@ -45,22 +45,24 @@ bool isStruct(const Result& r)
     return r.value.metaType().id() == QMetaType::QVariantMap || r.valueType == StructType;
 }
 
-bool evaluateOne(NVRExpressionEvaluator& ev, const Args& args, const char* arity, Result* value, Result* failure)
+// The one argument of a test; false with *failure set to the arity message.
+bool valueOfOne(const CallArguments& args, const char* arity, Result* value, Result* failure)
 {
     if (args.size() != 1) {
         *failure = makeResult(ArgumentError, TextValues::tr(arity));
         return false;
     }
-    return TextValues::evaluateArgument(ev, args.at(0), value, failure);
+    *value = args.value(0);
+    return true;
 }
 
 // A shape or kind test of one value.
 using Predicate = bool (*)(const Result& r, long long rows, long long cols);
 
-Result predicate(NVRExpressionEvaluator& ev, const Args& args, const char* arity, Predicate test)
+Result predicate(const CallArguments& args, const char* arity, Predicate test)
 {
     Result r, failure;
-    if (!evaluateOne(ev, args, arity, &r, &failure))
+    if (!valueOfOne(args, arity, &r, &failure))
         return failure;
     long long rows = 0, cols = 0;
     TextValues::shapeOf(r, &rows, &cols);
@@ -195,27 +197,23 @@ QString TypeBuiltins::className(const Result& r)
     return QStringLiteral("double");
 }
 
-Result TypeBuiltins::evaluateClass(NVRExpressionEvaluator& ev, const Args& args)
+Result TypeBuiltins::evaluateClass(NVRExpressionEvaluator& ev, const CallArguments& args)
 {
     Result r, failure;
-    if (!evaluateOne(ev, args, QT_TRANSLATE_NOOP("TextValues", "class函数需要1个参数"), &r, &failure))
+    if (!valueOfOne(args, QT_TRANSLATE_NOOP("TextValues", "class函数需要1个参数"), &r, &failure))
         return failure;
     return TextValues::textResult(className(r));
 }
 
-// The class name may be a text or a bare word; "numeric" and "float"
-// name groups of classes.
-Result TypeBuiltins::evaluateIsa(NVRExpressionEvaluator& ev, const Args& args)
+// The class name is a text; "numeric", "float" and "integer" name groups
+// of classes.
+Result TypeBuiltins::evaluateIsa(NVRExpressionEvaluator& ev, const CallArguments& args)
 {
     if (args.size() != 2)
         return makeResult(ArgumentError, QCoreApplication::translate("TypeBuiltins", "isa函数需要2个参数: isa(obj, class)"));
-    Result r, failure;
-    if (!TextValues::evaluateArgument(ev, args.at(0), &r, &failure))
-        return failure;
+    const Result& r = args.value(0);
     QString wanted;
-    const Result named = ev.evaluate(args.at(1).trimmed());
-    if (!TextValues::read(named, &wanted))
-        wanted = unquote(args.at(1));
+    TextValues::read(args.value(1), &wanted);
     const QString name = className(r);
     bool match = name == wanted;
     if (wanted == QLatin1String("numeric"))
@@ -227,13 +225,11 @@ Result TypeBuiltins::evaluateIsa(NVRExpressionEvaluator& ev, const Args& args)
     return TextValues::boolResult(match);
 }
 
-Result TypeBuiltins::evaluateChar(NVRExpressionEvaluator& ev, const Args& args)
+Result TypeBuiltins::evaluateChar(NVRExpressionEvaluator& ev, const CallArguments& args)
 {
     if (args.size() != 1)
         return makeResult(ArgumentError, TextValues::tr("char函数需要1个参数"));
-    Result r, failure;
-    if (!TextValues::evaluateArgument(ev, args.at(0), &r, &failure))
-        return failure;
+    const Result& r = args.value(0);
     if (isText(r))
         return r;
     NumericOperand op;
@@ -245,13 +241,11 @@ Result TypeBuiltins::evaluateChar(NVRExpressionEvaluator& ev, const Args& args)
 }
 
 // A number becomes its digits; a matrix its bracketed rows.
-Result TypeBuiltins::evaluateString(NVRExpressionEvaluator& ev, const Args& args)
+Result TypeBuiltins::evaluateString(NVRExpressionEvaluator& ev, const CallArguments& args)
 {
     if (args.size() != 1)
         return makeResult(ArgumentError, TextValues::tr("string函数需要1个参数"));
-    Result r, failure;
-    if (!TextValues::evaluateArgument(ev, args.at(0), &r, &failure))
-        return failure;
+    const Result& r = args.value(0);
     if (isText(r))
         return r;
     if (isLogical(r) && !heldMatrix(r))
@@ -265,28 +259,23 @@ Result TypeBuiltins::evaluateString(NVRExpressionEvaluator& ev, const Args& args
     return TextValues::textResult(TextValues::shortNumber(*x));
 }
 
-Result TypeBuiltins::evaluateIsempty(NVRExpressionEvaluator& ev, const Args& args)
+Result TypeBuiltins::evaluateIsempty(NVRExpressionEvaluator& ev, const CallArguments& args)
 {
     Result r, failure;
-    if (!evaluateOne(ev, args, QT_TRANSLATE_NOOP("TextValues", "isempty函数需要1个参数"), &r, &failure))
+    if (!valueOfOne(args, QT_TRANSLATE_NOOP("TextValues", "isempty函数需要1个参数"), &r, &failure))
         return failure;
     long long rows = 0, cols = 0;
     TextValues::shapeOf(r, &rows, &cols);
     return TextValues::boolResult(rows == 0 || cols == 0);
 }
 
-Result TypeBuiltins::evaluateIsequal(NVRExpressionEvaluator& ev, const Args& args)
+Result TypeBuiltins::evaluateIsequal(NVRExpressionEvaluator& ev, const CallArguments& args)
 {
     if (args.size() < 2)
         return makeResult(ArgumentError, TextValues::tr("isequal函数需要至少2个参数"));
-    Result reference, failure;
-    if (!TextValues::evaluateArgument(ev, args.at(0), &reference, &failure))
-        return failure;
+    const Result& reference = args.value(0);
     for (int k = 1; k < args.size(); ++k) {
-        Result other;
-        if (!TextValues::evaluateArgument(ev, args.at(k), &other, &failure))
-            return failure;
-        if (!equalValues(reference, other))
+        if (!equalValues(reference, args.value(k)))
             return TextValues::boolResult(false);
     }
     return TextValues::boolResult(true);
@@ -323,8 +312,8 @@ void TypeBuiltins::registerAll()
          [](const Result& v, long long, long long) { return v.valueType != ComplexType && !isStruct(v); }},
     };
     for (const Test& t : tests)
-        NVRExpressionEvaluator::registerBuiltin(QString::fromLatin1(t.name), [t](NVRExpressionEvaluator& ev, const Args& a) {
-            return predicate(ev, a, t.arity, t.test);
+        NVRExpressionEvaluator::registerBuiltin(QString::fromLatin1(t.name), [t](NVRExpressionEvaluator&, const CallArguments& a) {
+            return predicate(a, t.arity, t.test);
         });
     OrderTestBuiltins::registerAll();
     StructBuiltins::registerAll();

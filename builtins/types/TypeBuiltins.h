@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 
+class CallArguments;
 class NVRExpressionEvaluator;
 
 // What kind of value an argument is: class, isa, char, string, isempty,
@@ -13,7 +14,7 @@ class NVRExpressionEvaluator;
 class TypeBuiltins {
 public:
     using Result = EvaluationResult;
-    using Args = QList<QString>;
+    using Args = CallArguments;
 
     // The language's class name of an evaluated value.
     static QString className(const Result& r);

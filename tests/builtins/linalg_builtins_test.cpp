@@ -88,6 +88,10 @@ NVR_VALUE_TABLE(LinalgValues, NormsAndConditions,
     ValueCase{"norm([1 -2 3], inf)", {{3}}},
     ValueCase{"norm([1 -2 3], -inf)", {{1}}},
     ValueCase{"norm(-3, 7)", {{3}}},
+    // An order computed by an expression is read as its value.
+    ValueCase{"norm([1 2; 3 4], ['fr' 'o'])", {{5.477225575051661}}},
+    ValueCase{"norm([1 -2 3], -1/0)", {{1}}},
+    ValueCase{"cond([1 2; 3 4], upper('fro'))", {{14.999999999999998}}, 1e-10},
     // np.linalg.cond(B, 1) and np.linalg.norm(B, 2)
     ValueCase{"condest([1 2 3; 4 5 6; 7 8 10])", {{133}}, 1e-10},
     ValueCase{"normest([1 2 3; 4 5 6; 7 8 10])", {{17.412505166808597}}, 1e-6},
@@ -122,6 +126,12 @@ NVR_VALUE_TABLE(LinalgValues, Decompositions,
     ValueCase{"bandwidth([1 2 0; 3 4 5; 0 6 7])", {{1, 1}}},
     ValueCase{"bandwidth(eye(3))", {{0, 0}}},
     ValueCase{"bandwidth([1 0; 2 3; 4 5], 'lower')", {{2}}},
+    // Options computed by an expression are read as their values.
+    ValueCase{"bandwidth([1 0; 2 3; 4 5], ['low' 'er'])", {{2}}},
+    ValueCase{"chol([4 2; 2 5], ['low' 'er'])", {{2, 0}, {1, 2}}},
+    ValueCase{"size(qr([1 2; 3 4; 5 6], 1 - 1))", {{2, 2}}},
+    ValueCase{"size(qr([1 2; 3 4; 5 6]))", {{3, 2}}},
+    ValueCase{"issymmetric([0 2; -2 0], ['sk' 'ew'])", {{1}}},
     ValueCase{"isposdef([2 -1; -1 2])", {{1}}},
     // the symmetry test: a matrix with a positive definite lower triangle is not enough
     ValueCase{"isposdef([2 -100; 0 2])", {{0}}},

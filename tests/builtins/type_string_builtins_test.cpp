@@ -46,8 +46,12 @@ QString valueText(const EvaluationResult& r)
 
 class TypeAndStringValues : public EvaluatorFixture, public ::testing::WithParamInterface<ValueCase> {
 protected:
-    void SetUp() override { given({"s = 'Hello';", "A = [1 2; 3 4];", "t = true;", "e = [];", "h = @cos;", "w = 'left';",
-               "o = 'IgnoreCase';", "f = '%d|';"}); }
+    // `descend` is a variable named as an option: its value is what counts.
+    void SetUp() override
+    {
+        given({"s = 'Hello';", "A = [1 2; 3 4];", "t = true;", "e = [];", "h = @cos;", "w = 'left';",
+               "o = 'IgnoreCase';", "f = '%d|';", "descend = 2;"});
+    }
 };
 
 TEST_P(TypeAndStringValues, GiveTheLanguagesResult)
@@ -84,7 +88,9 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"issorted([NaN 3 1], 'descend')", "true"}, ValueCase{"issorted([3 NaN 1], 'descend')", "false"},
         ValueCase{"issorted([NaN NaN 1], 'descend')", "true"}, ValueCase{"issorted([1 2; 0 3], 2)", "true"},
         ValueCase{"issorted([1 2 3; 4 5 0], 2)", "false"}, ValueCase{"issorted([2 1; 3 0; 4 -1])", "false"},
-        ValueCase{"issorted([2 0; 3 1; 4 5])", "true"}),
+        ValueCase{"issorted([2 0; 3 1; 4 5])", "true"}, ValueCase{"issorted([1 2; 0 3], descend)", "true"},
+        ValueCase{"issorted([2 1; 1 3], descend)", "false"}, ValueCase{"issorted([2 1; 1 3], 'descend')", "false"},
+        ValueCase{"issorted([2 1; 1 0], 'descend')", "true"}),
     [](const ::testing::TestParamInfo<ValueCase>& info) { return "case" + std::to_string(info.index); });
 
 INSTANTIATE_TEST_SUITE_P(
