@@ -64,30 +64,17 @@ BuiltinTable::BuiltinTable()
 
 bool BuiltinTable::add(const QString& name, Function function, Failure failure)
 {
-    Entry entry;
-    entry.function = std::move(function);
-    return store(name, std::move(entry), std::move(failure));
-}
-
-bool BuiltinTable::add(const QString& name, ValueFunction function, Failure failure)
-{
-    Entry entry;
-    entry.values = std::move(function);
-    return store(name, std::move(entry), std::move(failure));
-}
-
-bool BuiltinTable::store(const QString& name, Entry entry, Failure failure)
-{
     const QString lower = name.toLower();
-    if (!entry.isSet()) {
+    if (!function) {
         qCWarning(lcCore) << "Built-in registered without a function:" << name;
         return false;
     }
     auto it = m_entries.find(lower);
     if (it != m_entries.end()) {
-        it->function = std::move(entry.function);
-        it->values = std::move(entry.values);
+        it->function = std::move(function);
     } else if (fallbackNames().contains(lower)) {
+        Entry entry;
+        entry.function = std::move(function);
         m_fallback.insert(lower, std::move(entry));
     } else {
         qCWarning(lcCore) << "Built-in name outside the name table:" << name;
@@ -101,17 +88,7 @@ bool BuiltinTable::store(const QString& name, Entry entry, Failure failure)
     return true;
 }
 
-void BuiltinTable::setSignalLibrary(SignalFunction library)
-{
-    m_signal = std::move(library);
-    m_signalValues = nullptr;
-}
-
-void BuiltinTable::setSignalLibrary(SignalValueFunction library)
-{
-    m_signalValues = std::move(library);
-    m_signal = nullptr;
-}
+void BuiltinTable::setSignalLibrary(SignalFunction library) { m_signal = std::move(library); }
 
 bool BuiltinTable::setSignalFailure(const QString& name, Failure failure)
 {

@@ -20,18 +20,12 @@ class NVRExpressionEvaluator;
 // "Unknown function" (status 2) so the Python fallback may try it.
 class BuiltinTable {
 public:
-    // Receives the argument texts as typed (each trimmed) and evaluates them
-    // itself. Leaving: families move to ValueFunction.
-    using Function = std::function<EvaluationResult(NVRExpressionEvaluator& evaluator,
-                                                    const QList<QString>& args)>;
     // Receives the call's values, each evaluated once, left to right, in the
     // caller's context; the typed texts are there only for messages.
-    using ValueFunction = std::function<EvaluationResult(NVRExpressionEvaluator& evaluator,
-                                                         const CallArguments& args)>;
+    using Function = std::function<EvaluationResult(NVRExpressionEvaluator& evaluator,
+                                                    const CallArguments& args)>;
     // The signal-processing library: receives the name as the caller wrote it.
     using SignalFunction = std::function<EvaluationResult(
-        NVRExpressionEvaluator& evaluator, const QString& name, const QList<QString>& args)>;
-    using SignalValueFunction = std::function<EvaluationResult(
         NVRExpressionEvaluator& evaluator, const QString& name, const CallArguments& args)>;
 
     // How a family words an exception one of its functions let through:
@@ -61,12 +55,10 @@ public:
         std::function<QString()> wording;
     };
 
-    // Empty until a family registers the name; then one of the two forms.
     struct Entry {
-        Function function;
-        ValueFunction values;
+        Function function;  // empty until a family registers the name
         bool signal = false;
-        bool isSet() const { return function || values; }
+        bool isSet() const { return static_cast<bool>(function); }
     };
 
     static BuiltinTable& instance();
@@ -77,9 +69,7 @@ public:
     // failure: the wording of the name's exceptions; none (the default)
     // gives the bare exception text.
     bool add(const QString& name, Function function, Failure failure = Failure());
-    bool add(const QString& name, ValueFunction function, Failure failure = Failure());
     void setSignalLibrary(SignalFunction library);
-    void setSignalLibrary(SignalValueFunction library);
     // The wording of the exceptions of a signal-processing name; false for a
     // name outside signalNames().
     bool setSignalFailure(const QString& name, Failure failure);
@@ -90,7 +80,6 @@ public:
     // The registered element-wise fallback entry of a name as written, or null.
     const Entry* findFallback(const QString& name) const;
     const SignalFunction& signalLibrary() const { return m_signal; }
-    const SignalValueFunction& signalValueLibrary() const { return m_signalValues; }
     // The answer to an exception the function of a name as written let
     // through (out of memory aside): Ctrl+C as the interruption, anything
     // else in the name's registered wording.
@@ -111,10 +100,7 @@ private:
     QHash<QString, Entry> m_entries;
     // Moves on with every registration (see find).
     std::atomic<quint64> m_generation{0};
-    bool store(const QString& name, Entry entry, Failure failure);
-
     QHash<QString, Entry> m_fallback;
     QHash<QString, Failure> m_failures;
     SignalFunction m_signal;
-    SignalValueFunction m_signalValues;
 };

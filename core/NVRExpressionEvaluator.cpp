@@ -186,28 +186,6 @@ Result NVRExpressionEvaluator::evaluatePlan(const EvaluatorPlan& plan)
     return runPlan(plan);
 }
 
-Result NVRExpressionEvaluator::evaluateWithShortcut(const QString& text, const OperationShortcut& shortcut)
-{
-    if (const Result* value = CallArguments::runningValue(text))
-        return *value;
-    return guarded([&] {
-        const PlanPtr plan = planOf(text);
-        if (plan->kind != EvaluatorPlan::Binary || TextOperators::isShortCircuit(plan->op))
-            return evaluatePlan(*plan);
-        const PlanScope scope(m_running, *plan);
-        const Result left = evaluate(plan->left);
-        if (left.status != Success)
-            return left;
-        const Result right = evaluate(plan->right);
-        if (right.status != Success)
-            return right;
-        Result answer;
-        if (shortcut(plan->op, left, right, &answer))
-            return answer;
-        return TextOperators::applyBinary(plan->op, left, right);
-    });
-}
-
 Result NVRExpressionEvaluator::runPlan(const EvaluatorPlan& plan)
 {
     qCDebug(lcCore) << "=== [EVAL] Evaluating expression:" << plan.text;

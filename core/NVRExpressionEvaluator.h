@@ -46,15 +46,6 @@ public:
     WorkspaceStore* workspace() const { return m_workspace; }
 
     Result evaluate(const QString& text);
-    // A built-in's way through an argument that is one binary operation
-    // (x > 0.5): given the operator and both evaluated operands, it answers
-    // in place of the operation's result, or declines (false). find lists
-    // the matches of a comparison without building its logical matrix.
-    using OperationShortcut =
-        std::function<bool(const QString& op, const Result& left, const Result& right, Result* answer)>;
-    // evaluate(text), except that an operation the shortcut answers gives
-    // that answer.
-    Result evaluateWithShortcut(const QString& text, const OperationShortcut& shortcut);
 
     // How often texts were read, process-wide, for tests of the plan cache:
     // classifications (PlanBuilder runs) and lookups of a plan by its text.
@@ -108,20 +99,13 @@ public:
     // failure: how the exceptions the function lets through are worded.
     static bool registerBuiltin(const QString& name, BuiltinTable::Function function,
                                 BuiltinTable::Failure failure = BuiltinTable::Failure());
-    static bool registerBuiltin(const QString& name, BuiltinTable::ValueFunction function,
-                                BuiltinTable::Failure failure = BuiltinTable::Failure());
     // The library that answers the signal-processing names of the table.
     static void registerSignalLibrary(BuiltinTable::SignalFunction library);
-    static void registerSignalLibrary(BuiltinTable::SignalValueFunction library);
 
-    // Argument helpers of built-ins. scalarOf and vectorOf read a value
-    // already evaluated (a number or 1 x 1 matrix; a row, column or number).
+    // Readers of an argument's value: a number (or 1 x 1 matrix); a row,
+    // column or number.
     static bool scalarOf(const Result& value, double* out, QString* error);
     static bool vectorOf(const Result& value, std::vector<double>* out, QString* error);
-    bool evaluateScalarArgument(const QString& text, double* out, QString* error);
-    bool evaluateVectorArgument(const QString& text, std::vector<double>* out, QString* error);
-    double optionalScalarArgument(const QList<QString>& args, int index, double defaultValue,
-                                  bool* ok, QString* error);
 
 private:
     using PlanPtr = std::shared_ptr<const EvaluatorPlan>;

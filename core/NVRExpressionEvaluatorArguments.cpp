@@ -8,16 +8,6 @@
 
 using Result = NVRExpressionEvaluator::Result;
 
-namespace {
-
-QString failedMessage(const Result& r, const QString& text)
-{
-    return r.errorMessage.isEmpty()
-        ? QCoreApplication::translate("NVRExpressionEvaluatorArguments", "参数解析失败: %1").arg(text)
-        : r.errorMessage;
-}
-
-}  // namespace
 
 bool NVRExpressionEvaluator::scalarOf(const Result& r, double* out, QString* error)
 {
@@ -63,50 +53,6 @@ bool NVRExpressionEvaluator::vectorOf(const Result& r, std::vector<double>* out,
     if (out)
         *out = std::move(values);
     return true;
-}
-
-bool NVRExpressionEvaluator::evaluateScalarArgument(const QString& text, double* out, QString* error)
-{
-    const Result r = evaluate(text);
-    if (r.status != Success) {
-        if (error)
-            *error = failedMessage(r, text);
-        return false;
-    }
-    return scalarOf(r, out, error);
-}
-
-bool NVRExpressionEvaluator::evaluateVectorArgument(const QString& text, std::vector<double>* out,
-                                                    QString* error)
-{
-    const Result r = evaluate(text);
-    if (r.status != Success) {
-        if (error)
-            *error = failedMessage(r, text);
-        return false;
-    }
-    return vectorOf(r, out, error);
-}
-
-double NVRExpressionEvaluator::optionalScalarArgument(const QList<QString>& args, int index,
-                                                      double defaultValue, bool* ok, QString* error)
-{
-    if (index < 0 || index >= args.size()) {
-        if (ok)
-            *ok = true;
-        return defaultValue;
-    }
-    double x = defaultValue;
-    QString message;
-    const bool success = evaluateScalarArgument(args.at(index), &x, &message);
-    if (ok)
-        *ok = success;
-    if (!success) {
-        if (error)
-            *error = message.isEmpty() ? QCoreApplication::translate("NVRExpressionEvaluatorArguments", "参数%1解析失败").arg(index + 1) : message;
-        return defaultValue;
-    }
-    return x;
 }
 
 std::vector<double> columnToVector(const NVRMatrixDouble& m, int j)

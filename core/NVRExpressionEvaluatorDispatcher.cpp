@@ -60,23 +60,17 @@ const CallArguments& noArguments()
     return none;
 }
 
-// A family's function in whichever form it registered: values, or (while
-// families move over) the texts, whose reading the running call answers.
 Result invoke(const BuiltinTable::Entry& entry, NVRExpressionEvaluator& ev, const CallArguments& call)
 {
-    if (entry.values)
-        return entry.values(ev, call);
-    return entry.function(ev, call.texts());
+    return entry.function(ev, call);
 }
 
 Result callSignalLibrary(NVRExpressionEvaluator& ev, const QString& name, const CallArguments& call)
 {
-    const BuiltinTable& table = BuiltinTable::instance();
-    if (table.signalValueLibrary())
-        return table.signalValueLibrary()(ev, name, call);
-    if (table.signalLibrary())
-        return table.signalLibrary()(ev, name, call.texts());
-    return makeResult(Unsupported, NVRExpressionEvaluator::tr("Unknown function: %1").arg(name));
+    const BuiltinTable::SignalFunction& library = BuiltinTable::instance().signalLibrary();
+    if (!library)
+        return makeResult(Unsupported, NVRExpressionEvaluator::tr("Unknown function: %1").arg(name));
+    return library(ev, name, call);
 }
 
 Result callFallback(NVRExpressionEvaluator& ev, const QString& name, const CallArguments& call)
@@ -184,18 +178,7 @@ bool NVRExpressionEvaluator::registerBuiltin(const QString& name, BuiltinTable::
     return BuiltinTable::instance().add(name, std::move(function), std::move(failure));
 }
 
-bool NVRExpressionEvaluator::registerBuiltin(const QString& name, BuiltinTable::ValueFunction function,
-                                             BuiltinTable::Failure failure)
-{
-    return BuiltinTable::instance().add(name, std::move(function), std::move(failure));
-}
-
 void NVRExpressionEvaluator::registerSignalLibrary(BuiltinTable::SignalFunction library)
-{
-    BuiltinTable::instance().setSignalLibrary(std::move(library));
-}
-
-void NVRExpressionEvaluator::registerSignalLibrary(BuiltinTable::SignalValueFunction library)
 {
     BuiltinTable::instance().setSignalLibrary(std::move(library));
 }

@@ -400,7 +400,7 @@ Result DecompositionBuiltins::evaluateSvds(NVRExpressionEvaluator& ev, const Cal
 
 void DecompositionBuiltins::registerAll()
 {
-    const auto add = [](const char* name, BuiltinTable::ValueFunction fn,
+    const auto add = [](const char* name, BuiltinTable::Function fn,
                         BuiltinTable::Failure failure = BuiltinTable::Failure()) {
         NVRExpressionEvaluator::registerBuiltin(QString::fromLatin1(name), std::move(fn), std::move(failure));
     };

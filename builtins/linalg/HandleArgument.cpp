@@ -35,29 +35,6 @@ HandleArgument::Reading HandleArgument::fromText(const QString& text)
     return {Handle, QStringLiteral("@(x) ") + t};
 }
 
-HandleArgument::Reading HandleArgument::read(NVRExpressionEvaluator& ev, const QString& argument)
-{
-    const QString t = argument.trimmed();
-    if (t.startsWith(u'@'))
-        return fromText(t);
-    const QString inner = unquote(t);
-    if (inner != t)
-        return fromText(inner);
-    if (isIdentifier(t)) {
-        bool found = false;
-        const EvaluationResult v = ev.variableResult(t, &found);
-        if (!found)
-            return {Name, t.toLower()};
-        if (!functionHandleText(v.value).isEmpty())
-            return fromText(functionHandleCode(v.value));
-        if (CompactText::isText(v.value))
-            return fromText(v.value.toString());
-        return {};
-    }
-    const EvaluationResult v = ev.evaluate(t);
-    return v.status == Success ? of(v) : Reading();
-}
-
 HandleArgument::Reading HandleArgument::of(const EvaluationResult& value)
 {
     if (!functionHandleText(value.value).isEmpty())

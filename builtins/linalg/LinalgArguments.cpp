@@ -16,20 +16,6 @@ bool isText(const Result& r)
     return r.valueType == StringType || CompactText::isText(r.value);
 }
 
-}  // namespace
-
-namespace {
-
-// Evaluates an argument's text; a failed evaluation lands in *failure.
-bool evaluated(NVRExpressionEvaluator& ev, const QString& text, Result* out, Result* failure)
-{
-    *out = ev.evaluate(text);
-    if (out->status == Success)
-        return true;
-    *failure = *out;
-    return false;
-}
-
 bool isComplexValue(const Result& r)
 {
     return isComplexMatrix(r.value) || r.value.metaType().id() == nvrComplexTypeId();
@@ -37,23 +23,9 @@ bool isComplexValue(const Result& r)
 
 }  // namespace
 
-bool LinalgArguments::readMatrix(NVRExpressionEvaluator& ev, const QString& text, const QString& message,
-                                 NVRMatrixDouble* out, Result* failure)
-{
-    Result r;
-    return evaluated(ev, text, &r, failure) && readMatrix(r, message, out, failure);
-}
-
 bool LinalgArguments::readMatrix(const Result& r, const QString& message, NVRMatrixDouble* out, Result* failure)
 {
     return realMatrix(r, message, out, failure);
-}
-
-bool LinalgArguments::readNumeric(NVRExpressionEvaluator& ev, const QString& text, const QString& message,
-                                  NVRComplexMatrix* out, bool* complex, Result* failure)
-{
-    Result r;
-    return evaluated(ev, text, &r, failure) && readNumeric(r, message, out, complex, failure);
 }
 
 bool LinalgArguments::readNumeric(const Result& r, const QString& message, NVRComplexMatrix* out, bool* complex,
@@ -67,13 +39,6 @@ bool LinalgArguments::readNumeric(const Result& r, const QString& message, NVRCo
         return false;
     *out = NVRComplexMatrix(m);
     return true;
-}
-
-bool LinalgArguments::readMatrixOrComplex(NVRExpressionEvaluator& ev, const QString& text, const QString& message,
-                                          NVRMatrixDouble* out, QVariant* complexValue, Result* failure)
-{
-    Result r;
-    return evaluated(ev, text, &r, failure) && readMatrixOrComplex(r, message, out, complexValue, failure);
 }
 
 bool LinalgArguments::readMatrixOrComplex(const Result& r, const QString& message, NVRMatrixDouble* out,
@@ -104,13 +69,6 @@ bool LinalgArguments::realMatrix(const Result& r, const QString& message, NVRMat
     return false;
 }
 
-bool LinalgArguments::readScalar(NVRExpressionEvaluator& ev, const QString& text, const QString& message,
-                                 double* out, Result* failure)
-{
-    Result r;
-    return evaluated(ev, text, &r, failure) && readScalar(r, message, out, failure);
-}
-
 bool LinalgArguments::readScalar(const Result& r, const QString& message, double* out, Result* failure)
 {
     NVRMatrixDouble m;
@@ -122,13 +80,6 @@ bool LinalgArguments::readScalar(const Result& r, const QString& message, double
     }
     *out = m(0, 0);
     return true;
-}
-
-bool LinalgArguments::readVector(NVRExpressionEvaluator& ev, const QString& text, const QString& message,
-                                 std::vector<double>* out, Result* failure)
-{
-    Result r;
-    return evaluated(ev, text, &r, failure) && readVector(r, message, out, failure);
 }
 
 bool LinalgArguments::readVector(const Result& r, const QString& message, std::vector<double>* out,

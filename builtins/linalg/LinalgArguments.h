@@ -12,42 +12,25 @@ class NVRComplexMatrix;
 #include <exception>
 #include <initializer_list>
 
-class NVRExpressionEvaluator;
-
 // Argument readers and Result builders shared by the linear-algebra and
-// polynomial families. A reader of a text evaluates it (numbers, variables
-// and expressions alike), a failed evaluation handed back unchanged; a
-// reader of a value reads an argument the call has evaluated.
+// polynomial families: each reads an argument the call has evaluated.
 class LinalgArguments {
 public:
     using Result = EvaluationResult;
 
     // A matrix, or a number as 1 x 1 (a number is a 1 x 1 matrix in the
     // language); a text or struct gives status 4 with `message`.
-    static bool readMatrix(NVRExpressionEvaluator& ev, const QString& text, const QString& message,
-                           NVRMatrixDouble* out, Result* failure);
-    // A matrix or number, real or complex (*complex tells which).
-    static bool readNumeric(NVRExpressionEvaluator& ev, const QString& text, const QString& message,
-                            NVRComplexMatrix* out, bool* complex, Result* failure);
-    // A matrix or number, read once: a real one goes to *out, a complex one
-    // stays as it came in *complexValue (left invalid for a real one).
-    static bool readMatrixOrComplex(NVRExpressionEvaluator& ev, const QString& text, const QString& message,
-                                    NVRMatrixDouble* out, QVariant* complexValue, Result* failure);
-    // A number or a 1 x 1 matrix; otherwise status 4 with `message`.
-    static bool readScalar(NVRExpressionEvaluator& ev, const QString& text, const QString& message,
-                           double* out, Result* failure);
-    // A row, a column or a number, in order; any other matrix gives status 4.
-    static bool readVector(NVRExpressionEvaluator& ev, const QString& text, const QString& message,
-                           std::vector<double>* out, Result* failure);
-
-    // The same readers of a value already evaluated (an argument of the
-    // call).
     static bool readMatrix(const Result& value, const QString& message, NVRMatrixDouble* out, Result* failure);
+    // A matrix or number, real or complex (*complex tells which).
     static bool readNumeric(const Result& value, const QString& message, NVRComplexMatrix* out, bool* complex,
                             Result* failure);
+    // A matrix or number, read once: a real one goes to *out, a complex one
+    // stays as it came in *complexValue (left invalid for a real one).
     static bool readMatrixOrComplex(const Result& value, const QString& message, NVRMatrixDouble* out,
                                     QVariant* complexValue, Result* failure);
+    // A number or a 1 x 1 matrix; otherwise status 4 with `message`.
     static bool readScalar(const Result& value, const QString& message, double* out, Result* failure);
+    // A row, a column or a number, in order; any other matrix gives status 4.
     static bool readVector(const Result& value, const QString& message, std::vector<double>* out,
                            Result* failure);
     // An option word: the text a text value holds, trimmed and

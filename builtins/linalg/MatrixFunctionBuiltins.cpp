@@ -265,7 +265,7 @@ Result MatrixFunctionBuiltins::evaluateSubspace(NVRExpressionEvaluator& ev, cons
 
 void MatrixFunctionBuiltins::registerAll()
 {
-    const auto add = [](const char* name, BuiltinTable::ValueFunction fn,
+    const auto add = [](const char* name, BuiltinTable::Function fn,
                         BuiltinTable::Failure failure = BuiltinTable::Failure()) {
         NVRExpressionEvaluator::registerBuiltin(QString::fromLatin1(name), std::move(fn), std::move(failure));
     };

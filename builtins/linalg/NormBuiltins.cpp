@@ -347,7 +347,7 @@ Result NormBuiltins::evaluateDot(NVRExpressionEvaluator& ev, const CallArguments
 
 void NormBuiltins::registerAll()
 {
-    const auto add = [](const char* name, BuiltinTable::ValueFunction fn,
+    const auto add = [](const char* name, BuiltinTable::Function fn,
                         BuiltinTable::Failure failure = BuiltinTable::Failure()) {
         NVRExpressionEvaluator::registerBuiltin(QString::fromLatin1(name), std::move(fn), std::move(failure));
     };

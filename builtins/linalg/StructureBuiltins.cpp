@@ -283,7 +283,7 @@ Result StructureBuiltins::evaluateBandwidth(NVRExpressionEvaluator& ev, const Ca
 
 void StructureBuiltins::registerAll()
 {
-    const auto add = [](const char* name, BuiltinTable::ValueFunction fn,
+    const auto add = [](const char* name, BuiltinTable::Function fn,
                         BuiltinTable::Failure failure = BuiltinTable::Failure()) {
         NVRExpressionEvaluator::registerBuiltin(QString::fromLatin1(name), std::move(fn), std::move(failure));
     };

@@ -32,26 +32,6 @@ bool copyVectorPolled(const NVRMatrixDouble& m, std::vector<double>* out, Evalua
 
 }  // namespace
 
-namespace {
-
-bool evaluated(NVRExpressionEvaluator& ev, const QString& text, EvaluationResult* out, EvaluationResult* failure)
-{
-    *out = ev.evaluate(text);
-    if (out->status == Success)
-        return true;
-    *failure = *out;
-    return false;
-}
-
-}  // namespace
-
-bool MatrixArguments::readInteger(NVRExpressionEvaluator& ev, const QString& text, int lo, int hi,
-                                  const QString& message, int* out, EvaluationResult* failure)
-{
-    EvaluationResult r;
-    return evaluated(ev, text, &r, failure) && readInteger(r, lo, hi, message, out, failure);
-}
-
 bool MatrixArguments::readInteger(const EvaluationResult& r, int lo, int hi, const QString& message, int* out,
                                   EvaluationResult* failure)
 {
@@ -63,13 +43,6 @@ bool MatrixArguments::readInteger(const EvaluationResult& r, int lo, int hi, con
     }
     *out = n;
     return true;
-}
-
-bool MatrixArguments::readVector(NVRExpressionEvaluator& ev, const QString& text, const QString& message,
-                                 std::vector<double>* out, EvaluationResult* failure)
-{
-    EvaluationResult r;
-    return evaluated(ev, text, &r, failure) && readVector(r, message, out, failure);
 }
 
 bool MatrixArguments::readVector(const EvaluationResult& r, const QString& message, std::vector<double>* out,
@@ -87,13 +60,6 @@ bool MatrixArguments::readVector(const EvaluationResult& r, const QString& messa
     return true;
 }
 
-bool MatrixArguments::readVector(NVRExpressionEvaluator& ev, const QString& text, const QString& message,
-                                 NVRMatrixDouble* out, EvaluationResult* failure)
-{
-    EvaluationResult r;
-    return evaluated(ev, text, &r, failure) && readVector(r, message, out, failure);
-}
-
 bool MatrixArguments::readVector(const EvaluationResult& r, const QString& message, NVRMatrixDouble* out,
                                  EvaluationResult* failure)
 {
@@ -109,17 +75,6 @@ bool MatrixArguments::readVector(const EvaluationResult& r, const QString& messa
     }
     *out = NVRMatrixDouble(1, 1, x);
     return true;
-}
-
-bool MatrixArguments::readMatrix(NVRExpressionEvaluator& ev, const QString& text, const QString& message,
-                                 NVRMatrixDouble* out, EvaluationResult* failure)
-{
-    const EvaluationResult r = ev.evaluate(text);
-    if (r.status != Success) {
-        *failure = r;
-        return false;
-    }
-    return toMatrix(r, message, out, failure);
 }
 
 bool MatrixArguments::toMatrix(const EvaluationResult& r, const QString& message, NVRMatrixDouble* out,

@@ -312,7 +312,7 @@ QVariant diagonalValue(const Eigen::VectorXcd& values)
 
 void MatrixBuiltins::registerAll()
 {
-    const auto add = [](const char* name, BuiltinTable::ValueFunction fn,
+    const auto add = [](const char* name, BuiltinTable::Function fn,
                         BuiltinTable::Failure failure = BuiltinTable::Failure()) {
         NVRExpressionEvaluator::registerBuiltin(QString::fromLatin1(name), std::move(fn), std::move(failure));
     };

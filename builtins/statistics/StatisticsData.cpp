@@ -97,31 +97,9 @@ bool isText(const Result& r)
 
 }  // namespace
 
-bool StatisticsData::readData(NVRExpressionEvaluator& ev, const QString& text, const QString& message,
-                              NVRMatrixDouble* out, Result* failure)
-{
-    Result r = ev.evaluate(text);
-    if (r.status != Success) {
-        *failure = std::move(r);
-        return false;
-    }
-    return realData(r, message, out, failure);
-}
-
 bool StatisticsData::readData(const Result& value, const QString& message, NVRMatrixDouble* out, Result* failure)
 {
     return realData(value, message, out, failure);
-}
-
-bool StatisticsData::readNumericData(NVRExpressionEvaluator& ev, const QString& text, const QString& message,
-                                     NVRMatrixDouble* out, NVRMatrixDouble* imag, bool* complex, Result* failure)
-{
-    Result r = ev.evaluate(text);
-    if (r.status != Success) {
-        *failure = std::move(r);
-        return false;
-    }
-    return numericDataOf(r, message, out, imag, complex, failure);
 }
 
 bool StatisticsData::numericDataOf(const Result& r, const QString& message, NVRMatrixDouble* out,
@@ -157,17 +135,6 @@ bool StatisticsData::realData(const Result& r, const QString& message, NVRMatrix
     return true;
 }
 
-bool StatisticsData::readNumber(NVRExpressionEvaluator& ev, const QString& text, const QString& message,
-                                double* out, Result* failure)
-{
-    Result r = ev.evaluate(text);
-    if (r.status != Success) {
-        *failure = std::move(r);
-        return false;
-    }
-    return readNumber(r, message, out, failure);
-}
-
 bool StatisticsData::readNumber(const Result& value, const QString& message, double* out, Result* failure)
 {
     NVRMatrixDouble m;
@@ -179,17 +146,6 @@ bool StatisticsData::readNumber(const Result& value, const QString& message, dou
     }
     *out = m(0, 0);
     return true;
-}
-
-bool StatisticsData::readDimension(NVRExpressionEvaluator& ev, const QString& text, const QString& message,
-                                   int* out, Result* failure)
-{
-    Result r = ev.evaluate(text);
-    if (r.status != Success) {
-        *failure = makeResult(ArgumentError, message);
-        return false;
-    }
-    return readDimension(r, message, out, failure);
 }
 
 bool StatisticsData::readDimension(const Result& value, const QString& message, int* out, Result* failure)
@@ -208,17 +164,6 @@ bool StatisticsData::readDimension(const Result& value, const QString& message, 
 QString StatisticsData::optionWord(const Result& value)
 {
     return isText(value) ? value.value.toString().trimmed().toLower() : QString();
-}
-
-QString StatisticsData::optionWord(const QString& text)
-{
-    // An option held in a variable is the option typed.
-    if (CallArguments::runningValue(text))
-        return CallArguments::holdsText(text) ? unquote(text).trimmed().toLower() : QString();
-    const QString t = text.trimmed();
-    if (t.size() >= 2 && ((t.startsWith(u'\'') && t.endsWith(u'\'')) || (t.startsWith(u'"') && t.endsWith(u'"'))))
-        return t.mid(1, t.size() - 2).trimmed().toLower();
-    return QString();
 }
 
 int StatisticsData::firstNonSingleton(const NVRMatrixDouble& m)

@@ -13,8 +13,7 @@
 class NVRExpressionEvaluator;
 
 // Argument readers and slice walks shared by the statistics, calculus and
-// signal families. Readers evaluate their text (numbers, variables and
-// expressions alike); a failed evaluation comes back unchanged in *failure.
+// signal families. Readers read an argument the call has evaluated.
 class StatisticsData {
 public:
     using Result = EvaluationResult;
@@ -31,30 +30,17 @@ public:
 
     // A matrix, a number or a logical value (as 1 x 1); anything else gives
     // `message` with status 4.
-    static bool readData(NVRExpressionEvaluator& ev, const QString& text, const QString& message,
-                         NVRMatrixDouble* out, Result* failure);
+    static bool readData(const Result& value, const QString& message, NVRMatrixDouble* out, Result* failure);
     // As readData, and a complex number or matrix too: its real part in
     // *out, its imaginary part in *imag, and *complex set.
-    static bool readNumericData(NVRExpressionEvaluator& ev, const QString& text, const QString& message,
-                                NVRMatrixDouble* out, NVRMatrixDouble* imag, bool* complex, Result* failure);
-    // The same of a value already evaluated.
     static bool numericDataOf(const Result& r, const QString& message, NVRMatrixDouble* out, NVRMatrixDouble* imag,
                               bool* complex, Result* failure);
     // A positive integer dimension; anything else gives `message`.
-    static bool readDimension(NVRExpressionEvaluator& ev, const QString& text, const QString& message,
-                              int* out, Result* failure);
-    // A number (also a 1 x 1 matrix or a logical value).
-    static bool readNumber(NVRExpressionEvaluator& ev, const QString& text, const QString& message,
-                           double* out, Result* failure);
-    // A quoted option word, lower-cased and without its quotes; empty when
-    // the text is no quoted string.
-    static QString optionWord(const QString& text);
-
-    // The same readers of a value already evaluated (an argument of the
-    // call); the option word of a value that is no text is empty.
-    static bool readData(const Result& value, const QString& message, NVRMatrixDouble* out, Result* failure);
-    static bool readNumber(const Result& value, const QString& message, double* out, Result* failure);
     static bool readDimension(const Result& value, const QString& message, int* out, Result* failure);
+    // A number (also a 1 x 1 matrix or a logical value).
+    static bool readNumber(const Result& value, const QString& message, double* out, Result* failure);
+    // An option word: the text a text value holds, lower-cased and
+    // trimmed; empty for a value that is no text.
     static QString optionWord(const Result& value);
     // The language's default dimension: the first whose size is not 1
     // (1 for a scalar).

@@ -19,23 +19,6 @@ bool TextValues::read(const EvaluationResult& r, QString* out)
     return true;
 }
 
-bool TextValues::evaluateArgument(NVRExpressionEvaluator& ev, const QString& text, EvaluationResult* out,
-                                  EvaluationResult* failure)
-{
-    *out = ev.evaluate(text.trimmed());
-    if (out->status == Success)
-        return true;
-    *failure = *out;
-    return false;
-}
-
-bool TextValues::readArgument(NVRExpressionEvaluator& ev, const QString& text, const QString& message,
-                              QString* out, EvaluationResult* failure)
-{
-    EvaluationResult r;
-    return evaluateArgument(ev, text, &r, failure) && readArgument(r, message, out, failure);
-}
-
 bool TextValues::readArgument(const EvaluationResult& value, const QString& message, QString* out,
                               EvaluationResult* failure)
 {

@@ -15,16 +15,10 @@ class TextValues {
 public:
     // The text of a string value; false for every other value.
     static bool read(const EvaluationResult& r, QString* out);
-    // Evaluates `text` and reads it as a string; *failure holds the failed
-    // evaluation or `message` (status 4) when the value is no string.
-    static bool readArgument(NVRExpressionEvaluator& ev, const QString& text, const QString& message,
-                             QString* out, EvaluationResult* failure);
-    // The same of a value already evaluated (an argument of the call).
+    // An argument's value read as a string; *failure holds `message`
+    // (status 4) when the value is no string.
     static bool readArgument(const EvaluationResult& value, const QString& message, QString* out,
                              EvaluationResult* failure);
-    // Evaluates `text`; a failed evaluation lands in *failure.
-    static bool evaluateArgument(NVRExpressionEvaluator& ev, const QString& text, EvaluationResult* out,
-                                 EvaluationResult* failure);
 
     // Whether two text values (each a QString or a CompactText) hold the same text,
     // letter case folded as Qt folds it when `cs` says so; with `limit` of 0

@@ -80,10 +80,10 @@ TEST_F(BuiltinLanguage, UnavailableSignalFunctionsSayWhyInEnglish)
         four.append(doubleResult(k), QString::number(k));
     for (const char* name : {"butter", "cheby1", "cheby2", "ellip", "bessel", "filtfilt", "conv2", "kaiser",
                              "spectrogram", "xcorr", "xcov", "resample", "decimate", "hilbert", "envelope", "freqz"}) {
-        const EvaluationResult r = table.signalValueLibrary()(ev, QString::fromLatin1(name), four);
+        const EvaluationResult r = table.signalLibrary()(ev, QString::fromLatin1(name), four);
         EXPECT_FALSE(hasChinese(r.errorMessage)) << name << ": " << r.errorMessage.toStdString();
     }
-    const EvaluationResult r = table.signalValueLibrary()(ev, QStringLiteral("butter"), four);
+    const EvaluationResult r = table.signalLibrary()(ev, QStringLiteral("butter"), four);
     EXPECT_EQ(r.errorMessage, QStringLiteral("butter needs a signal-processing library and is not available"));
 }
 

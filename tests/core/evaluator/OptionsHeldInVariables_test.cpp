@@ -7,6 +7,7 @@
 #include "../syntax/StatementHarvest.h"
 
 #include "core/BuiltinTable.h"
+#include "core/CompactText.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/SyntaxReader.h"
 #include "core/VariantValues.h"
@@ -104,6 +105,9 @@ void collect(const SyntaxTree& tree, int node, const QSet<QString>& declared, Re
 
 bool sameValue(const QVariant& a, const QVariant& b)
 {
+    // A text is the same text in either of its forms.
+    if (CompactText::isText(a) || CompactText::isText(b))
+        return CompactText::isText(a) && CompactText::isText(b) && a.toString() == b.toString();
     NVRMatrixDouble ma;
     NVRMatrixDouble mb;
     if (VariantValues::toMatrix(a, &ma) && VariantValues::toMatrix(b, &mb)) {

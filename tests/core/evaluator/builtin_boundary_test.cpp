@@ -5,6 +5,7 @@
 #include "EvaluatorTestSupport.h"
 
 #include "core/BuiltinTable.h"
+#include "core/CallArguments.h"
 #include "core/InterruptPoll.h"
 
 #include <functional>
@@ -29,8 +30,7 @@ public:
         const BuiltinTable::Entry* entry = table.find(name);
         if (entry && entry->signal) {
             m_signal = table.signalLibrary();
-            m_signalValues = table.signalValueLibrary();
-            table.setSignalLibrary([raise](NVRExpressionEvaluator&, const QString&, const QList<QString>&) {
+            table.setSignalLibrary([raise](NVRExpressionEvaluator&, const QString&, const CallArguments&) {
                 raise();
                 return makeResult(Success, QString());
             });
@@ -39,7 +39,7 @@ public:
         }
         m_entry = entry ? *entry : *table.findFallback(name);
         table.add(name,
-                  [raise](NVRExpressionEvaluator&, const QList<QString>&) {
+                  [raise](NVRExpressionEvaluator&, const CallArguments&) {
                       raise();
                       return makeResult(Success, QString());
                   },
@@ -49,14 +49,9 @@ public:
     {
         BuiltinTable& table = BuiltinTable::instance();
         const BuiltinTable::Failure failure = m_failure.value_or(BuiltinTable::Failure());
-        if (m_signalValues) {
-            table.setSignalLibrary(m_signalValues);
-            table.setSignalFailure(m_name, failure);
-        } else if (m_signal) {
+        if (m_signal) {
             table.setSignalLibrary(m_signal);
             table.setSignalFailure(m_name, failure);
-        } else if (m_entry.values) {
-            table.add(m_name, m_entry.values, failure);
         } else {
             table.add(m_name, m_entry.function, failure);
         }
@@ -68,7 +63,6 @@ private:
     QString m_name;
     BuiltinTable::Entry m_entry;
     BuiltinTable::SignalFunction m_signal;
-    BuiltinTable::SignalValueFunction m_signalValues;
     std::optional<BuiltinTable::Failure> m_failure;
 };
 

@@ -1,6 +1,7 @@
 #include "EvaluatorTestSupport.h"
 
 #include "core/BuiltinTable.h"
+#include "core/CallArguments.h"
 
 #include <ostream>
 
@@ -65,7 +66,7 @@ TEST(BuiltinTable, FamiliesFillListedNamesOnly)
     EXPECT_EQ(BuiltinTable::names().size(), 341);
     EXPECT_TRUE(table.find(QStringLiteral("hilbert"))->signal);
 
-    const BuiltinTable::Function fn = [](NVRExpressionEvaluator&, const QList<QString>&) {
+    const BuiltinTable::Function fn = [](NVRExpressionEvaluator&, const CallArguments&) {
         return makeResult(Success, QString());
     };
     EXPECT_FALSE(NVRExpressionEvaluator::registerBuiltin(QStringLiteral("nosuch"), fn));

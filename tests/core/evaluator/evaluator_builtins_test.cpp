@@ -1,3 +1,4 @@
+#include "core/CallArguments.h"
 #include "EvaluatorTestSupport.h"
 
 #include <cmath>
@@ -169,17 +170,20 @@ TEST_F(EvaluatorFixture, ArgumentHelpers)
 {
     double x = 0;
     QString error;
-    EXPECT_TRUE(ev.evaluateScalarArgument(QStringLiteral("[7]"), &x, &error));
+    EXPECT_TRUE(NVRExpressionEvaluator::scalarOf(run(QStringLiteral("[7]")), &x, &error));
     EXPECT_DOUBLE_EQ(x, 7);
-    EXPECT_FALSE(ev.evaluateScalarArgument(QStringLiteral("'abc'"), &x, &error));
+    EXPECT_FALSE(NVRExpressionEvaluator::scalarOf(run(QStringLiteral("'abc'")), &x, &error));
     EXPECT_EQ(error, QStringLiteral("参数必须是数值标量"));
     std::vector<double> v;
-    EXPECT_TRUE(ev.evaluateVectorArgument(QStringLiteral("[1 2; 3 4]"), &v, &error));
+    EXPECT_TRUE(NVRExpressionEvaluator::vectorOf(run(QStringLiteral("[1 2; 3 4]")), &v, &error));
     EXPECT_EQ(v, (std::vector<double>{1, 2, 3, 4}));
-    EXPECT_FALSE(ev.evaluateVectorArgument(QStringLiteral("[]"), &v, &error));
+    EXPECT_FALSE(NVRExpressionEvaluator::vectorOf(run(QStringLiteral("[]")), &v, &error));
     EXPECT_EQ(error, QStringLiteral("输入信号为空"));
+    CallArguments call;
+    call.append(run(QStringLiteral("1")));
+    call.append(run(QStringLiteral("2")));
     bool ok = false;
-    EXPECT_DOUBLE_EQ(ev.optionalScalarArgument({"1", "2"}, 2, 9.5, &ok, &error), 9.5);
+    EXPECT_DOUBLE_EQ(call.optionalScalar(2, 9.5, &ok, &error), 9.5);
     EXPECT_TRUE(ok);
     EXPECT_EQ(defaultDimension(rows({{1, 2, 3}}), false, 0), 2);
     EXPECT_EQ(defaultDimension(rows({{1}, {2}}), false, 0), 1);
