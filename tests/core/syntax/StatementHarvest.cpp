@@ -213,4 +213,16 @@ const std::vector<HarvestedFile>& harvestedFiles()
     return files;
 }
 
+std::string caseName(const HarvestedFile& file)
+{
+    std::string name;
+    for (const QChar c : file.path) {
+        if (c.isLetterOrNumber())
+            name += char(c.unicode());
+        else if (c == QLatin1Char('/'))
+            name += '_';
+    }
+    return name;
+}
+
 } // namespace syntaxtest

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <string>
 #include <vector>
 
 namespace syntaxtest {
@@ -25,6 +26,10 @@ struct HarvestedFile {
 
 // Every test source holding at least one text, texts unique within a file.
 const std::vector<HarvestedFile>& harvestedFiles();
+
+// A test-case name for a harvested file: its path's letters and digits, '/'
+// as '_'.
+std::string caseName(const HarvestedFile& file);
 
 // The C++ string literals (adjacent ones joined) starting at `at`, unescaped;
 // `at` moves past them. Empty and unmoved when no literal starts there.

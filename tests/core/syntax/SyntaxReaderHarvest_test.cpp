@@ -258,14 +258,7 @@ TEST_P(HarvestedTexts, ReaderAgreesWithTheProgram)
 
 std::string fileName(const ::testing::TestParamInfo<HarvestedFile>& info)
 {
-    std::string name;
-    for (const QChar c : info.param.path) {
-        if (c.isLetterOrNumber())
-            name += char(c.unicode());
-        else if (c == QLatin1Char('/'))
-            name += '_';
-    }
-    return name;
+    return syntaxtest::caseName(info.param);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tests, HarvestedTexts, ::testing::ValuesIn(syntaxtest::harvestedFiles()), fileName);

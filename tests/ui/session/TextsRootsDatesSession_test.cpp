@@ -106,6 +106,17 @@ protected:
     int m_key = 0;
 };
 
+// What a one-line script prints, line by line.
+QStringList printedByScript(const QString& line)
+{
+    uitest::Session s;
+    s.console->executeScriptLines(line + QLatin1Char('\n'), QStringLiteral("drawing.m"));
+    QStringList out;
+    for (const uitest::Session::Line& l : s.lines())
+        out << l.text;
+    return out;
+}
+
 TEST_P(Drawings, DrawOnEveryRoute)
 {
     const QString line = QString::fromUtf8(GetParam().line);
@@ -114,12 +125,7 @@ TEST_P(Drawings, DrawOnEveryRoute)
         s.type(typed);
         check(sessiontest::outputAfter(s, typed), typed.toStdString());
     }
-    uitest::Session s;
-    s.console->executeScriptLines(line + QLatin1Char('\n'), QStringLiteral("drawing.m"));
-    QStringList out;
-    for (const uitest::Session::Line& l : s.lines())
-        out << l.text;
-    check(out, "script " + line.toStdString());
+    check(printedByScript(line), "script " + line.toStdString());
 }
 
 const char* const kImaginary = "Warning: Imaginary parts of complex X and/or Y arguments ignored.";
@@ -166,12 +172,7 @@ TEST_P(AssignedDrawings, WarnOnEveryRoute)
         check(sessiontest::outputAfter(s, typed), typed.toStdString());
         EXPECT_TRUE(s.workspace->store()->hasVariable(QStringLiteral("h"))) << typed.toStdString();
     }
-    uitest::Session s;
-    s.console->executeScriptLines(line + QLatin1Char('\n'), QStringLiteral("drawing.m"));
-    QStringList out;
-    for (const uitest::Session::Line& l : s.lines())
-        out << l.text;
-    check(out, "script " + line.toStdString());
+    check(printedByScript(line), "script " + line.toStdString());
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, AssignedDrawings,
