@@ -219,9 +219,13 @@ int run(int argc, char** argv, Target target)
     g_timeoutMs = o.timeoutMs;
     std::atomic<bool> done{false};
     std::thread watchdog([&] {
-        // The input the interrupt was asked for, by its start time: the next
-        // input may start between two looks of this thread.
+        // The input the interrupt was last asked for, by its start time (the
+        // next input may start between two looks of this thread), and when.
+        // It is asked again every interval while the input runs: a session
+        // clears the flag as its line starts, and on a loaded machine the
+        // first request can come before that.
         long long askedFor = -1;
+        long long askedAt = 0;
         while (!done.load()) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
             const long long started = g_startedMs.load();
@@ -230,9 +234,11 @@ int run(int argc, char** argv, Target target)
                 continue;
             const long long elapsed = nowMs() - started;
             const long long computed = cpuMs(runnerClock) - startedCpu;
-            if (askedFor != started && elapsed > o.interruptMs && target.interrupt) {
+            const bool due = askedFor != started || elapsed - askedAt > o.interruptMs;
+            if (due && elapsed > o.interruptMs && target.interrupt) {
                 target.interrupt();
                 askedFor = started;
+                askedAt = elapsed;
             }
             const int timeoutMs = g_timeoutMs.load();
             const int wallTimeoutMs = o.wallTimeoutMs > 0 ? o.wallTimeoutMs : 5 * timeoutMs;
