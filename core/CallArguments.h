@@ -11,10 +11,12 @@
 class NVRExpressionEvaluator;
 
 // The values of one call's arguments, each evaluated once, left to right, in
-// the caller's context, before the callee runs. A callee that reads an
-// argument through its text (the evaluator's evaluate) is answered the value
-// computed here: the text is matched by identity, so a callee's own texts
-// (a handle body, an expression it builds) are never taken for an argument.
+// the caller's context, before the callee runs; built-ins read them here.
+// A command called as a function still reads its words from a line: while
+// it runs, reading an argument's text (the evaluator's evaluate) is answered
+// the value computed here, the text matched by identity (by contents for a
+// command's words), so a callee's own texts (a handle body, an expression it
+// builds) are never taken for an argument.
 class CallArguments {
 public:
     // Evaluates every text in order; false with *failure set to the first
@@ -36,8 +38,8 @@ public:
     const QString& text(int k) const { return m_texts.at(k); }
     const EvaluationResult& value(int k) const { return m_values.at(k); }
     const QList<QString>& texts() const { return m_texts; }
-    // Readers of argument k's value, worded as the evaluator's argument
-    // helpers word them: a number (or 1 x 1 matrix), a numeric vector.
+    // Readers of argument k's value: a number (or 1 x 1 matrix), a numeric
+    // vector.
     bool scalar(int k, double* out, QString* error) const;
     bool vector(int k, std::vector<double>* out, QString* error) const;
     // Argument k as a number, or `defaultValue` when the call has fewer
