@@ -125,6 +125,10 @@ template <class Matrix>
 Result dotProducts(const Matrix& a, const Matrix& b, bool dimGiven, double dim)
 {
     const bool vectors = (a.rows() == 1 || a.cols() == 1) && (b.rows() == 1 || b.cols() == 1);
+    // Two 0 x 0 operands sum no products, as sum([]) does: 0.
+    if (!dimGiven && a.size() == 0 && b.size() == 0 && a.rows() == 0 && a.cols() == 0 && b.rows() == 0
+        && b.cols() == 0)
+        return numbers(Matrix(Matrix::Zero(1, 1)), true);
     if (!dimGiven && vectors) {
         if (a.size() != b.size())
             return makeResult(ArgumentError, QCoreApplication::translate("NormBuiltins", "dot函数的向量维度必须相同"));

@@ -171,7 +171,7 @@ const std::vector<Family> kFamilies{
     {"products keep int32", "kron", "%f(%x, %x)",
      {"int32 1x9", "double 1x9", "-", "double 0x0", "double 1x0", "double 0x9"}},
     {"products of logical are double", "dot", "%f(%x, %x)",
-     {"-", "double 1x1", "-", "-", "double 1x1", "double 1x3"}},
+     {"-", "double 1x1", "-", "double 1x1", "double 1x1", "double 1x3"}},
     {"products of logical are double; three elements only", "cross", "%f(%x, %x)",
      {"-", "double 1x3", "-", "refused", "refused", "refused"}},
 

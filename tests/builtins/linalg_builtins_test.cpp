@@ -106,6 +106,7 @@ NVR_VALUE_TABLE(LinalgValues, NormsAndConditions,
     ValueCase{"cross([1; 0; 0], [0 1 0])", {{0}, {0}, {1}}},
     ValueCase{"dot([1 2 3], [4; 5; 6])", {{32}}},
     ValueCase{"dot(3, 4)", {{12}}},
+    ValueCase{"dot([], [])", {{0}}},
     // Matrices pair column by column (numpy: (A*B).sum(axis=0)), or along dim.
     ValueCase{"dot([1 2; 3 4], [5 6; 7 8])", {{26, 44}}},
     ValueCase{"dot([1 2; 3 4], [5 6; 7 8], 2)", {{17}, {53}}},
