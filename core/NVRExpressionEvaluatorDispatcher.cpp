@@ -60,11 +60,6 @@ const CallArguments& noArguments()
     return none;
 }
 
-Result invoke(const BuiltinTable::Entry& entry, NVRExpressionEvaluator& ev, const CallArguments& call)
-{
-    return entry.function(ev, call);
-}
-
 Result callSignalLibrary(NVRExpressionEvaluator& ev, const QString& name, const CallArguments& call)
 {
     const BuiltinTable::SignalFunction& library = BuiltinTable::instance().signalLibrary();
@@ -81,7 +76,7 @@ Result callFallback(NVRExpressionEvaluator& ev, const QString& name, const CallA
     if (call.isEmpty())
         return makeResult(ArgumentError,
                           NVRExpressionEvaluator::tr("%1 function requires at least 1 parameter").arg(name));
-    return invoke(*entry, ev, call);
+    return entry->function(ev, call);
 }
 
 // The one boundary of the built-ins: the name table's functions, the
@@ -99,7 +94,7 @@ Result callBuiltin(NVRExpressionEvaluator& ev, const QString& name, const CallAr
         if (!entry->isSet())
             return makeResult(Unsupported, NVRExpressionEvaluator::tr("Unknown function: %1").arg(name));
         const OutputCount::Call outputs;
-        Result r = invoke(*entry, ev, call);
+        Result r = entry->function(ev, call);
         // A built-in that Ctrl+C cut short without failing (a fill that
         // stops early) hands back no partial value: the line is interrupted.
         if (r.status == Success && NVRExpressionEvaluator::isInterruptRequested())

@@ -115,13 +115,12 @@ EvaluationResult PythonFallback::call(NVRExpressionEvaluator* evaluator, const Q
     EvaluationResult failure;
     if (!call.evaluate(*eval, args, &failure))
         return makeResult(ArgumentError, QStringLiteral("%1: %2").arg(name, failure.errorMessage));
-    return callWithValues(eval, name, call, requestedOutputs);
+    return callWithValues(name, call, requestedOutputs);
 }
 
-EvaluationResult PythonFallback::callWithValues(NVRExpressionEvaluator* evaluator, const QString& name,
-                                                const CallArguments& args, int requestedOutputs)
+EvaluationResult PythonFallback::callWithValues(const QString& name, const CallArguments& args,
+                                                int requestedOutputs)
 {
-    Q_UNUSED(evaluator);
     if (!isPythonFunction(name))
         return makeResult(Unsupported, QCoreApplication::translate("PythonFallback", "Unknown function: %1").arg(name));
     if (!PythonFunctionBridge::hasScript(name))

@@ -23,8 +23,8 @@ public:
                                  const QStringList& args, int requestedOutputs = -1);
     // The same on values already computed: the one road of every caller
     // but tests and benches, which type their arguments (call, above).
-    static EvaluationResult callWithValues(NVRExpressionEvaluator* evaluator, const QString& name,
-                                           const CallArguments& args, int requestedOutputs = -1);
+    static EvaluationResult callWithValues(const QString& name, const CallArguments& args,
+                                           int requestedOutputs = -1);
 
     // The 45 names retried in Python (case-sensitive).
     static bool isPythonFunction(const QString& name);

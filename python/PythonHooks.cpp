@@ -7,7 +7,7 @@
 void PythonHooks::install()
 {
     EvaluatorHooks::setPythonFallback(
-        [](NVRExpressionEvaluator* evaluator, const QString& name, const CallArguments& args) {
-            return PythonFallback::callWithValues(evaluator, name, args);
+        [](NVRExpressionEvaluator*, const QString& name, const CallArguments& args) {
+            return PythonFallback::callWithValues(name, args);
         });
 }
