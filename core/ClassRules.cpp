@@ -101,7 +101,19 @@ const QList<Row>& builtinRows()
         {"var", Rule::RefusesInt32},  {"median", Rule::KeepsInt32},  {"kron", Rule::KeepsInt32},
         {"fftshift", Rule::KeepsClass, Row::Data}, {"ifftshift", Rule::KeepsClass, Row::Data},
         {"nonzeros", Rule::KeepsClass}, {"union", Rule::Concatenates}, {"intersect", Rule::Concatenates},
-        {"setdiff", Rule::Concatenates}, {"setxor", Rule::Concatenates}};
+        {"setdiff", Rule::Concatenates}, {"setxor", Rule::Concatenates},
+        // Matrix functions, equations and solvers of floating-point values;
+        // sparse storage holds double and logical values only.
+        {"subspace", Rule::RefusesInt32}, {"polyeig", Rule::RefusesInt32}, {"condeig", Rule::RefusesInt32},
+        {"funm", Rule::RefusesInt32}, {"qz", Rule::RefusesInt32}, {"ordschur", Rule::RefusesInt32},
+        {"ldl", Rule::RefusesInt32}, {"eigs", Rule::RefusesInt32}, {"svds", Rule::RefusesInt32},
+        {"normest", Rule::RefusesInt32}, {"condest", Rule::RefusesInt32}, {"isposdef", Rule::RefusesInt32},
+        {"lyap", Rule::RefusesInt32}, {"sylvester", Rule::RefusesInt32}, {"spsolve", Rule::RefusesInt32},
+        {"spcg", Rule::RefusesInt32}, {"spbicg", Rule::RefusesInt32}, {"spchol", Rule::RefusesInt32},
+        {"sparse", Rule::RefusesInt32}, {"spdiags", Rule::RefusesInt32},
+        // Polynomials of numbers: a text is its character codes.
+        {"polyval", Rule::Numeric, Row::Every}, {"polyvalm", Rule::Numeric, Row::Every},
+        {"polyfit", Rule::Numeric, Row::Every}};
     return rows;
 }
 

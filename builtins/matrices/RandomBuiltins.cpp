@@ -74,7 +74,7 @@ Result densityMatrix(const CallArguments& args, bool normal)
     }
     long long m = 0;
     long long n = 0;
-    if (!wholeNumber(values[0], &m) || !wholeNumber(values[1], &n) || m < 1 || n < 1)
+    if (!wholeNumber(values[0], &m) || !wholeNumber(values[1], &n) || m < 0 || n < 0)
         return makeResult(ArgumentError, QCoreApplication::translate("RandomBuiltins", "矩阵维度必须为正数"));
     const double d = values[2];
     if (d < 0 || d > 1)

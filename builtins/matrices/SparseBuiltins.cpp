@@ -119,12 +119,23 @@ Result SparseBuiltins::evaluateSpeye(NVRExpressionEvaluator&, const Args& args)
         return makeResult(ArgumentError, QCoreApplication::translate("SparseBuiltins", "speye函数需要1或2个参数"));
     const QString message = QCoreApplication::translate("SparseBuiltins", "矩阵维度必须为正数");
     int rows = 0;
+    int cols = 0;
     Result failure;
-    if (!MatrixArguments::readInteger(args.value(0), 0, INT_MAX, message, &rows, &failure))
-        return failure;
-    int cols = rows;
-    if (args.size() == 2 && !MatrixArguments::readInteger(args.value(1), 0, INT_MAX, message, &cols, &failure))
-        return failure;
+    // speye([m n]) is speye(m, n).
+    const NVRMatrixDouble* sides = heldMatrix(args.value(0));
+    if (args.size() == 1 && sides && sides->numel() == 2) {
+        std::vector<int> both;
+        if (!args.value(0).toIntegerVector(&both, 2, QStringLiteral("speye"), nullptr, false, false))
+            return makeResult(ArgumentError, message);
+        rows = both[0];
+        cols = both[1];
+    } else {
+        if (!MatrixArguments::readInteger(args.value(0), 0, INT_MAX, message, &rows, &failure))
+            return failure;
+        cols = rows;
+        if (args.size() == 2 && !MatrixArguments::readInteger(args.value(1), 0, INT_MAX, message, &cols, &failure))
+            return failure;
+    }
     if (!MatrixArguments::checkSize(rows, cols, &failure))
         return failure;
     NVRMatrixDouble out(rows, cols);

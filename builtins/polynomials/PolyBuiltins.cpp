@@ -28,12 +28,13 @@ bool lexicographic(const Complex& a, const Complex& b)
 }
 
 // The roots a value stands for: a vector's elements, a square matrix's
-// eigenvalues. False for any other shape.
+// eigenvalues (none of 0 x 0). False for any other shape, an empty one of
+// unequal sides among them.
 bool rootsOf(const NVRComplexMatrix& z, bool real, std::vector<Complex>* roots)
 {
     const int m = z.rows();
     const int n = z.cols();
-    if (m == 1 || n == 1 || m * n == 0) {
+    if (m == 1 || n == 1 || (m == 0 && n == 0)) {
         for (int j = 0; j < n; ++j)
             for (int i = 0; i < m; ++i)
                 roots->emplace_back(z.real()(i, j), real ? 0.0 : z.imag()(i, j));

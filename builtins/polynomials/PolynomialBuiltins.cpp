@@ -48,6 +48,20 @@ bool readPoints(const Result& value, const QString& message, std::vector<double>
     return true;
 }
 
+// A polynomial's coefficients: a vector, or an empty value for the
+// polynomial of no terms, which is zero everywhere.
+bool readCoefficients(const Result& value, const QString& message, std::vector<double>* out, Result* failure)
+{
+    NVRMatrixDouble m;
+    if (!LinalgArguments::readMatrix(value, message, &m, failure))
+        return false;
+    if (m.numel() == 0) {
+        out->clear();
+        return true;
+    }
+    return readPoints(value, message, out, failure);
+}
+
 }  // namespace
 
 Result PolynomialBuiltins::evaluatePolyfit(NVRExpressionEvaluator&, const Args& args)
@@ -90,11 +104,9 @@ Result PolynomialBuiltins::evaluatePolyval(NVRExpressionEvaluator&, const Args& 
         return makeResult(ArgumentError, QCoreApplication::translate("PolynomialBuiltins", "polyval函数需要2个参数: polyval(p, x)"));
     std::vector<double> p;
     Result failure;
-    if (!readPoints(args.value(0), QCoreApplication::translate("PolynomialBuiltins", "多项式系数必须是向量"), &p, &failure))
+    if (!readCoefficients(args.value(0), QCoreApplication::translate("PolynomialBuiltins", "多项式系数必须是向量"), &p, &failure))
         return failure;
     const Result& xr = args.value(1);
-    if (p.empty())
-        return makeResult(ArgumentError, QCoreApplication::translate("PolynomialBuiltins", "多项式系数不能为空"));
     if (const NVRMatrixDouble* x = heldMatrix(xr)) {
         const Eigen::MatrixXd& points = x->eigen();
         NVRMatrixDouble::ensureAllocatable(points.rows(), points.cols());
@@ -120,11 +132,8 @@ Result PolynomialBuiltins::evaluatePolyvalm(NVRExpressionEvaluator&, const Args&
     std::vector<double> p;
     NVRMatrixDouble a;
     Result failure;
-    const QString coefficientText = tr("polyvalm需要非空的多项式系数");
-    if (!readPoints(args.value(0), coefficientText, &p, &failure))
+    if (!readCoefficients(args.value(0), tr("polyvalm需要非空的多项式系数"), &p, &failure))
         return failure;
-    if (p.empty())
-        return makeResult(ArgumentError, coefficientText);
     if (!LinalgArguments::readMatrix(args.value(1), tr("polyvalm的第二个参数必须是矩阵"), &a, &failure))
         return failure;
     if (!a.isSquare())

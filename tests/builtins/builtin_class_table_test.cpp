@@ -168,6 +168,79 @@ const std::vector<Family> kFamilies{
      {"refused", "-", "-", "double 0x0", "double 0x1", "double 3x0"}},
     {"a matrix's number, zero of nothing", "rank cond norm", "%f(%x)",
      {"refused", "-", "-", "double 1x1", "double 1x1", "double 1x1"}},
+    // Matrix functions and solvers of floating-point values: int32 is
+    // refused, logical is taken as double; diag(%x) makes a square of each.
+    {"a square's eigenvalue conditions, a column", "condeig", "%f(diag(%x))",
+     {"refused", "double 3x1", "-", "-", "-", "-"}},
+    {"a matrix function of a square", "funm", "%f(diag(%x), @exp)",
+     {"refused", "double 3x3", "-", "double 0x0", "-", "-"}},
+    {"a factor of a square", "ldl", "%f(diag(%x))",
+     {"refused", "double 3x3", "-", "-", "-", "-"}},
+    {"a factor of a square", "ldl", "%f(%x)",
+     {"refused", "refused", "-", "double 0x0", "refused", "refused"}},
+    {"a matrix's number estimated, zero of nothing", "normest", "%f(%x)",
+     {"refused", "double 1x1", "-", "double 1x1", "double 1x1", "double 1x1"}},
+    {"a square's condition estimated", "condest", "%f(diag(%x))",
+     {"refused", "double 1x1", "-", "-", "-", "-"}},
+    {"a few eigenvalues or singular values", "eigs svds", "%f(diag(%x), 1)",
+     {"refused", "double 1x1", "-", "-", "-", "-"}},
+    {"eigenvalues of a matrix polynomial, a column", "polyeig", "%f(diag(%x), eye(3))",
+     {"refused", "double 3x1", "-", "-", "-", "-"}},
+    {"eigenvalues of a matrix polynomial of squares", "polyeig", "%f(%x, %x)",
+     {"refused", "refused", "-", "-", "refused", "refused"}},
+    {"a generalised Schur form", "qz", "%f(diag(%x), eye(3))",
+     {"refused", "double 3x3", "-", "-", "-", "-"}},
+    {"a reordered Schur form", "ordschur", "%f(eye(3), diag(%x), [1 0 0])",
+     {"refused", "double 3x3", "-", "-", "-", "-"}},
+    {"the angle between column spaces, one number", "subspace", "%f(%x, %x)",
+     {"refused", "double 1x1", "-", "double 1x1", "double 1x1", "double 1x1"}},
+    {"matrix equations of floating-point values", "lyap", "%f(-eye(3), diag(%x))",
+     {"refused", "double 3x3", "-", "-", "-", "-"}},
+    {"matrix equations of floating-point values", "sylvester", "%f(-eye(3), -eye(3), diag(%x))",
+     {"refused", "double 3x3", "-", "-", "-", "-"}},
+    {"positive definiteness is logical", "isposdef", "%f(diag(%x))",
+     {"refused", "logical 1x1", "-", "-", "-", "-"}},
+    {"sparse solvers of floating-point values", "spsolve spcg spbicg spchol", "%f(eye(3), %x')",
+     {"refused", "double 3x1", "-", "refused", "refused", "-"}},
+    {"band widths are double", "bandwidth", "%f(%x)",
+     {"double ?", "double ?", "-", "double ?", "double ?", "double ?"}},
+
+    // Sparse storage holds double and logical values only.
+    {"sparse storage keeps logical, refuses int32", "sparse", "%f(%x)",
+     {"refused", "logical 1x3", "-", "double 0x0", "double 1x0", "double 0x3"}},
+    {"sparse storage of double", "spdiags", "%f(%x', 0, 3, 3)",
+     {"refused", "-", "-", "-", "-", "-"}},
+    {"made from a size", "speye", "%f(size(%x))",
+     {"double 1x3", "double 1x3", "double 1x3", "double 0x0", "double 1x0", "double 0x3"}},
+    {"made from a size", "sprand sprandn", "%f(size(%x, 1), size(%x, 2), 0.5)",
+     {"double 1x3", "double 1x3", "double 1x3", "double 0x0", "double 1x0", "double 0x3"}},
+    {"a fraction of nonzeros, one number", "spdensity", "%f(%x)",
+     {"double 1x1", "double 1x1", "-", "double 1x1", "double 1x1", "double 1x1"}},
+
+    // Polynomials and interpolation answer double, in the points' shape.
+    {"values of a polynomial take the points' shape", "polyval", "%f([1 2], %x)",
+     {"-", "double 1x3", "double 1x3", "double 0x0", "double 1x0", "double 0x3"}},
+    {"values of a polynomial of logical coefficients", "polyval", "%f(%x, 2)",
+     {"-", "double 1x1", "double 1x1", "double 1x1", "double 1x1", "-"}},
+    {"a matrix polynomial, the square's size", "polyvalm", "%f(%x, eye(2))",
+     {"-", "double 2x2", "double 2x2", "double 2x2", "double 2x2", "-"}},
+    {"a matrix polynomial of a logical square", "polyvalm", "%f([1 2], diag(%x))",
+     {"-", "double 3x3", "-", "-", "-", "-"}},
+    {"a least-squares line through the data", "polyfit", "%f([1 2 3], %x, 1)",
+     {"-", "double 1x2", "double 1x2", "refused", "refused", "refused"}},
+    {"the quotient of a division", "deconv", "%f(%x, 1)",
+     {"-", "double 1x3", "-", "-", "-", "-"}},
+    {"a polynomial from its roots", "poly", "%f(%x)",
+     {"-", "-", "-", "double 1x1", "double 1x1", "refused"}},
+    {"a square's characteristic polynomial", "poly", "%f(diag(%x))",
+     {"-", "double 1x4", "-", "-", "-", "-"}},
+    {"residues of a partial-fraction expansion", "residue", "%f(%x, [1 3 2])",
+     {"-", "double 2x1", "-", "-", "-", "-"}},
+    {"interpolated values take the query's shape", "interp1 spline", "%f([1 2 3], [4 5 6], %x)",
+     {"-", "double 1x3", "-", "double 0x0", "double 1x0", "double 0x3"}},
+    {"interpolated values take the query's shape", "interp2", "%f([1 2; 3 4], %x, %x)",
+     {"-", "double 1x3", "-", "double 0x0", "double 1x0", "double 0x3"}},
+
     {"products keep int32", "kron", "%f(%x, %x)",
      {"int32 1x9", "double 1x9", "-", "double 0x0", "double 1x0", "double 0x9"}},
     {"products of logical are double", "dot", "%f(%x, %x)",
@@ -327,11 +400,9 @@ const char* const kNotSettled =
     "ismembertol uniquetol fft2 ifft2 fftn ifftn fftw dct idct dct2 idct2 dst idst del2 divergence curl "
     "laplacian pwelch cpsd mscohere tfestimate tfe pmtm pburg pyulear pcov pmcov rooteig pmusic peig corrmtx "
     "convmtx convmtx2 filter hamming blackman hann trapz gradient bounds rescale smoothdata fillmissing "
-    "rmmissing corrcoef cov hist quantile prctile subspace polyeig condeig spsolve spcg spbicg spchol bandwidth "
-    "normalize blkdiag string vander hankel toeplitz compan funm qz ordschur ldl eigs svds normest condest "
-    "isposdef randperm accumarray findgroups splitapply issortedrows meshgrid shiftdim complex interp1 polyfit "
-    "polyval polyvalm deconv poly residue lyap sylvester sparse spdensity speye spdiags sprand sprandn interp2 "
-    "spline smooth findpeaks medfilt1 str2num histcounts hilbert";
+    "rmmissing corrcoef cov hist quantile prctile normalize blkdiag string vander hankel toeplitz compan "
+    "randperm accumarray findgroups splitapply issortedrows meshgrid shiftdim complex smooth findpeaks "
+    "medfilt1 str2num histcounts hilbert";
 
 QStringList words(const char* list)
 {

@@ -44,6 +44,14 @@ NVR_VALUE_TABLE(PolynomialValues, FitAndEvaluate,
     ValueCase{"polyvalm([1 0 0], [1 1; 0 1])", {{1, 2}, {0, 1}}},
     ValueCase{"polyvalm([0 0 1 2], [1 2; 3 4])", {{3, 2}, {3, 6}}},
     ValueCase{"polyvalm([1 2], 3)", {{5}}},
+    // np.polyval([], x): no coefficient is the zero polynomial, in the
+    // points' shape; a square's zero for polyvalm.
+    ValueCase{"polyval(colon(1, 0), 1)", {{0}}},
+    ValueCase{"polyval([], [1 2; 3 4])", {{0, 0}, {0, 0}}},
+    ValueCase{"polyvalm([], [1 2; 3 4])", {{0, 0}, {0, 0}}},
+    // np.polyval([97, 98], 2): a text's coefficients are its character codes
+    ValueCase{"polyval('ab', 2)", {{292}}},
+    ValueCase{"polyval([1 2], 'a')", {{99}}},
     // np.trapz(y, x); the language's order is trapz(x, y)
     ValueCase{"trapz([1 2 3])", {{4}}},
     ValueCase{"trapz([1 2 3], [1 4 9])", {{9}}},
@@ -88,8 +96,6 @@ NVR_VALUE_TABLE(PolynomialErrors, Refusals,
     ErrorCase{"polyfit([1 2; 3 4], [1 2], 1)", 4, "x必须是向量"},
     ErrorCase{"polyfit([1 2 3], [1 2 3])", 4, "polyfit函数需要3个参数: polyfit(x, y, n)"},
     ErrorCase{"polyval([1 2; 3 4], 1)", 4, "多项式系数必须是向量"},
-    ErrorCase{"polyval(colon(1, 0), 1)", 4, "多项式系数不能为空"},
-    ErrorCase{"polyval([], 1)", 4, "多项式系数必须是向量"},
     ErrorCase{"polyval([1 2])", 4, "polyval函数需要2个参数: polyval(p, x)"},
     ErrorCase{"polyvalm([1 2], [1 2 3])", 4, "polyvalm要求矩阵为方阵"},
     ErrorCase{"polyvalm([1 2; 3 4], eye(2))", 4, "polyvalm需要非空的多项式系数"},
