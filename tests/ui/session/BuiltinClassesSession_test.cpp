@@ -3,7 +3,8 @@
 // mechanism: rearranging built-ins keep int32, logical and text; joining
 // built-ins keep int32 and logical; built-ins of numbers read a text as its
 // character codes; the functions of floating-point values refuse int32;
-// min and max keep logical;
+// min and max keep logical; matrix functions and sparse storage refuse
+// int32; polynomials and interpolation answer double in the points' shape;
 // empty operands keep the standard shape; zeros, ones and eye make the
 // class named after their sizes.
 #include "SessionRoutes.h"
@@ -78,6 +79,27 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"s = size([zeros(1, 0); zeros(1, 0)])", {}, {}, {{"s", {2, 0}, 1, 2}}},
         Case{"s = size([[], zeros(0, 3)])", {}, {}, {{"s", {0, 3}, 1, 2}}},
         Case{"s = size([e; []])", {"e = zeros(0, 3);"}, {}, {{"s", {0, 3}, 1, 2}}},
+        // Matrix functions, equations and sparse storage refuse int32 and
+        // take logical as double; sparse storage keeps logical.
+        Case{"y = subspace(int32([1; 2]), [1; 0])", {}, {"subspace is not defined for int32 values"}, {}, {}, {"y"}},
+        Case{"y = lyap(-eye(2), int32(eye(2)))", {}, {"lyap is not defined for int32 values"}, {}, {}, {"y"}},
+        Case{"y = sparse(int32([1 2]))", {}, {"sparse is not defined for int32 values"}, {}, {}, {"y"}},
+        Case{"c = class(funm(m, @exp))", {"m = [true false; false true];"}, {"c = \"double\""}},
+        Case{"class(ldl(eye(2) > 0))", {}, {"ans = \"double\""}},
+        // np.linalg.norm([1, 0, 1], 2) + 1
+        Case{"n = normest([true false true]) + 1", {}, {"n = 2.4142"}, {{"n", {2.414213562373095}}}, {}, {},
+             sessiontest::AllRoutes, 1e-6},
+        Case{"c = class(isposdef(eye(2) > 0))", {}, {kLogical}},
+        Case{"c = class(sparse([true false]))", {}, {kLogical}},
+        Case{"s = size(speye([2 3]))", {}, {}, {{"s", {2, 3}, 1, 2}}},
+        // Polynomials and interpolation answer double in the points' shape;
+        // no coefficient is the zero polynomial; a text is its codes.
+        Case{"s = size(polyval([1 2], zeros(1, 0)))", {}, {}, {{"s", {1, 0}, 1, 2}}},
+        Case{"y = polyval([], [1 2]) + 1", {}, {"y = [1  1]"}, {{"y", {1, 1}, 1, 2}}},
+        Case{"polyval('ab', 2)", {}, {"ans = 292"}},
+        Case{"c = class(polyval([1 2], [true false]))", {}, {"c = \"double\""}},
+        Case{"s = size(interp1([1 2 3], [4 5 6], zeros(0, 3)))", {}, {}, {{"s", {0, 3}, 1, 2}}},
+        Case{"y = poly(zeros(0, 3))", {}, {"The argument of poly must be a vector or a square matrix"}, {}, {}, {"y"}},
         // A class name after the sizes.
         Case{"z = zeros(2, 'int32'); c = class(z)", {}, {kInt32}, {{"z", {0, 0, 0, 0}, 2, 2}}},
         Case{"c = class(eye(2, 'int32') + 1)", {}, {kInt32}},
