@@ -168,12 +168,23 @@ const std::vector<Family> kFamilies{
      {"refused", "-", "-", "double 0x0", "double 0x1", "double 3x0"}},
     {"a matrix's number, zero of nothing", "rank cond norm", "%f(%x)",
      {"refused", "-", "-", "double 1x1", "double 1x1", "double 1x1"}},
+    {"products keep int32", "kron", "%f(%x, %x)",
+     {"int32 1x9", "double 1x9", "-", "double 0x0", "double 1x0", "double 0x9"}},
+    {"products of logical are double", "dot", "%f(%x, %x)",
+     {"-", "double 1x1", "-", "double 1x1", "double 1x1", "double 1x3"}},
+    {"products of logical are double; three elements only", "cross", "%f(%x, %x)",
+     {"-", "double 1x3", "-", "refused", "refused", "refused"}},
+
     // Matrix functions and solvers of floating-point values: int32 is
     // refused, logical is taken as double; diag(%x) makes a square of each.
     {"a square's eigenvalue conditions, a column", "condeig", "%f(diag(%x))",
      {"refused", "double 3x1", "-", "-", "-", "-"}},
+    {"a square's eigenvalue conditions, a column", "condeig", "%f(%x)",
+     {"refused", "refused", "-", "double 0x1", "refused", "refused"}},
     {"a matrix function of a square", "funm", "%f(diag(%x), @exp)",
-     {"refused", "double 3x3", "-", "double 0x0", "-", "-"}},
+     {"refused", "double 3x3", "-", "-", "-", "-"}},
+    {"a matrix function of a square", "funm", "%f(%x, @exp)",
+     {"refused", "refused", "-", "double 0x0", "refused", "refused"}},
     {"a factor of a square", "ldl", "%f(diag(%x))",
      {"refused", "double 3x3", "-", "-", "-", "-"}},
     {"a factor of a square", "ldl", "%f(%x)",
@@ -182,6 +193,8 @@ const std::vector<Family> kFamilies{
      {"refused", "double 1x1", "-", "double 1x1", "double 1x1", "double 1x1"}},
     {"a square's condition estimated", "condest", "%f(diag(%x))",
      {"refused", "double 1x1", "-", "-", "-", "-"}},
+    {"a square's condition estimated", "condest", "%f(%x)",
+     {"refused", "refused", "-", "-", "refused", "refused"}},
     {"a few eigenvalues or singular values", "eigs svds", "%f(diag(%x), 1)",
      {"refused", "double 1x1", "-", "-", "-", "-"}},
     {"eigenvalues of a matrix polynomial, a column", "polyeig", "%f(diag(%x), eye(3))",
@@ -190,6 +203,10 @@ const std::vector<Family> kFamilies{
      {"refused", "refused", "-", "-", "refused", "refused"}},
     {"a generalised Schur form", "qz", "%f(diag(%x), eye(3))",
      {"refused", "double 3x3", "-", "-", "-", "-"}},
+    {"squares only", "qz lyap", "%f(%x, %x)",
+     {"refused", "refused", "-", "-", "refused", "refused"}},
+    {"matrix equations of squares", "sylvester", "%f(%x, %x, %x)",
+     {"refused", "refused", "-", "-", "refused", "refused"}},
     {"a reordered Schur form", "ordschur", "%f(eye(3), diag(%x), [1 0 0])",
      {"refused", "double 3x3", "-", "-", "-", "-"}},
     {"the angle between column spaces, one number", "subspace", "%f(%x, %x)",
@@ -220,7 +237,7 @@ const std::vector<Family> kFamilies{
     // Polynomials and interpolation answer double, in the points' shape.
     {"values of a polynomial take the points' shape", "polyval", "%f([1 2], %x)",
      {"-", "double 1x3", "double 1x3", "double 0x0", "double 1x0", "double 0x3"}},
-    {"values of a polynomial of logical coefficients", "polyval", "%f(%x, 2)",
+    {"values of a polynomial of any coefficients; none is zero", "polyval", "%f(%x, 2)",
      {"-", "double 1x1", "double 1x1", "double 1x1", "double 1x1", "-"}},
     {"a matrix polynomial, the square's size", "polyvalm", "%f(%x, eye(2))",
      {"-", "double 2x2", "double 2x2", "double 2x2", "double 2x2", "-"}},
@@ -240,13 +257,6 @@ const std::vector<Family> kFamilies{
      {"-", "double 1x3", "-", "double 0x0", "double 1x0", "double 0x3"}},
     {"interpolated values take the query's shape", "interp2", "%f([1 2; 3 4], %x, %x)",
      {"-", "double 1x3", "-", "double 0x0", "double 1x0", "double 0x3"}},
-
-    {"products keep int32", "kron", "%f(%x, %x)",
-     {"int32 1x9", "double 1x9", "-", "double 0x0", "double 1x0", "double 0x9"}},
-    {"products of logical are double", "dot", "%f(%x, %x)",
-     {"-", "double 1x1", "-", "double 1x1", "double 1x1", "double 1x3"}},
-    {"products of logical are double; three elements only", "cross", "%f(%x, %x)",
-     {"-", "double 1x3", "-", "refused", "refused", "refused"}},
 
     // Signal processing and moving windows: the sides of the data.
     {"transforms are double", "fft ifft", "%f(%x)",
@@ -394,8 +404,8 @@ const char* const kNoClassRule =
     "\\";
 
 // Names whose int32, logical, text and empty answers are not settled here
-// (numeric algorithms of double data, matrix functions, builders, signal
-// processing, sparse storage, string values); they are not asserted.
+// (numeric algorithms of double data, builders, signal processing, string
+// values); they are not asserted.
 const char* const kNotSettled =
     "ismembertol uniquetol fft2 ifft2 fftn ifftn fftw dct idct dct2 idct2 dst idst del2 divergence curl "
     "laplacian pwelch cpsd mscohere tfestimate tfe pmtm pburg pyulear pcov pmcov rooteig pmusic peig corrmtx "
