@@ -101,7 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
         MatrixCase{"shiftdim([1 2 3])", {{1}, {2}, {3}}}, MatrixCase{"squeeze([1 2 3])", {{1, 2, 3}}},
         MatrixCase{"sparse([1 1 2], [1 1 3], [5 6 7])", {{11, 0, 0}, {0, 0, 7}}},
         MatrixCase{"sparse([1 2], [1 2], [5 6], 3, 3)", {{5, 0, 0}, {0, 6, 0}, {0, 0, 0}}},
-        MatrixCase{"speye(2, 3)", {{1, 0, 0}, {0, 1, 0}}}, MatrixCase{"full([1 2])", {{1, 2}}}),
+        MatrixCase{"speye(2, 3)", {{1, 0, 0}, {0, 1, 0}}}, MatrixCase{"speye([2 3])", {{1, 0, 0}, {0, 1, 0}}},
+        MatrixCase{"full([1 2])", {{1, 2}}}),
     [](const ::testing::TestParamInfo<MatrixCase>& info) { return "case" + std::to_string(info.index); });
 
 struct ErrorCase {
