@@ -61,5 +61,11 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"s = size(smoothdata(zeros(0, 3)))", {}, {}, {{"s", {0, 3}, 1, 2}}},
         // Command syntax of a transform is the call.
         Case{"fft2 []", {}, {"ans = []"}},
+        Case{"fft2 x", {"x = int32([1 2 3]);"}, {}, {{"ans", {6, -1.5, -1.5}, 1, 3, {0, 0.8660254037844386, -0.8660254037844386}}}},
+        Case{"hamming n", {"n = int32(3);"}, {}, {{"ans", {0.08, 1, 0.08}, 3, 1}}},
+        // The command of hilbert computes in the Python child.
+        Case{"hilbert x", {"x = int32([1 2 3]);"}, {}, {{"ans", {1, 2, 3}, 1, 3, {kRoot3, -2 * kRoot3, kRoot3}}}},
+        Case{"hilbert x", {"x = zeros(0, 3);"}, {}, {{"ans", {}, 0, 3}}},
+        Case{"c = class(ans)", {"x = int32([1 2 3]);", "hilbert x"}, {kDouble}},
     }),
     nvrtest::namedBy(&Case::line));
