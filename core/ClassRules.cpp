@@ -28,7 +28,9 @@ enum class Rule {
     KeepsClass,   // rearranges its first operand's elements: its class kept
     Concatenates, // joins its operands: int32 wins, logical when all are
     Extremum,     // picks among its data: int32 wins, logical when all are
-    Numeric       // a built-in of numbers: a text is its character codes
+    Numeric,      // a built-in of numbers: a text is its character codes
+    Floating,     // of floating-point data: int32 and logical read as double, the answer double
+    Transform     // Floating, and an empty array alone is its own transform
 };
 
 struct Row {
@@ -113,7 +115,21 @@ const QList<Row>& builtinRows()
         {"sparse", Rule::RefusesInt32}, {"spdiags", Rule::RefusesInt32},
         // Polynomials of numbers: a text is its character codes.
         {"polyval", Rule::Numeric, Row::Every}, {"polyvalm", Rule::Numeric, Row::Every},
-        {"polyfit", Rule::Numeric, Row::Every}};
+        {"polyfit", Rule::Numeric, Row::Every},
+        // Transforms, spectra, windows and filters compute in double.
+        {"fft", Rule::Transform},     {"ifft", Rule::Transform},     {"fft2", Rule::Transform},
+        {"ifft2", Rule::Transform},   {"fftn", Rule::Transform},     {"ifftn", Rule::Transform},
+        {"dct", Rule::Transform},     {"idct", Rule::Transform},     {"dst", Rule::Transform},
+        {"idst", Rule::Transform},    {"dct2", Rule::Transform},     {"idct2", Rule::Transform},
+        {"hilbert", Rule::Transform}, {"del2", Rule::Transform},     {"divergence", Rule::Floating},
+        {"curl", Rule::Floating},     {"filter", Rule::Floating},    {"pwelch", Rule::Floating},
+        {"cpsd", Rule::Floating},     {"mscohere", Rule::Floating},  {"tfestimate", Rule::Floating},
+        {"tfe", Rule::Floating},      {"pmtm", Rule::Floating},      {"pburg", Rule::Floating},
+        {"pyulear", Rule::Floating},  {"pcov", Rule::Floating},      {"pmcov", Rule::Floating},
+        {"pmusic", Rule::Floating},   {"peig", Rule::Floating},      {"hamming", Rule::Floating},
+        {"blackman", Rule::Floating}, {"hann", Rule::Floating},
+        // Missing values taken out or filled in: the class kept.
+        {"fillmissing", Rule::KeepsClass}, {"rmmissing", Rule::KeepsClass}};
     return rows;
 }
 
@@ -389,6 +405,10 @@ bool ClassRules::settleBuiltin(const QString& name, const QList<Class>& operands
     const Row* row = findBuiltin(name);
     if (!row || operands.isEmpty())
         return true;
+    if (row->rule == Rule::Floating || row->rule == Rule::Transform) {
+        toDouble(value);
+        return true;
+    }
     Class c = Class::Double;
     if (!ofBuiltin(name, operands, &c, error) || !error->isEmpty())
         return error->isEmpty();
@@ -399,6 +419,19 @@ bool ClassRules::settleBuiltin(const QString& name, const QList<Class>& operands
     if (c == Class::Text)
         return toText(value, error);
     return c == Class::Double || of(*value) == c || convert(c, value, error);
+}
+
+bool ClassRules::emptyTransform(const QString& name, const QList<QVariant>& operands, QVariant* value)
+{
+    const Row* row = findBuiltin(name);
+    if (!row || row->rule != Rule::Transform || operands.size() != 1)
+        return false;
+    const NVRMatrixDouble* m = matrixIn(operands.first());
+    if (!m || !m->isEmpty())
+        return false;
+    *value = operands.first();
+    toDouble(value);
+    return true;
 }
 
 QStringList ClassRules::binaryOperators()

@@ -52,6 +52,10 @@ public:
     // several rows).
     static bool settleBuiltin(const QString& name, const QList<Class>& operands, QVariant* value, QString* error);
 
+    // A transform called on an empty array alone answers that array, as
+    // double (fft2([]) is [], fftn(zeros(0, 3)) is 0 x 3): true with *value.
+    static bool emptyTransform(const QString& name, const QList<QVariant>& operands, QVariant* value);
+
     // The operators and built-ins the table names (for the tests over it).
     static QStringList binaryOperators();
     static QStringList unaryOperators();

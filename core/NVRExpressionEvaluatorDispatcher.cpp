@@ -121,8 +121,9 @@ EvaluationResult codesOf(const QVariant& text)
 }
 
 // The class table's part of a call whose arguments `call` holds: a class
-// the built-in refuses ends the call, texts it reads as numbers are handed
-// as codes, and its answer takes the class the table gives it.
+// the built-in refuses ends the call, a transform of an empty array is that
+// array, texts it reads as numbers are handed as codes, and its answer
+// takes the class the table gives it.
 Result callWithClasses(NVRExpressionEvaluator& ev, const QString& name, const CallArguments& call)
 {
     QList<ClassRules::Class> classes;
@@ -132,6 +133,9 @@ Result callWithClasses(NVRExpressionEvaluator& ev, const QString& name, const Ca
     QString error;
     if (ClassRules::ofBuiltin(name, classes, &kept, &error) && !error.isEmpty())
         return makeResult(ArgumentError, error);
+    QVariant empty;
+    if (call.size() == 1 && ClassRules::emptyTransform(name, {call.value(0).value}, &empty))
+        return valueResult(empty);
     std::optional<CallArguments> asCodes;
     for (int k = 0; k < call.size(); ++k) {
         if (classes.at(k) != ClassRules::Class::Text || !ClassRules::readsTextAsCodes(name, k))

@@ -2,9 +2,12 @@
 
 #include "builtins/statistics/StatisticsData.h"
 #include "core/CallArguments.h"
+#include "core/CompactText.h"
 #include "core/InterruptPoll.h"
+#include "core/LogicalValues.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/ParallelElements.h"
+#include "core/VariantValues.h"
 
 #include <cmath>
 #include <QCoreApplication>
@@ -41,6 +44,23 @@ std::vector<double> cosineWindow(int n, bool periodic, double a0, double a1, dou
     return w;
 }
 
+// The window's length: a whole number, 0 or [] making the empty window; a
+// logical or a text is no length.
+bool readLength(const EvaluationResult& value, int* n)
+{
+    if (LogicalValues::isLogical(value.value) || CompactText::isText(value.value))
+        return false;
+    NVRMatrixDouble m;
+    if (VariantValues::toMatrix(value.value, &m) && m.isEmpty()) {
+        *n = 0;
+        return true;
+    }
+    double x = 0.0;
+    Result failure;
+    return StatisticsData::readNumber(value, QString(), &x, &failure) && isNearInteger(x, n, 0.0) && *n >= 0
+           && *n <= kMaxLength;
+}
+
 Result window(const CallArguments& args, const char* rawName,
               std::vector<double> (*make)(int, bool))
 {
@@ -48,11 +68,8 @@ Result window(const CallArguments& args, const char* rawName,
     if (args.isEmpty() || args.size() > 2)
         return makeResult(ArgumentError, QCoreApplication::translate("WindowBuiltins", "%1函数需要一个参数 [N]").arg(name));
     const QString message = QCoreApplication::translate("WindowBuiltins", "%1函数的参数N必须是正整数").arg(name);
-    double x = 0.0;
-    Result failure;
     int n = 0;
-    if (!StatisticsData::readNumber(args.value(0), message, &x, &failure) || !isNearInteger(x, &n, 0.0) || n <= 0
-        || n > kMaxLength)
+    if (!readLength(args.value(0), &n))
         return makeResult(ArgumentError, message);
     bool periodic = false;
     if (args.size() == 2) {

@@ -547,7 +547,8 @@ def envelope(args, g):
 def hilbert(args, g):
     xm = _matrix(_arg(args, 0, '数据'), '数据')
     if xm.size == 0:
-        raise Refused('输入数据不能为空')
+        # An empty array is its own transform, as the function call answers.
+        return xm
     if min(xm.shape) == 1:
         return _like(_signal().hilbert(xm.ravel()), xm)
     return _signal().hilbert(xm, axis=0)

@@ -265,6 +265,41 @@ const std::vector<Family> kFamilies{
      {"-", "double 1x5", "-", "-", "-", "-"}},
     {"moving windows keep the sides", "movmedian movstd movvar movmax movmin movmad movprod", "%f(%x, 2)",
      {"-", "-", "-", "double 0x0", "double 1x0", "double 0x3"}},
+    {"transforms are double; an empty array is its own transform", "fft2 ifft2 fftn ifftn", "%f(%x)",
+     {"double 1x3", "double 1x3", "-", "double 0x0", "double 1x0", "double 0x3"}},
+    {"transforms are double; an empty array is its own transform", "dct idct dst idst dct2 idct2 hilbert", "%f(%x)",
+     {"double 1x3", "double 1x3", "-", "double 0x0", "-", "-"}},
+    {"a Laplacian of logical is double, of nothing nothing", "del2", "%f(%x)",
+     {"-", "double 1x3", "-", "double 0x0", "double 1x0", "double 0x3"}},
+    {"vector calculus of logical is double", "divergence curl", "%f(%x, %x)",
+     {"-", "double 1x3", "-", "-", "-", "-"}},
+    {"a filter's answer is double, of the data's size", "filter", "%f(1, 1, %x)",
+     {"double 1x3", "double 1x3", "-", "double 0x0", "double 1x0", "double 0x3"}},
+    {"a filter's answer is double, of the data's size", "filter", "%f(%x, 1, [1 2 3])",
+     {"-", "double 1x3", "-", "-", "-", "-"}},
+    {"spectra are double, one column of 129 bins", "pwelch pmtm", "%f(repmat(%x, 1, 4))",
+     {"double 129x1", "double 129x1", "-", "-", "-", "-"}},
+    {"spectra are double, one column of 129 bins", "cpsd mscohere tfestimate tfe",
+     "%f(repmat(%x, 1, 4), repmat(%x, 1, 4))",
+     {"double 129x1", "double 129x1", "-", "-", "-", "-"}},
+    {"spectra are double, one column of 129 bins", "pburg pyulear pcov pmcov pmusic peig", "%f(repmat(%x, 1, 4), 2)",
+     {"double 129x1", "double 129x1", "-", "-", "-", "-"}},
+    {"matrices built from logical data are double", "corrmtx", "%f(%x, 2)",
+     {"-", "double 5x3", "-", "-", "-", "-"}},
+    {"matrices built from logical data are double", "convmtx", "%f(%x, 2)",
+     {"-", "double 2x4", "-", "-", "-", "-"}},
+    {"matrices built from logical data are double", "convmtx2", "%f(%x, 2, 2)",
+     {"-", "double 8x4", "-", "-", "-", "-"}},
+    {"windows are a double column; a length of nothing gives none", "hamming blackman hann", "%f(numel(%x))",
+     {"double 3x1", "double 3x1", "double 3x1", "double 0x1", "double 0x1", "double 0x1"}},
+    {"windows are a double column; a length of nothing gives none", "hamming blackman hann", "%f(%x)",
+     {"-", "refused", "refused", "double 0x1", "double 0x1", "double 0x1"}},
+    {"missing values filled keep the class and the sides", "fillmissing", "%f(%x, 'constant', 0)",
+     {"int32 1x3", "-", "-", "double 0x0", "double 1x0", "double 0x3"}},
+    {"missing values removed keep the class", "rmmissing", "%f(%x)",
+     {"int32 1x3", "logical 1x3", "-", "double 0x0", "double 1x0", "double 0x3"}},
+    {"smoothing keeps the sides", "smoothdata", "%f(%x)",
+     {"-", "-", "-", "double 0x0", "double 1x0", "double 0x3"}},
 
     // Positions are double.
     {"positions are double", "find", "%f(%x)",
@@ -404,15 +439,16 @@ const char* const kNoClassRule =
     "\\";
 
 // Names whose int32, logical, text and empty answers are not settled here
-// (numeric algorithms of double data, builders, signal processing, string
-// values); they are not asserted.
+// (numeric algorithms of double data, builders, string values); they are
+// not asserted. Of the signal names: fftw is the transform planner's
+// settings in the language and laplacian no function of numeric arrays;
+// rooteig's count of frequencies, smooth's and findpeaks' empty answers and
+// medfilt1's class are not settled.
 const char* const kNotSettled =
-    "ismembertol uniquetol fft2 ifft2 fftn ifftn fftw dct idct dct2 idct2 dst idst del2 divergence curl "
-    "laplacian pwelch cpsd mscohere tfestimate tfe pmtm pburg pyulear pcov pmcov rooteig pmusic peig corrmtx "
-    "convmtx convmtx2 filter hamming blackman hann trapz gradient bounds rescale smoothdata fillmissing "
-    "rmmissing corrcoef cov hist quantile prctile normalize blkdiag string vander hankel toeplitz compan "
+    "ismembertol uniquetol fftw laplacian rooteig trapz gradient bounds rescale "
+    "corrcoef cov hist quantile prctile normalize blkdiag string vander hankel toeplitz compan "
     "randperm accumarray findgroups splitapply issortedrows meshgrid shiftdim complex smooth findpeaks "
-    "medfilt1 str2num histcounts hilbert";
+    "medfilt1 str2num histcounts";
 
 QStringList words(const char* list)
 {
