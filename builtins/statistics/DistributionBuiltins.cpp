@@ -236,8 +236,11 @@ bool observations(const CallArguments& args, int count, const QString& name, NVR
         *out = NVRMatrixDouble(std::move(both));
         return true;
     }
+    // A row is one variable's observations; so is [], as sum([]) reads it.
     if (x.rows() == 1)
         x = x.transpose();
+    else if (x.rows() == 0 && x.cols() == 0)
+        x = NVRMatrixDouble(0, 1);
     *out = std::move(x);
     return true;
 }
