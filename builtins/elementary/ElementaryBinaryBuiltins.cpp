@@ -347,6 +347,8 @@ Result ElementaryBinaryBuiltins::evaluateComplex(NVRExpressionEvaluator&, const 
     if (args.size() == 1) {
         if (!NumericOperand::read(args.value(0), &a))
             return makeResult(ArgumentError, text(texts.type));
+        if (a.rows() == 1 && a.cols() == 1)
+            return valueResult(QVariant::fromValue(NVRComplex{a.at(0, 0), 0.0}));
         const NVRMatrixDouble zeros(a.rows(), a.cols());
         return valueResult(QVariant::fromValue(NVRComplexMatrix(complexPart(a, a.rows(), a.cols()), zeros)));
     }
