@@ -120,6 +120,16 @@ EvaluationResult codesOf(const QVariant& text)
     return matrixResult(std::move(m));
 }
 
+// Output k of a result of several becomes `value`.
+void storeListed(Result* r, int k, const QVariant& value)
+{
+    r->values[k] = value;
+    if (k < r->valueTypes.size())
+        r->valueTypes[k] = valueTypeOf(value);
+    if (k < r->nvrValues.size())
+        r->nvrValues[k] = NvrValue::fromQVariant(value);
+}
+
 // Output k of a result of several, in the class the table gives it.
 bool settleListed(const QString& name, const QList<ClassRules::Class>& classes, int k, Result* r, QString* error)
 {
@@ -127,13 +137,8 @@ bool settleListed(const QString& name, const QList<ClassRules::Class>& classes, 
     const ClassRules::Class had = ClassRules::of(value);
     if (!ClassRules::settleOutput(name, classes, k, &value, error))
         return false;
-    if (ClassRules::of(value) == had)
-        return true;
-    r->values[k] = value;
-    if (k < r->valueTypes.size())
-        r->valueTypes[k] = valueTypeOf(value);
-    if (k < r->nvrValues.size())
-        r->nvrValues[k] = NvrValue::fromQVariant(value);
+    if (ClassRules::of(value) != had)
+        storeListed(r, k, value);
     return true;
 }
 
@@ -176,7 +181,7 @@ Result callWithClasses(NVRExpressionEvaluator& ev, const QString& name, const Ca
     if (ClassRules::of(value) == had)
         return r;
     if (several)
-        settleListed(name, classes, 0, &r, &error);
+        storeListed(&r, 0, value);
     r.setValue(value);
     r.valueType = valueTypeOf(value);
     return r;
