@@ -39,6 +39,13 @@ struct Row {
     // Which text operands are read as their character codes: none, the
     // data alone (options after it stay texts) or every one.
     enum Codes { None, Data, Every } codes = None;
+    // Which outputs take the class: the first alone (sort's order, a
+    // count), every one alike (bounds) or each its own operand's
+    // (meshgrid's X from x, Y from y).
+    enum Outputs { FirstOnly, Alike, OwnOperand } outputs = FirstOnly;
+    // The operand that holds the data; when it is not the first, the
+    // operands before it (subscripts, a function) have no say in the class.
+    int data = 0;
 };
 
 const QList<Row>& binaryRows()
@@ -129,7 +136,16 @@ const QList<Row>& builtinRows()
         {"pmusic", Rule::Floating},   {"peig", Rule::Floating},      {"hamming", Rule::Floating},
         {"blackman", Rule::Floating}, {"hann", Rule::Floating},
         // Missing values taken out or filled in: the class kept.
-        {"fillmissing", Rule::KeepsClass}, {"rmmissing", Rule::KeepsClass}};
+        {"fillmissing", Rule::KeepsClass}, {"rmmissing", Rule::KeepsClass},
+        // Builders index or join their operands' elements: int32 is kept.
+        {"toeplitz", Rule::KeepsInt32}, {"hankel", Rule::KeepsInt32}, {"blkdiag", Rule::KeepsInt32},
+        {"meshgrid", Rule::KeepsClass, Row::Every, Row::OwnOperand}, {"shiftdim", Rule::KeepsClass, Row::Data},
+        {"bounds", Rule::Extremum, Row::None, Row::Alike},
+        {"accumarray", Rule::KeepsInt32, Row::None, Row::FirstOnly, 1},
+        {"splitapply", Rule::Numeric, Row::Data, Row::FirstOnly, 1},
+        {"issortedrows", Rule::Numeric, Row::Data}, {"trapz", Rule::Numeric, Row::Every},
+        // Tolerances are relative to floating-point values.
+        {"ismembertol", Rule::RefusesInt32}, {"uniquetol", Rule::RefusesInt32}};
     return rows;
 }
 
@@ -323,11 +339,12 @@ Class ClassRules::ofColon(const QList<Class>& parts)
     return allText ? Class::Text : Class::Double;
 }
 
-bool ClassRules::ofBuiltin(const QString& name, const QList<Class>& operands, Class* out, QString* refusal)
+bool ClassRules::ofBuiltin(const QString& name, const QList<Class>& given, Class* out, QString* refusal)
 {
     const Row* row = findBuiltin(name);
     if (!row)
         return false;
+    const QList<Class> operands = row->data > 0 ? given.mid(row->data, 1) : given;
     if (row->rule == Rule::KeepsClass) {
         *out = operands.isEmpty() ? Class::Double : operands.first();
         return true;
@@ -397,7 +414,7 @@ bool ClassRules::keepBuiltin(const QString& name, const QList<Class>& classes, Q
 bool ClassRules::readsTextAsCodes(const QString& name, int k)
 {
     const Row* row = findBuiltin(name);
-    return row && (row->codes == Row::Every || (row->codes == Row::Data && k == 0));
+    return row && (row->codes == Row::Every || (row->codes == Row::Data && k == row->data));
 }
 
 bool ClassRules::settleBuiltin(const QString& name, const QList<Class>& operands, QVariant* value, QString* error)
@@ -414,7 +431,8 @@ bool ClassRules::settleBuiltin(const QString& name, const QList<Class>& operands
         return error->isEmpty();
     // An option text after the data may choose the class itself (sum's
     // 'double'): the callee's answer stands.
-    if ((row->rule == Rule::KeepsInt32 || row->rule == Rule::Extremum) && operands.mid(1).contains(Class::Text))
+    if ((row->rule == Rule::KeepsInt32 || row->rule == Rule::Extremum)
+        && operands.mid(row->data + 1).contains(Class::Text))
         return true;
     if (c == Class::Text)
         return toText(value, error);
@@ -432,6 +450,17 @@ bool ClassRules::emptyTransform(const QString& name, const QList<QVariant>& oper
     *value = operands.first();
     toDouble(value);
     return true;
+}
+
+bool ClassRules::settleOutput(const QString& name, const QList<Class>& operands, int k, QVariant* value,
+                              QString* error)
+{
+    const Row* row = findBuiltin(name);
+    if (k == 0 || (row && row->outputs == Row::Alike))
+        return settleBuiltin(name, operands, value, error);
+    if (!row || row->outputs != Row::OwnOperand || operands.isEmpty())
+        return true;
+    return settleBuiltin(name, {operands.value(k < operands.size() ? k : 0)}, value, error);
 }
 
 QStringList ClassRules::binaryOperators()

@@ -51,6 +51,11 @@ public:
     // that keep it. False with *error when it cannot be held so (a text of
     // several rows).
     static bool settleBuiltin(const QString& name, const QList<Class>& operands, QVariant* value, QString* error);
+    // Output k (0 the first) of such a call, settled as the first where it
+    // is data too (bounds' both ends, meshgrid's grids, each from its own
+    // operand); outputs of another kind (sort's order, a count) are left.
+    static bool settleOutput(const QString& name, const QList<Class>& operands, int k, QVariant* value,
+                             QString* error);
 
     // A transform called on an empty array alone answers that array, as
     // double (fft2([]) is [], fftn(zeros(0, 3)) is 0 x 3): true with *value.

@@ -120,6 +120,28 @@ EvaluationResult codesOf(const QVariant& text)
     return matrixResult(std::move(m));
 }
 
+// Output k of a result of several becomes `value`.
+void storeListed(Result* r, int k, const QVariant& value)
+{
+    r->values[k] = value;
+    if (k < r->valueTypes.size())
+        r->valueTypes[k] = valueTypeOf(value);
+    if (k < r->nvrValues.size())
+        r->nvrValues[k] = NvrValue::fromQVariant(value);
+}
+
+// Output k of a result of several, in the class the table gives it.
+bool settleListed(const QString& name, const QList<ClassRules::Class>& classes, int k, Result* r, QString* error)
+{
+    QVariant value = r->values.at(k);
+    const ClassRules::Class had = ClassRules::of(value);
+    if (!ClassRules::settleOutput(name, classes, k, &value, error))
+        return false;
+    if (ClassRules::of(value) != had)
+        storeListed(r, k, value);
+    return true;
+}
+
 // The class table's part of a call whose arguments `call` holds: a class
 // the built-in refuses ends the call, a transform of an empty array is that
 // array, texts it reads as numbers are handed as codes, and its answer
@@ -149,21 +171,21 @@ Result callWithClasses(NVRExpressionEvaluator& ev, const QString& name, const Ca
     Result r = callBuiltin(ev, name, given);
     if (r.status != Success)
         return r;
-    // Of several outputs the first is the answer (sort's order is not).
+    // Of several outputs the first is the answer; the others take a class
+    // where the table says they are data too (sort's order is not).
     const bool several = r.isMultiOutput && !r.values.isEmpty();
+    for (int k = 1; several && k < r.values.size(); ++k) {
+        if (!settleListed(name, classes, k, &r, &error))
+            return makeResult(ArgumentError, error);
+    }
     QVariant value = several ? r.values.first() : r.value;
     const ClassRules::Class had = ClassRules::of(value);
     if (!ClassRules::settleBuiltin(name, classes, &value, &error))
         return makeResult(ArgumentError, error);
     if (ClassRules::of(value) == had)
         return r;
-    if (several) {
-        r.values[0] = value;
-        if (!r.valueTypes.isEmpty())
-            r.valueTypes[0] = valueTypeOf(value);
-        if (!r.nvrValues.isEmpty())
-            r.nvrValues[0] = NvrValue::fromQVariant(value);
-    }
+    if (several)
+        storeListed(&r, 0, value);
     r.setValue(value);
     r.valueType = valueTypeOf(value);
     return r;

@@ -339,10 +339,19 @@ Result ElementaryBinaryBuiltins::evaluateNthroot(NVRExpressionEvaluator&, const 
 
 Result ElementaryBinaryBuiltins::evaluateComplex(NVRExpressionEvaluator&, const Args& args)
 {
-    static const BinaryTexts texts{QT_TRANSLATE_NOOP("ElementaryBinaryBuiltins", "complex函数需要2个参数: complex(a, b)"), QT_TRANSLATE_NOOP("ElementaryBinaryBuiltins", "complex函数的实部和虚部必须是实数"), ""};
+    static const BinaryTexts texts{QT_TRANSLATE_NOOP("ElementaryBinaryBuiltins", "complex函数需要1或2个参数: complex(a) 或 complex(a, b)"), QT_TRANSLATE_NOOP("ElementaryBinaryBuiltins", "complex函数的实部和虚部必须是实数"), ""};
     NumericOperand a;
     NumericOperand b;
     Result failure;
+    // complex(a) is a with imaginary parts of 0, complex all the same.
+    if (args.size() == 1) {
+        if (!NumericOperand::read(args.value(0), &a))
+            return makeResult(ArgumentError, text(texts.type));
+        if (a.rows() == 1 && a.cols() == 1)
+            return valueResult(QVariant::fromValue(NVRComplex{a.at(0, 0), 0.0}));
+        const NVRMatrixDouble zeros(a.rows(), a.cols());
+        return valueResult(QVariant::fromValue(NVRComplexMatrix(complexPart(a, a.rows(), a.cols()), zeros)));
+    }
     if (!readOperands(args, texts, &a, &b, &failure))
         return failure;
     // Equal sizes, or a single value on either side; a row does not spread

@@ -85,9 +85,25 @@ bool upperFactor(const NVRMatrixDouble& a, Eigen::MatrixXd* r)
     }
 }
 
-// The strict lower part of the unit lower factor over the upper factor.
+// The factors of an m x n matrix with no elements: L is m x min(m, n), U is
+// min(m, n) x n and P the m x m identity, as for any shape.
+MatrixTripleResult emptyFactors(int m, int n)
+{
+    const int k = std::min(m, n);
+    MatrixTripleResult f;
+    f.first = NVRMatrixDouble(Eigen::MatrixXd(Eigen::MatrixXd::Identity(m, k)));
+    f.second = NVRMatrixDouble(k, n);
+    f.third = NVRMatrixDouble(Eigen::MatrixXd(Eigen::MatrixXd::Identity(m, m)));
+    f.ok = true;
+    return f;
+}
+
+// The strict lower part of the unit lower factor over the upper factor
+// (for an empty matrix, its m x n zeros).
 Eigen::MatrixXd packedFactors(const Eigen::MatrixXd& l, const Eigen::MatrixXd& u)
 {
+    if (l.size() == 0 || u.size() == 0)
+        return Eigen::MatrixXd::Zero(l.rows(), u.cols());
     Eigen::MatrixXd y = u.triangularView<Eigen::Upper>();
     y.triangularView<Eigen::StrictlyLower>() = l.triangularView<Eigen::StrictlyLower>();
     return y;
@@ -141,9 +157,9 @@ Result DecompositionBuiltins::evaluateLU(NVRExpressionEvaluator& ev, const CallA
     Result failure;
     if (!LinalgArguments::readMatrix(args.value(0), tr("lu函数需要矩阵参数"), &a, &failure))
         return failure;
-    if (!a.isSquare())
+    if (!a.isSquare() && !a.isEmpty())
         return makeResult(ArgumentError, tr("LU分解需要方阵"));
-    MatrixTripleResult f = a.lu();
+    MatrixTripleResult f = a.isEmpty() ? emptyFactors(a.rows(), a.cols()) : a.lu();
     if (!f.ok)
         return makeResult(ComputationError, tr("LU分解失败"));
     // Two outputs give the row-permuted factor, so that A = L * U.

@@ -451,12 +451,13 @@ Result shiftdim(const CallArguments& args)
     if (!m) {
         out.setValue(x.value);
     } else if (shift >= 0) {
-        const bool flip = shift % 2 == 1 && m->rows() > 0 && m->cols() > 0;
+        const bool flip = shift % 2 == 1;
         out.setValue(QVariant::fromValue(flip ? transposed(*m) : NVRMatrixDouble(m->eigen())));
         return out;
     } else {
-        // Leading singleton dimensions are removed: a row becomes a column.
-        const bool row = m->rows() == 1 && m->cols() > 1;
+        // Leading singleton dimensions are removed: a row (1 x 0 too)
+        // becomes a column.
+        const bool row = m->rows() == 1 && m->cols() != 1;
         count = row ? 1 : 0;
         out.setValue(QVariant::fromValue(row ? transposed(*m) : NVRMatrixDouble(m->eigen())));
     }

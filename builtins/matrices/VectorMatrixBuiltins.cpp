@@ -115,8 +115,9 @@ Result VectorMatrixBuiltins::evaluateCompan(NVRExpressionEvaluator&, const Args&
     Result failure;
     if (!MatrixArguments::readVector(args.value(0), tr("compan函数需要至少两个多项式系数"), &p, &failure))
         return failure;
+    // A polynomial of fewer than two coefficients has no roots to place: [].
     if (p.size() < 2)
-        return makeResult(ArgumentError, tr("compan函数需要至少两个多项式系数"));
+        return matrixResult(NVRMatrixDouble(0, 0));
     std::size_t first = 0;
     while (p.size() - first > 1 && std::abs(p[first]) < 1e-12)
         ++first;

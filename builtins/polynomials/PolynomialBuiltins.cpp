@@ -197,8 +197,9 @@ Result PolynomialBuiltins::vectorTrapz(const NVRMatrixDouble* xm, const NVRMatri
     if (xm && std::as_const(*xm).eigen().size() != std::as_const(y).eigen().size())
         return makeResult(ArgumentError, QCoreApplication::translate("PolynomialBuiltins", "x和y的长度必须相同"));
     const long long count = static_cast<long long>(std::as_const(y).eigen().size()) - 1;
+    // One point or none spans no trapezoid: the integral is 0.
     if (count < 1)
-        return makeResult(ArgumentError, QCoreApplication::translate("PolynomialBuiltins", "至少需要2个数据点"));
+        return doubleResult(0.0);
     // Without x the spacing is exactly 1: no points are built for it.
     const double* yp = std::as_const(y).eigen().data();
     const double* xp = xm ? std::as_const(*xm).eigen().data() : nullptr;

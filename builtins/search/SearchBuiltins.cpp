@@ -32,10 +32,11 @@ bool readNumbers(const Result& r, const char* typeMessage, NumericOperand* out, 
 }
 
 // Empty results of find keep the language's shapes: 0 x 0 for a scalar or
-// an empty matrix, 1 x 0 for a row, 0 x 1 otherwise.
+// a 0 x 0 matrix, 1 x 0 for a row (1 x 0 too), 0 x 1 otherwise.
 NVRMatrixDouble emptyLike(const NVRMatrixDouble& source)
 {
-    if (source.rows() * source.cols() <= 1)
+    const bool scalar = source.rows() == 1 && source.cols() == 1;
+    if (scalar || (source.rows() == 0 && source.cols() == 0))
         return NVRMatrixDouble(0, 0);
     return source.rows() == 1 ? NVRMatrixDouble(1, 0) : NVRMatrixDouble(0, 1);
 }

@@ -236,8 +236,11 @@ bool observations(const CallArguments& args, int count, const QString& name, NVR
         *out = NVRMatrixDouble(std::move(both));
         return true;
     }
+    // A row is one variable's observations; so is [], as sum([]) reads it.
     if (x.rows() == 1)
         x = x.transpose();
+    else if (x.rows() == 0 && x.cols() == 0)
+        x = NVRMatrixDouble(0, 1);
     *out = std::move(x);
     return true;
 }
@@ -246,6 +249,10 @@ bool observations(const CallArguments& args, int count, const QString& name, NVR
 // (a fresh pair of columns): no second matrix of them.
 Eigen::MatrixXd covarianceOf(NVRMatrixDouble observations, int normalisation)
 {
+    // No observation says nothing of any spread: NaN, not the empty sum 0.
+    if (observations.rows() == 0)
+        return Eigen::MatrixXd::Constant(observations.cols(), observations.cols(),
+                                         std::numeric_limits<double>::quiet_NaN());
     const Eigen::RowVectorXd mean = std::as_const(observations).eigen().colwise().mean();
     const double n = double(observations.rows());
     const double divisor = normalisation == 1 ? n : n - 1.0;

@@ -2,6 +2,7 @@
 
 #include "builtins/linalg/HandleArgument.h"
 #include "builtins/statistics/StatisticsData.h"
+#include "core/ClassRules.h"
 #include "core/CallArguments.h"
 #include "core/FunctionHandle.h"
 #include "core/InterruptPoll.h"
@@ -132,7 +133,15 @@ Result GroupingBuiltins::evaluateSplitapply(NVRExpressionEvaluator&, const Args&
             r = double(values.size());
         out(row++, 0) = r;
     }
-    return StatisticsData::valueResult(std::move(out));
+    // Each group's answer is the aggregate's own: sum of int32 is int32.
+    Result answer = StatisticsData::valueResult(std::move(out));
+    QVariant value = answer.value;
+    QString error;
+    if (!ClassRules::keepBuiltin(name, {ClassRules::of(args.value(1).value)}, &value, &error))
+        return makeResult(ArgumentError, error);
+    answer.setValue(value);
+    answer.valueType = valueTypeOf(value);
+    return answer;
 }
 
 void GroupingBuiltins::registerAll()

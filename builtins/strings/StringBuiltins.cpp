@@ -406,9 +406,10 @@ Result StringBuiltins::evaluateStr2num(NVRExpressionEvaluator& ev, const Args& a
     const Result r = ev.evaluate(QLatin1Char('[') + t + QLatin1Char(']'));
     if (r.status != Success && r.errorMessage == NVRExpressionEvaluator::interruptedMessage())
         return r;
+    // A text that is no numbers reads as [], not as an error.
     NumericOperand op;
     if (r.status != Success || CompactText::isText(r.value) || !NumericOperand::read(r, &op))
-        return makeResult(ArgumentError, QCoreApplication::translate("StringBuiltins", "无法解析字符串为数值: %1").arg(t));
+        return matrixResult(NVRMatrixDouble(0, 0));
     if (op.isSingle())
         return doubleResult(op.values()(0, 0));
     return matrixResult(NVRMatrixDouble(op.values()));

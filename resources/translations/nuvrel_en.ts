@@ -3035,8 +3035,8 @@ SEE ALSO:
             <translation>hypot error: %1</translation>
         </message>
         <message>
-            <source>complex函数需要2个参数: complex(a, b)</source>
-            <translation>complex needs 2 arguments: complex(a, b)</translation>
+            <source>complex函数需要1或2个参数: complex(a) 或 complex(a, b)</source>
+            <translation>complex needs 1 or 2 arguments: complex(a) or complex(a, b)</translation>
         </message>
         <message>
             <source>complex函数的实部和虚部必须是实数</source>

@@ -3090,8 +3090,8 @@ SEE ALSO:
             <translation>hypot计算错误: %1</translation>
         </message>
         <message>
-            <source>complex函数需要2个参数: complex(a, b)</source>
-            <translation>complex函数需要2个参数: complex(a, b)</translation>
+            <source>complex函数需要1或2个参数: complex(a) 或 complex(a, b)</source>
+            <translation>complex函数需要1或2个参数: complex(a) 或 complex(a, b)</translation>
         </message>
         <message>
             <source>complex函数的实部和虚部必须是实数</source>

@@ -155,6 +155,18 @@ TEST_F(ComplexConstruction, StaysComplexWithZeroImaginaryParts)
     EXPECT_EQ(r.value.toDouble(), 0.0);
 }
 
+// complex(a) is a with imaginary parts of 0, complex all the same.
+TEST_F(ComplexConstruction, OfOneOperandHasImaginaryPartsOfZero)
+{
+    EXPECT_TRUE(run(QStringLiteral("complex(3)")).value.userType() == nvrComplexTypeId());
+    const NVRComplexMatrix z = answer("complex([1 2])");
+    EXPECT_TRUE(matrixNear(z.real(), NVRMatrixDouble({{1, 2}}), 0));
+    EXPECT_TRUE(matrixNear(z.imag(), NVRMatrixDouble(1, 2, 0.0), 0));
+    const EvaluationResult r = run(QStringLiteral("isreal(complex([1 2]))"));
+    ASSERT_EQ(r.status, Success) << r.errorMessage.toStdString();
+    EXPECT_EQ(r.value.toDouble(), 0.0);
+}
+
 TEST_F(ComplexConstruction, RefusesMismatchedSizesComplexPartsAndOtherCounts)
 {
     const EvaluationResult sizes = run(QStringLiteral("complex([1 2], [1; 2])"));
@@ -162,7 +174,6 @@ TEST_F(ComplexConstruction, RefusesMismatchedSizesComplexPartsAndOtherCounts)
     EXPECT_TRUE(sizes.errorMessage.contains(QStringLiteral("1x2"))) << sizes.errorMessage.toStdString();
     EXPECT_TRUE(sizes.errorMessage.contains(QStringLiteral("2x1"))) << sizes.errorMessage.toStdString();
     EXPECT_EQ(run(QStringLiteral("complex(1+2i, 3)")).status, ArgumentError);
-    EXPECT_EQ(run(QStringLiteral("complex(1)")).status, ArgumentError);
     EXPECT_EQ(run(QStringLiteral("complex(1, 2, 3)")).status, ArgumentError);
 }
 

@@ -159,7 +159,7 @@ const std::vector<Family> kFamilies{
     {"a square's eigenvalues, a column", "eig", "%f(%x)",
      {"refused", "refused", "refused", "double 0x1", "refused", "refused"}},
     {"factors of floating-point values", "lu", "%f(%x)",
-     {"refused", "-", "-", "double 0x0", "-", "-"}},
+     {"refused", "-", "-", "double 0x0", "double 1x0", "double 0x3"}},
     {"factors of floating-point values", "qr", "%f(%x)",
      {"refused", "-", "-", "double 0x0", "double 1x0", "double 0x3"}},
     {"singular values, a column", "svd", "%f(%x)",
@@ -257,6 +257,50 @@ const std::vector<Family> kFamilies{
      {"-", "double 1x3", "-", "double 0x0", "double 1x0", "double 0x3"}},
     {"interpolated values take the query's shape", "interp2", "%f([1 2; 3 4], %x, %x)",
      {"-", "double 1x3", "-", "double 0x0", "double 1x0", "double 0x3"}},
+    // Builders index or join their operands' elements: int32 is kept, and
+    // nothing builds nothing.
+    {"builders keep int32", "toeplitz hankel", "%f(%x)",
+     {"int32 3x3", "-", "-", "double 0x0", "double 0x0", "double 0x0"}},
+    {"builders keep int32", "blkdiag", "%f(%x, %x)",
+     {"int32 2x6", "-", "-", "double 0x0", "double 2x0", "double 0x6"}},
+    {"a square of the vector's length", "vander", "%f(%x)",
+     {"-", "-", "-", "double 0x0", "double 0x0", "double 0x0"}},
+    {"no coefficients, no companion", "compan", "%f(%x)",
+     {"-", "-", "-", "-", "double 0x0", "-"}},
+    {"grids keep the class; empty vectors give 0 x 0", "meshgrid", "%f(%x)",
+     {"int32 3x3", "logical 3x3", "-", "double 0x0", "double 0x0", "double 0x0"}},
+    {"leading singletons removed, the class kept", "shiftdim", "%f(%x)",
+     {"int32 3x1", "logical 3x1", "-", "double 0x0", "double 0x1", "double 0x3"}},
+    {"a complex double of the same size", "complex", "%f(%x)",
+     {"-", "-", "-", "double 0x0", "double 1x0", "double 0x3"}},
+    {"sums per subscript keep int32", "accumarray", "%f(ones(numel(%x), 1), reshape(%x, [], 1))",
+     {"int32 1x1", "-", "-", "-", "-", "-"}},
+    {"group numbers are double", "findgroups", "%f(%x)",
+     {"double ?", "double ?", "-", "-", "-", "-"}},
+    {"a group's answer is its function's", "splitapply", "%f(@sum, %x, ones(size(%x)))",
+     {"int32 1x1", "double 1x1", "double 1x1", "-", "-", "-"}},
+
+    // Statistics of data.
+    {"the smallest and largest keep int32", "bounds", "%f(%x)",
+     {"int32 1x1", "-", "-", "double 0x0", "-", "-"}},
+    {"rescaled values are double", "rescale", "%f(%x)",
+     {"double 1x3", "-", "-", "double 0x0", "double 1x0", "double 0x3"}},
+    {"the data's sides, nothing of nothing", "normalize gradient", "%f(%x)",
+     {"-", "-", "-", "double 0x0", "double 1x0", "double 0x3"}},
+    {"an integral per column; 0 of no points", "trapz", "%f(%x)",
+     {"-", "double 1x1", "double 1x1", "-", "double 1x1", "double 1x3"}},
+    {"counts per bin are double", "histcounts", "%f(%x, [0 2 4])",
+     {"double 1x2", "double 1x2", "-", "double 1x2", "double 1x2", "double 1x2"}},
+    {"NaN of nothing", "quantile", "%f(%x, 0.5)",
+     {"-", "-", "-", "-", "double 1x1", "double 1x3"}},
+    {"NaN of nothing", "prctile", "%f(%x, 50)",
+     {"-", "-", "-", "-", "double 1x1", "double 1x3"}},
+    {"NaN of no observations", "cov corrcoef", "%f(%x)",
+     {"-", "-", "-", "double 1x1", "double 1x1", "-"}},
+    {"tolerances of floating-point values only", "ismembertol", "%f(%x, %x)",
+     {"refused", "-", "-", "logical 0x0", "logical 1x0", "logical 0x3"}},
+    {"tolerances of floating-point values only", "uniquetol", "%f(%x)",
+     {"refused", "-", "-", "-", "-", "-"}},
 
     // Signal processing and moving windows: the sides of the data.
     {"transforms are double", "fft ifft", "%f(%x)",
@@ -302,8 +346,8 @@ const std::vector<Family> kFamilies{
      {"-", "-", "-", "double 0x0", "double 1x0", "double 0x3"}},
 
     // Positions are double.
-    {"positions are double", "find", "%f(%x)",
-     {"double 1x3", "double 1x2", "double 1x3", "double 0x0", "-", "-"}},
+    {"positions are double; a row's are a row", "find", "%f(%x)",
+     {"double 1x3", "double 1x2", "double 1x3", "double 0x0", "double 1x0", "double 0x1"}},
     {"positions are double; subscripts of 0 refused", "sub2ind", "%f([3 4], %x, %x)",
      {"-", "refused", "refused", "double 0x0", "double 1x0", "double 0x3"}},
     {"positions are double; subscripts of 0 refused", "ind2sub", "%f([3 4], %x)",
@@ -317,7 +361,7 @@ const std::vector<Family> kFamilies{
 
     // Truth values.
     {"a logical answer of the whole", "isempty isscalar isvector ismatrix isreal isnumeric isrow iscolumn islogical "
-     "issorted", "%f(%x)",
+     "issorted issortedrows", "%f(%x)",
      {"logical 1x1", "logical 1x1", "logical 1x1", "logical 1x1", "logical 1x1", "logical 1x1"}},
     {"a logical answer of the whole", "isdiag istril istriu issymmetric ishermitian", "%f(%x)",
      {"logical 1x1", "logical 1x1", "-", "logical 1x1", "logical 1x1", "logical 1x1"}},
@@ -367,6 +411,8 @@ const std::vector<Family> kFamilies{
      {"-", "-", "double 1x1", "-", "-", "-"}},
     {"a number read from a text", "str2double", "%f(%x)",
      {"-", "-", "double 1x1", "-", "-", "-"}},
+    {"numbers read from a text; [] when it holds none", "str2num", "%f(%x)",
+     {"refused", "refused", "double 0x0", "refused", "refused", "refused"}},
     {"the class's name", "class", "%f(%x)",
      {"char 1x5", "char 1x7", "char 1x4", "char 1x6", "char 1x6", "char 1x6"}},
 
@@ -391,6 +437,8 @@ const std::vector<Family> kFamilies{
     {"made in a class", "zeros ones eye", "%f(2, 3, 'double')",
      {"double 2x3", "-", "-", "-", "-", "-"}},
     {"made from a count", "linspace logspace", "%f(0, 1, numel(%x))",
+     {"double 1x3", "double 1x3", "double 1x3", "double 1x0", "double 1x0", "double 1x0"}},
+    {"made from a count", "randperm", "%f(numel(%x))",
      {"double 1x3", "double 1x3", "double 1x3", "double 1x0", "double 1x0", "double 1x0"}},
     {"made from a count", "colon", "%f(1, numel(%x))",
      {"double 1x3", "double 1x3", "double 1x3", "double 1x0", "double 1x0", "double 1x0"}},
@@ -439,16 +487,13 @@ const char* const kNoClassRule =
     "\\";
 
 // Names whose int32, logical, text and empty answers are not settled here
-// (numeric algorithms of double data, builders, string values); they are
-// not asserted. Of the signal names: fftw is the transform planner's
-// settings in the language and laplacian no function of numeric arrays;
-// rooteig's count of frequencies, smooth's and findpeaks' empty answers and
-// medfilt1's class are not settled.
-const char* const kNotSettled =
-    "ismembertol uniquetol fftw laplacian rooteig trapz gradient bounds rescale "
-    "corrcoef cov hist quantile prctile normalize blkdiag string vander hankel toeplitz compan "
-    "randperm accumarray findgroups splitapply issortedrows meshgrid shiftdim complex smooth findpeaks "
-    "medfilt1 str2num histcounts";
+// (numeric algorithms of double data, string values); they are not
+// asserted. Of the signal names: fftw is the transform planner's settings
+// in the language and laplacian no function of numeric arrays; rooteig's
+// count of frequencies, smooth's and findpeaks' empty answers and
+// medfilt1's class are not settled; hist's answers on int32, logical and
+// empty data are not settled either, and there is no string class.
+const char* const kNotSettled = "fftw laplacian rooteig hist string smooth findpeaks medfilt1";
 
 QStringList words(const char* list)
 {

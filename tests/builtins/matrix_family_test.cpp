@@ -54,6 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
         MatrixCase{"pascal(4)", {{1, 1, 1, 1}, {1, 2, 3, 4}, {1, 3, 6, 10}, {1, 4, 10, 20}}},
         MatrixCase{"wilkinson(3)", {{1, 1, 0}, {1, 0, 1}, {0, 1, 1}}},
         MatrixCase{"compan([1 2 3])", {{-2, -3}, {1, 0}}},
+        // One coefficient or none: no companion, [].
+        MatrixCase{"size(compan(5))", {{0, 0}}}, MatrixCase{"size(compan(zeros(1, 0)))", {{0, 0}}},
         MatrixCase{"vander([1 2 3])", {{1, 1, 1}, {4, 2, 1}, {9, 3, 1}}},
         MatrixCase{"vander([1; 2; 3])", {{1, 1, 1}, {4, 2, 1}, {9, 3, 1}}},
         MatrixCase{"hankel([1 2 3])", {{1, 2, 3}, {2, 3, 0}, {3, 0, 0}}},
@@ -134,7 +136,6 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"hilb(0)", 4, "hilb函数参数必须是正整数"},
         ErrorCase{"invhilb(1e10)", 4, "hilb函数参数必须是正整数"},
         ErrorCase{"rosser(8)", 4, "rosser函数不需要参数"},
-        ErrorCase{"compan(5)", 4, "compan函数需要至少两个多项式系数"},
         ErrorCase{"compan([0 0 5])", 4, "常数多项式不存在伴随矩阵"},
         ErrorCase{"vander([1 2; 3 4; 5 6])", 4, "vander函数需要向量参数"},
         ErrorCase{"diag([1 2], 0.5)", 4, "diag函数的第二个参数必须是整数"},

@@ -58,7 +58,10 @@ NVR_VALUE_TABLE(PolynomialValues, FitAndEvaluate,
     ValueCase{"trapz([0 2 4], [1 2 3])", {{8}}},
     ValueCase{"trapz([3 2 1], [1 1 1])", {{-2}}},
     // np.trapz(Y, axis=0): a matrix is integrated down its columns
-    ValueCase{"trapz([1 2; 3 4])", {{2, 3}}});
+    ValueCase{"trapz([1 2; 3 4])", {{2, 3}}},
+    // np.trapz([5]) and np.trapz([]): no trapezoid, an integral of 0
+    ValueCase{"trapz(5)", {{0}}},
+    ValueCase{"trapz(zeros(1, 0))", {{0}}});
 
 NVR_VALUE_TABLE(PolynomialValues, Quadrature,
     // scipy.integrate.quad(f, a, b)
@@ -99,7 +102,6 @@ NVR_VALUE_TABLE(PolynomialErrors, Refusals,
     ErrorCase{"polyval([1 2])", 4, "polyval函数需要2个参数: polyval(p, x)"},
     ErrorCase{"polyvalm([1 2], [1 2 3])", 4, "polyvalm要求矩阵为方阵"},
     ErrorCase{"polyvalm([1 2; 3 4], eye(2))", 4, "polyvalm需要非空的多项式系数"},
-    ErrorCase{"trapz(5)", 4, "至少需要2个数据点"},
     ErrorCase{"trapz([0 1], [1 2 3])", 4, "x和y的长度必须相同"},
     ErrorCase{"trapz(1, 2, 3, 4)", 4, "trapz函数需要1-3个参数"},
     ErrorCase{"quad(@(x) x, 0)", 4, "quad函数需要至少3个参数: quad(fun, a, b)"},
