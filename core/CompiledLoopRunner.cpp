@@ -118,7 +118,8 @@ std::shared_ptr<const CompiledLoopRunner::Compiled> CompiledLoopRunner::compiled
     thread_local CompiledBodyCache<Compiled> cache;
     return cache.of(condition + QLatin1Char('\n') + body.key, [&] {
         auto made = std::make_shared<Compiled>();
-        made->program = LoopCompiler::compile(body.blocks, condition, heldName(), &made->refused);
+        made->program = LoopCompiler::compile(body.blocks, condition, heldName(), &made->refused,
+                                              condition.isEmpty() ? nullptr : body.tree.get(), body.condition);
         return std::shared_ptr<const Compiled>(std::move(made));
     });
 }

@@ -25,7 +25,8 @@ LoopBlockCompiler::LoopBlockCompiler(LoopCompiler& statements, LoopProgram& prog
 {
 }
 
-bool LoopBlockCompiler::body(const QList<TypedBlock>& blocks, const QString& condition, const QString& held)
+bool LoopBlockCompiler::body(const QList<TypedBlock>& blocks, const QString& condition, const QString& heldName,
+                             const SyntaxTree* tree, int node)
 {
     if (!list(blocks))
         return false;
@@ -34,7 +35,10 @@ bool LoopBlockCompiler::body(const QList<TypedBlock>& blocks, const QString& con
     // a name is known assigned there only when it is on every one of them.
     for (const std::set<int>& defined : m_continueDefined)
         m_statements.m_defined = common(m_statements.m_defined, defined);
-    if (!condition.isEmpty() && !m_statements.statement(QStringLiteral("%1 = (%2)").arg(held, condition)))
+    const bool held = condition.isEmpty()
+        || (tree ? m_statements.heldStatement(heldName, *tree, node)
+                 : m_statements.statement(QStringLiteral("%1 = (%2)").arg(heldName, condition)));
+    if (!held)
         return refuse(QStringLiteral("while ") + condition);
     for (int j : m_outerContinues)
         m_program.setJump(j, continueTo);

@@ -29,7 +29,9 @@ public:
 
     // The body of the loop being compiled; a while loop's `condition`
     // goes last, into the scalar `held`.
-    bool body(const QList<TypedBlock>& blocks, const QString& condition, const QString& held);
+    // `tree`: the condition's node `node` is in it (else its text is read).
+    bool body(const QList<TypedBlock>& blocks, const QString& condition, const QString& held,
+              const SyntaxTree* tree = nullptr, int node = -1);
     // The first statement or construct the body could not take.
     const QString& refused() const { return m_refused; }
 

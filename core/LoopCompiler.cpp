@@ -36,14 +36,15 @@ std::shared_ptr<const LoopProgram> LoopCompiler::compile(const QStringList& stat
 }
 
 std::shared_ptr<const LoopProgram> LoopCompiler::compile(const QList<TypedBlock>& body, const QString& condition,
-                                                         const QString& held, QString* refused)
+                                                         const QString& held, QString* refused,
+                                                         const SyntaxTree* tree, int node)
 {
     auto program = std::make_shared<LoopProgram>();
     LoopCompiler compiler(*program);
     compiler.m_fields = true;
     compiler.m_notesWrites = true;
     LoopBlockCompiler blocks(compiler, *program);
-    if (!blocks.body(body, condition, held)) {
+    if (!blocks.body(body, condition, held, tree, node)) {
         *refused = blocks.refused();
         return nullptr;
     }

@@ -38,9 +38,12 @@ public:
     // A loop body with its blocks (see LoopBlockCompiler); for a while loop
     // `condition` is compiled last into the scalar `held`, and a continue
     // of the loop itself goes to it. Null with *refused set to the first
-    // statement or construct the compiled way cannot take.
+    // statement or construct the compiled way cannot take. `tree` holds
+    // the condition's node `node` when the loop came from a reading;
+    // without it the condition is read from its text.
     static std::shared_ptr<const LoopProgram> compile(const QList<TypedBlock>& body, const QString& condition,
-                                                      const QString& held, QString* refused);
+                                                      const QString& held, QString* refused,
+                                                      const SyntaxTree* tree = nullptr, int node = -1);
 
 private:
     friend class LoopBlockCompiler;
