@@ -9,6 +9,7 @@
 #include "core/Int32Values.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/ScalarTruth.h"
+#include "core/SyntaxTree.h"
 #include "core/WorkspaceStore.h"
 
 #include <QRegularExpression>
@@ -112,6 +113,10 @@ CompiledLoopRunner::Body BlockRunner::compiledBodyOf(const TypedBlock& loop)
 {
     CompiledLoopRunner::Body body;
     body.blocks = loop.bodies.value(0);
+    if (loop.kind == TypedBlock::Kind::While && loop.tree) {
+        body.tree = loop.tree;
+        body.condition = loop.tree->node(loop.node).first;
+    }
     // The statements keep their lines for errors: the same text with its
     // statements on other lines is another body.
     if (!body.blocks.isEmpty() && m_route.compilesLoops()) {

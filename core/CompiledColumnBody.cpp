@@ -2,10 +2,10 @@
 
 #include "core/CompiledBodyCache.h"
 #include "core/CompiledHandleBody.h"
-#include "core/EvaluatorScan.h"
 #include "core/LoopBinding.h"
 #include "core/LoopCompiler.h"
 #include "core/PlanBuilder.h"
+#include "core/SyntaxReader.h"
 #include "core/WorkspaceStore.h"
 
 #include <algorithm>
@@ -32,14 +32,16 @@ bool CompiledColumnBody::elementsOf(const QString& body, QStringList* elements)
     // A literal of numbers alone is read whole by the literal reader.
     if (plan->hasConstant)
         return false;
-    QList<QStringList> rows;
-    if (!EvaluatorScan::splitMatrixRows(plan->text.mid(1, plan->text.size() - 2), &rows) || rows.isEmpty())
+    // Each row of the reader's reading holds one element.
+    const SyntaxReading reading = SyntaxReader::readExpression(plan->text);
+    const SyntaxTree& tree = reading.tree;
+    if (!reading.ok() || tree.node(tree.root()).kind != SyntaxKind::Matrix || tree.node(tree.root()).count == 0)
         return false;
     elements->clear();
-    for (const QStringList& row : rows) {
-        if (row.size() != 1 || EvaluatorScan::topLevelAssignPos(row.front()) >= 0)
+    for (int row = tree.node(tree.root()).first; row >= 0; row = tree.node(row).next) {
+        if (tree.node(row).count != 1)
             return false;
-        elements->append(row.front());
+        elements->append(tree.typed(tree.node(row).first).toString());
     }
     return true;
 }

@@ -118,7 +118,8 @@ std::shared_ptr<const CompiledLoopRunner::Compiled> CompiledLoopRunner::compiled
     thread_local CompiledBodyCache<Compiled> cache;
     return cache.of(condition + QLatin1Char('\n') + body.key, [&] {
         auto made = std::make_shared<Compiled>();
-        made->program = LoopCompiler::compile(body.blocks, condition, heldName(), &made->refused);
+        made->program = LoopCompiler::compile(body.blocks, condition, heldName(), &made->refused,
+                                              condition.isEmpty() ? nullptr : body.tree.get(), body.condition);
         return std::shared_ptr<const Compiled>(std::move(made));
     });
 }
@@ -194,8 +195,8 @@ bool CompiledLoopRunner::bindLoopNames(const LoopProgram& program, const QString
     for (size_t k = 0; k < program.scalarNames().size(); ++k) {
         const LoopProgram::Name& n = program.scalarNames()[k];
         // A field is bound whether read or only written: its struct must hold it.
-        if (LoopCompilerTokens::isField(n.name)) {
-            if (LoopCompilerTokens::variableOf(n.name) == variable
+        if (LoopProgram::isFieldName(n.name)) {
+            if (LoopProgram::variableOf(n.name) == variable
                 || !LoopBinding::fieldValue(m_ev.workspace(), n.name, &state->scalars[k]))
                 return false;
             continue;
@@ -218,9 +219,9 @@ bool CompiledLoopRunner::bindLoopNames(const LoopProgram& program, const QString
     }
     state->matrices.clear();
     for (const LoopProgram::Name& n : program.matrixNames()) {
-        if (LoopCompilerTokens::isField(n.name)) {
+        if (LoopProgram::isFieldName(n.name)) {
             state->matrices.emplace_back();
-            if (LoopCompilerTokens::variableOf(n.name) == variable
+            if (LoopProgram::variableOf(n.name) == variable
                 || !LoopBinding::fieldMatrix(m_ev.workspace(), n, &state->matrices.back()))
                 return false;
             continue;
@@ -277,7 +278,7 @@ void CompiledLoopRunner::storeScalar(const LoopProgram::Name& n, double value, b
 {
     if (isUnwritten(value))
         return;
-    if (LoopCompilerTokens::isField(n.name))
+    if (LoopProgram::isFieldName(n.name))
         LoopBinding::storeField(m_ev.workspace(), n.name, value);
     else if (logical)
         m_ev.workspace()->addVariable(n.name, BoolType, NvrValue(value != 0.0), QString());
@@ -334,7 +335,7 @@ void CompiledLoopRunner::storeLoopNames(const LoopProgram& program, LoopProgram:
             continue;
         const LoopProgram::Name& n = program.matrixNames()[k];
         NVRMatrixDouble& m = state->matrices[k];
-        if (LoopCompilerTokens::isField(n.name)) {
+        if (LoopProgram::isFieldName(n.name)) {
             LoopBinding::storeFieldMatrix(m_ev.workspace(), n.name, std::move(m));
             continue;
         }

@@ -28,6 +28,9 @@ public:
     struct Body {
         QString key;
         QList<TypedBlock> blocks;
+        // A while loop read by the reader: its condition's node.
+        std::shared_ptr<const SyntaxTree> tree;
+        int condition = -1;
         std::function<bool(const TypedStatement&)> general;
     };
 

@@ -1,6 +1,6 @@
 #include "core/LoopBinding.h"
 
-#include "core/LoopCompilerTokens.h"
+#include "core/LoopProgram.h"
 
 #include "core/StructFields.h"
 #include "core/VariantValues.h"
@@ -164,7 +164,7 @@ bool LoopBinding::bindClasses(const LoopProgram& program, const QString& loopVar
     std::vector<int> matrixOut(matrices.size(), 0);
     for (size_t k = 0; k < scalars.size(); ++k) {
         const LoopProgram::Name& n = scalars[k];
-        const bool bound = n.readBeforeWritten || n.name == loopVariable || LoopCompilerTokens::isField(n.name);
+        const bool bound = n.readBeforeWritten || n.name == loopVariable || LoopProgram::isFieldName(n.name);
         scalarIn[k] = !n.hidden && bound ? kDouble : 0;
         scalarOut[k] = fixedClasses(n);
     }
@@ -206,7 +206,7 @@ bool LoopBinding::bindClasses(const LoopProgram& program, const QString& loopVar
         const LoopProgram::Name& n = scalars[k];
         if (!n.assigned || n.hidden || n.name == skip)
             continue;
-        const bool field = LoopCompilerTokens::isField(n.name);
+        const bool field = LoopProgram::isFieldName(n.name);
         if (scalarOut[k] == (kDouble | kLogical) || (field && (scalarOut[k] & kLogical)))
             return false;
         state->logicalScalars[k] = scalarOut[k] == kLogical;
@@ -216,7 +216,7 @@ bool LoopBinding::bindClasses(const LoopProgram& program, const QString& loopVar
         const LoopProgram::Name& n = matrices[k];
         if (!n.assigned || matrixIn[k] == kDouble)
             continue;
-        const bool field = LoopCompilerTokens::isField(n.name);
+        const bool field = LoopProgram::isFieldName(n.name);
         if (matrixOut[k] == (kDouble | kLogical) || (field && (matrixOut[k] & kLogical)))
             return false;
         state->logicalMatrices[k] = (matrixOut[k] | matrixIn[k]) == kLogical;

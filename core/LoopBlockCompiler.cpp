@@ -1,10 +1,8 @@
 #include "core/LoopBlockCompiler.h"
 
-#include "core/EvaluatorScan.h"
-#include "core/LineLexer.h"
 #include "core/LoopCompiler.h"
-#include "core/LoopCompilerTokens.h"
 #include "core/LoopProgram.h"
+#include "core/SyntaxReader.h"
 
 #include <algorithm>
 #include <iterator>
@@ -27,7 +25,8 @@ LoopBlockCompiler::LoopBlockCompiler(LoopCompiler& statements, LoopProgram& prog
 {
 }
 
-bool LoopBlockCompiler::body(const QList<TypedBlock>& blocks, const QString& condition, const QString& held)
+bool LoopBlockCompiler::body(const QList<TypedBlock>& blocks, const QString& condition, const QString& heldName,
+                             const SyntaxTree* tree, int node)
 {
     if (!list(blocks))
         return false;
@@ -36,7 +35,10 @@ bool LoopBlockCompiler::body(const QList<TypedBlock>& blocks, const QString& con
     // a name is known assigned there only when it is on every one of them.
     for (const std::set<int>& defined : m_continueDefined)
         m_statements.m_defined = common(m_statements.m_defined, defined);
-    if (!condition.isEmpty() && !m_statements.statement(QStringLiteral("%1 = (%2)").arg(held, condition)))
+    const bool held = condition.isEmpty()
+        || (tree ? m_statements.heldStatement(heldName, *tree, node)
+                 : m_statements.statement(QStringLiteral("%1 = (%2)").arg(heldName, condition)));
+    if (!held)
         return refuse(QStringLiteral("while ") + condition);
     for (int j : m_outerContinues)
         m_program.setJump(j, continueTo);
@@ -65,34 +67,59 @@ bool LoopBlockCompiler::list(const QList<TypedBlock>& blocks)
     return true;
 }
 
-bool LoopBlockCompiler::statement(const TypedStatement& s)
+// The statement's node; a statement its runner made up (a loop standing
+// in its list) is read from its text.
+LoopBlockCompiler::Spot LoopBlockCompiler::spotOf(const TypedBlock& b)
 {
+    if (b.tree)
+        return {b.tree.get(), b.node};
+    auto reading = std::make_shared<const SyntaxReading>(SyntaxReader::readScript(b.statement.text));
+    const SyntaxTree& tree = reading->tree;
+    if (!reading->ok() || tree.node(tree.root()).count != 1)
+        return {};
+    m_readings.push_back(reading);
+    return {&tree, tree.node(tree.root()).first};
+}
+
+bool LoopBlockCompiler::statement(const TypedBlock& b)
+{
+    const TypedStatement& s = b.statement;
+    const Spot at = spotOf(b);
     // Tried alone first: a statement the compiler refuses halfway would
     // leave names behind in the body's program.
-    const std::shared_ptr<const LoopProgram> alone = LoopCompiler::compile(QStringList{s.text}, true);
+    const std::shared_ptr<const LoopProgram> alone = at.tree ? LoopCompiler::compileAlone(*at.tree, at.node) : nullptr;
     if (alone && s.suppressed)
-        return m_statements.statement(s.text) || refuse(s.text);
+        return m_statements.statement(*at.tree, at.node) || refuse(s.text);
     // The general way keeps an error inside a try for the catch part.
     if (m_tries > 0)
         return refuse(s.text);
     const QString shown = alone ? shownName(*alone) : QString();
     if (!shown.isEmpty()) {
-        if (!m_statements.statement(s.text))
+        if (!m_statements.statement(*at.tree, at.node))
             return refuse(s.text);
         TypedStatement display;
         display.text = shown;
         display.line = s.line;
-        addGeneral(display);
+        LoopSyntax::Shape shape;
+        shape.names << shown;
+        shape.command = true;
+        addGeneral(display, shape);
         return true;
     }
-    addGeneral(s);
+    LoopSyntax::Shape shape;
+    if (at.tree)
+        shape = LoopSyntax::shapeOf(*at.tree, at.node, s.text);
+    else
+        shape.command = true;
+    addGeneral(s, shape);
     return true;
 }
 
-void LoopBlockCompiler::addGeneral(const TypedStatement& s)
+void LoopBlockCompiler::addGeneral(const TypedStatement& s, const LoopSyntax::Shape& shape)
 {
     m_program.addGeneral(s);
     m_generalDefined.push_back(m_statements.m_defined);
+    m_generalShapes.push_back(shape);
 }
 
 // The variable a shown assignment of one scalar (or of a struct's field)
@@ -108,7 +135,7 @@ QString LoopBlockCompiler::shownName(const LoopProgram& alone)
     }
     for (const LoopProgram::Name& n : alone.scalarNames()) {
         if (n.assigned)
-            return LoopCompilerTokens::variableOf(n.name);
+            return LoopProgram::variableOf(n.name);
     }
     return QString();
 }
@@ -126,42 +153,6 @@ bool reachesWorkspace(const QString& name)
     return names.contains(name);
 }
 
-struct Shape {
-    QStringList names;    // every name the statement holds, fields aside
-    QStringList targets;  // the names it assigns
-    bool command = false; // a lone name or command syntax
-};
-
-Shape shapeOf(const QString& text)
-{
-    Shape shape;
-    QList<LineLexer::Token> tokens;
-    for (const LineLexer::Token& t : LineLexer::tokens(text)) {
-        if (t.kind != LineLexer::Kind::Blank && t.kind != LineLexer::Kind::Comment)
-            tokens << t;
-    }
-    int assign = -1;
-    for (int k = 0; k < tokens.size(); ++k) {
-        const LineLexer::Token& t = tokens.at(k);
-        if (t.kind == LineLexer::Kind::Name && !(k > 0 && tokens.at(k - 1).is(LineLexer::Kind::Operator, ".")))
-            shape.names << t.text;
-        if (assign < 0 && t.depth == 0 && t.is(LineLexer::Kind::Operator, "="))
-            assign = k;
-    }
-    if (assign > 0) {
-        const bool list = tokens.first().kind == LineLexer::Kind::Open;
-        for (int k = 0; k < assign; ++k) {
-            const LineLexer::Token& t = tokens.at(k);
-            if (t.kind == LineLexer::Kind::Name && (list ? t.depth == 1 : k == 0))
-                shape.targets << t.text;
-        }
-    }
-    const bool call = tokens.size() > 1 && tokens.at(1).kind == LineLexer::Kind::Open;
-    shape.command = assign < 0 && !tokens.isEmpty() && tokens.first().kind == LineLexer::Kind::Name && !call
-        && (tokens.size() == 1 || text.trimmed().contains(QLatin1Char(' ')));
-    return shape;
-}
-
 } // namespace
 
 bool LoopBlockCompiler::checkGenerals()
@@ -176,7 +167,7 @@ bool LoopBlockCompiler::checkGenerals()
         return refuse(m_program.generals().front().statement.text);
     for (size_t k = 0; k < m_program.generals().size(); ++k) {
         LoopProgram::General& g = m_program.generals()[k];
-        const Shape shape = shapeOf(g.statement.text);
+        const LoopSyntax::Shape& shape = m_generalShapes[k];
         const QString& text = g.statement.text;
         const bool ours = !shape.names.isEmpty() && !slotsOf(shape.names.first()).empty();
         const bool shows = shape.command && shape.names.size() == 1 && ours;
@@ -218,7 +209,7 @@ bool LoopBlockCompiler::hasFieldMatrix(const QString& name, bool assigned) const
 {
     const std::vector<LoopProgram::Name>& matrices = m_program.matrixNames();
     return std::any_of(matrices.begin(), matrices.end(), [&](const LoopProgram::Name& n) {
-        return LoopCompilerTokens::isField(n.name) && LoopCompilerTokens::variableOf(n.name) == name
+        return LoopProgram::isFieldName(n.name) && LoopProgram::variableOf(n.name) == name
             && (n.assigned || !assigned);
     });
 }
@@ -231,8 +222,8 @@ std::vector<int> LoopBlockCompiler::slotsOf(const QString& name) const
     const std::vector<LoopProgram::Name>& scalars = m_program.scalarNames();
     for (size_t k = 0; k < scalars.size(); ++k) {
         const LoopProgram::Name& n = scalars[k];
-        if (!n.hidden && (n.name == name || (LoopCompilerTokens::isField(n.name)
-                                             && LoopCompilerTokens::variableOf(n.name) == name)))
+        if (!n.hidden && (n.name == name || (LoopProgram::isFieldName(n.name)
+                                             && LoopProgram::variableOf(n.name) == name)))
             found.push_back(static_cast<int>(k));
     }
     return found;
@@ -240,9 +231,12 @@ std::vector<int> LoopBlockCompiler::slotsOf(const QString& name) const
 
 bool LoopBlockCompiler::block(const TypedBlock& b)
 {
+    // A block its runner made up stands as a statement; any other has its node.
+    if (b.kind != TypedBlock::Kind::Statement && !b.tree)
+        return refuse(b.statement.text);
     switch (b.kind) {
     case TypedBlock::Kind::Statement:
-        return statement(b.statement);
+        return statement(b);
     case TypedBlock::Kind::If:
         return ifBlock(b);
     case TypedBlock::Kind::While:
@@ -295,12 +289,16 @@ bool LoopBlockCompiler::ifBlock(const TypedBlock& b)
         first = false;
         return true;
     };
-    for (int k = 0; k < b.heads.size(); ++k) {
-        const int test = m_statements.expression(b.heads.at(k));
+    const SyntaxTree& t = *b.tree;
+    int k = 0;
+    for (int part = t.node(b.node).first; part >= 0; part = t.node(part).next) {
+        if (t.node(part).kind != SyntaxKind::IfBranch)
+            continue;
+        const int test = m_statements.expression(t, t.node(part).first);
         if (test < 0)
             return refuse(b.statement.text);
         const int at = m_program.addControl(LoopProgram::Kind::Test, test);
-        if (!branch(b.bodies.value(k)))
+        if (!branch(b.bodies.value(k++)))
             return false;
         toEnd.push_back(jump());
         m_program.setJump(at, m_program.statementCount());
@@ -336,7 +334,7 @@ bool LoopBlockCompiler::loopBody(const QList<TypedBlock>& blocks, int continueTo
 bool LoopBlockCompiler::whileBlock(const TypedBlock& b)
 {
     const int top = m_program.statementCount();
-    const int test = m_statements.expression(b.heads.value(0));
+    const int test = m_statements.expression(*b.tree, b.tree->node(b.node).first);
     if (test < 0)
         return refuse(b.statement.text);
     const int at = m_program.addControl(LoopProgram::Kind::Test, test);
@@ -349,16 +347,18 @@ bool LoopBlockCompiler::whileBlock(const TypedBlock& b)
 // A plain range only: its bounds are scalar expressions.
 bool LoopBlockCompiler::forBlock(const TypedBlock& b)
 {
-    const QStringList parts = EvaluatorScan::splitTopLevel(b.heads.value(0), QLatin1Char(':'), false);
-    if (parts.size() < 2 || parts.size() > 3)
+    const SyntaxTree& t = *b.tree;
+    const int range = t.child(b.node, 1);
+    const int parts = range >= 0 && t.node(range).kind == SyntaxKind::Range ? t.node(range).count : 0;
+    if (parts < 2 || parts > 3)
         return refuse(b.statement.text);
     int bounds[3] = {-1, -1, -1};
-    for (int k = 0; k < parts.size(); ++k) {
-        bounds[k] = m_statements.expression(parts.at(k));
+    for (int k = 0; k < parts; ++k) {
+        bounds[k] = m_statements.expression(t, t.child(range, k));
         if (bounds[k] < 0)
             return refuse(b.statement.text);
     }
-    const bool stepped = parts.size() == 3;
+    const bool stepped = parts == 3;
     const int start = m_program.addForStart(bounds[0], stepped ? bounds[1] : -1, bounds[stepped ? 2 : 1]);
     const int slot = m_statements.assignedScalar(b.variable);
     if (slot < 0)
@@ -377,7 +377,8 @@ bool LoopBlockCompiler::forBlock(const TypedBlock& b)
 // values in order, as the general way does, and the first equal one runs.
 bool LoopBlockCompiler::switchBlock(const TypedBlock& b)
 {
-    const int subject = m_statements.expression(b.heads.value(0));
+    const SyntaxTree& t = *b.tree;
+    const int subject = m_statements.expression(t, t.node(b.node).first);
     if (subject < 0)
         return refuse(b.statement.text);
     LoopProgram::Statement hold;
@@ -400,8 +401,11 @@ bool LoopBlockCompiler::switchBlock(const TypedBlock& b)
         first = false;
         return true;
     };
-    for (int k = 1; k < b.heads.size(); ++k) {
-        const int test = caseTest(hold.target, b.heads.at(k));
+    int k = 1;
+    for (int part = t.node(t.node(b.node).first).next; part >= 0; part = t.node(part).next, ++k) {
+        if (t.node(part).kind != SyntaxKind::Case)
+            continue;
+        const int test = caseTest(hold.target, t, t.node(part).first);
         if (test < 0)
             return refuse(QStringLiteral("case ") + b.heads.at(k));
         const int at = m_program.addControl(LoopProgram::Kind::Test, test);
@@ -419,21 +423,20 @@ bool LoopBlockCompiler::switchBlock(const TypedBlock& b)
 }
 
 // `case v` or `case {v, w}`: subject == v || subject == w.
-int LoopBlockCompiler::caseTest(int subject, const QString& head)
+int LoopBlockCompiler::caseTest(int subject, const SyntaxTree& tree, int value)
 {
-    const QString text = head.trimmed();
-    QStringList choices{text};
-    if (text.startsWith(QLatin1Char('{')) && text.endsWith(QLatin1Char('}')))
-        choices = EvaluatorScan::splitTopLevel(text.mid(1, text.size() - 2), QLatin1Char(','), true);
+    std::vector<int> choices;
+    if (!LoopSyntax::caseValues(tree, value, &choices))
+        return -1;
     int test = -1;
-    for (const QString& choice : choices) {
-        const int value = m_statements.expression(choice);
-        if (value < 0)
+    for (int choice : choices) {
+        const int compiled = m_statements.expression(tree, choice);
+        if (compiled < 0)
             return -1;
         LoopProgram::Node held;
         held.op = LoopProgram::Op::Scalar;
         held.slot = subject;
-        const int equal = m_statements.binary(LoopProgram::Op::Equal, m_program.addNode(held), value);
+        const int equal = m_statements.binary(LoopProgram::Op::Equal, m_program.addNode(held), compiled);
         test = test < 0 ? equal : m_statements.binary(LoopProgram::Op::OrElse, test, equal);
     }
     return test;

@@ -1,16 +1,19 @@
 #pragma once
 
+#include "core/LoopSyntax.h"
 #include "core/TypedBlock.h"
 
 #include <QString>
 
+#include <memory>
 #include <set>
 #include <vector>
 
 class LoopCompiler;
 class LoopProgram;
+struct SyntaxReading;
 
-// Lays the blocks of a loop body out as a LoopProgram's statements and
+// Lays the blocks of a loop body, as the reader's tree holds them, out as a LoopProgram's statements and
 // jumps: if/elseif/else, while and for loops over a plain range
 // (start:stop, start:step:stop), switch on a number with numeric cases,
 // the try part of a try, and break/continue/return at any depth. Plain
@@ -26,7 +29,9 @@ public:
 
     // The body of the loop being compiled; a while loop's `condition`
     // goes last, into the scalar `held`.
-    bool body(const QList<TypedBlock>& blocks, const QString& condition, const QString& held);
+    // `tree`: the condition's node `node` is in it (else its text is read).
+    bool body(const QList<TypedBlock>& blocks, const QString& condition, const QString& held,
+              const SyntaxTree* tree = nullptr, int node = -1);
     // The first statement or construct the body could not take.
     const QString& refused() const { return m_refused; }
 
@@ -48,11 +53,16 @@ private:
     // A loop's body with its break and continue jumps; the names it
     // assigns are not known assigned after it (it may run no pass).
     bool loopBody(const QList<TypedBlock>& blocks, int continueTo);
-    int caseTest(int subject, const QString& head);
+    int caseTest(int subject, const SyntaxTree& tree, int value);
     int jump();
     bool refuse(const QString& text);
-    bool statement(const TypedStatement& s);
-    void addGeneral(const TypedStatement& s);
+    struct Spot {
+        const SyntaxTree* tree = nullptr;
+        int node = -1;
+    };
+    Spot spotOf(const TypedBlock& b);
+    bool statement(const TypedBlock& b);
+    void addGeneral(const TypedStatement& s, const LoopSyntax::Shape& shape);
     static QString shownName(const LoopProgram& alone);
     // Whether each general statement may run between compiled ones: it
     // assigns none of the body's names and reads no matrix the body
@@ -73,6 +83,10 @@ private:
     int m_nesting = 0;
     // Try parts open around the statement being compiled.
     int m_tries = 0;
-    // The scalars assigned on every way to each general statement.
+    // The scalars assigned on every way to each general statement, and
+    // what each holds.
     std::vector<std::set<int>> m_generalDefined;
+    std::vector<LoopSyntax::Shape> m_generalShapes;
+    // Statements read here from their texts, kept while the body compiles.
+    std::vector<std::shared_ptr<const SyntaxReading>> m_readings;
 };

@@ -2,8 +2,9 @@
 
 #include "core/CompiledHandleBody.h"
 #include "core/EvaluatorScan.h"
-#include "core/FunctionHandle.h"
 #include "core/LoopBlockCompiler.h"
+#include "core/LoopSyntax.h"
+#include "core/SyntaxReader.h"
 
 #include <QHash>
 
@@ -35,14 +36,15 @@ std::shared_ptr<const LoopProgram> LoopCompiler::compile(const QStringList& stat
 }
 
 std::shared_ptr<const LoopProgram> LoopCompiler::compile(const QList<TypedBlock>& body, const QString& condition,
-                                                         const QString& held, QString* refused)
+                                                         const QString& held, QString* refused,
+                                                         const SyntaxTree* tree, int node)
 {
     auto program = std::make_shared<LoopProgram>();
     LoopCompiler compiler(*program);
     compiler.m_fields = true;
     compiler.m_notesWrites = true;
     LoopBlockCompiler blocks(compiler, *program);
-    if (!blocks.body(body, condition, held)) {
+    if (!blocks.body(body, condition, held, tree, node)) {
         *refused = blocks.refused();
         return nullptr;
     }
@@ -56,18 +58,26 @@ std::shared_ptr<const LoopProgram> LoopCompiler::compile(const QList<TypedBlock>
     return program;
 }
 
-int LoopCompiler::expression(const QString& text)
+std::shared_ptr<const LoopProgram> LoopCompiler::compileAlone(const SyntaxTree& tree, int node)
 {
-    m_pos = 0;
-    if (!LoopCompilerTokens::split(text, &m_tokens))
-        return -1;
-    const int node = orOr();
-    return node >= 0 && peek().kind == Token::Stop ? node : -1;
+    auto program = std::make_shared<LoopProgram>();
+    LoopCompiler compiler(*program);
+    compiler.m_fields = true;
+    if (!compiler.statement(tree, node) || program->isEmpty() || !compiler.checkNames())
+        return nullptr;
+    program->seal();
+    return program;
+}
+
+int LoopCompiler::expression(const SyntaxTree& tree, int node)
+{
+    m_tree = &tree;
+    return expressionAt(node);
 }
 
 int LoopCompiler::assignedScalar(const QString& name)
 {
-    const int slot = LoopCompilerTokens::isField(name) ? -1 : m_program.slotFor(name, false);
+    const int slot = LoopProgram::isFieldName(name) ? -1 : m_program.slotFor(name, false);
     if (slot < 0 || EvaluatorScan::isReservedWord(name) || !m_program.markScalarKind(slot, false))
         return -1;
     m_program.markAssigned(slot, false);
@@ -122,7 +132,7 @@ bool LoopCompiler::checkFields() const
     };
     for (const std::vector<LoopProgram::Name>* names : {&p.scalarNames(), &p.matrixNames()}) {
         for (const LoopProgram::Name& n : *names) {
-            if (LoopCompilerTokens::isField(n.name) && usedWhole(LoopCompilerTokens::variableOf(n.name)))
+            if (LoopProgram::isFieldName(n.name) && usedWhole(LoopProgram::variableOf(n.name)))
                 return false;
         }
     }
@@ -149,33 +159,70 @@ bool givesLogical(LoopProgram::Op op)
 
 bool LoopCompiler::statement(const QString& text)
 {
-    m_pos = 0;
-    if (!LoopCompilerTokens::split(text, &m_tokens) || m_tokens.size() < 3 || m_tokens[0].kind != Token::Name)
+    const SyntaxReading reading = SyntaxReader::readScript(text);
+    if (!reading.ok())
         return false;
-    const QString target = m_tokens[0].text;
-    const bool field = LoopCompilerTokens::isField(target);
+    const SyntaxTree& tree = reading.tree;
+    const SyntaxNode& list = tree.node(tree.root());
+    if (list.count != 1)
+        return false;
+    // Nothing follows the statement: no separator, no comment.
+    const SyntaxNode& s = tree.node(list.first);
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1).isSpace())
+        --end;
+    return !s.suppressed && s.range.offset + s.range.length == end && statement(tree, list.first);
+}
+
+bool LoopCompiler::statement(const SyntaxTree& tree, int node)
+{
+    m_tree = &tree;
+    const SyntaxNode& s = tree.node(node);
+    if (s.kind != SyntaxKind::Assignment)
+        return false;
+    const bool matrix = tree.node(s.first).kind == SyntaxKind::Index;
+    const QString target = LoopSyntax::nameOf(tree, matrix ? tree.node(s.first).first : s.first);
+    return !target.isEmpty() && assign(target, matrix, matrix ? s.first : -1, s.last, false);
+}
+
+bool LoopCompiler::heldStatement(const QString& target, const SyntaxTree& tree, int expression)
+{
+    m_tree = &tree;
+    return assign(target, false, -1, expression, true);
+}
+
+// `target = value`, or `target(index) = value` for a matrix's element;
+// `grouped`: the value stands in parentheses.
+bool LoopCompiler::assign(const QString& target, bool matrix, int index, int value, bool grouped)
+{
+    const bool field = LoopProgram::isFieldName(target);
     if (EvaluatorScan::isReservedWord(target) || (field && !m_fields))
         return false;
-    m_pos = 1;
     LoopProgram::Statement s;
-    bool matrix = false;
-    if (accept("(")) {
-        matrix = true;
+    if (matrix) {
         s.target = m_program.slotFor(target, true);
-        if (s.target < 0 || !subscripts(s.target, &s.row, &s.column))
+        if (s.target < 0 || !subscripts(s.target, index, &s.row, &s.column))
             return false;
         m_program.markRead(s.target, true);
     }
-    if (!accept("="))
-        return false;
-    if (!matrix && peek().kind == Token::Name && m_tokens[m_pos + 1].kind == Token::Operator
-        && m_tokens[m_pos + 1].text == QLatin1String("(")) {
+    // A value that starts with a call of a built-in whose value is no real
+    // scalar is that call alone.
+    const int call = matrix || grouped ? -1 : LoopSyntax::leadingCall(*m_tree, value);
+    if (call >= 0) {
         LoopFunctions::Function f;
-        if (LoopFunctions::find(peek().text, &f) && f.value)
-            return !field && valueStatement(target);
+        if (LoopFunctions::find(m_tree->text(m_tree->node(call).first).toString(), &f) && f.value)
+            return !field && call == value && valueStatement(target, call);
     }
-    s.expression = orOr();
-    if (s.expression < 0 || peek().kind != Token::Stop)
+    if (grouped) {
+        // The operand the parentheses make.
+        if (++m_depth > kMaxDepth)
+            return false;
+        s.expression = group(value);
+        --m_depth;
+    } else {
+        s.expression = expressionAt(value);
+    }
+    if (s.expression < 0)
         return false;
     // A comparison or logical result is a logical value: its 0/1 lives in
     // the scalar slot and goes back as logical. A name given both kinds
@@ -216,14 +263,13 @@ void LoopCompiler::noteWritten(int slot)
 
 // `target = f(numbers)` of a built-in whose value is no real scalar: the
 // whole statement is the call.
-bool LoopCompiler::valueStatement(const QString& target)
+bool LoopCompiler::valueStatement(const QString& target, int call)
 {
-    const QString name = peek().text;
+    const QString name = m_tree->text(m_tree->node(call).first).toString();
     LoopFunctions::Function f;
     LoopFunctions::find(name, &f);
-    m_pos += 2;
     std::vector<int> args;
-    if (!arguments(&args) || peek().kind != Token::Stop)
+    if (!arguments(m_tree->child(call, 1), &args))
         return false;
     const int count = static_cast<int>(args.size());
     const int slot = m_program.valueSlotFor(target);
@@ -231,31 +277,6 @@ bool LoopCompiler::valueStatement(const QString& target)
         return false;
     m_program.addValueStatement(slot, m_program.addFunction(name, f), m_program.addArguments(args), count);
     return true;
-}
-
-bool LoopCompiler::isOperator(const char* op) const
-{
-    const Token& t = peek();
-    return t.kind == Token::Operator && t.text == QLatin1String(op);
-}
-
-bool LoopCompiler::accept(const char* op)
-{
-    if (!isOperator(op))
-        return false;
-    ++m_pos;
-    return true;
-}
-
-bool LoopCompiler::acceptAny(const std::vector<const char*>& ops, QString* which)
-{
-    for (const char* op : ops) {
-        if (accept(op)) {
-            *which = QLatin1String(op);
-            return true;
-        }
-    }
-    return false;
 }
 
 int LoopCompiler::binary(Op op, int a, int b)
@@ -279,35 +300,31 @@ int LoopCompiler::unary(Op op, int a)
     return m_program.addNode(n);
 }
 
-int LoopCompiler::orOr()
+bool LoopCompiler::isPower(QStringView op)
 {
-    return binaryLevel(0);
+    return op == u"^" || op == u".^";
 }
 
-// Left-associative binary operators, loosest level first; below the last
-// level come the prefixed operands.
-int LoopCompiler::binaryLevel(size_t level)
+// The binary operators, left operand first; && and || leave their right
+// side unevaluated once the left decides. Below them come the prefixed
+// operands.
+int LoopCompiler::expressionAt(int node)
 {
-    static const std::vector<std::vector<const char*>> levels = {
-        {"||"}, {"&&"}, {"|"}, {"&"}, {"==", "~=", "!=", "<=", ">=", "<", ">"}, {"+", "-"},
-        {".*", "./", ".\\", "*", "/", "\\"}};
-    if (level == levels.size())
-        return prefixed();
-    int left = binaryLevel(level + 1);
-    QString op;
-    while (left >= 0 && acceptAny(levels[level], &op)) {
-        // && and || leave their right side unevaluated once the left decides.
-        const Op code = level == 0 ? Op::OrElse : level == 1 ? Op::AndThen : operatorCode(op);
-        left = binary(code, left, binaryLevel(level + 1));
-    }
-    return left;
+    const SyntaxNode& n = m_tree->node(node);
+    if (n.kind != SyntaxKind::Binary || isPower(m_tree->text(node)))
+        return signedOperand(node, false);
+    const QStringView op = m_tree->text(node);
+    const Op code = op == u"||" ? Op::OrElse : op == u"&&" ? Op::AndThen : operatorCode(op);
+    if (code == Op::Constant)
+        return -1;
+    const int left = expressionAt(n.first);
+    return left < 0 ? -1 : binary(code, left, expressionAt(n.last));
 }
 
-Op LoopCompiler::operatorCode(const QString& op)
+Op LoopCompiler::operatorCode(QStringView op)
 {
     static const QHash<QString, Op> codes = {
-        {QStringLiteral("||"), Op::Or},           {QStringLiteral("|"), Op::Or},
-        {QStringLiteral("&&"), Op::And},          {QStringLiteral("&"), Op::And},
+        {QStringLiteral("|"), Op::Or},            {QStringLiteral("&"), Op::And},
         {QStringLiteral("=="), Op::Equal},        {QStringLiteral("~="), Op::NotEqual},
         {QStringLiteral("!="), Op::NotEqual},     {QStringLiteral("<="), Op::LessEqual},
         {QStringLiteral(">="), Op::GreaterEqual}, {QStringLiteral("<"), Op::Less},
@@ -315,73 +332,81 @@ Op LoopCompiler::operatorCode(const QString& op)
         {QStringLiteral("-"), Op::Subtract},      {QStringLiteral(".*"), Op::Multiply},
         {QStringLiteral("*"), Op::Multiply},      {QStringLiteral("./"), Op::Divide},
         {QStringLiteral("/"), Op::Divide},        {QStringLiteral(".\\"), Op::LeftDivide},
-        {QStringLiteral("\\"), Op::LeftDivide},  {QStringLiteral(".^"), Op::Power},
-        {QStringLiteral("^"), Op::Power}};
-    return codes.value(op, Op::Constant);
+        {QStringLiteral("\\"), Op::LeftDivide}};
+    return codes.value(op.toString(), Op::Constant);
 }
 
-// A sign or negation binds looser than a power: -2^2 is -(2^2).
-int LoopCompiler::prefixed()
-{
-    return signedOperand(false);
-}
-
-int LoopCompiler::power()
-{
-    int left = primary();
-    QString op;
-    while (left >= 0 && acceptAny({".^", "^"}, &op))
-        left = binary(Op::Power, left, signedOperand(true));
-    return left;
-}
-
-// Signs before an operand; an exponent may carry its own: 2^-1.
-int LoopCompiler::signedOperand(bool exponent)
+// Signs before an operand; an exponent may carry its own: 2^-1. A sign or
+// negation binds looser than a power: -2^2 is -(2^2).
+int LoopCompiler::signedOperand(int node, bool exponent)
 {
     if (++m_depth > kMaxDepth)
         return -1;
-    QString op;
     int result;
-    if (acceptAny({"-", "+", "~", "!"}, &op)) {
-        const int operand = signedOperand(exponent);
-        result = op == QLatin1String("+") ? operand
-            : op == QLatin1String("-")    ? unary(Op::Negate, operand)
-                                          : unary(Op::Not, operand);
+    if (m_tree->node(node).kind == SyntaxKind::Unary) {
+        const QStringView op = m_tree->text(node);
+        const int operand = signedOperand(m_tree->node(node).first, exponent);
+        result = op == u"+" ? operand
+            : op == u"-"    ? unary(Op::Negate, operand)
+                            : unary(Op::Not, operand);
     } else {
-        result = exponent ? primary() : power();
+        result = exponent ? primary(node) : power(node);
     }
     --m_depth;
     return result;
 }
 
-int LoopCompiler::primary()
+int LoopCompiler::power(int node)
 {
-    const Token t = peek();
-    int result = -1;
-    if (t.kind == Token::Number) {
-        ++m_pos;
-        LoopProgram::Node n;
-        n.op = Op::Constant;
-        n.value = t.value;
-        result = m_program.addNode(n);
-    } else if (t.kind == Token::Name) {
-        ++m_pos;
-        result = nameReference(t.text);
-    } else if (accept("(")) {
-        if (++m_depth > kMaxDepth)
+    const SyntaxNode& n = m_tree->node(node);
+    if (n.kind != SyntaxKind::Binary || !isPower(m_tree->text(node)))
+        return primary(node);
+    const int left = power(n.first);
+    return left < 0 ? -1 : binary(Op::Power, left, signedOperand(n.last, true));
+}
+
+// Numbers, names, elements, calls and parentheses; a transpose, a range,
+// a literal and all else are left to the general evaluator.
+int LoopCompiler::primary(int node)
+{
+    const SyntaxNode& n = m_tree->node(node);
+    switch (n.kind) {
+    case SyntaxKind::Number: {
+        LoopProgram::Node c;
+        c.op = Op::Constant;
+        if (!LoopSyntax::numberValue(*m_tree, node, &c.value))
             return -1;
-        result = orOr();
-        --m_depth;
-        if (!accept(")"))
-            return -1;
+        return m_program.addNode(c);
     }
-    // A transpose after an operand is left to the general evaluator.
-    if (result >= 0 && (isOperator("'") || isOperator(".'")))
+    case SyntaxKind::Name:
+    case SyntaxKind::Field: {
+        const QString name = LoopSyntax::nameOf(*m_tree, node);
+        return name.isEmpty() ? -1 : nameReference(name, -1);
+    }
+    case SyntaxKind::Index: {
+        const QString name = LoopSyntax::nameOf(*m_tree, n.first);
+        return name.isEmpty() ? -1 : nameReference(name, node);
+    }
+    case SyntaxKind::End:
+        return nameReference(QStringLiteral("end"), -1);
+    case SyntaxKind::Group:
+        return group(n.first);
+    default:
         return -1;
+    }
+}
+
+int LoopCompiler::group(int node)
+{
+    if (++m_depth > kMaxDepth)
+        return -1;
+    const int result = expressionAt(node);
+    --m_depth;
     return result;
 }
 
-int LoopCompiler::nameReference(const QString& name)
+// A name read, or (`index`, its Index node) called or indexed.
+int LoopCompiler::nameReference(const QString& name, int index)
 {
     LoopProgram::Node n;
     if (name == QLatin1String("end")) {
@@ -398,10 +423,10 @@ int LoopCompiler::nameReference(const QString& name)
         return -1;
     // A field read is a scalar, a field indexed a matrix (the binder leaves
     // a handle held in a field to the general way).
-    const bool field = LoopCompilerTokens::isField(name);
+    const bool field = LoopProgram::isFieldName(name);
     if (field && !m_fields)
         return -1;
-    if ((name == QLatin1String("true") || name == QLatin1String("false")) && !isOperator("(")) {
+    if ((name == QLatin1String("true") || name == QLatin1String("false")) && index < 0) {
         // A logical constant, unless a variable has the name (the binder
         // refuses a called name that is a variable).
         m_program.addFunction(name, LoopFunctions::Function());
@@ -409,7 +434,7 @@ int LoopCompiler::nameReference(const QString& name)
         n.value = name == QLatin1String("true") ? 1.0 : 0.0;
         return unary(Op::Truth, m_program.addNode(n));
     }
-    if (!isOperator("(")) {
+    if (index < 0) {
         n.op = Op::Scalar;
         n.slot = m_program.slotFor(name, false);
         if (n.slot < 0)
@@ -418,28 +443,28 @@ int LoopCompiler::nameReference(const QString& name)
             m_program.markRead(n.slot, false);
         return m_program.addNode(n);
     }
-    ++m_pos;
     LoopFunctions::Function function;
     if (!field && LoopFunctions::find(name, &function))
-        return functionCall(name, function);
+        return functionCall(name, function, index);
     n.op = Op::Element;
     n.slot = m_program.slotFor(name, true);
-    if (n.slot < 0 || !subscripts(n.slot, &n.a, &n.b))
+    if (n.slot < 0 || !subscripts(n.slot, index, &n.a, &n.b))
         return -1;
     m_program.markRead(n.slot, true);
     return m_program.addNode(n);
 }
 
-// A call after its opening parenthesis: as many scalar expressions as the
-// function takes, or the literal texts of a question about names.
-int LoopCompiler::functionCall(const QString& name, const LoopFunctions::Function& function)
+// A call: as many scalar expressions as the function takes, or the literal
+// texts of a question about names, or a handle written in place.
+int LoopCompiler::functionCall(const QString& name, const LoopFunctions::Function& function, int index)
 {
-    if (peek().kind == Token::Text)
-        return question(name, function);
-    if (peek().kind == Token::Handle)
-        return solverCall(name, function);
+    const int first = m_tree->child(index, 1);
+    if (first >= 0 && m_tree->node(first).kind == SyntaxKind::Text)
+        return question(name, function, first);
+    if (first >= 0 && m_tree->node(first).kind == SyntaxKind::AnonymousHandle)
+        return solverCall(name, function, first);
     std::vector<int> args;
-    if (!arguments(&args))
+    if (!arguments(first, &args))
         return -1;
     const int count = static_cast<int>(args.size());
     LoopProgram::Node n;
@@ -460,72 +485,71 @@ int LoopCompiler::functionCall(const QString& name, const LoopFunctions::Functio
     return m_program.addNode(n);
 }
 
-// Scalar expressions separated by commas, up to the closing parenthesis.
-bool LoopCompiler::arguments(std::vector<int>* out)
+// The scalar expressions from argument `first` on; at least one.
+bool LoopCompiler::arguments(int first, std::vector<int>* out)
 {
     if (++m_depth > kMaxDepth)
         return false;
     m_end.push_back({-1, 0, 0});
-    bool ok = true;
-    do {
-        const int a = orOr();
+    bool ok = first >= 0;
+    for (int k = first; ok && k >= 0; k = m_tree->node(k).next) {
+        const int a = expressionAt(k);
         ok = a >= 0 && out->size() < static_cast<size_t>(LoopFunctions::kMostArguments);
         if (ok)
             out->push_back(a);
-    } while (ok && accept(","));
+    }
     m_end.pop_back();
     --m_depth;
-    return ok && accept(")");
+    return ok;
 }
 
-// After the opening parenthesis: the handle, then real scalars or one row of
-// literal numbers.
-int LoopCompiler::solverCall(const QString& name, const LoopFunctions::Function& function)
+// The handle, then real scalars or one row of literal numbers, last.
+int LoopCompiler::solverCall(const QString& name, const LoopFunctions::Function& function, int handle)
 {
-    const ParsedFunctionHandle parsed = parseFunctionHandle(peek().text);
-    ++m_pos;
-    if (!function.solve || !accept(","))
+    QStringList parameters;
+    QString text;
+    const int rest = m_tree->node(handle).next;
+    if (!LoopSyntax::handleInPlace(*m_tree, handle, &parameters, &text) || !function.solve || rest < 0)
         return -1;
-    const std::shared_ptr<const CompiledHandleBody> handle = CompiledHandleBody::of(parsed.parameters, parsed.body);
+    const std::shared_ptr<const CompiledHandleBody> body = CompiledHandleBody::of(parameters, text);
+    if (!body)
+        return -1;
     std::vector<int> args;
-    if (!handle || !(isOperator("[") ? literalRow(&args) : arguments(&args)))
+    if (m_tree->node(rest).kind == SyntaxKind::Matrix) {
+        std::vector<double> row;
+        if (m_tree->node(rest).next >= 0 || !LoopSyntax::numberRow(*m_tree, rest, &row)
+            || row.size() > static_cast<size_t>(LoopFunctions::kMostArguments))
+            return -1;
+        for (double v : row) {
+            LoopProgram::Node n;
+            n.op = Op::Constant;
+            n.value = v;
+            args.push_back(m_program.addNode(n));
+        }
+    } else if (!arguments(rest, &args)) {
         return -1;
+    }
     const int count = static_cast<int>(args.size());
     if (count < function.solveLeast || count > function.solveMost)
         return -1;
     LoopProgram::Node n;
     n.op = Op::Solve;
-    n.slot = m_program.addSolve(m_program.addFunction(name, function), handle, m_program.addArguments(args), count);
+    n.slot = m_program.addSolve(m_program.addFunction(name, function), body, m_program.addArguments(args), count);
     return m_program.addNode(n);
 }
 
-// `[numbers]` as the last argument, up to the closing parenthesis.
-bool LoopCompiler::literalRow(std::vector<int>* out)
-{
-    accept("[");
-    while (peek().kind == Token::Number && out->size() < static_cast<size_t>(LoopFunctions::kMostArguments)) {
-        LoopProgram::Node n;
-        n.op = Op::Constant;
-        n.value = peek().value;
-        out->push_back(m_program.addNode(n));
-        ++m_pos;
-    }
-    return accept("]") && accept(")");
-}
-
 // Texts that are plain names (exist('x'), exist('x', 'var')), each a literal.
-int LoopCompiler::question(const QString& name, const LoopFunctions::Function& function)
+int LoopCompiler::question(const QString& name, const LoopFunctions::Function& function, int first)
 {
     QStringList texts;
-    do {
-        const Token& t = peek();
-        if (t.kind != Token::Text || !LoopCompilerTokens::isPlainName(t.text))
+    for (int k = first; k >= 0; k = m_tree->node(k).next) {
+        const QString text = LoopSyntax::quotedName(*m_tree, k);
+        if (text.isEmpty())
             return -1;
-        texts << t.text;
-        ++m_pos;
-    } while (accept(","));
+        texts << text;
+    }
     const int count = static_cast<int>(texts.size());
-    if (!function.query || count < function.queryLeast || count > function.queryMost || !accept(")"))
+    if (!function.query || count < function.queryLeast || count > function.queryMost)
         return -1;
     LoopProgram::Node n;
     n.op = Op::Query;
@@ -533,31 +557,21 @@ int LoopCompiler::question(const QString& name, const LoopFunctions::Function& f
     return m_program.addNode(n);
 }
 
-// One or two subscripts after an opening parenthesis, up to the closing one.
-bool LoopCompiler::subscripts(int slot, int* row, int* column)
+// One or two subscripts of the Index node `index`.
+bool LoopCompiler::subscripts(int slot, int index, int* row, int* column)
 {
-    int count = 1;
-    for (size_t k = m_pos, depth = 0; k < m_tokens.size(); ++k) {
-        const Token& t = m_tokens[k];
-        if (t.kind != Token::Operator)
-            continue;
-        if (t.text == QLatin1String("("))
-            ++depth;
-        else if (t.text == QLatin1String(")") && depth-- == 0)
-            break;
-        else if (t.text == QLatin1String(",") && depth == 0)
-            ++count;
-    }
+    const int count = m_tree->node(index).count - 1;
     if (count > 2 || ++m_depth > kMaxDepth)
         return false;
+    const int first = m_tree->child(index, 1);
     m_end.push_back({slot, 0, count});
-    *row = orOr();
+    *row = first >= 0 ? expressionAt(first) : -1;
     *column = -1;
-    if (*row >= 0 && count == 2 && accept(",")) {
+    if (*row >= 0 && count == 2) {
         m_end.back().position = 1;
-        *column = orOr();
+        *column = expressionAt(m_tree->node(first).next);
     }
     m_end.pop_back();
     --m_depth;
-    return *row >= 0 && (count == 1 || *column >= 0) && accept(")");
+    return *row >= 0 && (count == 1 || *column >= 0);
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/LoopCompilerTokens.h"
 #include "core/LoopFunctions.h"
 #include "core/LoopProgram.h"
 
@@ -10,9 +9,11 @@
 #include <memory>
 #include <set>
 
+class SyntaxTree;
 struct TypedBlock;
 
-// Turns the statements of a loop body into a LoopProgram when every one is
+// Turns the statements of a loop body, as the reader's tree holds them
+// (core/SyntaxReader), into a LoopProgram when every one is
 // an assignment of real scalar arithmetic: numbers, names, elements of
 // matrices (with `end` inside the subscripts), parentheses, the arithmetic,
 // comparison and logical operators, and calls of the built-ins entered in
@@ -37,13 +38,15 @@ public:
     // A loop body with its blocks (see LoopBlockCompiler); for a while loop
     // `condition` is compiled last into the scalar `held`, and a continue
     // of the loop itself goes to it. Null with *refused set to the first
-    // statement or construct the compiled way cannot take.
+    // statement or construct the compiled way cannot take. `tree` holds
+    // the condition's node `node` when the loop came from a reading;
+    // without it the condition is read from its text.
     static std::shared_ptr<const LoopProgram> compile(const QList<TypedBlock>& body, const QString& condition,
-                                                      const QString& held, QString* refused);
+                                                      const QString& held, QString* refused,
+                                                      const SyntaxTree* tree = nullptr, int node = -1);
 
 private:
     friend class LoopBlockCompiler;
-    using Token = LoopCompilerTokens::Token;
     struct EndContext {
         int slot;
         int position;
@@ -52,43 +55,48 @@ private:
 
     explicit LoopCompiler(LoopProgram& program) : m_program(program) {}
 
+    // The statement `node` of `tree` compiled alone, with fields.
+    static std::shared_ptr<const LoopProgram> compileAlone(const SyntaxTree& tree, int node);
+
+    // One statement given as text, read by the reader alone: an assignment
+    // with no separator or comment after it.
     bool statement(const QString& text);
-    // A whole text as one scalar expression; -1 when it does not compile.
-    int expression(const QString& text);
+    // The assignment `node` of `tree`.
+    bool statement(const SyntaxTree& tree, int node);
+    // `target = (expression)`: the value in parentheses, as a while loop's
+    // condition is held.
+    bool heldStatement(const QString& target, const SyntaxTree& tree, int expression);
+    // One scalar expression of the tree; -1 when it does not compile.
+    int expression(const SyntaxTree& tree, int node);
     // A scalar name a statement of the body gives a number (a loop's variable).
     int assignedScalar(const QString& name);
 
-    const Token& peek() const { return m_tokens[m_pos]; }
-    bool isOperator(const char* op) const;
-    bool accept(const char* op);
-    bool acceptAny(const std::vector<const char*>& ops, QString* which);
-
     int binary(LoopProgram::Op op, int a, int b);
     int unary(LoopProgram::Op op, int a);
-    static LoopProgram::Op operatorCode(const QString& op);
-    int orOr();
-    int binaryLevel(size_t level);
-    int prefixed();
-    int power();
-    int signedOperand(bool exponent);
-    int primary();
-    int nameReference(const QString& name);
-    int functionCall(const QString& name, const LoopFunctions::Function& function);
-    bool arguments(std::vector<int>* out);
-    int solverCall(const QString& name, const LoopFunctions::Function& function);
-    bool literalRow(std::vector<int>* out);
-    int question(const QString& name, const LoopFunctions::Function& function);
-    bool valueStatement(const QString& target);
+    static LoopProgram::Op operatorCode(QStringView op);
+    static bool isPower(QStringView op);
+    bool assign(const QString& target, bool matrix, int index, int value, bool grouped);
+    int expressionAt(int node);
+    int signedOperand(int node, bool exponent);
+    int power(int node);
+    int primary(int node);
+    int group(int node);
+    int nameReference(const QString& name, int index);
+    int functionCall(const QString& name, const LoopFunctions::Function& function, int index);
+    bool arguments(int first, std::vector<int>* out);
+    int solverCall(const QString& name, const LoopFunctions::Function& function, int handle);
+    int question(const QString& name, const LoopFunctions::Function& function, int first);
+    bool valueStatement(const QString& target, int call);
     bool checkNames() const;
     bool checkFields() const;
-    bool subscripts(int slot, int* row, int* column);
+    bool subscripts(int slot, int index, int* row, int* column);
     // A statement setting the hidden slot that notes scalar `slot` written.
     void noteWritten(int slot);
 
     LoopProgram& m_program;
-    std::vector<Token> m_tokens;
+    // The tree of the statement being compiled.
+    const SyntaxTree* m_tree = nullptr;
     std::vector<EndContext> m_end;
-    size_t m_pos = 0;
     int m_depth = 0;
     bool m_fields = false;
     // A loop body's: a name given a logical value, or one of a class known

@@ -104,6 +104,16 @@ int LoopProgram::slotAmong(std::vector<Name>& own, const Name& fresh)
     return static_cast<int>(own.size()) - 1;
 }
 
+bool LoopProgram::isFieldName(const QString& name)
+{
+    return name.contains(u'.');
+}
+
+QString LoopProgram::variableOf(const QString& name)
+{
+    return name.section(u'.', 0, 0);
+}
+
 int LoopProgram::slotFor(const QString& name, bool matrix)
 {
     Name n;

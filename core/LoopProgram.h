@@ -198,6 +198,10 @@ public:
     // Slot of a name, created on first use; -1 when the name is already used
     // the other way (scalar vs matrix).
     int slotFor(const QString& name, bool matrix);
+    // A slot's name for a struct's field (`p.a`); its variable is the part
+    // before the first dot.
+    static bool isFieldName(const QString& name);
+    static QString variableOf(const QString& name);
     // Slot of a name given values that are no real scalars; -1 when the
     // name is used as a scalar or matrix too.
     int valueSlotFor(const QString& name);

@@ -4,6 +4,7 @@
 #include "core/SyntaxReader.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -91,15 +92,14 @@ QString closingWord(const SyntaxTree& t, int node)
 
 // The last reading, kept: a typed line is read to see whether it awaits
 // its 'end' and again to run it; a line typed again is the same.
-const SyntaxReading& readingOf(const QString& text)
+// The blocks cut from it keep the tree.
+std::shared_ptr<const SyntaxReading> readingOf(const QString& text)
 {
     thread_local QString lastText;
-    thread_local SyntaxReading last;
-    thread_local bool known = false;
-    if (!known || lastText != text) {
-        last = SyntaxReader::readScript(text);
+    thread_local std::shared_ptr<const SyntaxReading> last;
+    if (!last || lastText != text) {
+        last = std::make_shared<const SyntaxReading>(SyntaxReader::readScript(text));
         lastText = text;
-        known = true;
     }
     return last;
 }
@@ -111,6 +111,8 @@ class TypedBlockParser::Cut
 {
 public:
     explicit Cut(const SyntaxTree& tree) : t(tree) {}
+    // Blocks cut with a kept tree point at their nodes in it.
+    explicit Cut(std::shared_ptr<const SyntaxTree> kept) : t(*kept), m_kept(std::move(kept)) {}
 
     QList<TypedBlock> list(int node) const
     {
@@ -154,6 +156,10 @@ private:
         TypedBlock b;
         b.kind = kindOf(t.node(node).kind);
         b.source = text(node);
+        if (m_kept) {
+            b.tree = m_kept;
+            b.node = node;
+        }
         if (b.kind == TypedBlock::Kind::Statement || b.kind == TypedBlock::Kind::Break
             || b.kind == TypedBlock::Kind::Continue || b.kind == TypedBlock::Kind::Return) {
             b.statement = statementOf(node, b.source);
@@ -260,6 +266,7 @@ private:
     }
 
     const SyntaxTree& t;
+    std::shared_ptr<const SyntaxTree> m_kept;
 };
 
 QList<TypedStatement> TypedBlockParser::split(const QString& text)
@@ -293,17 +300,18 @@ QList<TypedStatement> TypedBlockParser::split(const QString& text)
 
 bool TypedBlockParser::parse(const QString& text, QList<TypedBlock>* blocks, QString* error)
 {
-    const SyntaxReading& reading = readingOf(text);
-    if (!reading.ok()) {
-        *error = reading.error.worded();
+    const std::shared_ptr<const SyntaxReading> reading = readingOf(text);
+    if (!reading->ok()) {
+        *error = reading->error.worded();
         return false;
     }
-    *blocks = Cut(reading.tree).list(reading.tree.root());
+    const std::shared_ptr<const SyntaxTree> tree(reading, &reading->tree);
+    *blocks = Cut(tree).list(tree->root());
     return true;
 }
 
 bool TypedBlockParser::awaitsEnd(const QString& text)
 {
-    const SyntaxReading& reading = readingOf(text);
-    return !reading.ok() && SyntaxReader::isUnclosedBlock(reading.error);
+    const std::shared_ptr<const SyntaxReading> reading = readingOf(text);
+    return !reading->ok() && SyntaxReader::isUnclosedBlock(reading->error);
 }

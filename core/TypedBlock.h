@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class SyntaxTree;
 
 // One typed line (or script text) cut into statements and blocks. Every
@@ -29,6 +31,10 @@ struct TypedBlock {
     QString variable;           // For: the loop variable; Try: the catch name
     QList<QList<TypedBlock>> bodies;
     bool hasElse = false;
+    // The block's (or statement's) node in the reader's tree it was cut
+    // from; none for a block its runner made up.
+    std::shared_ptr<const SyntaxTree> tree;
+    int node = -1;
 };
 
 // The statements and blocks of a text as the syntax reader (core/SyntaxReader)

@@ -143,6 +143,13 @@ TEST(CompiledControl, NamesTheStatementItRefuses)
     EXPECT_EQ(refusalOf(QStringLiteral("try, disp(s); catch, end")), QStringLiteral("disp(s)"));
     EXPECT_EQ(refusalOf(QStringLiteral("for j = v, s = s + j; end")), QStringLiteral("for j = v"));
     EXPECT_EQ(refusalOf(QStringLiteral("switch k, case 'a', s = 1; end")), QStringLiteral("case 'a'"));
+    // The reader's tree decides: a range compared is no plain range, and
+    // values in braces stand apart only with commas between them.
+    EXPECT_EQ(refusalOf(QStringLiteral("for j = 1:3 == 1:3, s = s + j; end")), QStringLiteral("for j = 1:3 == 1:3"));
+    EXPECT_EQ(refusalOf(QStringLiteral("switch k, case {1 -2}, s = 1; end")), QStringLiteral("case {1 -2}"));
+    EXPECT_EQ(refusalOf(QStringLiteral("switch k, case {1, -2,}, s = 1; end")), QString());
+    // A command typed with the body's name is the general way's to read.
+    EXPECT_EQ(refusalOf(QStringLiteral("s = s + k; s -1")), QStringLiteral("s -1"));
 }
 
 // A pass that leaves the real scalars midway is undone whole, inner loops

@@ -115,6 +115,10 @@ const Body kBodies[] = {
     {"c = 0;", "for k = 1:30, switch mod(k, 3), case 0, c = c + 1; case {1, 4}, c = c + 10; otherwise, c = c + 2; end, end"},
     {"s = 0;", "for i = 1:6, for j = i:6, if j == 4, continue; end, if i + j > 9, break; end, s = s + i*j; end, end"},
     {"s = 0;", "for i = 1:5, j = 0; while true, j = j + 1; if j >= i, break; end, end, s = s + j; end"},
+    // a range compared, case values apart from each other, a comma closing them
+    {"s = 0;", "for j = 1:2, for k = 1:3 == 1:3, s = s + k; end, end"},
+    {"s = 0;", "for k = 1:3, switch k, case {1 -2}, s = s + 10; otherwise, s = s + 1; end, end"},
+    {"s = 0;", "for k = 1:3, switch k, case {2, 3,}, s = s + k; end, end"},
     {"c = 0; v = [3 0 2 1 1];", "for k = 1:5, if k <= 3 && v(k) > 0, c = c + 1; end, if k > 3 || v(k) == 0, c = c + 10; end, end"},
     {"f = @(x) x.^2 + 1; s = 0;", "for k = 1:20, s = s + f(k); end"},
     {"a = 3; g = @(x) a*x; s = 0;", "for k = 1:5, a = k; s = s + g(2); end"},
