@@ -2,13 +2,17 @@
 #include <QString>
 #include <QStringList>
 
-// Splits a command statement into argument texts. Both "name a b" and
-// "name(a, b)" work; quotes and (), [], {} protect what they enclose, so a
+class SyntaxTree;
+
+// A command statement's argument texts, as the syntax reader reads the line:
+// the words of command syntax ("name a b") or the arguments of a call
+// ("name(a, b)"), each as typed with a quoted text's quotes taken off. A
 // matrix literal with blanks stays one argument.
 class ArgumentSplitter
 {
 public:
-    // Marker that begins the single argument reporting text after ")".
+    // Marker that begins the single argument reporting a syntax error: text
+    // after the call's ")" or a line the reader refuses.
     static const QString& syntaxErrorMarker();
 
     // Argument texts of `line` for the command `commandName`.
@@ -20,8 +24,7 @@ public:
 
 private:
     static qsizetype commandWordLength(const QString& trimmed, const QString& commandName);
-    static QString textAfterClosingParen(const QString& rest);
-    static bool enclosedByOuterParens(const QString& rest);
-    static QStringList splitTopLevel(const QString& rest);
-    static void finishArgument(QString& current, QStringList& out);
+    static bool wordsOf(const SyntaxTree& tree, const QString& line, QStringList* out);
+    static QStringList callWords(const SyntaxTree& tree, int expression, const QString& line);
+    static QStringList marked(const QString& message);
 };

@@ -12,6 +12,7 @@ struct SplitCase {
 
 const QString kTrailing =
     QStringLiteral("__SYNTAX_ERROR__: Unexpected characters after closing parenthesis: ");
+const QString kRefused = QStringLiteral("__SYNTAX_ERROR__: Parse error at line 1, ");
 
 TEST(ArgumentSplitter, StatementsOfTheEyeCommand)
 {
@@ -27,11 +28,13 @@ TEST(ArgumentSplitter, StatementsOfTheEyeCommand)
         {"eye(3);", {"3"}},
         {"eye(3) + 1", {kTrailing + "+ 1"}},
         {"eye((1+2))", {"(1+2)"}},
-        {"eye(3", {"(3"}},
+        // A line the reader refuses reports its syntax error.
+        {"eye(3", {kRefused + "column 6: unbalanced or unexpected parenthesis or bracket."}},
         {"eye([1 2; 3 4], 'x y')", {"[1 2; 3 4]", "x y"}},
-        {"eye(a,,b)", {"a", "b"}},
+        {"eye(a,,b)", {kRefused + "column 7: the expression is incomplete."}},
         {"eye f(1, 2) g", {"f(1, 2)", "g"}},
-        {"eye A' 2", {"A' 2"}},
+        // A quote right after a name is its transpose.
+        {"eye A' 2", {"A'", "2"}},
         {"  eye 3  ;  ", {"3"}},
         {"eye \"a, b\" {1 2} [3,4]", {"a, b", "{1 2}", "[3,4]"}},
         {"eye '", {""}},
