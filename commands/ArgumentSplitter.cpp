@@ -82,59 +82,65 @@ QStringList ArgumentSplitter::marked(const QString& message)
 }
 
 // The arguments of the leading call; anything typed after its ")" is
-// reported instead.
-QStringList ArgumentSplitter::callWords(const SyntaxTree& t, int expression, const QString& line)
+// trailing text.
+void ArgumentSplitter::callWords(const SyntaxTree& t, int expression, const QString& line, Reading* out)
 {
     const int call = leadingCall(t, expression);
-    QString trailing = line.mid(endOf(t.node(call))).trimmed();
-    if (trailing.endsWith(QLatin1Char(';')))
-        trailing = trailing.chopped(1).trimmed();
-    if (!trailing.isEmpty())
-        return marked(QCoreApplication::translate("ArgumentSplitter",
-                                                  "Unexpected characters after closing parenthesis: %1")
-                          .arg(trailing));
-    QStringList words;
+    out->callForm = true;
+    out->trailing = line.mid(endOf(t.node(call))).trimmed();
+    if (out->trailing.endsWith(QLatin1Char(';')))
+        out->trailing = out->trailing.chopped(1).trimmed();
     for (int a = t.node(t.node(call).first).next; a >= 0; a = t.node(a).next)
-        words << unquoted(t.typed(a));
-    return words;
+        out->words << t.typed(a).toString();
 }
 
 // The words of the tree's first statement: command syntax, a lone name or
 // a call. False for any other statement.
-bool ArgumentSplitter::wordsOf(const SyntaxTree& t, const QString& line, QStringList* out)
+bool ArgumentSplitter::wordsOf(const SyntaxTree& t, const QString& line, Reading* out)
 {
     const SyntaxNode& list = t.node(t.root());
     if (list.count == 0)
         return true;
     const SyntaxNode& statement = t.node(list.first);
-    if (statement.kind == SyntaxKind::CommandSyntax) {
-        for (int w = statement.first; w >= 0; w = t.node(w).next)
-            *out << unquoted(t.text(w));
-        // Statements after it (`eye 3, 4`) give their texts as more words.
-        for (int s = statement.next; s >= 0; s = t.node(s).next)
-            *out << unquoted(t.typed(s));
+    if (statement.kind == SyntaxKind::ExpressionStatement && leadingCall(t, statement.first) >= 0) {
+        callWords(t, statement.first, line, out);
         return true;
     }
-    if (statement.kind != SyntaxKind::ExpressionStatement)
+    const bool command = statement.kind == SyntaxKind::CommandSyntax;
+    if (!command && (statement.kind != SyntaxKind::ExpressionStatement || t.node(statement.first).kind != SyntaxKind::Name))
         return false;
-    const int e = statement.first;
-    if (t.node(e).kind == SyntaxKind::Name && list.count == 1)
-        return true;
-    if (leadingCall(t, e) < 0)
-        return false;
-    *out = callWords(t, e, line);
+    if (command) {
+        for (int w = statement.first; w >= 0; w = t.node(w).next)
+            out->words << t.text(w).toString();
+        const SyntaxNode& first = t.node(statement.first);
+        const SyntaxNode& last = t.node(statement.last);
+        out->pieces << line.mid(first.range.offset, endOf(last) - first.range.offset);
+    }
+    // Statements after it (`eye 3, 4`) give more words.
+    for (int s = statement.next; s >= 0; s = t.node(s).next) {
+        out->pieces << t.typed(s).toString();
+        if (t.node(s).kind != SyntaxKind::CommandSyntax) {
+            out->words << t.typed(s).toString();
+            continue;
+        }
+        out->words << t.text(s).toString();
+        for (int w = t.node(s).first; w >= 0; w = t.node(w).next)
+            out->words << t.text(w).toString();
+    }
     return true;
 }
 
-QStringList ArgumentSplitter::split(const QString& line, const QString& commandName)
+ArgumentSplitter::Reading ArgumentSplitter::read(const QString& line, const QString& commandName)
 {
     const SyntaxReading reading = SyntaxReader::readLine(line);
-    QStringList words;
+    Reading out;
     if (reading.ok()) {
-        if (wordsOf(reading.tree, line, &words))
-            return words;
-        const QString rest = argumentText(line, commandName);
-        return rest.isEmpty() ? QStringList() : QStringList{rest};
+        if (!wordsOf(reading.tree, line, &out)) {
+            const QString rest = argumentText(line, commandName);
+            if (!rest.isEmpty())
+                out.words << rest;
+        }
+        return out;
     }
     // A call with more typed after its ")" (`randi (5) x`) reads up to
     // where the reader stopped.
@@ -142,8 +148,35 @@ QStringList ArgumentSplitter::split(const QString& line, const QString& commandN
     if (before.ok() && before.tree.node(before.tree.root()).count == 1) {
         const SyntaxTree& t = before.tree;
         const SyntaxNode& statement = t.node(t.node(t.root()).first);
-        if (statement.kind == SyntaxKind::ExpressionStatement && leadingCall(t, statement.first) >= 0)
-            return callWords(t, statement.first, line);
+        if (statement.kind == SyntaxKind::ExpressionStatement && leadingCall(t, statement.first) >= 0) {
+            callWords(t, statement.first, line, &out);
+            return out;
+        }
     }
-    return marked(reading.error.worded());
+    // A call whose arguments are no expressions (`integral(@(,) x, 0, 1)`)
+    // still gives them as typed, for the command to refuse in its terms.
+    const SyntaxReading call = SyntaxReader::readCallWords(line);
+    if (call.ok()) {
+        out.callForm = true;
+        for (const int w : call.tree.children(call.tree.root()))
+            out.words << call.tree.text(w).toString();
+        return out;
+    }
+    out.refusal = reading.error.worded();
+    return out;
+}
+
+QStringList ArgumentSplitter::split(const QString& line, const QString& commandName)
+{
+    const Reading r = read(line, commandName);
+    if (!r.refusal.isEmpty())
+        return marked(r.refusal);
+    if (!r.trailing.isEmpty())
+        return marked(QCoreApplication::translate("ArgumentSplitter",
+                                                  "Unexpected characters after closing parenthesis: %1")
+                          .arg(r.trailing));
+    QStringList words;
+    for (const QString& w : r.words)
+        words << unquoted(w);
+    return words;
 }

@@ -15,8 +15,22 @@ public:
     // after the call's ")" or a line the reader refuses.
     static const QString& syntaxErrorMarker();
 
-    // Argument texts of `line` for the command `commandName`.
+    // A command statement as the reader reads it.
+    struct Reading {
+        QStringList words;     // quotes kept: the words, or the call's arguments
+        QStringList pieces;    // command syntax cut at commas only (`quad x + 1, 0, 1`)
+        bool callForm = false; // name(...)
+        QString trailing;      // typed after the call's ")", trimmed
+        QString refusal;       // the reader's syntax error, worded
+    };
+    static Reading read(const QString& line, const QString& commandName);
+
+    // Argument texts of `line` for the command `commandName`, quotes taken
+    // off; a refused line gives the syntax-error marker.
     static QStringList split(const QString& line, const QString& commandName);
+
+    // The one argument carrying the marker and the message.
+    static QStringList marked(const QString& message);
 
     // The statement with the command word removed, trimmed, one trailing ";"
     // removed.
@@ -24,7 +38,6 @@ public:
 
 private:
     static qsizetype commandWordLength(const QString& trimmed, const QString& commandName);
-    static bool wordsOf(const SyntaxTree& tree, const QString& line, QStringList* out);
-    static QStringList callWords(const SyntaxTree& tree, int expression, const QString& line);
-    static QStringList marked(const QString& message);
+    static bool wordsOf(const SyntaxTree& tree, const QString& line, Reading* out);
+    static void callWords(const SyntaxTree& tree, int expression, const QString& line, Reading* out);
 };

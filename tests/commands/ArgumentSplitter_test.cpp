@@ -31,7 +31,7 @@ TEST(ArgumentSplitter, StatementsOfTheEyeCommand)
         // A line the reader refuses reports its syntax error.
         {"eye(3", {kRefused + "column 6: unbalanced or unexpected parenthesis or bracket."}},
         {"eye([1 2; 3 4], 'x y')", {"[1 2; 3 4]", "x y"}},
-        {"eye(a,,b)", {kRefused + "column 7: the expression is incomplete."}},
+        {"eye(a,,b)", {"a", "b"}},
         {"eye f(1, 2) g", {"f(1, 2)", "g"}},
         // A quote right after a name is its transpose.
         {"eye A' 2", {"A'", "2"}},
@@ -61,6 +61,25 @@ TEST(ArgumentSplitter, SplitStartsAfterTheCommandWordNotInsideIt)
     // Operator commands are single characters.
     EXPECT_EQ(ArgumentSplitter::split("' A", "'"), QStringList{"A"});
     EXPECT_EQ(ArgumentSplitter::split("\\ A b", "\\"), (QStringList{"A", "b"}));
+}
+
+TEST(ArgumentSplitter, ReadsTheFormTheCommandWasTypedIn)
+{
+    const ArgumentSplitter::Reading call = ArgumentSplitter::read("quad(@(x) x + 1, 0, 'a b');", "quad");
+    EXPECT_TRUE(call.callForm);
+    EXPECT_EQ(call.words, (QStringList{"@(x) x + 1", "0", "'a b'"}));
+    EXPECT_TRUE(call.trailing.isEmpty());
+    EXPECT_TRUE(call.refusal.isEmpty());
+
+    const ArgumentSplitter::Reading words = ArgumentSplitter::read("quad x.^2 + 1, 0, 1", "quad");
+    EXPECT_FALSE(words.callForm);
+    EXPECT_EQ(words.words, (QStringList{"x.^2", "+", "1", "0", "1"}));
+    EXPECT_EQ(words.pieces, (QStringList{"x.^2 + 1", "0", "1"}));
+
+    EXPECT_EQ(ArgumentSplitter::read("quad(1) + 2;", "quad").trailing, QStringLiteral("+ 2"));
+    // Arguments that are no expressions still come as typed.
+    EXPECT_EQ(ArgumentSplitter::read("quad(@(,) x, 0)", "quad").words, (QStringList{"@(,) x", "0"}));
+    EXPECT_FALSE(ArgumentSplitter::read("quad(1", "quad").refusal.isEmpty());
 }
 
 TEST(ArgumentSplitter, ParseArgumentsUsesTheCommandsOwnName)
