@@ -109,14 +109,14 @@ bool ArgumentSplitter::wordsOf(const SyntaxTree& t, const QString& line, Reading
     const bool command = statement.kind == SyntaxKind::CommandSyntax;
     if (!command && (statement.kind != SyntaxKind::ExpressionStatement || t.node(statement.first).kind != SyntaxKind::Name))
         return false;
-    if (command) {
+    if (command && statement.count > 0) {
         for (int w = statement.first; w >= 0; w = t.node(w).next)
             out->words << t.text(w).toString();
         const SyntaxNode& first = t.node(statement.first);
         const SyntaxNode& last = t.node(statement.last);
         out->pieces << line.mid(first.range.offset, endOf(last) - first.range.offset);
     }
-    // Statements after it (`eye 3, 4`) give more words.
+    // Statements after it (`eye 3, 4`) give more words, and each one piece.
     for (int s = statement.next; s >= 0; s = t.node(s).next) {
         out->pieces << t.typed(s).toString();
         if (t.node(s).kind != SyntaxKind::CommandSyntax) {

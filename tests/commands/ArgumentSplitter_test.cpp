@@ -60,6 +60,7 @@ TEST(ArgumentSplitter, SplitStartsAfterTheCommandWordNotInsideIt)
     EXPECT_EQ(ArgumentSplitter::split("sin sinh(1)", "sin"), QStringList{"sinh(1)"});
     // Operator commands are single characters.
     EXPECT_EQ(ArgumentSplitter::split("' A", "'"), QStringList{"A"});
+    EXPECT_EQ(ArgumentSplitter::split("'", "'"), QStringList{});
     EXPECT_EQ(ArgumentSplitter::split("\\ A b", "\\"), (QStringList{"A", "b"}));
 }
 
