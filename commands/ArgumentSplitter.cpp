@@ -1,5 +1,7 @@
 #include "commands/ArgumentSplitter.h"
 
+#include "core/SyntaxReader.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -9,19 +11,31 @@ bool isWordChar(QChar c)
     return c.isLetterOrNumber() || c == QLatin1Char('_');
 }
 
-bool isQuote(QChar c)
+// A word wholly in quotes is the text between them ("'" alone is empty).
+QString unquoted(QStringView word)
 {
-    return c == QLatin1Char('"') || c == QLatin1Char('\'');
+    if (!word.isEmpty() && (word.front() == u'\'' || word.front() == u'"') && word.back() == word.front())
+        return word.size() >= 2 ? word.mid(1, word.size() - 2).toString() : QString();
+    return word.toString();
 }
 
-bool isOpening(QChar c)
+// The call of a name that starts the expression (`eye(3)` in `eye(3) + 1`
+// or in `eye(1)(2)`), or -1.
+int leadingCall(const SyntaxTree& t, int expression)
 {
-    return c == QLatin1Char('(') || c == QLatin1Char('[') || c == QLatin1Char('{');
+    const int start = t.node(expression).range.offset;
+    int found = -1;
+    for (int at = expression; at >= 0 && t.node(at).range.offset == start; at = t.node(at).first) {
+        const SyntaxNode& n = t.node(at);
+        if (n.kind == SyntaxKind::Index && t.node(n.first).kind == SyntaxKind::Name)
+            found = at;
+    }
+    return found;
 }
 
-bool isClosing(QChar c)
+int endOf(const SyntaxNode& n)
 {
-    return c == QLatin1Char(')') || c == QLatin1Char(']') || c == QLatin1Char('}');
+    return n.range.offset + n.range.length;
 }
 
 } // namespace
@@ -62,94 +76,107 @@ QString ArgumentSplitter::argumentText(const QString& line, const QString& comma
     return rest;
 }
 
-// Text after the ")" that closes the leading "(", trimmed; empty when the
-// parenthesis closes at the end or never closes.
-QString ArgumentSplitter::textAfterClosingParen(const QString& rest)
+QStringList ArgumentSplitter::marked(const QString& message)
 {
-    int depth = 0;
-    for (qsizetype i = 0; i < rest.size(); ++i) {
-        const QChar c = rest.at(i);
-        if (c == QLatin1Char('('))
-            ++depth;
-        else if (c == QLatin1Char(')') && --depth == 0)
-            return rest.mid(i + 1).trimmed();
-    }
-    return {};
+    return {syntaxErrorMarker() + QLatin1Char(' ') + message};
 }
 
-// True when the first "(" is closed by the last ")" and by nothing earlier.
-bool ArgumentSplitter::enclosedByOuterParens(const QString& rest)
+// The arguments of the leading call; anything typed after its ")" is
+// trailing text.
+void ArgumentSplitter::callWords(const SyntaxTree& t, int expression, const QString& line, Reading* out)
 {
-    if (!rest.startsWith(QLatin1Char('(')) || !rest.endsWith(QLatin1Char(')')))
+    const int call = leadingCall(t, expression);
+    out->callForm = true;
+    out->trailing = line.mid(endOf(t.node(call))).trimmed();
+    if (out->trailing.endsWith(QLatin1Char(';')))
+        out->trailing = out->trailing.chopped(1).trimmed();
+    for (int a = t.node(t.node(call).first).next; a >= 0; a = t.node(a).next)
+        out->words << t.typed(a).toString();
+}
+
+// The words of the tree's first statement: command syntax, a lone name or
+// a call. False for any other statement.
+bool ArgumentSplitter::wordsOf(const SyntaxTree& t, const QString& line, Reading* out)
+{
+    const SyntaxNode& list = t.node(t.root());
+    if (list.count == 0)
+        return true;
+    const SyntaxNode& statement = t.node(list.first);
+    if (statement.kind == SyntaxKind::ExpressionStatement && leadingCall(t, statement.first) >= 0) {
+        callWords(t, statement.first, line, out);
+        return true;
+    }
+    const bool command = statement.kind == SyntaxKind::CommandSyntax;
+    if (!command && (statement.kind != SyntaxKind::ExpressionStatement || t.node(statement.first).kind != SyntaxKind::Name))
         return false;
-    int depth = 0;
-    for (qsizetype i = 0; i + 1 < rest.size(); ++i) {
-        const QChar c = rest.at(i);
-        if (c == QLatin1Char('('))
-            ++depth;
-        else if (c == QLatin1Char(')') && --depth == 0)
-            return false;
+    if (command && statement.count > 0) {
+        for (int w = statement.first; w >= 0; w = t.node(w).next)
+            out->words << t.text(w).toString();
+        const SyntaxNode& first = t.node(statement.first);
+        const SyntaxNode& last = t.node(statement.last);
+        out->pieces << line.mid(first.range.offset, endOf(last) - first.range.offset);
     }
-    return depth == 1;
-}
-
-void ArgumentSplitter::finishArgument(QString& current, QStringList& out)
-{
-    QString arg = current.trimmed();
-    current.clear();
-    if (arg.isEmpty())
-        return;
-    if (isQuote(arg.front()) && arg.back() == arg.front())
-        arg = arg.size() >= 2 ? arg.mid(1, arg.size() - 2) : QString();
-    out.append(arg);
-}
-
-QStringList ArgumentSplitter::splitTopLevel(const QString& rest)
-{
-    QStringList out;
-    QString current;
-    QChar quote;
-    int depth = 0;
-    for (const QChar c : rest) {
-        if (!quote.isNull()) {
-            if (c == quote)
-                quote = QChar();
-            current.append(c);
+    // Statements after it (`eye 3, 4`) give more words, and each one piece.
+    for (int s = statement.next; s >= 0; s = t.node(s).next) {
+        out->pieces << t.typed(s).toString();
+        if (t.node(s).kind != SyntaxKind::CommandSyntax) {
+            out->words << t.typed(s).toString();
             continue;
         }
-        if (isQuote(c)) {
-            quote = c;
-        } else if (isOpening(c)) {
-            ++depth;
-        } else if (isClosing(c)) {
-            --depth;
-        } else if (depth == 0 && (c == QLatin1Char(',') || c.isSpace())) {
-            finishArgument(current, out);
-            continue;
-        }
-        current.append(c);
+        out->words << t.text(s).toString();
+        for (int w = t.node(s).first; w >= 0; w = t.node(w).next)
+            out->words << t.text(w).toString();
     }
-    finishArgument(current, out);
+    return true;
+}
+
+ArgumentSplitter::Reading ArgumentSplitter::read(const QString& line, const QString& commandName)
+{
+    const SyntaxReading reading = SyntaxReader::readLine(line);
+    Reading out;
+    if (reading.ok()) {
+        if (!wordsOf(reading.tree, line, &out)) {
+            const QString rest = argumentText(line, commandName);
+            if (!rest.isEmpty())
+                out.words << rest;
+        }
+        return out;
+    }
+    // A call with more typed after its ")" (`randi (5) x`) reads up to
+    // where the reader stopped.
+    const SyntaxReading before = SyntaxReader::readLine(line.left(reading.error.offset));
+    if (before.ok() && before.tree.node(before.tree.root()).count == 1) {
+        const SyntaxTree& t = before.tree;
+        const SyntaxNode& statement = t.node(t.node(t.root()).first);
+        if (statement.kind == SyntaxKind::ExpressionStatement && leadingCall(t, statement.first) >= 0) {
+            callWords(t, statement.first, line, &out);
+            return out;
+        }
+    }
+    // A call whose arguments are no expressions (`integral(@(,) x, 0, 1)`)
+    // still gives them as typed, for the command to refuse in its terms.
+    const SyntaxReading call = SyntaxReader::readCallWords(line);
+    if (call.ok()) {
+        out.callForm = true;
+        for (const int w : call.tree.children(call.tree.root()))
+            out.words << call.tree.text(w).toString();
+        return out;
+    }
+    out.refusal = reading.error.worded();
     return out;
 }
 
 QStringList ArgumentSplitter::split(const QString& line, const QString& commandName)
 {
-    QString rest = argumentText(line, commandName);
-    if (rest.isEmpty())
-        return {};
-    if (rest.startsWith(QLatin1Char('('))) {
-        const QString trailing = textAfterClosingParen(rest);
-        if (!trailing.isEmpty())
-            return {syntaxErrorMarker() + QLatin1Char(' ')
-                    + QCoreApplication::translate("ArgumentSplitter",
+    const Reading r = read(line, commandName);
+    if (!r.refusal.isEmpty())
+        return marked(r.refusal);
+    if (!r.trailing.isEmpty())
+        return marked(QCoreApplication::translate("ArgumentSplitter",
                                                   "Unexpected characters after closing parenthesis: %1")
-                          .arg(trailing)};
-    }
-    if (enclosedByOuterParens(rest)) {
-        rest = rest.mid(1, rest.size() - 2).trimmed();
-        if (rest.isEmpty())
-            return {};
-    }
-    return splitTopLevel(rest);
+                          .arg(r.trailing));
+    QStringList words;
+    for (const QString& w : r.words)
+        words << unquoted(w);
+    return words;
 }

@@ -2,17 +2,35 @@
 #include <QString>
 #include <QStringList>
 
-// Splits a command statement into argument texts. Both "name a b" and
-// "name(a, b)" work; quotes and (), [], {} protect what they enclose, so a
+class SyntaxTree;
+
+// A command statement's argument texts, as the syntax reader reads the line:
+// the words of command syntax ("name a b") or the arguments of a call
+// ("name(a, b)"), each as typed with a quoted text's quotes taken off. A
 // matrix literal with blanks stays one argument.
 class ArgumentSplitter
 {
 public:
-    // Marker that begins the single argument reporting text after ")".
+    // Marker that begins the single argument reporting a syntax error: text
+    // after the call's ")" or a line the reader refuses.
     static const QString& syntaxErrorMarker();
 
-    // Argument texts of `line` for the command `commandName`.
+    // A command statement as the reader reads it.
+    struct Reading {
+        QStringList words;     // quotes kept: the words, or the call's arguments
+        QStringList pieces;    // command syntax cut at commas only (`quad x + 1, 0, 1`)
+        bool callForm = false; // name(...)
+        QString trailing;      // typed after the call's ")", trimmed
+        QString refusal;       // the reader's syntax error, worded
+    };
+    static Reading read(const QString& line, const QString& commandName);
+
+    // Argument texts of `line` for the command `commandName`, quotes taken
+    // off; a refused line gives the syntax-error marker.
     static QStringList split(const QString& line, const QString& commandName);
+
+    // The one argument carrying the marker and the message.
+    static QStringList marked(const QString& message);
 
     // The statement with the command word removed, trimmed, one trailing ";"
     // removed.
@@ -20,8 +38,6 @@ public:
 
 private:
     static qsizetype commandWordLength(const QString& trimmed, const QString& commandName);
-    static QString textAfterClosingParen(const QString& rest);
-    static bool enclosedByOuterParens(const QString& rest);
-    static QStringList splitTopLevel(const QString& rest);
-    static void finishArgument(QString& current, QStringList& out);
+    static bool wordsOf(const SyntaxTree& tree, const QString& line, Reading* out);
+    static void callWords(const SyntaxTree& tree, int expression, const QString& line, Reading* out);
 };

@@ -46,6 +46,24 @@ SyntaxReading SyntaxReader::readBlock(const QString& text)
     return reading;
 }
 
+SyntaxReading SyntaxReader::readCallWords(const QString& text)
+{
+    SyntaxReading reading{SyntaxTree(text), {}};
+    SyntaxReader reader(&reading);
+    reading.tree.setRoot(SyntaxCommandReader::readCall(reader.c));
+    reading.error = reader.c.error;
+    return reading;
+}
+
+SyntaxReading SyntaxReader::readLiteralWords(const QString& text)
+{
+    SyntaxReading reading{SyntaxTree(text), {}};
+    SyntaxReader reader(&reading);
+    reading.tree.setRoot(SyntaxCommandReader::readLiteral(reader.c));
+    reading.error = reader.c.error;
+    return reading;
+}
+
 SyntaxReading SyntaxReader::readExpression(const QString& text)
 {
     SyntaxReading reading{SyntaxTree(text), {}};

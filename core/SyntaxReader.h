@@ -34,6 +34,13 @@ public:
     static SyntaxReading readList(const QString& text) { return readScript(text); }
     // A text that must be one block (`for k = 1:3, s = s + k; end`).
     static SyntaxReading readBlock(const QString& text);
+    // A text that must be one call `name(a, b)` whose arguments are kept as
+    // typed, read or not (SyntaxCommandReader::readCall): how a command
+    // still takes its arguments when one of them is no expression.
+    static SyntaxReading readCallWords(const QString& text);
+    // A text that must be one literal `[1 2; 3 4]` whose elements are kept
+    // as typed, read or not (SyntaxCommandReader::readLiteral).
+    static SyntaxReading readLiteralWords(const QString& text);
     // The body of a handle: one expression.
     static SyntaxReading readExpression(const QString& text);
     // The error of a text that ends inside a block: more lines may close it.

@@ -6,6 +6,7 @@
 #include "commands/files/MatrixFileLoader.h"
 #include "commands/files/MatrixTriplets.h"
 #include "core/NVRMatrixDouble.h"
+#include "core/SyntaxReader.h"
 #include "core/WorkspaceStore.h"
 
 #include <QFileInfo>
@@ -40,13 +41,20 @@ bool SparseLoadCommand::run(const QString& line, ConsoleOutput* console)
         return false;
     QString text = line.trimmed();
     QString target;
-    const int eq = int(text.indexOf(QLatin1Char('=')));
-    if (eq > 0 && !text.contains(QLatin1String("=="))
-        && FileCommandSupport::isVariableName(text.left(eq).trimmed())) {
-        target = text.left(eq).trimmed();
-        text = text.mid(eq + 1).trimmed();
+    // `M = spload(...)` stores under M.
+    const SyntaxReading reading = SyntaxReader::readLine(text);
+    const SyntaxTree& t = reading.tree;
+    if (reading.ok() && t.node(t.root()).count == 1) {
+        const int statement = t.node(t.root()).first;
+        const int assigned = t.node(statement).first;
+        if (t.node(statement).kind == SyntaxKind::Assignment && t.node(assigned).kind == SyntaxKind::Name) {
+            target = t.text(assigned).toString();
+            text = t.typed(t.node(assigned).next).toString();
+        }
     }
     const QStringList args = parseArguments(text);
+    if (reportSyntaxError(args, console))
+        return false;
     if (!validateArgs(args)) {
         ConsoleAccess::appendError(console, QCoreApplication::translate("SparseLoadCommand", "Usage: %1").arg(getUsage()));
         return false;

@@ -16,8 +16,9 @@ protected:
     // A matrix argument; throws "Cannot parse matrix input: <text>".
     NVRMatrixDouble parseMatrix(const QString& text, ConsoleOutput* console) const;
 
-    // The two operand texts of name(A, B) or name A <op> B. False, after the
-    // format or count error was printed, when there are not exactly two.
+    // The two operand texts of name(A, B), name A <op> B (the operator's chain
+    // as the syntax reader reads it) or name A B. False, after the format or
+    // count error was printed, when there are not exactly two.
     bool operandTexts(const QString& line, const QString& op, ConsoleOutput* console,
                       QStringList* out) const;
 

@@ -1,7 +1,6 @@
 #include "commands/numerics/NumericsCommand.h"
 
 #include "commands/ArgumentSplitter.h"
-#include "commands/plots/CallArguments.h"
 #include "commands/ConsoleAccess.h"
 #include "commands/numerics/HandleTranslator.h"
 #include "core/NVRMatrixDouble.h"
@@ -18,12 +17,11 @@ NumericsCommand::NumericsCommand(const QString& name, const QString& description
 
 QStringList NumericsCommand::handleArguments(const QString& line) const
 {
-    const CallArguments::Split split = CallArguments::split(line, commandName());
-    if (split.callForm)
-        return split.args;
-    const QStringList commas = CallArguments::splitCommas(ArgumentSplitter::argumentText(line, commandName()));
-    if (commas.size() > 1)
-        return commas;
+    const ArgumentSplitter::Reading r = ArgumentSplitter::read(line, commandName());
+    if (r.callForm && r.trailing.isEmpty())
+        return r.words;
+    if (r.pieces.size() > 1)
+        return r.pieces;
     return parseArguments(line);
 }
 

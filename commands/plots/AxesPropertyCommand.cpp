@@ -5,10 +5,10 @@
 #include "commands/plots/CallArguments.h"
 #include "commands/plots/PlotStyle.h"
 #include "core/NVRMatrixDouble.h"
+#include "core/SyntaxReader.h"
 #include "core/VariantValues.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
 
 #include <cmath>
 #include <stdexcept>
@@ -87,6 +87,30 @@ const QStringList& legendPlaces()
 QString numberText(double v)
 {
     return QString::number(v, 'g', 15);
+}
+
+// A colormap named by a word (`jet`) or a call of one (`gray(16)`): its name
+// and the text of its size, empty when none is given.
+bool namedMap(const QString& text, QString* name, QString* size)
+{
+    const SyntaxReading r = SyntaxReader::readExpression(text);
+    if (!r.ok())
+        return false;
+    const SyntaxTree& t = r.tree;
+    int callee = t.root();
+    if (t.node(callee).kind == SyntaxKind::Index) {
+        const SyntaxNode& call = t.node(callee);
+        callee = call.first;
+        if (call.count > 1) {
+            const SourceRange& first = t.node(t.node(callee).next).range;
+            const SourceRange& last = t.node(call.last).range;
+            *size = text.mid(first.offset, last.offset + last.length - first.offset);
+        }
+    }
+    if (t.node(callee).kind != SyntaxKind::Name)
+        return false;
+    *name = t.text(callee).toString();
+    return true;
 }
 
 } // namespace
@@ -319,15 +343,15 @@ bool AxesPropertyCommand::runColormap(const QString& line, ConsoleOutput* consol
     }
     QString text = split.args.first();
     CallArguments::unquote(text, &text);
-    static const QRegularExpression named(QStringLiteral("^\\s*([A-Za-z]+)\\s*(?:\\((.*)\\))?\\s*$"));
-    const QRegularExpressionMatch m = named.match(text);
+    QString name;
+    QString size;
     QVariantMap data;
-    if (m.hasMatch() && !colormapOf(m.captured(1)).isEmpty()) {
-        data.insert(QStringLiteral("name"), colormapOf(m.captured(1)));
-        if (!m.captured(2).trimmed().isEmpty()) {
+    if (namedMap(text, &name, &size) && !colormapOf(name).isEmpty()) {
+        data.insert(QStringLiteral("name"), colormapOf(name));
+        if (!size.isEmpty()) {
             double n = 0;
             try {
-                n = resolveScalarVariable(m.captured(2), console);
+                n = resolveScalarVariable(size, console);
             } catch (const std::exception&) {
                 n = 0;
             }

@@ -2,9 +2,10 @@
 #include <QString>
 #include <QStringList>
 
-// The argument texts of a command statement, quotes kept: "name(a, b)"
-// splits at top-level commas (blanks inside a handle never split it),
-// "name a b" at blanks outside quotes and brackets.
+// The argument texts of a command statement as the syntax reader reads it,
+// quotes kept: the arguments of "name(a, b)" (blanks inside one never split
+// it), the words of "name a b". A line the reader refuses, or text after the
+// call's ")", gives ArgumentSplitter's syntax-error marker.
 class CallArguments
 {
 public:
@@ -14,8 +15,6 @@ public:
     };
 
     static Split split(const QString& line, const QString& commandName);
-    static QStringList splitCommas(const QString& text);
-    static QStringList splitBlanks(const QString& text);
     // 'text' or "text" without its quotes (doubled quotes undone); false when
     // the text is not one quoted literal.
     static bool unquote(const QString& text, QString* inner);

@@ -11,6 +11,7 @@
 #include "core/NVRComplexMatrix.h"
 #include "core/ExceptionText.h"
 #include "core/NVRMatrixDouble.h"
+#include "core/SyntaxReader.h"
 #include "core/VariantValues.h"
 #include "core/WorkspaceStore.h"
 #include "python/PrivateFolder.h"
@@ -52,12 +53,16 @@ QVariant FigureCommandBase::readValue(const QString& text, bool commandSyntax, C
         return inner;
     const QString t = text.trimmed();
     // A cell of texts ({'a', 'b'}, as legend takes its labels): a list.
-    if (t.startsWith(QLatin1Char('{')) && t.endsWith(QLatin1Char('}'))) {
-        QVariantList items;
-        for (const QString& item : CallArguments::splitBlanks(t.mid(1, t.size() - 2)))
-            if (item != QLatin1String(";"))
-                items << readValue(item, false, console);
-        return items;
+    if (t.startsWith(QLatin1Char('{'))) {
+        const SyntaxReading cell = SyntaxReader::readExpression(t);
+        const SyntaxTree& tree = cell.tree;
+        if (cell.ok() && tree.node(tree.root()).kind == SyntaxKind::CellList) {
+            QVariantList items;
+            for (const int row : tree.children(tree.root()))
+                for (const int item : tree.children(row))
+                    items << readValue(tree.typed(item).toString(), false, console);
+            return items;
+        }
     }
     WorkspaceStore* store = ConsoleAccess::workspace(console);
     if (commandSyntax) {
@@ -101,6 +106,8 @@ QVariant FigureCommandBase::readValue(const QString& text, bool commandSyntax, C
 bool FigureCommandBase::readArguments(const QString& line, ConsoleOutput* console, Arguments* out) const
 {
     const CallArguments::Split split = CallArguments::split(line, commandName());
+    if (reportSyntaxError(split.args, console))
+        return false;
     out->texts = split.args;
     out->callForm = split.callForm;
     out->values.clear();

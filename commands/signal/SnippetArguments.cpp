@@ -11,85 +11,16 @@
 #include <QRegularExpression>
 #include <QCoreApplication>
 
-namespace {
-
-// A quote opens a string at the start of an argument or after an operator;
-// after a value it is the transpose.
-bool opensString(const QString& current)
-{
-    const QString t = current.trimmed();
-    return t.isEmpty() || QStringLiteral("([{,;=+-*/\\^&|<>~:").contains(t.back());
-}
-
-// Position of the ")" closing the "(" at 0, or -1.
-qsizetype closingParen(const QString& text)
-{
-    int depth = 0;
-    QChar quote;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (!quote.isNull()) {
-            if (c == quote)
-                quote = QChar();
-        } else if ((c == QLatin1Char('\'') || c == QLatin1Char('"')) && opensString(text.left(i))) {
-            quote = c;
-        } else if (c == QLatin1Char('(') || c == QLatin1Char('[') || c == QLatin1Char('{')) {
-            ++depth;
-        } else if ((c == QLatin1Char(')') || c == QLatin1Char(']') || c == QLatin1Char('}')) && --depth == 0) {
-            return c == QLatin1Char(')') ? i : -1;
-        }
-    }
-    return -1;
-}
-
-QStringList splitTopLevel(const QString& text, bool atBlanks)
-{
-    QStringList out;
-    QString current;
-    QChar quote;
-    int depth = 0;
-    const auto finish = [&] {
-        if (!current.trimmed().isEmpty())
-            out << current.trimmed();
-        current.clear();
-    };
-    for (const QChar c : text) {
-        if (!quote.isNull()) {
-            if (c == quote)
-                quote = QChar();
-        } else if ((c == QLatin1Char('\'') || c == QLatin1Char('"')) && opensString(current)) {
-            quote = c;
-        } else if (c == QLatin1Char('(') || c == QLatin1Char('[') || c == QLatin1Char('{')) {
-            ++depth;
-        } else if (c == QLatin1Char(')') || c == QLatin1Char(']') || c == QLatin1Char('}')) {
-            --depth;
-        } else if (depth == 0 && (c == QLatin1Char(',') || (atBlanks && c.isSpace()))) {
-            finish();
-            continue;
-        }
-        current.append(c);
-    }
-    finish();
-    return out;
-}
-
-} // namespace
-
 QStringList SnippetArguments::split(const QString& line, const QString& name)
 {
-    const QString rest = ArgumentSplitter::argumentText(line, name);
-    if (rest.isEmpty())
-        return {};
-    if (rest.startsWith(QLatin1Char('('))) {
-        const qsizetype close = closingParen(rest);
-        if (close == rest.size() - 1)
-            return splitTopLevel(rest.mid(1, close - 1), false);
-        if (close > 0)
-            return {ArgumentSplitter::syntaxErrorMarker() + QLatin1Char(' ') +
-                    QCoreApplication::translate("SnippetArguments", "Unexpected characters after closing parenthesis: %1")
-                        .arg(rest.mid(close + 1).trimmed())};
-    }
-    return splitTopLevel(rest, true);
+    const ArgumentSplitter::Reading r = ArgumentSplitter::read(line, name);
+    if (!r.refusal.isEmpty())
+        return ArgumentSplitter::marked(r.refusal);
+    if (!r.trailing.isEmpty())
+        return ArgumentSplitter::marked(
+            QCoreApplication::translate("SnippetArguments", "Unexpected characters after closing parenthesis: %1")
+                .arg(r.trailing));
+    return r.words;
 }
 
 bool SnippetArguments::isWord(const QString& text)

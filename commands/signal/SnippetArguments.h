@@ -15,10 +15,11 @@ class WorkspaceStore;
 class SnippetArguments
 {
 public:
-    // The argument texts of a statement, quotes kept (a quoted text is a
-    // string, never an expression). name(a, b) splits at top-level commas,
-    // so an argument may hold blanks (x + 1); name a b also at blanks. Text
-    // after the closing parenthesis gives the splitter's syntax-error marker.
+    // The argument texts of a statement as the syntax reader reads it,
+    // quotes kept (a quoted text is a string, never an expression): the
+    // arguments of name(a, b), which may hold blanks (x + 1), or the words of
+    // name a b. Text after the closing parenthesis, or a line the reader
+    // refuses, gives the splitter's syntax-error marker.
     static QStringList split(const QString& line, const QString& name);
 
     // False with a message naming the argument that cannot be evaluated.

@@ -12,6 +12,7 @@ struct SplitCase {
 
 const QString kTrailing =
     QStringLiteral("__SYNTAX_ERROR__: Unexpected characters after closing parenthesis: ");
+const QString kRefused = QStringLiteral("__SYNTAX_ERROR__: Parse error at line 1, ");
 
 TEST(ArgumentSplitter, StatementsOfTheEyeCommand)
 {
@@ -27,11 +28,13 @@ TEST(ArgumentSplitter, StatementsOfTheEyeCommand)
         {"eye(3);", {"3"}},
         {"eye(3) + 1", {kTrailing + "+ 1"}},
         {"eye((1+2))", {"(1+2)"}},
-        {"eye(3", {"(3"}},
+        // A line the reader refuses reports its syntax error.
+        {"eye(3", {kRefused + "column 6: unbalanced or unexpected parenthesis or bracket."}},
         {"eye([1 2; 3 4], 'x y')", {"[1 2; 3 4]", "x y"}},
         {"eye(a,,b)", {"a", "b"}},
         {"eye f(1, 2) g", {"f(1, 2)", "g"}},
-        {"eye A' 2", {"A' 2"}},
+        // A quote right after a name is its transpose.
+        {"eye A' 2", {"A'", "2"}},
         {"  eye 3  ;  ", {"3"}},
         {"eye \"a, b\" {1 2} [3,4]", {"a, b", "{1 2}", "[3,4]"}},
         {"eye '", {""}},
@@ -57,7 +60,27 @@ TEST(ArgumentSplitter, SplitStartsAfterTheCommandWordNotInsideIt)
     EXPECT_EQ(ArgumentSplitter::split("sin sinh(1)", "sin"), QStringList{"sinh(1)"});
     // Operator commands are single characters.
     EXPECT_EQ(ArgumentSplitter::split("' A", "'"), QStringList{"A"});
+    EXPECT_EQ(ArgumentSplitter::split("'", "'"), QStringList{});
     EXPECT_EQ(ArgumentSplitter::split("\\ A b", "\\"), (QStringList{"A", "b"}));
+}
+
+TEST(ArgumentSplitter, ReadsTheFormTheCommandWasTypedIn)
+{
+    const ArgumentSplitter::Reading call = ArgumentSplitter::read("quad(@(x) x + 1, 0, 'a b');", "quad");
+    EXPECT_TRUE(call.callForm);
+    EXPECT_EQ(call.words, (QStringList{"@(x) x + 1", "0", "'a b'"}));
+    EXPECT_TRUE(call.trailing.isEmpty());
+    EXPECT_TRUE(call.refusal.isEmpty());
+
+    const ArgumentSplitter::Reading words = ArgumentSplitter::read("quad x.^2 + 1, 0, 1", "quad");
+    EXPECT_FALSE(words.callForm);
+    EXPECT_EQ(words.words, (QStringList{"x.^2", "+", "1", "0", "1"}));
+    EXPECT_EQ(words.pieces, (QStringList{"x.^2 + 1", "0", "1"}));
+
+    EXPECT_EQ(ArgumentSplitter::read("quad(1) + 2;", "quad").trailing, QStringLiteral("+ 2"));
+    // Arguments that are no expressions still come as typed.
+    EXPECT_EQ(ArgumentSplitter::read("quad(@(,) x, 0)", "quad").words, (QStringList{"@(,) x", "0"}));
+    EXPECT_FALSE(ArgumentSplitter::read("quad(1", "quad").refusal.isEmpty());
 }
 
 TEST(ArgumentSplitter, ParseArgumentsUsesTheCommandsOwnName)

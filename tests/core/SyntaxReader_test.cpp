@@ -242,6 +242,38 @@ TEST(SyntaxReader, CommandSyntaxKeepsItsExpressionReading)
     EXPECT_EQ(words.tree.node(words.tree.child(words.tree.root(), 0)).alternative, -1);
 }
 
+TEST(SyntaxReader, ReadsACallsArgumentsAsTypedWhenTheyAreNoExpressions)
+{
+    const auto words = [](const char* text) {
+        const SyntaxReading r = SyntaxReader::readCallWords(QString::fromUtf8(text));
+        return (r.ok() ? r.tree.print(r.tree.root()) : r.error.describe()).toStdString();
+    };
+    EXPECT_EQ(words("integral(@(,) x, 0, 1)"), "integral <@(,) x> <0> <1>");
+    EXPECT_EQ(words("eye(a,,b)"), "eye <a> <b>");
+    EXPECT_EQ(words("f ([1, 2], 'a,b', g(x, y)')"), "f <[1, 2]> <'a,b'> <g(x, y)'>");
+    EXPECT_EQ(words("f()"), "f");
+    const SyntaxReading suppressed = SyntaxReader::readCallWords(QStringLiteral("f(1);"));
+    ASSERT_TRUE(suppressed.ok());
+    EXPECT_TRUE(suppressed.tree.node(suppressed.tree.root()).suppressed);
+    EXPECT_EQ(words("f(1"), "Parse error at line 1, column 4: unbalanced or unexpected parenthesis or bracket.");
+    EXPECT_EQ(words("f(1) x"), "Parse error at line 1, column 6: unexpected 'x'.");
+    EXPECT_EQ(words("f x"), "Parse error at line 1, column 1: unexpected 'f'.");
+}
+
+TEST(SyntaxReader, ReadsALiteralsElementsAsTyped)
+{
+    const auto words = [](const char* text) {
+        const SyntaxReading r = SyntaxReader::readLiteralWords(QString::fromUtf8(text));
+        return (r.ok() ? r.tree.print(r.tree.root()) : r.error.describe()).toStdString();
+    };
+    EXPECT_EQ(words("[1 2x; 3,4]"), "[1, 2x; 3, 4]");
+    EXPECT_EQ(words("[1 - 2, f(3, 4) 'a b']"), "[1, -, 2, f(3, 4), 'a b']");
+    EXPECT_EQ(words("[1 2;]"), "[1, 2; ]");
+    EXPECT_EQ(words("[]"), "[]");
+    EXPECT_EQ(words("[1 2"), "Parse error at line 1, column 5: unbalanced or unexpected parenthesis or bracket.");
+    EXPECT_EQ(words("[1] + 2"), "Parse error at line 1, column 5: unexpected '+'.");
+}
+
 TEST(SyntaxReader, ReadsABlockAndAHandleBody)
 {
     EXPECT_TRUE(SyntaxReader::readBlock(QStringLiteral("for k = 1:3, s = k; end")).ok());
