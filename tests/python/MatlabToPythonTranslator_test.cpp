@@ -45,6 +45,30 @@ TEST(MatlabToPythonTranslator, TranslatesLines)
         {"plot(x, '', -1)", "plt.plot(x, '', '-1')"},
         {"title('a, b')", "plt.title('a, b')"},
         {"disp('sin(x)')", "disp('sin(x)')"},
+        // Operators are spelled in Python; an operation inside another keeps
+        // the language's grouping in parentheses.
+        {"y = x.^2 - 1", "y = (x ** 2) - 1"},
+        {"-x^2", "-(x ** 2)"},
+        {"2^-1", "2 ** (-1)"},
+        {"a < b & c", "(a < b) & c"},
+        {"x ~= 1", "x != 1"},
+        {"~x", "np.logical_not(x)"},
+        {"y = sin(x);", "y = np.sin(x);"},
+        {"y = 012 + 0.5", "y = 12 + 0.5"},
+        {"title('it''s \\n')", "plt.title('it\\'s \\\\n')"},
+        {"title(\"say \"\"hi\"\"\")", "plt.title('say \"hi\"')"},
+        {"plot x 'a b'", "plt.plot(x, 'a b')"},
+        {"plot x -r", "plt.plot(x, '-r')"},
+        // What it cannot translate stays as typed: calls of names outside
+        // its table, fields, transposes, ranges, handles, more statements.
+        {"y = eval('x')", "y = eval('x')"},
+        {"sin(exec('1'))", "sin(exec('1'))"},
+        {"y = sin(x.real)", "y = sin(x.real)"},
+        {"y = sin(x')", "y = sin(x')"},
+        {"y = sum(1:3)", "y = sum(1:3)"},
+        {"f = @(x) sin(x)", "f = @(x) sin(x)"},
+        {"a = sin(1), b = cos(1)", "a = sin(1), b = cos(1)"},
+        {"lambda = sin(1)", "lambda = sin(1)"},
     };
     MatlabToPythonTranslator tr;
     for (const auto& [in, out] : cases)
@@ -64,4 +88,15 @@ TEST(MatlabToPythonTranslator, RequiredImports)
     EXPECT_EQ(sc.first(), QStringLiteral("import scipy"));
     EXPECT_EQ(sc.last(), QStringLiteral("import scipy.sparse.linalg"));
     EXPECT_TRUE(tr.requiredImports(QStringLiteral("x + 1")).isEmpty());
+}
+
+// Every function of the table called on placeholder names, as the Python
+// route calls it: the table's target with the names passed through.
+TEST(MatlabToPythonTranslator, CallsEveryTableFunctionOnNames)
+{
+    MatlabToPythonTranslator tr;
+    for (auto it = tr.functionMap().cbegin(); it != tr.functionMap().cend(); ++it) {
+        const QString python = tr.translate(it.key() + QStringLiteral("(_nvr_arg0, _nvr_arg1, _nvr_arg2)"));
+        EXPECT_EQ(python, it.value() + QStringLiteral("(_nvr_arg0, _nvr_arg1, _nvr_arg2)")) << it.key().toStdString();
+    }
 }
