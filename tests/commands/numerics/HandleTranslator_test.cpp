@@ -59,6 +59,11 @@ INSTANTIATE_TEST_SUITE_P(
         {"g", "s", "(s + 1.0)"},
         {"@(x) 1e-3*x + .5", "x", "(_mtimes(0.001, x) + 0.5)"},
         {"@(x) 012 + x", "x", "(12.0 + x)"},
+        // | binds tighter than &&, as the language reads it
+        {"@(x) x < 1 | x > 2 && x ~= 0", "x",
+         "(((((x < 1.0) != 0) | ((x > 2.0) != 0)) != 0) & ((x != 0.0) != 0))"},
+        {"@(x) (x + 1) / 2", "x", "(((x + 1.0)) / 2.0)"},
+        {"@(x) -2^-x^2", "x", "(-((2.0 ** (-x)) ** 2.0))"},
     }),
     nvrtest::namedBy(&TranslationCase::handle));
 
@@ -114,6 +119,11 @@ INSTANTIATE_TEST_SUITE_P(
         {"@(x) x \\ 2", "函数表达式含有不允许的内容"},
         {"@(x) lambda", "函数表达式中不允许的名称: lambda"},
         {"@system", "函数表达式中不允许的名称: system"},
+        {"@(x) x(end)", "函数表达式含有不允许的内容"},
+        {"@(x) @(y) x", "函数表达式含有不允许的内容"},
+        {"@(x) (x)(1)", "函数表达式含有不允许的内容"},
+        {"@(x) x + \"__import__\"", "函数表达式含有不允许的内容"},
+        {"@(x, 1) x", "函数变量名称无效"},
     }),
     nvrtest::namedBy(&RefusalCase::handle));
 
