@@ -1,5 +1,7 @@
 #include "python/MatlabToPythonTranslator.h"
 
+#include <QProcess>
+
 #include <gtest/gtest.h>
 
 TEST(MatlabToPythonTranslator, MapHas122Entries)
@@ -99,4 +101,40 @@ TEST(MatlabToPythonTranslator, CallsEveryTableFunctionOnNames)
         const QString python = tr.translate(it.key() + QStringLiteral("(_nvr_arg0, _nvr_arg1, _nvr_arg2)"));
         EXPECT_EQ(python, it.value() + QStringLiteral("(_nvr_arg0, _nvr_arg1, _nvr_arg2)")) << it.key().toStdString();
     }
+}
+
+namespace {
+
+// What Python prints for y after running the translation with its imports.
+QString runInPython(const MatlabToPythonTranslator& tr, const QString& line)
+{
+    const QString python = tr.translate(line);
+    const QString code = tr.requiredImports(python).join(QLatin1Char('\n')) + QLatin1Char('\n') + python
+                         + QStringLiteral("\nprint(repr(y.tolist() if hasattr(y, 'tolist') else y))");
+    QProcess proc;
+    proc.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), code});
+    proc.waitForFinished(60000);
+    return QString::fromUtf8(proc.readAllStandardOutput()).trimmed()
+           + QString::fromUtf8(proc.readAllStandardError()).trimmed();
+}
+
+} // namespace
+
+// The translations run in the real interpreter and give the language's
+// values: powers above signs, comparisons before &, exact literals.
+TEST(MatlabToPythonTranslator, TranslationsRunToTheLanguagesValues)
+{
+    const std::vector<std::pair<const char*, const char*>> cases{
+        {"y = -2^2", "-4"},
+        {"y = 2^-1", "0.5"},
+        {"y = 1 < 2 & 3 > 4", "False"},
+        {"y = sum([1 2 3])", "6"},
+        {"y = [1 2; 3 4]", "[[1, 2], [3, 4]]"},
+        {"y = sqrt(abs(-16)) + 012", "16.0"},
+        {"y = zeros(2, 3)", "[[0.0, 0.0, 0.0], [0.0, 0.0, 0.0]]"},
+        {"y = 'it''s'", "\"it's\""},
+    };
+    MatlabToPythonTranslator tr;
+    for (const auto& [in, out] : cases)
+        EXPECT_EQ(runInPython(tr, QString::fromUtf8(in)), QString::fromUtf8(out)) << in;
 }
