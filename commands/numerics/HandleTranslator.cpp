@@ -1,9 +1,9 @@
 #include "commands/numerics/HandleTranslator.h"
 
 #include "commands/numerics/HandleParser.h"
-#include "core/SyntaxReader.h"
 #include "core/CallArguments.h"
 #include "core/FunctionHandle.h"
+#include "core/SyntaxReader.h"
 #include "core/WorkspaceStore.h"
 #include "python/PythonNameChecker.h"
 
@@ -136,7 +136,44 @@ QString readingFailure(const SyntaxReading& reading)
         return QCoreApplication::translate("HandleParser", "函数表达式的括号不匹配");
     if (error.isIncomplete())
         return QCoreApplication::translate("HandleParser", "函数表达式不完整");
-    return QCoreApplication::translate("HandleParser", "函数表达式含有不允许的内容: %1").arg(error.message);
+    return QCoreApplication::translate("HandleParser", "函数表达式含有不允许的内容: %1").arg(error.worded());
+}
+
+// The numbers a handle value captured are the ones its body names: the
+// store holding them for a held handle, the given store otherwise.
+const WorkspaceStore* capturedStore(const QString& input, const WorkspaceStore* store, WorkspaceStore* captured)
+{
+    const EvaluationResult* held = CallArguments::runningValue(input.trimmed());
+    if (!held || held->value.metaType() != QMetaType::fromType<FunctionHandleValue>())
+        return store;
+    for (const WorkspaceVariable& v : held->value.value<FunctionHandleValue>().captured) {
+        if (!v.value.isNull())
+            captured->addVariable(v.name, v.type, v.value, QString());
+        else
+            captured->setVariable(v.name, v.type, v.data, QString());
+    }
+    return captured;
+}
+
+// A body in quotes is the expression it holds: read into *quoted, and the
+// tree and body moved there. False with the refusal.
+bool unquoteBody(const SyntaxTree** tree, int* body, SyntaxReading* quoted, QString* error)
+{
+    if ((*tree)->node(*body).kind != SyntaxKind::Text)
+        return true;
+    const QString inner = (*tree)->textValue(*body).trimmed();
+    *quoted = SyntaxReader::readLine(inner);
+    if (!quoted->ok()) {
+        *error = readingFailure(*quoted);
+        return false;
+    }
+    *tree = &quoted->tree;
+    *body = onlyExpression(quoted->tree);
+    if (quoted->tree.node(quoted->tree.root()).count == 0)
+        *error = QCoreApplication::translate("HandleTranslator", "函数表达式不能为空");
+    else if (*body < 0)
+        *error = QCoreApplication::translate("HandleParser", "函数表达式含有不允许的内容: %1").arg(inner.left(12));
+    return *body >= 0;
 }
 
 } // namespace
@@ -145,18 +182,8 @@ TranslatedHandle HandleTranslator::translate(const QString& input, const QString
                                              const WorkspaceStore* store)
 {
     const QString text = handleText(input, store);
-    // The numbers a handle value captured are the ones its body names.
     WorkspaceStore captured;
-    const EvaluationResult* held = CallArguments::runningValue(input.trimmed());
-    if (held && held->value.metaType() == QMetaType::fromType<FunctionHandleValue>()) {
-        for (const WorkspaceVariable& v : held->value.value<FunctionHandleValue>().captured) {
-            if (!v.value.isNull())
-                captured.addVariable(v.name, v.type, v.value, QString());
-            else
-                captured.setVariable(v.name, v.type, v.data, QString());
-        }
-        store = &captured;
-    }
+    store = capturedStore(input, store, &captured);
     if (text.isEmpty())
         return failure(QCoreApplication::translate("HandleTranslator", "函数表达式不能为空"));
     SyntaxReading reading = SyntaxReader::readLine(text);
@@ -183,20 +210,9 @@ TranslatedHandle HandleTranslator::translate(const QString& input, const QString
     } else {
         out.params = defaults;
     }
-    // A body in quotes is the expression it holds.
     SyntaxReading quoted;
-    if (tree->node(body).kind == SyntaxKind::Text) {
-        const QString inner = tree->textValue(body).trimmed();
-        if (inner.isEmpty())
-            return failure(QCoreApplication::translate("HandleTranslator", "函数表达式不能为空"));
-        quoted = SyntaxReader::readLine(inner);
-        if (!quoted.ok())
-            return failure(readingFailure(quoted));
-        tree = &quoted.tree;
-        body = onlyExpression(quoted.tree);
-        if (body < 0)
-            return failure(QCoreApplication::translate("HandleTranslator", "函数表达式不能为空"));
-    }
+    if (!unquoteBody(&tree, &body, &quoted, &out.error))
+        return out;
     HandleParser parser(out.params, store);
     if (!parser.parse(*tree, body, &out.body, &out.error))
         return out;
