@@ -23,6 +23,16 @@ QString SyntaxError::describe() const
     return QStringLiteral("Parse error at line %1, column %2: %3").arg(line).arg(column).arg(message);
 }
 
+bool SyntaxError::isIncomplete() const
+{
+    return failed && wording == kIncomplete;
+}
+
+bool SyntaxError::isUnbalanced() const
+{
+    return failed && wording == kUnbalanced;
+}
+
 QString SyntaxError::worded() const
 {
     QString what = message;

@@ -21,6 +21,10 @@ struct SyntaxError {
     QString describe() const;
     // The same in the window's language.
     QString worded() const;
+    // The text ended, or a statement did, before the expression was whole.
+    bool isIncomplete() const;
+    // A bracket that does not pair.
+    bool isUnbalanced() const;
 };
 
 // The tokens of one reading, the place reached and the first error met.

@@ -382,11 +382,16 @@ int SyntaxExpressionParser::handle()
             c.tree->append(h, leaf(SyntaxKind::Tilde));
         else
             return c.failUnexpected(c.at);
+        if (c.peek().kind == Kind::Comma && c.isClose(c.at + 1, ')'))
+            return c.failUnexpected(c.at);
         if (c.peek().kind == Kind::Comma)
             ++c.at;
         else if (!c.isClose(c.at, ')'))
             return c.failUnbalanced(c.at);
     }
+    // The handle's text is its head, `@(x, y)`: a reading that fails in the
+    // body still shows which parameters were read.
+    c.tree->setText(h, c.range(start).offset, c.range(c.at).offset + 1 - c.range(start).offset);
     ++c.at;
     m_contexts.push_back(Context::Paren);
     const int body = expression();

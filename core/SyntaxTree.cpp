@@ -18,6 +18,16 @@ QStringView SyntaxTree::typed(int index) const
     return QStringView(m_source).mid(n.range.offset, n.range.length);
 }
 
+QString SyntaxTree::textValue(int index) const
+{
+    const QStringView t = text(index);
+    if (t.size() < 2)
+        return QString();
+    const QString quote = node(index).doubleQuoted ? QStringLiteral("\"") : QStringLiteral("'");
+    QString value = t.mid(1, t.size() - 2).toString();
+    return value.replace(quote + quote, quote);
+}
+
 int SyntaxTree::child(int index, int k) const
 {
     int c = node(index).first;

@@ -52,7 +52,7 @@ enum class SyntaxKind : unsigned char {
     DynamicField,         // object, name expression
     Matrix,               // Row ...
     Row,                  // elements ...
-    AnonymousHandle,      // parameters (Name or Tilde) ..., body last
+    AnonymousHandle,      // text: the head `@(x, y)`; parameters (Name or Tilde) ..., body last
     NamedHandle,          // text: the function's name
     CellList,             // values in braces: Row ...
 };
@@ -89,6 +89,8 @@ public:
     // The node's own text, and the text typed for the whole node.
     QStringView text(int index) const;
     QStringView typed(int index) const;
+    // The characters a Text node stands for: quotes dropped, doubled ones single.
+    QString textValue(int index) const;
     // The k-th child (-1 past the last).
     int child(int index, int k) const;
     std::vector<int> children(int index) const;

@@ -1,92 +1,28 @@
 #include "language/LineShape.h"
 
-#include "core/LineLexer.h"
+#include "core/SyntaxLexer.h"
+#include "core/SyntaxReader.h"
 
 #include <QHash>
 #include <QRegularExpression>
 
 namespace {
 
-using Kind = LineLexer::Kind;
-using Token = LineLexer::Token;
+using Token = SyntaxLexer::Token;
 
-// The tokens without leading blanks and without the trailing comment and blanks.
-QList<Token> meaningful(const QString& statement)
+// The one statement a reading holds when nothing but blanks and comments
+// follows it; -1 for a text that does not read, several statements or one
+// ended by a separator.
+int wholeStatement(const SyntaxReading& reading, const Token& last)
 {
-    QList<Token> tokens = LineLexer::tokens(statement);
-    while (!tokens.isEmpty() && (tokens.last().kind == Kind::Comment || tokens.last().kind == Kind::Blank))
-        tokens.removeLast();
-    while (!tokens.isEmpty() && tokens.first().kind == Kind::Blank)
-        tokens.removeFirst();
-    return tokens;
-}
-
-// The index of the token closing the bracket opened at `open`, or -1.
-int closingIndex(const QList<Token>& tokens, int open)
-{
-    for (int k = open + 1; k < tokens.size(); ++k)
-        if (tokens.at(k).kind == Kind::Close && tokens.at(k).depth == tokens.at(open).depth)
-            return k;
-    return -1;
-}
-
-// After "name " the next token decides: an assignment, a parenthesised
-// argument list or an operator with a blank after it makes an expression.
-bool startsExpression(const QList<Token>& tokens, int at)
-{
-    const Token& t = tokens.at(at);
-    if (t.is(Kind::Operator, "=") || t.is(Kind::Open, "("))
-        return true;
-    if (!LineLexer::isBinaryOperator(t))
-        return false;
-    return at + 1 >= tokens.size() || tokens.at(at + 1).kind == Kind::Blank;
-}
-
-QStringList wordsFrom(const QList<Token>& tokens, int from)
-{
-    QStringList words;
-    QString current;
-    for (int k = from; k < tokens.size(); ++k) {
-        const Token& t = tokens.at(k);
-        if (t.kind == Kind::Blank && t.depth == 0) {
-            if (!current.isEmpty())
-                words << current;
-            current.clear();
-            continue;
-        }
-        current += t.text;
-    }
-    if (!current.isEmpty())
-        words << current;
-    return words;
-}
-
-// The operator commands take words too: `\ A b`, `/ A b`, and `' A` while
-// its quote never closes (`' abc'` is a text).
-bool readOperatorCommand(const QList<Token>& tokens, LineShape::Reading* r)
-{
-    const Token& first = tokens.first();
-    QString name;
-    if ((first.is(Kind::Operator, "\\") || first.is(Kind::Operator, "/")) && tokens.size() > 1
-        && tokens.at(1).kind == Kind::Blank)
-        name = first.text;
-    else if (first.kind == Kind::Text && first.text.startsWith(QLatin1Char('\''))
-             && (first.text.size() < 2 || !first.text.endsWith(QLatin1Char('\''))))
-        name = QStringLiteral("'");
-    if (name.isEmpty())
-        return false;
-    r->kind = LineShape::Kind::Command;
-    r->name = name;
-    // The operators' words are cut at blanks outside brackets (`\ [2 0; 0 4] [2; 8]`).
-    if (name != QLatin1String("'")) {
-        r->words = wordsFrom(tokens, 1);
-        return true;
-    }
-    QString rest;
-    for (const Token& t : tokens)
-        rest += t.text;
-    r->words = rest.mid(1).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    return true;
+    if (!reading.ok())
+        return -1;
+    const SyntaxTree& tree = reading.tree;
+    const int statement = tree.node(tree.root()).first;
+    if (statement < 0 || tree.node(statement).next >= 0)
+        return -1;
+    const SourceRange& r = tree.node(statement).range;
+    return r.offset + r.length >= last.offset + last.length ? statement : -1;
 }
 
 } // namespace
@@ -108,34 +44,44 @@ LineShape::Reading LineShape::read(const QString& statement)
 
 LineShape::Reading LineShape::readTokens(const QString& statement)
 {
-    const QList<Token> tokens = meaningful(statement);
+    const std::vector<Token> tokens = SyntaxLexer::tokens(statement);
     Reading r;
-    if (tokens.isEmpty() || readOperatorCommand(tokens, &r))
+    if (tokens.size() < 2)
         return r;
     r.kind = Kind::Expression;
-    if (tokens.first().kind != LineLexer::Kind::Name)
+    const SyntaxReading reading = SyntaxReader::readLine(statement);
+    const int s = wholeStatement(reading, tokens[tokens.size() - 2]);
+    const bool named = tokens.front().kind == SyntaxLexer::Kind::Name;
+    if (named)
+        r.name = statement.mid(tokens.front().offset, tokens.front().length);
+    if (s < 0)
         return r;
-    r.name = tokens.first().text;
-    if (tokens.size() == 1) {
+    const SyntaxTree& tree = reading.tree;
+    const SyntaxNode& n = tree.node(s);
+    switch (n.kind) {
+    case SyntaxKind::CommandSyntax:
+        r.kind = Kind::Command;
+        r.name = tree.text(s).toString();
+        for (int w = n.first; w >= 0; w = tree.node(w).next)
+            r.words << tree.text(w).toString();
+        break;
+    case SyntaxKind::Break:
+    case SyntaxKind::Continue:
+    case SyntaxKind::Return:
         r.kind = Kind::Word;
-        return r;
-    }
-    const Token& second = tokens.at(1);
-    if (second.is(LineLexer::Kind::Open, "(")) {
-        if (closingIndex(tokens, 1) == tokens.size() - 1)
+        break;
+    case SyntaxKind::ExpressionStatement: {
+        const SyntaxNode& e = tree.node(n.first);
+        if (e.kind == SyntaxKind::Name)
+            r.kind = Kind::Word;
+        // `name(args)` or `name (args)`, the list ending the statement.
+        else if (e.kind == SyntaxKind::Index && tree.node(e.first).kind == SyntaxKind::Name && named)
             r.kind = Kind::Call;
-        return r;
+        break;
     }
-    // `name (args)`: a blank before the parenthesis keeps the call.
-    if (second.kind == LineLexer::Kind::Blank && tokens.size() > 2 && tokens.at(2).is(LineLexer::Kind::Open, "(")
-        && closingIndex(tokens, 2) == tokens.size() - 1) {
-        r.kind = Kind::Call;
-        return r;
+    default:
+        break;
     }
-    if (second.kind != LineLexer::Kind::Blank || startsExpression(tokens, 2))
-        return r;
-    r.kind = Kind::Command;
-    r.words = wordsFrom(tokens, 2);
     return r;
 }
 
@@ -179,8 +125,8 @@ bool LineShape::hasBraces(const QString& statement)
 {
     if (!statement.contains(QLatin1Char('{')))
         return false;
-    for (const LineLexer::Token& token : LineLexer::tokens(statement))
-        if (token.is(LineLexer::Kind::Open, "{"))
+    for (const Token& token : SyntaxLexer::tokens(statement))
+        if (token.kind == SyntaxLexer::Kind::Open && statement.at(token.offset) == QLatin1Char('{'))
             return true;
     return false;
 }

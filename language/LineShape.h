@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-// The shape of one statement, read on the tokens of LineLexer, which decides
+// The shape of one statement, as the syntax reader reads it, which decides
 // its route:
 // - Word: a lone name (`clc`, `x`, `pi`);
 // - Command: a name, a blank and blank-separated words and nothing else

@@ -1,36 +1,61 @@
 #include "MatlabToPythonTranslator.h"
 
 #include "PythonLiteral.h"
+#include "PythonNameChecker.h"
 #include "PythonSource.h"
 
-#include "core/EvaluatorScan.h"
-
-#include <QRegularExpression>
+#include "core/SyntaxLexer.h"
+#include "core/SyntaxReader.h"
 
 namespace {
 
-bool isIdentStart(QChar c) { return c.isLetter() || c == QLatin1Char('_'); }
-bool isIdentChar(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); }
+using Op = SyntaxLexer::Op;
 
-// Index just past the literal opened at i (the end of an unclosed one).
-int skipString(const QString& text, int i)
+// The Python spelling of a binary operator; empty for one with none here.
+QString binaryOperator(QStringView op)
 {
-    const int end = EvaluatorScan::stringEnd(text, i);
-    return end < 0 ? text.size() : end + 1;
+    switch (SyntaxLexer::operatorOf(op)) {
+    case Op::Plus: return QStringLiteral("+");
+    case Op::Minus: return QStringLiteral("-");
+    case Op::Times:
+    case Op::ElementTimes: return QStringLiteral("*");
+    case Op::Divide:
+    case Op::ElementDivide: return QStringLiteral("/");
+    case Op::Power:
+    case Op::ElementPower: return QStringLiteral("**");
+    case Op::Equal: return QStringLiteral("==");
+    case Op::NotEqual: return QStringLiteral("!=");
+    case Op::Less: return QStringLiteral("<");
+    case Op::LessEqual: return QStringLiteral("<=");
+    case Op::Greater: return QStringLiteral(">");
+    case Op::GreaterEqual: return QStringLiteral(">=");
+    case Op::And: return QStringLiteral("&");
+    case Op::Or: return QStringLiteral("|");
+    case Op::AndAnd: return QStringLiteral("and");
+    case Op::OrOr: return QStringLiteral("or");
+    default: return QString();
+    }
 }
 
-using EvaluatorScan::matchingClose;
-using EvaluatorScan::quoteOpensString;
-
-QStringList splitTopLevel(const QString& text, QChar sep)
+bool isOperation(SyntaxKind kind)
 {
-    return EvaluatorScan::splitTopLevel(text, sep, false);
+    return kind == SyntaxKind::Binary || kind == SyntaxKind::Unary;
 }
 
-bool isWholeBracketGroup(const QString& t)
+// A signed bare word in a plot call (`-r`, `-1`): a line style typed
+// without quotes, which goes to Python as that text.
+bool isBareStyle(const SyntaxTree& tree, int node)
 {
-    return t.startsWith(QLatin1Char('[')) && t.endsWith(QLatin1Char(']')) &&
-           matchingClose(t, 0) == t.size() - 1;
+    if (tree.node(node).kind != SyntaxKind::Unary)
+        return false;
+    for (int n = node; n >= 0; n = tree.node(n).first) {
+        const SyntaxKind k = tree.node(n).kind;
+        if (k == SyntaxKind::Name || k == SyntaxKind::Number)
+            return true;
+        if (k != SyntaxKind::Unary)
+            return false;
+    }
+    return false;
 }
 
 } // namespace
@@ -89,103 +114,153 @@ void MatlabToPythonTranslator::initFunctionMap()
 QString MatlabToPythonTranslator::translate(const QString& matlabCode) const
 {
     const QString t = matlabCode.trimmed();
-    const int eq = EvaluatorScan::topLevelAssignPos(t);
-    if (eq > 0)
-        return translateAssignment(t.left(eq).trimmed(), t.mid(eq + 1).trimmed());
-
-    QString name;
-    QStringList arguments;
-    if (!t.contains(QLatin1Char('(')) && splitFunctionCall(t, &name, &arguments))
-        return translateCall(name, arguments);
-    if (isWholeBracketGroup(t))
-        return translateMatrixLiteral(t);
-    const QString rewritten = translateExpression(t);
+    const SyntaxReading reading = SyntaxReader::readLine(t);
+    if (!reading.ok())
+        return matlabCode;
+    const SyntaxTree& tree = reading.tree;
+    const int statement = tree.node(tree.root()).first;
+    if (statement < 0 || tree.node(statement).next >= 0)
+        return matlabCode;
+    QString rewritten = translateStatement(tree, statement);
+    if (rewritten.isEmpty())
+        return matlabCode;
+    if (tree.node(statement).suppressed)
+        rewritten += QLatin1Char(';');
     return rewritten == t ? matlabCode : rewritten;
 }
 
-bool MatlabToPythonTranslator::splitFunctionCall(const QString& text, QString* name,
-                                                 QStringList* arguments) const
+QString MatlabToPythonTranslator::translateStatement(const SyntaxTree& tree, int statement) const
 {
-    static const QRegularExpression callPattern(
-        QStringLiteral("^([a-zA-Z_][a-zA-Z0-9_]*)\\s*\\((.*)\\)$"));
-    const QString t = text.trimmed();
-    const QRegularExpressionMatch m = callPattern.match(t);
-    if (m.hasMatch() && matchingClose(t, t.indexOf(QLatin1Char('('))) == t.size() - 1) {
-        *name = m.captured(1).toLower();
-        const QString inner = m.captured(2).trimmed();
-        arguments->clear();
-        if (!inner.isEmpty())
-            *arguments = splitTopLevel(inner, QLatin1Char(','));
-        return true;
+    const SyntaxNode& s = tree.node(statement);
+    switch (s.kind) {
+    case SyntaxKind::Assignment: {
+        const QString target = tree.text(s.first).toString();
+        if (tree.node(s.first).kind != SyntaxKind::Name || !PythonNameChecker::isIdentifier(target))
+            return QString();
+        const QString value = statementValue(tree, s.last);
+        return value.isEmpty() ? QString() : target + QStringLiteral(" = ") + value;
     }
-    // Command syntax: a known name followed by blank-separated words.
-    const QStringList words = t.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    if (words.isEmpty() || !m_functionMap.contains(words.first().toLower()))
-        return false;
-    static const QRegularExpression identifier(QStringLiteral("^[a-zA-Z_][a-zA-Z0-9_]*$"));
-    if (!identifier.match(words.first()).hasMatch())
-        return false;
-    *name = words.first().toLower();
-    *arguments = words.mid(1);
-    return true;
+    case SyntaxKind::ExpressionStatement:
+        return statementValue(tree, s.first);
+    case SyntaxKind::CommandSyntax: {
+        const QString name = tree.text(statement).toString().toLower();
+        if (m_functionMap.contains(name)) {
+            QStringList arguments;
+            for (int w = s.first; w >= 0; w = tree.node(w).next)
+                arguments << word(tree, w);
+            return translateCall(name, arguments);
+        }
+        return s.alternative >= 0 ? translateStatement(tree, s.alternative) : QString();
+    }
+    default:
+        return QString();
+    }
 }
 
-QString MatlabToPythonTranslator::translateAssignment(const QString& left, const QString& right) const
+// A known function named alone is called without arguments (`figure`).
+QString MatlabToPythonTranslator::statementValue(const SyntaxTree& tree, int node) const
 {
-    return left + QStringLiteral(" = ") + translate(right).trimmed();
+    const QString name = tree.text(node).toString().toLower();
+    if (tree.node(node).kind == SyntaxKind::Name && m_functionMap.contains(name))
+        return translateCall(name, {});
+    return expression(tree, node);
 }
 
-QString MatlabToPythonTranslator::translateExpression(const QString& text) const
+// A command word: a name or number as itself, a quoted text as its
+// characters, anything else as text.
+QString MatlabToPythonTranslator::word(const SyntaxTree& tree, int node) const
 {
-    QString out;
-    int i = 0;
-    while (i < text.size()) {
-        const QChar c = text.at(i);
-        if ((c == QLatin1Char('\'') || c == QLatin1Char('"')) && quoteOpensString(text, i)) {
-            const int end = skipString(text, i);
-            out += text.mid(i, end - i);
-            i = end;
-            continue;
+    const SyntaxReading reading = SyntaxReader::readExpression(tree.text(node).toString());
+    if (reading.ok()) {
+        const SyntaxKind kind = reading.tree.node(reading.tree.root()).kind;
+        if (kind == SyntaxKind::Name || kind == SyntaxKind::Number || kind == SyntaxKind::Text) {
+            const QString python = expression(reading.tree, reading.tree.root());
+            if (!python.isEmpty())
+                return python;
         }
-        const QChar prev = i > 0 ? text.at(i - 1) : QChar();
-        if (c == QLatin1Char('[') && !(isIdentChar(prev) || prev == QLatin1Char(')'))) {
-            const int close = matchingClose(text, i);
-            if (close > i) {
-                out += translateMatrixLiteral(text.mid(i, close - i + 1));
-                i = close + 1;
-                continue;
-            }
-        }
-        if (!isIdentStart(c) || isIdentChar(prev) || prev == QLatin1Char('.')) {
-            out += c;
-            ++i;
-            continue;
-        }
-        int end = i;
-        while (end < text.size() && isIdentChar(text.at(end)))
-            ++end;
-        const QString ident = text.mid(i, end - i);
-        int open = end;
-        while (open < text.size() && text.at(open) == QLatin1Char(' '))
-            ++open;
-        const int close = open < text.size() && text.at(open) == QLatin1Char('(')
-                              ? matchingClose(text, open)
-                              : -1;
-        if (close < 0 || !m_functionMap.contains(ident.toLower())) {
-            out += ident;
-            i = end;
-            continue;
-        }
-        const QString inner = text.mid(open + 1, close - open - 1).trimmed();
-        QStringList args;
-        if (!inner.isEmpty()) {
-            for (const QString& a : splitTopLevel(inner, QLatin1Char(',')))
-                args << translateExpression(a);
-        }
-        out += translateCall(ident.toLower(), args);
-        i = close + 1;
     }
-    return out;
+    return PythonLiteral::string(tree.text(node).toString());
+}
+
+// The Python text of an expression node; empty when it holds anything the
+// translation does not know. Names pass the identifier check, literals go
+// through PythonLiteral, operators are spelled from a fixed table.
+QString MatlabToPythonTranslator::expression(const SyntaxTree& tree, int node) const
+{
+    const SyntaxNode& n = tree.node(node);
+    switch (n.kind) {
+    case SyntaxKind::Number: {
+        bool ok = false;
+        const double value = tree.text(node).toDouble(&ok);
+        return ok ? PythonLiteral::wholeNumber(value) : QString();
+    }
+    case SyntaxKind::Text:
+        return PythonLiteral::string(tree.textValue(node));
+    case SyntaxKind::Name: {
+        const QString name = tree.text(node).toString();
+        return PythonNameChecker::isIdentifier(name) ? name : QString();
+    }
+    case SyntaxKind::Group: {
+        const QString inner = expression(tree, n.first);
+        return inner.isEmpty() ? QString() : QLatin1Char('(') + inner + QLatin1Char(')');
+    }
+    case SyntaxKind::Binary: {
+        const QString op = binaryOperator(tree.text(node));
+        const QString left = operand(tree, n.first);
+        const QString right = operand(tree, n.last);
+        if (op.isEmpty() || left.isEmpty() || right.isEmpty())
+            return QString();
+        return left + QLatin1Char(' ') + op + QLatin1Char(' ') + right;
+    }
+    case SyntaxKind::Unary: {
+        const QString inner = operand(tree, n.first);
+        if (inner.isEmpty())
+            return QString();
+        const Op op = SyntaxLexer::operatorOf(tree.text(node));
+        if (op == Op::Not)
+            return QStringLiteral("np.logical_not(") + inner + QLatin1Char(')');
+        return (op == Op::Minus ? QStringLiteral("-") : QStringLiteral("+")) + inner;
+    }
+    case SyntaxKind::Index:
+        return call(tree, node);
+    case SyntaxKind::Matrix:
+        return matrix(tree, node);
+    default:
+        return QString();
+    }
+}
+
+// An operand in parentheses when it is an operation itself, so Python
+// groups it as the language did.
+QString MatlabToPythonTranslator::operand(const SyntaxTree& tree, int node) const
+{
+    const QString python = expression(tree, node);
+    if (python.isEmpty() || !isOperation(tree.node(node).kind))
+        return python;
+    return QLatin1Char('(') + python + QLatin1Char(')');
+}
+
+QString MatlabToPythonTranslator::call(const SyntaxTree& tree, int node) const
+{
+    const int callee = tree.node(node).first;
+    if (tree.node(callee).kind != SyntaxKind::Name)
+        return QString();
+    const QString known = tree.text(callee).toString().toLower();
+    const bool plot = m_functionMap.value(known).startsWith(QLatin1String("plt."));
+    QStringList arguments;
+    for (int a = tree.node(callee).next; a >= 0; a = tree.node(a).next) {
+        if (plot && isBareStyle(tree, a)) {
+            arguments << PythonLiteral::string(tree.typed(a).toString());
+            continue;
+        }
+        const QString argument = expression(tree, a);
+        if (argument.isEmpty())
+            return QString();
+        arguments << argument;
+    }
+    // Only the functions of the table are called: a call of any other name
+    // (a variable indexed, a Python built-in) has no translation.
+    return m_functionMap.contains(known) ? translateCall(known, arguments) : QString();
 }
 
 QString MatlabToPythonTranslator::translateCall(const QString& name, const QStringList& arguments) const
@@ -193,10 +268,7 @@ QString MatlabToPythonTranslator::translateCall(const QString& name, const QStri
     static const QStringList shapeNames{"eye", "zeros", "ones", "rand", "randn"};
     if (shapeNames.contains(name))
         return translateShapeCall(name, arguments);
-    const QString target = m_functionMap.value(name);
-    if (target.startsWith(QLatin1String("plt.")))
-        return translatePlotCall(name, arguments);
-    return QStringLiteral("%1(%2)").arg(target, arguments.join(QStringLiteral(", ")));
+    return QStringLiteral("%1(%2)").arg(m_functionMap.value(name), arguments.join(QStringLiteral(", ")));
 }
 
 QString MatlabToPythonTranslator::translateShapeCall(const QString& name,
@@ -217,42 +289,22 @@ QString MatlabToPythonTranslator::translateShapeCall(const QString& name,
     return QStringLiteral("%1(%2)").arg(target, arguments.join(QStringLiteral(", ")));
 }
 
-QString MatlabToPythonTranslator::translatePlotCall(const QString& name,
-                                                    const QStringList& arguments) const
+// [1 2; 3 4] as np.array([[1, 2], [3, 4]]); one row as a flat list.
+QString MatlabToPythonTranslator::matrix(const SyntaxTree& tree, int node) const
 {
-    QStringList processed;
-    for (const QString& raw : arguments) {
-        const QString a = raw.trimmed();
-        const bool keep = !a.isEmpty() &&
-                          (a.startsWith(QLatin1Char('\'')) || a.startsWith(QLatin1Char('"')) ||
-                           a.contains(QLatin1Char('[')) || a.contains(QLatin1Char('(')) ||
-                           a.at(0).isDigit() || a.at(0).isLetter());
-        processed << (keep ? a : PythonLiteral::string(a));
-    }
-    return QStringLiteral("%1(%2)").arg(m_functionMap.value(name),
-                                        processed.join(QStringLiteral(", ")));
-}
-
-QString MatlabToPythonTranslator::translateMatrixLiteral(const QString& text) const
-{
-    static const QRegularExpression commaBlanks(QStringLiteral("\\s*,\\s*"));
-    static const QRegularExpression comma(QStringLiteral(","));
-    static const QRegularExpression gap(QStringLiteral("(?<!,)\\s+(?!,)"));
-    static const QRegularExpression doubled(QStringLiteral(",\\s*,+"));
-    QString t = text.trimmed();
-    if (t.startsWith(QLatin1Char('[')) && t.endsWith(QLatin1Char(']')))
-        t = t.mid(1, t.size() - 2).trimmed();
     QStringList rows;
-    for (const QString& piece : t.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-        QString row = piece.trimmed();
-        row.replace(commaBlanks, QStringLiteral(","));
-        row.replace(comma, QStringLiteral(", "));
-        row.replace(gap, QStringLiteral(", "));
-        row.replace(doubled, QStringLiteral(","));
-        rows << QLatin1Char('[') + row + QLatin1Char(']');
+    for (int r = tree.node(node).first; r >= 0; r = tree.node(r).next) {
+        QStringList row;
+        for (int e = tree.node(r).first; e >= 0; e = tree.node(e).next) {
+            const QString element = expression(tree, e);
+            if (element.isEmpty())
+                return QString();
+            row << element;
+        }
+        rows << QLatin1Char('[') + row.join(QStringLiteral(", ")) + QLatin1Char(']');
     }
-    if (rows.size() == 1)
-        return QStringLiteral("np.array(") + rows.first() + QLatin1Char(')');
+    if (rows.size() <= 1)
+        return QStringLiteral("np.array(") + rows.value(0, QStringLiteral("[]")) + QLatin1Char(')');
     return QStringLiteral("np.array([") + rows.join(QStringLiteral(", ")) + QStringLiteral("])");
 }
 

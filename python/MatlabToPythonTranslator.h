@@ -3,9 +3,14 @@
 #include <QString>
 #include <QStringList>
 
-// Rewrites one line of the command language into Python text that calls
-// numpy, SciPy and matplotlib. Purely textual: evaluates nothing and returns
-// the line unchanged when it cannot rewrite it.
+class SyntaxTree;
+
+// Rewrites one statement of the command language into Python text that
+// calls numpy, SciPy and matplotlib. It reads the statement with the
+// language's reader and writes Python from the tree: names that pass the
+// identifier check, literals through PythonLiteral and operators from a
+// fixed table. Evaluates nothing; returns the line unchanged when it cannot
+// rewrite it.
 class MatlabToPythonTranslator
 {
 public:
@@ -18,15 +23,16 @@ public:
 
 private:
     void initFunctionMap();
-    // Name and argument texts of "name(args)" (split at top-level commas) or
-    // of command syntax "name word word".
-    bool splitFunctionCall(const QString& text, QString* name, QStringList* arguments) const;
-    QString translateAssignment(const QString& left, const QString& right) const;
-    QString translateExpression(const QString& text) const;
+    // Each returns empty when the node holds something it cannot translate.
+    QString translateStatement(const SyntaxTree& tree, int statement) const;
+    QString statementValue(const SyntaxTree& tree, int node) const;
+    QString word(const SyntaxTree& tree, int node) const;
+    QString expression(const SyntaxTree& tree, int node) const;
+    QString operand(const SyntaxTree& tree, int node) const;
+    QString call(const SyntaxTree& tree, int node) const;
+    QString matrix(const SyntaxTree& tree, int node) const;
     QString translateCall(const QString& name, const QStringList& arguments) const;
     QString translateShapeCall(const QString& name, const QStringList& arguments) const;
-    QString translatePlotCall(const QString& name, const QStringList& arguments) const;
-    QString translateMatrixLiteral(const QString& text) const;
 
     QMap<QString, QString> m_functionMap;
 };

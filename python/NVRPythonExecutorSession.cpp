@@ -4,6 +4,7 @@
 #include "base/LogCategories.h"
 #include "PythonSource.h"
 #include "base/NVRErrorHandler.h"
+#include "core/SyntaxReader.h"
 
 #include <QFileInfo>
 #include <QJsonArray>
@@ -29,19 +30,28 @@ bool containsAny(const QString& text, std::initializer_list<const char*> needles
     return false;
 }
 
-QStringList splitElements(const QString& text)
+// A bracket list of the command language, [1 2; 3 4], as np.array(...);
+// empty for a text that is no such list or a Python one ([5], x[0], [] ).
+QString arrayOf(const QString& bracketed)
 {
-    static const QRegularExpression commaBlanks(QStringLiteral("\\s*,\\s*"));
-    static const QRegularExpression blanks(QStringLiteral("\\s+"));
-    QString row = text.trimmed();
-    row.replace(commaBlanks, QStringLiteral(","));
-    QStringList parts = row.contains(QLatin1Char(','))
-                            ? row.split(QLatin1Char(','), Qt::SkipEmptyParts)
-                            : row.split(blanks, Qt::SkipEmptyParts);
-    for (QString& p : parts)
-        p = p.trimmed();
-    parts.removeAll(QString());
-    return parts;
+    const SyntaxReading reading = SyntaxReader::readExpression(bracketed);
+    if (!reading.ok())
+        return QString();
+    const SyntaxTree& tree = reading.tree;
+    const int matrix = tree.root();
+    if (tree.node(matrix).kind != SyntaxKind::Matrix || tree.node(matrix).count == 0)
+        return QString();
+    QStringList rows;
+    for (int r = tree.node(matrix).first; r >= 0; r = tree.node(r).next) {
+        QStringList elements;
+        for (int e = tree.node(r).first; e >= 0; e = tree.node(e).next)
+            elements << tree.typed(e).toString();
+        rows << elements.join(QStringLiteral(", "));
+    }
+    if (rows.size() == 1)
+        return tree.node(tree.node(matrix).first).count < 2 ? QString()
+                                                           : QStringLiteral("np.array([") + rows.first() + QStringLiteral("])");
+    return QStringLiteral("np.array([[") + rows.join(QStringLiteral("], [")) + QStringLiteral("]])");
 }
 
 } // namespace
@@ -93,26 +103,10 @@ QString NVRPythonExecutor::convertMatrixLiterals(const QString& code)
         const QRegularExpressionMatch m = bracket.match(out, pos);
         if (!m.hasMatch())
             break;
-        const QString inner = m.captured(1).trimmed();
-        QString replacement;
-        if (!inner.contains(QLatin1Char(';'))) {
-            const QStringList elements = splitElements(inner);
-            if (elements.isEmpty() || (elements.size() == 1 && !inner.contains(QLatin1Char(',')))) {
-                pos = m.capturedEnd();
-                continue;
-            }
-            replacement = QStringLiteral("np.array([") + elements.join(QStringLiteral(", ")) +
-                          QStringLiteral("])");
-        } else {
-            QStringList rows;
-            for (const QString& row : inner.split(QLatin1Char(';'))) {
-                if (row.trimmed().isEmpty())
-                    continue;
-                rows << QLatin1Char('[') + splitElements(row).join(QStringLiteral(", ")) +
-                            QLatin1Char(']');
-            }
-            replacement = QStringLiteral("np.array([") + rows.join(QStringLiteral(", ")) +
-                          QStringLiteral("])");
+        const QString replacement = arrayOf(m.captured(0));
+        if (replacement.isEmpty()) {
+            pos = m.capturedEnd();
+            continue;
         }
         out.replace(m.capturedStart(), m.capturedLength(), replacement);
         pos = m.capturedStart() + replacement.size();

@@ -245,6 +245,13 @@ QString PythonLiteral::number(double value)
     return formatFinite(value);
 }
 
+QString PythonLiteral::wholeNumber(double value)
+{
+    if (std::isfinite(value) && value == std::trunc(value) && std::fabs(value) < 1e15)
+        return QString::number(static_cast<long long>(value));
+    return number(value);
+}
+
 QString PythonLiteral::string(const QString& text)
 {
     return escaped(text, QLatin1Char('\''));

@@ -13,6 +13,9 @@ public:
     // "%.17g" with a ".0" for whole numbers; NaN and Inf as float('nan'),
     // float('inf') and -float('inf').
     static QString number(double value);
+    // A whole number of at most 15 digits without the ".0" (numpy keeps
+    // arrays of such numbers integer); any other number as number().
+    static QString wholeNumber(double value);
 
     // A single-quoted Python string literal; quotes, backslashes, line breaks
     // and every control character are escaped.

@@ -4,6 +4,8 @@
 #include "PythonMessageWording.h"
 #include "PythonNameChecker.h"
 
+#include "core/SyntaxLexer.h"
+
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -14,7 +16,114 @@ namespace {
 
 constexpr int kTimeoutMs = 10000;
 
+using Lex = SyntaxLexer;
+
+// The operators a formula may hold: arithmetic, comparisons, = of an
+// equation, ! of a factorial and the dot of a decimal.
+bool isFormulaOperator(Lex::Op op)
+{
+    switch (op) {
+    case Lex::Op::Plus: case Lex::Op::Minus: case Lex::Op::Times: case Lex::Op::Divide: case Lex::Op::Power:
+    case Lex::Op::ElementTimes: case Lex::Op::ElementDivide: case Lex::Op::ElementPower: case Lex::Op::Equal:
+    case Lex::Op::NotEqual: case Lex::Op::Less: case Lex::Op::LessEqual: case Lex::Op::Greater:
+    case Lex::Op::GreaterEqual: case Lex::Op::Not: case Lex::Op::Assign: case Lex::Op::Dot:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Letters of formulas the language's names do not take: pi, infinity, Greek.
+bool isFormulaLetter(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u == u'π' || u == u'∞' || (u >= u'α' && u <= u'ω') || (u >= u'Α' && u <= u'Ω');
+}
+
+bool isBlanks(QStringView gap)
+{
+    for (const QChar c : gap)
+        if (c != u' ' && c != u'\t')
+            return false;
+    return true;
+}
+
 } // namespace
+
+// A formula as the language's lexer cuts it: numbers, names, formula
+// letters, the operators above, parentheses, square brackets and commas,
+// with blanks between and nothing the lexer drops (a comment, a line break).
+bool SymbolicEngine::isFormulaText(const QString& text)
+{
+    const QStringView view(text);
+    int reached = 0;
+    for (const Lex::Token& t : Lex::tokens(view)) {
+        if (!isBlanks(view.mid(reached, t.offset - reached)))
+            return false;
+        const QStringView piece = view.mid(t.offset, t.length);
+        switch (t.kind) {
+        case Lex::Kind::End:
+            return true;
+        case Lex::Kind::Number:
+        case Lex::Kind::Name:
+        case Lex::Kind::Comma:
+            break;
+        case Lex::Kind::Operator:
+            if (!isFormulaOperator(t.op))
+                return false;
+            break;
+        case Lex::Kind::Open:
+        case Lex::Kind::Close:
+            if (piece != u"(" && piece != u")" && piece != u"[" && piece != u"]")
+                return false;
+            break;
+        case Lex::Kind::Other:
+            for (const QChar c : piece)
+                if (!isFormulaLetter(c))
+                    return false;
+            break;
+        default:
+            return false;
+        }
+        reached = t.offset + t.length;
+    }
+    return true;
+}
+
+// No dunder name and no attribute taken after a dot (x.func, 2.real).
+bool SymbolicEngine::hasPlainNames(const QString& text)
+{
+    bool afterDot = false;
+    for (const Lex::Token& t : Lex::tokens(text)) {
+        const QStringView piece = QStringView(text).mid(t.offset, t.length);
+        if (t.kind == Lex::Kind::Name && (afterDot || piece.contains(u"__")))
+            return false;
+        afterDot = t.op == Lex::Op::Dot || (t.kind == Lex::Kind::Number && piece.endsWith(u'.'));
+    }
+    return true;
+}
+
+// Where an equation's sides meet: its one ==, else its one =; -1 when it
+// has no such sign.
+int SymbolicEngine::equationSign(const QString& equation, int* length)
+{
+    int equal = -1;
+    int assign = -1;
+    int equals = 0;
+    int assigns = 0;
+    for (const Lex::Token& t : Lex::tokens(equation)) {
+        if (t.op == Lex::Op::Equal && ++equals == 1)
+            equal = t.offset;
+        if (t.op == Lex::Op::Assign && ++assigns == 1)
+            assign = t.offset;
+    }
+    if (equals > 0) {
+        *length = 2;
+        return equals == 1 ? equal : -1;
+    }
+    *length = 1;
+    return assigns == 1 ? assign : -1;
+}
 
 struct SymbolicEngine::Request {
     QVariantMap fields;
@@ -91,16 +200,12 @@ QString SymbolicEngine::escapeExpression(const QString& text)
 
 bool SymbolicEngine::isSafeExpression(const QString& text, QString* reason)
 {
-    static const QRegularExpression allowed(
-        QStringLiteral("^[A-Za-z0-9_ \\t+\\-*/^().,\\[\\]=<>!~πα-ωΑ-Ω∞]*$"));
-    static const QRegularExpression attribute(QStringLiteral("\\.\\s*[A-Za-z_]"));
-    static const QRegularExpression dunder(QStringLiteral("__"));
     QString why;
     if (text.size() > 10000)
         why = QCoreApplication::translate("SymbolicEngine", "表达式过长");
-    else if (!allowed.match(text).hasMatch())
+    else if (!isFormulaText(text))
         why = QCoreApplication::translate("SymbolicEngine", "表达式包含不允许的字符");
-    else if (dunder.match(text).hasMatch() || attribute.match(text).hasMatch())
+    else if (!hasPlainNames(text))
         why = QCoreApplication::translate("SymbolicEngine", "表达式包含不允许的名称");
     if (why.isEmpty())
         return true;
@@ -235,17 +340,14 @@ QString SymbolicEngine::factor(const QString& expression)
 QString SymbolicEngine::solve(const QString& equation, const QString& variable)
 {
     Request r{fieldsOf("solve", equation, variable), {QStringLiteral("expr")}};
-    if (equation.contains(QLatin1Char('='))) {
-        // The language writes an equation with ==; a single = is read too.
-        const QStringList pieces = equation.contains(QLatin1String("=="))
-                                       ? equation.split(QLatin1String("=="))
-                                       : equation.split(QLatin1Char('='));
-        if (pieces.size() == 2) {
-            r.fields.insert(QStringLiteral("lhs"), pieces.at(0).trimmed());
-            r.fields.insert(QStringLiteral("rhs"), pieces.at(1).trimmed());
-            r.fields.insert(QStringLiteral("expr"), QString());
-            r.expressionKeys = {QStringLiteral("lhs"), QStringLiteral("rhs")};
-        }
+    // The language writes an equation with ==; a single = is read too.
+    int length = 0;
+    const int sign = equationSign(equation, &length);
+    if (sign >= 0) {
+        r.fields.insert(QStringLiteral("lhs"), equation.left(sign).trimmed());
+        r.fields.insert(QStringLiteral("rhs"), equation.mid(sign + length).trimmed());
+        r.fields.insert(QStringLiteral("expr"), QString());
+        r.expressionKeys = {QStringLiteral("lhs"), QStringLiteral("rhs")};
     }
     return run(r);
 }

@@ -40,7 +40,8 @@ public:
     // π → pi, ∞ → oo, a lone e → E.
     static QString escapeExpression(const QString& text);
     // Refuses text that could be more than a formula (quotes, dunder names,
-    // attribute access, statements); false with the reason.
+    // attribute access, statements), as the language's lexer cuts it;
+    // false with the reason.
     static bool isSafeExpression(const QString& text, QString* reason);
 
     SymbolicEngine(const SymbolicEngine&) = delete;
@@ -54,6 +55,9 @@ private:
     QString run(const Request& request);
     QString processOutput(const QString& output);
     static QString wordedError(const QString& text);
+    static bool isFormulaText(const QString& text);
+    static bool hasPlainNames(const QString& text);
+    static int equationSign(const QString& equation, int* length);
     PythonChannel* channel();
     // The exchange's text, or "Error: " and the reason; *cutShort tells a
     // call that Ctrl+C or the time limit ended from one that answered.

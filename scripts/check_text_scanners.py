@@ -9,7 +9,7 @@ string literals aside) does one of:
   brackets  counts bracket depth over characters ('(' or '[' beside a depth counter)
   scan      calls the shared scanners (EvaluatorScan's cut points, LineLexer's tokens) or
             the statement-text readers built on them (EvaluatorText, StatementSplitter,
-            LineShape, LoopCompilerTokens)
+            LoopCompilerTokens)
   operators cuts a text at an operator character (indexOf, split, ... on = ( ) [ ] ; : ' @ ^ ~ & |)
   regex     matches a regular expression for statement syntax (a name beside =, ( or @)
 The reader's own files (core/Syntax*) are the one place allowed to.
@@ -53,8 +53,8 @@ SCAN = re.compile(r"\bQuoteTracker\b|\bquoteOpensString\b|\bLineLexer::tokens\b|
                   r"matchingClose|isBalanced|isWrapped|isUnaryAt|stringEnd)\b"
                   # The statement-text readers built on them.
                   r"|EvaluatorText::(?!isValidVariableName|knownFunctionNames)\w+"
-                  # (TypedBlockParser cuts from the reader's tree: its callers scan nothing.)
-                  r"|StatementSplitter::\w+|LineShape::read\b"
+                  # (TypedBlockParser and LineShape read the reader's tree: their callers scan nothing.)
+                  r"|StatementSplitter::\w+"
                   r"|LoopCompilerTokens::\w+")
 OPERATOR_CUT = re.compile(r"\.(?:indexOf|lastIndexOf|split|section)\(\s*" + CHAR.format(c=r"[=()\[\];:@^~&|\\']")
                           + "|" + r"\.(?:indexOf|lastIndexOf|split)\(\s*QStringLiteral\(\"(?:==|~=|\.\.\.|\.\*|\.\^|&&|\|\|)\"")

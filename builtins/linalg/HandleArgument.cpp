@@ -3,36 +3,30 @@
 #include "core/CompactText.h"
 #include "core/FunctionHandle.h"
 #include "core/NVRExpressionEvaluator.h"
-
-#include <QRegularExpression>
-
-namespace {
-
-bool isIdentifier(const QString& text)
-{
-    static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-    return identifier.match(text).hasMatch();
-}
-
-}  // namespace
+#include "core/SyntaxReader.h"
 
 HandleArgument::Reading HandleArgument::fromText(const QString& text)
 {
     const QString t = text.trimmed();
-    Reading r;
     if (t.isEmpty())
-        return r;
-    if (t.contains(u'@')) {
-        const QString handle = t.mid(t.indexOf(u'@'));
-        // "@sin" names a function; "@(x) body" is a handle.
-        const QString rest = handle.mid(1).trimmed();
-        if (isIdentifier(rest))
-            return {Name, rest.toLower()};
-        return {Handle, handle};
+        return {};
+    const SyntaxReading reading = SyntaxReader::readExpression(t);
+    if (reading.ok()) {
+        const SyntaxTree& tree = reading.tree;
+        const int root = tree.root();
+        // "@sin" and "sin" name a function; "@(x) body" is a handle.
+        switch (tree.node(root).kind) {
+        case SyntaxKind::NamedHandle:
+        case SyntaxKind::Name:
+            return {Name, tree.text(root).toString().toLower()};
+        case SyntaxKind::AnonymousHandle:
+            return {Handle, t};
+        default:
+            return {Handle, QStringLiteral("@(x) ") + t};
+        }
     }
-    if (isIdentifier(t))
-        return {Name, t.toLower()};
-    return {Handle, QStringLiteral("@(x) ") + t};
+    // A handle that does not read goes on as typed, to be refused with its text.
+    return {Handle, t.startsWith(u'@') ? t : QStringLiteral("@(x) ") + t};
 }
 
 HandleArgument::Reading HandleArgument::of(const EvaluationResult& value)

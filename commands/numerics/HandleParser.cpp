@@ -3,6 +3,8 @@
 #include "commands/numerics/HandleTranslator.h"
 #include "core/CompactText.h"
 #include "core/NVRMatrixDouble.h"
+#include "core/SyntaxLexer.h"
+#include "core/SyntaxTree.h"
 #include "core/VariantValues.h"
 #include "core/WorkspaceStore.h"
 #include "python/PythonLiteral.h"
@@ -12,51 +14,48 @@
 
 namespace {
 
+using Op = SyntaxLexer::Op;
+
 const QStringList& constants()
 {
     static const QStringList names{"pi", "e", "Inf", "inf", "NaN", "nan", "eps"};
     return names;
 }
 
-// Longest operator first, so ".^" wins over ".".
-const QStringList& operators()
+bool isKnownOperator(Op op)
 {
-    static const QStringList ops{".^", ".*", "./", "==", "~=", "!=", "<=", ">=", "&&", "||",
-                                 "^",  "*",  "/",  "+",  "-",  "<",  ">",  "&",  "|",  "~", "!"};
-    return ops;
+    switch (op) {
+    case Op::Plus: case Op::Minus: case Op::Times: case Op::Divide: case Op::ElementTimes:
+    case Op::ElementDivide: case Op::Power: case Op::ElementPower: case Op::Equal: case Op::NotEqual:
+    case Op::Less: case Op::LessEqual: case Op::Greater: case Op::GreaterEqual: case Op::And: case Op::Or:
+    case Op::AndAnd: case Op::OrOr: case Op::Not:
+        return true;
+    default:
+        return false;
+    }
 }
 
-// Binary operators by level, lowest precedence first.
-const QList<QStringList>& levels()
+// The Python comparison or arithmetic operator of an operator the handle may use.
+QString pythonOperator(Op op)
 {
-    static const QList<QStringList> table{
-        {"||", "|"}, {"&&", "&"}, {"==", "~=", "!=", "<", "<=", ">", ">="}, {"+", "-"},
-        {"*", "/", ".*", "./"}};
-    return table;
+    switch (op) {
+    case Op::Plus: return QStringLiteral("+");
+    case Op::Minus: return QStringLiteral("-");
+    case Op::ElementTimes: return QStringLiteral("*");
+    case Op::Divide:
+    case Op::ElementDivide: return QStringLiteral("/");
+    case Op::Equal: return QStringLiteral("==");
+    case Op::NotEqual: return QStringLiteral("!=");
+    case Op::Less: return QStringLiteral("<");
+    case Op::LessEqual: return QStringLiteral("<=");
+    case Op::Greater: return QStringLiteral(">");
+    default: return QStringLiteral(">=");
+    }
 }
 
-QString combine(const QString& op, const QString& a, const QString& b)
+QString notAllowed(QStringView what)
 {
-    if (op == QLatin1String("|") || op == QLatin1String("||"))
-        return QStringLiteral("((%1 != 0) | (%2 != 0))").arg(a, b);
-    if (op == QLatin1String("&") || op == QLatin1String("&&"))
-        return QStringLiteral("((%1 != 0) & (%2 != 0))").arg(a, b);
-    if (op == QLatin1String("*"))
-        return QStringLiteral("_mtimes(%1, %2)").arg(a, b);
-    QString py = op;
-    if (op == QLatin1String(".*"))
-        py = QStringLiteral("*");
-    else if (op == QLatin1String("./"))
-        py = QStringLiteral("/");
-    else if (op == QLatin1String("~="))
-        py = QStringLiteral("!=");
-    return QStringLiteral("(%1 %2 %3)").arg(a, py, b);
-}
-
-bool isOperandEnd(HandleToken::Kind k)
-{
-    return k == HandleToken::Number || k == HandleToken::Name || k == HandleToken::Close ||
-           k == HandleToken::CloseBracket;
+    return QCoreApplication::translate("HandleParser", "函数表达式含有不允许的内容: %1").arg(what.toString());
 }
 
 } // namespace
@@ -66,19 +65,16 @@ HandleParser::HandleParser(const QStringList& params, const WorkspaceStore* stor
 {
 }
 
-bool HandleParser::parse(const QString& body, QString* python, QString* error)
+bool HandleParser::parse(const SyntaxTree& tree, int body, QString* python, QString* error)
 {
-    m_tokens.clear();
-    m_pos = 0;
-    m_bracketDepth = 0;
+    m_tree = &tree;
     m_error.clear();
-    if (!tokenize(body)) {
-        *error = m_error;
+    const int outside = foreign(body);
+    if (outside >= 0) {
+        *error = foreignMessage(outside);
         return false;
     }
-    const QString out = expression();
-    if (m_error.isEmpty() && peek().kind != HandleToken::End)
-        refuse(QCoreApplication::translate("HandleParser", "函数表达式含有不允许的内容: %1").arg(peek().text));
+    const QString out = write(body);
     if (!m_error.isEmpty()) {
         *error = m_error;
         return false;
@@ -94,297 +90,143 @@ QString HandleParser::refuse(const QString& message)
     return QString();
 }
 
-bool HandleParser::tokenize(const QString& s)
+// The first node typed (by its place in the text) that the grammar has no
+// place for: a text, a transpose, a field, a range, an imaginary number,
+// an operator outside the list; -1 when there is none.
+int HandleParser::foreign(int node) const
 {
-    QList<QChar> stack;
-    int i = 0;
-    const int n = s.size();
-    auto push = [this](HandleToken::Kind k, const QString& t) { m_tokens.push_back({k, t}); };
-    while (i < n) {
-        const QChar c = s.at(i);
-        if (c.isSpace()) {
-            while (i < n && s.at(i).isSpace())
-                ++i;
-            if (!stack.isEmpty() && stack.last() == QLatin1Char('['))
-                push(HandleToken::Space, QStringLiteral(" "));
-            continue;
-        }
-        if (c.isDigit() || (c == QLatin1Char('.') && i + 1 < n && s.at(i + 1).isDigit())) {
-            int j = i;
-            while (j < n && (s.at(j).isDigit() || s.at(j) == QLatin1Char('.')))
-                ++j;
-            if (j < n && (s.at(j) == QLatin1Char('e') || s.at(j) == QLatin1Char('E'))) {
-                int k = j + 1;
-                if (k < n && (s.at(k) == QLatin1Char('+') || s.at(k) == QLatin1Char('-')))
-                    ++k;
-                if (k < n && s.at(k).isDigit()) {
-                    j = k;
-                    while (j < n && s.at(j).isDigit())
-                        ++j;
-                }
-            }
-            if (j < n && (s.at(j).isLetter() || s.at(j) == QLatin1Char('_'))) {
-                m_error = QCoreApplication::translate("HandleParser", "函数表达式含有不允许的内容: %1").arg(s.mid(i, j - i + 1));
-                return false;
-            }
-            push(HandleToken::Number, s.mid(i, j - i));
-            i = j;
-            continue;
-        }
-        if (c.isLetter() || c == QLatin1Char('_')) {
-            int j = i;
-            while (j < n && (s.at(j).isLetterOrNumber() || s.at(j) == QLatin1Char('_')))
-                ++j;
-            push(HandleToken::Name, s.mid(i, j - i));
-            i = j;
-            continue;
-        }
-        if (c == QLatin1Char('(') || c == QLatin1Char('[')) {
-            stack.push_back(c);
-            push(c == QLatin1Char('(') ? HandleToken::Open : HandleToken::OpenBracket, QString(c));
-            ++i;
-            continue;
-        }
-        if (c == QLatin1Char(')') || c == QLatin1Char(']')) {
-            const QChar open = c == QLatin1Char(')') ? QLatin1Char('(') : QLatin1Char('[');
-            if (stack.isEmpty() || stack.last() != open) {
-                m_error = QCoreApplication::translate("HandleParser", "函数表达式的括号不匹配");
-                return false;
-            }
-            stack.pop_back();
-            push(c == QLatin1Char(')') ? HandleToken::Close : HandleToken::CloseBracket, QString(c));
-            ++i;
-            continue;
-        }
-        if (c == QLatin1Char(',') || c == QLatin1Char(';')) {
-            push(c == QLatin1Char(',') ? HandleToken::Comma : HandleToken::Semicolon, QString(c));
-            ++i;
-            continue;
-        }
-        if (c == QLatin1Char('\'') && !m_tokens.isEmpty() && isOperandEnd(m_tokens.last().kind)) {
-            m_error = QCoreApplication::translate("HandleParser", "函数表达式不支持转置");
-            return false;
-        }
-        bool matched = false;
-        for (const QString& op : operators()) {
-            if (s.mid(i, op.size()) == op) {
-                push(HandleToken::Operator, op);
-                i += op.size();
-                matched = true;
-                break;
-            }
-        }
-        if (!matched) {
-            m_error = QCoreApplication::translate("HandleParser", "函数表达式含有不允许的内容: %1").arg(s.mid(i, 12));
-            return false;
-        }
+    const SyntaxNode& n = m_tree->node(node);
+    bool outside = false;
+    switch (n.kind) {
+    case SyntaxKind::Number: {
+        const QStringView t = m_tree->text(node);
+        outside = t.endsWith(u'i') || t.endsWith(u'j');
+        break;
     }
-    if (!stack.isEmpty()) {
-        m_error = QCoreApplication::translate("HandleParser", "函数表达式的括号不匹配");
-        return false;
+    case SyntaxKind::Name:
+    case SyntaxKind::Group:
+    case SyntaxKind::Index:
+    case SyntaxKind::Matrix:
+    case SyntaxKind::Row:
+        break;
+    case SyntaxKind::Binary:
+    case SyntaxKind::Unary:
+        outside = !isKnownOperator(SyntaxLexer::operatorOf(m_tree->text(node)));
+        break;
+    default:
+        outside = true;
+        break;
     }
-    push(HandleToken::End, QString());
-    return true;
-}
-
-const HandleToken& HandleParser::peek(int ahead) const
-{
-    const int at = qMin(m_pos + ahead, static_cast<int>(m_tokens.size()) - 1);
-    return m_tokens.at(at);
-}
-
-bool HandleParser::acceptSpaces()
-{
-    bool any = false;
-    while (peek().kind == HandleToken::Space) {
-        ++m_pos;
-        any = true;
+    int first = outside ? node : -1;
+    for (int c = n.first; c >= 0; c = m_tree->node(c).next) {
+        const int inner = foreign(c);
+        if (inner >= 0 && (first < 0 || m_tree->node(inner).range.offset < m_tree->node(first).range.offset))
+            first = inner;
     }
-    return any;
+    return first;
 }
 
-// Inside brackets a blank separates elements unless a binary operator
-// follows it: "[1 - 2]" is one element, "[1 -2]" two.
-bool HandleParser::spaceEndsElement() const
+QString HandleParser::foreignMessage(int node) const
 {
-    if (peek().kind != HandleToken::Space)
-        return false;
-    int k = 0;
-    while (peek(k).kind == HandleToken::Space)
-        ++k;
-    const HandleToken& next = peek(k);
-    if (next.kind != HandleToken::Operator)
-        return true;
-    if (next.text == QLatin1String("~") || next.text == QLatin1String("!"))
-        return true;
-    if (next.text == QLatin1String("+") || next.text == QLatin1String("-"))
-        return peek(k + 1).kind != HandleToken::Space;
-    return false;
+    const SyntaxNode& n = m_tree->node(node);
+    if (n.kind == SyntaxKind::Postfix)
+        return QCoreApplication::translate("HandleParser", "函数表达式不支持转置");
+    if (n.kind == SyntaxKind::Binary || n.kind == SyntaxKind::Unary)
+        return notAllowed(m_tree->text(node));
+    // What was typed from there on, as far as a message quotes it.
+    return notAllowed(QStringView(m_tree->source()).mid(n.range.offset, 12));
 }
 
-bool HandleParser::atOperator(const QStringList& ops, QString* op)
-{
-    if (peek().kind == HandleToken::Space) {
-        if (spaceEndsElement())
-            return false;
-        int k = 0;
-        while (peek(k).kind == HandleToken::Space)
-            ++k;
-        if (peek(k).kind != HandleToken::Operator || !ops.contains(peek(k).text))
-            return false;
-        acceptSpaces();
-    }
-    if (peek().kind != HandleToken::Operator || !ops.contains(peek().text))
-        return false;
-    *op = peek().text;
-    ++m_pos;
-    acceptSpaces();
-    return true;
-}
-
-QString HandleParser::expression()
-{
-    return binaryLevel(0);
-}
-
-QString HandleParser::binaryLevel(int level)
-{
-    if (level >= levels().size())
-        return unary();
-    QString left = binaryLevel(level + 1);
-    QString op;
-    while (m_error.isEmpty() && atOperator(levels().at(level), &op)) {
-        const QString right = binaryLevel(level + 1);
-        left = combine(op, left, right);
-    }
-    return left;
-}
-
-QString HandleParser::unary()
-{
-    const HandleToken& t = peek();
-    if (t.kind == HandleToken::Operator) {
-        const QString op = t.text;
-        if (op == QLatin1String("-") || op == QLatin1String("+") || op == QLatin1String("~") ||
-            op == QLatin1String("!")) {
-            ++m_pos;
-            const QString operand = unary();
-            if (op == QLatin1String("-"))
-                return QStringLiteral("(-%1)").arg(operand);
-            if (op == QLatin1String("+"))
-                return operand;
-            return QStringLiteral("(%1 == 0)").arg(operand);
-        }
-        return refuse(QCoreApplication::translate("HandleParser", "函数表达式含有不允许的内容: %1").arg(op));
-    }
-    return power();
-}
-
-QString HandleParser::power()
-{
-    QString left = primary();
-    QString op;
-    while (m_error.isEmpty() && atOperator({QStringLiteral("^"), QStringLiteral(".^")}, &op))
-        left = QStringLiteral("(%1 ** %2)").arg(left, powerOperand());
-    return left;
-}
-
-// The exponent of 2^-x: a signed operand without a power of its own.
-QString HandleParser::powerOperand()
-{
-    const HandleToken& t = peek();
-    if (t.kind == HandleToken::Operator && (t.text == QLatin1String("-") || t.text == QLatin1String("+"))) {
-        const bool negative = t.text == QLatin1String("-");
-        ++m_pos;
-        const QString operand = powerOperand();
-        return negative ? QStringLiteral("(-%1)").arg(operand) : operand;
-    }
-    return primary();
-}
-
-QString HandleParser::primary()
+QString HandleParser::write(int node)
 {
     if (!m_error.isEmpty())
         return QString();
-    const HandleToken t = peek();
-    switch (t.kind) {
-    case HandleToken::Number: {
-        ++m_pos;
+    const SyntaxNode& n = m_tree->node(node);
+    switch (n.kind) {
+    case SyntaxKind::Number: {
         bool ok = false;
-        const double v = t.text.toDouble(&ok);
+        const double v = m_tree->text(node).toDouble(&ok);
         if (!ok)
-            return refuse(QCoreApplication::translate("HandleParser", "函数表达式含有无效的数字: %1").arg(t.text));
+            return refuse(QCoreApplication::translate("HandleParser", "函数表达式含有无效的数字: %1")
+                              .arg(m_tree->text(node).toString()));
         return PythonLiteral::number(v);
     }
-    case HandleToken::Name:
-        ++m_pos;
-        return name(t.text);
-    case HandleToken::Open: {
-        ++m_pos;
-        const QString inner = expression();
-        if (peek().kind != HandleToken::Close)
-            return refuse(QCoreApplication::translate("HandleParser", "函数表达式的括号不匹配"));
-        ++m_pos;
-        return QStringLiteral("(%1)").arg(inner);
-    }
-    case HandleToken::OpenBracket:
-        ++m_pos;
-        return matrix();
-    case HandleToken::End:
-        return refuse(QCoreApplication::translate("HandleParser", "函数表达式不完整"));
-    default:
-        return refuse(QCoreApplication::translate("HandleParser", "函数表达式含有不允许的内容: %1").arg(t.text));
+    case SyntaxKind::Name: return name(node);
+    case SyntaxKind::Index: return call(node);
+    case SyntaxKind::Group: return QStringLiteral("(%1)").arg(write(n.first));
+    case SyntaxKind::Binary: return binary(node);
+    case SyntaxKind::Unary: return unary(node);
+    case SyntaxKind::Matrix: return matrix(node);
+    default: return refuse(foreignMessage(node));
     }
 }
 
-QString HandleParser::arguments(QStringList* list)
+QString HandleParser::binary(int node)
 {
-    ++m_pos; // "("
-    if (peek().kind == HandleToken::Close) {
-        ++m_pos;
-        return QString();
+    const Op op = SyntaxLexer::operatorOf(m_tree->text(node));
+    const QString a = write(m_tree->node(node).first);
+    const QString b = write(m_tree->node(node).last);
+    switch (op) {
+    case Op::Power:
+    case Op::ElementPower: return QStringLiteral("(%1 ** %2)").arg(a, b);
+    case Op::Or:
+    case Op::OrOr: return QStringLiteral("((%1 != 0) | (%2 != 0))").arg(a, b);
+    case Op::And:
+    case Op::AndAnd: return QStringLiteral("((%1 != 0) & (%2 != 0))").arg(a, b);
+    case Op::Times: return QStringLiteral("_mtimes(%1, %2)").arg(a, b);
+    default: return QStringLiteral("(%1 %2 %3)").arg(a, pythonOperator(op), b);
     }
-    while (m_error.isEmpty()) {
-        list->append(expression());
-        if (peek().kind == HandleToken::Comma) {
-            ++m_pos;
-            continue;
-        }
-        if (peek().kind == HandleToken::Close) {
-            ++m_pos;
-            break;
-        }
-        return refuse(QCoreApplication::translate("HandleParser", "函数表达式的括号不匹配"));
-    }
-    return list->join(QStringLiteral(", "));
 }
 
-QString HandleParser::name(const QString& id)
+QString HandleParser::unary(int node)
 {
-    const bool call = peek().kind == HandleToken::Open;
+    const Op op = SyntaxLexer::operatorOf(m_tree->text(node));
+    const QString operand = write(m_tree->node(node).first);
+    if (op == Op::Minus)
+        return QStringLiteral("(-%1)").arg(operand);
+    if (op == Op::Plus)
+        return operand;
+    return QStringLiteral("(%1 == 0)").arg(operand);
+}
+
+QString HandleParser::name(int node)
+{
+    const QString id = m_tree->text(node).toString();
+    if (m_params.contains(id) || constants().contains(id))
+        return id;
+    if (HandleTranslator::functions().contains(id))
+        return refuse(QCoreApplication::translate("HandleParser", "函数 %1 需要参数").arg(id));
+    bool found = false;
+    const QString value = workspaceValue(id, &found);
+    if (found)
+        return value;
+    return refuse(QCoreApplication::translate("HandleParser", "函数表达式中不允许的名称: %1").arg(id));
+}
+
+// x(2) takes one element of a parameter; sin(x) calls a math function.
+QString HandleParser::call(int node)
+{
+    const int callee = m_tree->node(node).first;
+    if (m_tree->node(callee).kind != SyntaxKind::Name)
+        return refuse(notAllowed(m_tree->typed(node).left(12)));
+    const QString id = m_tree->text(callee).toString();
+    QStringList args;
     if (m_params.contains(id)) {
-        if (!call)
-            return id;
-        QStringList args;
-        arguments(&args);
+        arguments(node, &args);
         if (args.size() != 1)
             return refuse(QCoreApplication::translate("HandleParser", "参数 %1 只能用一个下标取元素").arg(id));
         return QStringLiteral("_at(%1, %2)").arg(id, args.first());
     }
-    if (HandleTranslator::functions().contains(id)) {
-        if (!call)
-            return refuse(QCoreApplication::translate("HandleParser", "函数 %1 需要参数").arg(id));
-        QStringList args;
-        const QString joined = arguments(&args);
-        return QStringLiteral("%1(%2)").arg(id, joined);
-    }
-    if (constants().contains(id) && !call)
-        return id;
-    bool found = false;
-    const QString value = workspaceValue(id, &found);
-    if (found && !call)
-        return value;
+    if (HandleTranslator::functions().contains(id))
+        return QStringLiteral("%1(%2)").arg(id, arguments(node, &args));
     return refuse(QCoreApplication::translate("HandleParser", "函数表达式中不允许的名称: %1").arg(id));
+}
+
+QString HandleParser::arguments(int call, QStringList* list)
+{
+    for (int a = m_tree->node(m_tree->node(call).first).next; a >= 0; a = m_tree->node(a).next)
+        list->append(write(a));
+    return list->join(QStringLiteral(", "));
 }
 
 QString HandleParser::workspaceValue(const QString& id, bool* found)
@@ -416,41 +258,16 @@ QString HandleParser::workspaceValue(const QString& id, bool* found)
     return QString();
 }
 
-QString HandleParser::matrix()
+QString HandleParser::matrix(int node)
 {
-    ++m_bracketDepth;
     QStringList rows;
-    QStringList row;
-    auto endRow = [&] {
+    for (int r = m_tree->node(node).first; r >= 0; r = m_tree->node(r).next) {
+        QStringList row;
+        for (int e = m_tree->node(r).first; e >= 0; e = m_tree->node(e).next)
+            row << write(e);
         if (!row.isEmpty())
             rows << QStringLiteral("_row(%1)").arg(row.join(QStringLiteral(", ")));
-        row.clear();
-    };
-    acceptSpaces();
-    while (m_error.isEmpty()) {
-        const HandleToken::Kind k = peek().kind;
-        if (k == HandleToken::CloseBracket) {
-            ++m_pos;
-            break;
-        }
-        if (k == HandleToken::Semicolon) {
-            ++m_pos;
-            endRow();
-            acceptSpaces();
-            continue;
-        }
-        if (k == HandleToken::Comma) {
-            ++m_pos;
-            acceptSpaces();
-            continue;
-        }
-        if (k == HandleToken::End)
-            return refuse(QCoreApplication::translate("HandleParser", "函数表达式的括号不匹配"));
-        row << expression();
-        acceptSpaces();
     }
-    endRow();
-    --m_bracketDepth;
     if (rows.isEmpty())
         return QStringLiteral("_row()");
     return rows.size() == 1 ? rows.first() : QStringLiteral("_rows(%1)").arg(rows.join(QStringLiteral(", ")));

@@ -84,13 +84,7 @@ bool StatementPaths::executeSciPyFunction(const QString& functionName, const QSt
     for (int i = 0; i < arguments.size(); ++i)
         placeholders << QStringLiteral("_nvr_arg%1").arg(i);
     const QString call = functionName + QLatin1Char('(') + placeholders.join(QStringLiteral(", ")) + QLatin1Char(')');
-    QString translated = m_session.translator()->translate(call);
-    // The translator may quote bare names meant as plot labels; the
-    // placeholders are our own names and always stand for the values.
-    for (const QString& p : placeholders) {
-        translated.replace(QLatin1Char('\'') + p + QLatin1Char('\''), p);
-        translated.replace(QLatin1Char('"') + p + QLatin1Char('"'), p);
-    }
+    const QString translated = m_session.translator()->translate(call);
     DebugLog::write(QStringLiteral("[CONSOLE] translation: %1").arg(translated));
     if (translated == call)
         return false;

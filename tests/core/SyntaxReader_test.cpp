@@ -207,6 +207,7 @@ INSTANTIATE_TEST_SUITE_P(Errors, Reads, ::testing::ValuesIn(std::vector<Row>{
     {"y = x $ 2", "Parse error at line 1, column 7: unexpected '$'."},
     {"[~, 1]", "Parse error at line 1, column 1: unexpected '~'."},
     {"x = end", "Parse error at line 1, column 5: unexpected 'end'."},
+    {"f = @(x,) x", "Parse error at line 1, column 8: the expression is incomplete."},
 }), named);
 
 TEST(SyntaxReader, KeepsEachNodesSourceRange)
@@ -272,6 +273,24 @@ TEST(SyntaxReader, ReadsALiteralsElementsAsTyped)
     EXPECT_EQ(words("[]"), "[]");
     EXPECT_EQ(words("[1 2"), "Parse error at line 1, column 5: unbalanced or unexpected parenthesis or bracket.");
     EXPECT_EQ(words("[1] + 2"), "Parse error at line 1, column 5: unexpected '+'.");
+}
+
+// What readers of the tree take from it: a handle's head as its text (kept
+// when the body fails), a text's characters, the kind of an error.
+TEST(SyntaxReader, KeepsHandleHeadsTextValuesAndErrorKinds)
+{
+    const SyntaxReading handle = SyntaxReader::readExpression(QStringLiteral("@(x, y) x + y"));
+    ASSERT_TRUE(handle.ok());
+    EXPECT_EQ(handle.tree.text(handle.tree.root()).toString(), QStringLiteral("@(x, y)"));
+    const SyntaxReading bodiless = SyntaxReader::readExpression(QStringLiteral("@(x)"));
+    EXPECT_TRUE(bodiless.error.isIncomplete());
+    EXPECT_EQ(bodiless.tree.text(0).toString(), QStringLiteral("@(x)"));
+    EXPECT_TRUE(SyntaxReader::readExpression(QStringLiteral("(1 + 2")).error.isUnbalanced());
+    EXPECT_FALSE(SyntaxReader::readExpression(QStringLiteral("(1 + 2")).error.isIncomplete());
+    const SyntaxReading single = SyntaxReader::readExpression(QStringLiteral("'it''s'"));
+    EXPECT_EQ(single.tree.textValue(single.tree.root()), QStringLiteral("it's"));
+    const SyntaxReading doubled = SyntaxReader::readExpression(QStringLiteral("\"say \"\"hi\"\" ''\""));
+    EXPECT_EQ(doubled.tree.textValue(doubled.tree.root()), QStringLiteral("say \"hi\" ''"));
 }
 
 TEST(SyntaxReader, ReadsABlockAndAHandleBody)

@@ -1,5 +1,7 @@
 #include "python/MatlabToPythonTranslator.h"
 
+#include <QProcess>
+
 #include <gtest/gtest.h>
 
 TEST(MatlabToPythonTranslator, MapHas122Entries)
@@ -45,6 +47,30 @@ TEST(MatlabToPythonTranslator, TranslatesLines)
         {"plot(x, '', -1)", "plt.plot(x, '', '-1')"},
         {"title('a, b')", "plt.title('a, b')"},
         {"disp('sin(x)')", "disp('sin(x)')"},
+        // Operators are spelled in Python; an operation inside another keeps
+        // the language's grouping in parentheses.
+        {"y = x.^2 - 1", "y = (x ** 2) - 1"},
+        {"-x^2", "-(x ** 2)"},
+        {"2^-1", "2 ** (-1)"},
+        {"a < b & c", "(a < b) & c"},
+        {"x ~= 1", "x != 1"},
+        {"~x", "np.logical_not(x)"},
+        {"y = sin(x);", "y = np.sin(x);"},
+        {"y = 012 + 0.5", "y = 12 + 0.5"},
+        {"title('it''s \\n')", "plt.title('it\\'s \\\\n')"},
+        {"title(\"say \"\"hi\"\"\")", "plt.title('say \"hi\"')"},
+        {"plot x 'a b'", "plt.plot(x, 'a b')"},
+        {"plot x -r", "plt.plot(x, '-r')"},
+        // What it cannot translate stays as typed: calls of names outside
+        // its table, fields, transposes, ranges, handles, more statements.
+        {"y = eval('x')", "y = eval('x')"},
+        {"sin(exec('1'))", "sin(exec('1'))"},
+        {"y = sin(x.real)", "y = sin(x.real)"},
+        {"y = sin(x')", "y = sin(x')"},
+        {"y = sum(1:3)", "y = sum(1:3)"},
+        {"f = @(x) sin(x)", "f = @(x) sin(x)"},
+        {"a = sin(1), b = cos(1)", "a = sin(1), b = cos(1)"},
+        {"lambda = sin(1)", "lambda = sin(1)"},
     };
     MatlabToPythonTranslator tr;
     for (const auto& [in, out] : cases)
@@ -64,4 +90,51 @@ TEST(MatlabToPythonTranslator, RequiredImports)
     EXPECT_EQ(sc.first(), QStringLiteral("import scipy"));
     EXPECT_EQ(sc.last(), QStringLiteral("import scipy.sparse.linalg"));
     EXPECT_TRUE(tr.requiredImports(QStringLiteral("x + 1")).isEmpty());
+}
+
+// Every function of the table called on placeholder names, as the Python
+// route calls it: the table's target with the names passed through.
+TEST(MatlabToPythonTranslator, CallsEveryTableFunctionOnNames)
+{
+    MatlabToPythonTranslator tr;
+    for (auto it = tr.functionMap().cbegin(); it != tr.functionMap().cend(); ++it) {
+        const QString python = tr.translate(it.key() + QStringLiteral("(_nvr_arg0, _nvr_arg1, _nvr_arg2)"));
+        EXPECT_EQ(python, it.value() + QStringLiteral("(_nvr_arg0, _nvr_arg1, _nvr_arg2)")) << it.key().toStdString();
+    }
+}
+
+namespace {
+
+// What Python prints for y after running the translation with its imports.
+QString runInPython(const MatlabToPythonTranslator& tr, const QString& line)
+{
+    const QString python = tr.translate(line);
+    const QString code = tr.requiredImports(python).join(QLatin1Char('\n')) + QLatin1Char('\n') + python
+                         + QStringLiteral("\nprint(repr(y.tolist() if hasattr(y, 'tolist') else y))");
+    QProcess proc;
+    proc.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), code});
+    proc.waitForFinished(60000);
+    return QString::fromUtf8(proc.readAllStandardOutput()).trimmed()
+           + QString::fromUtf8(proc.readAllStandardError()).trimmed();
+}
+
+} // namespace
+
+// The translations run in the real interpreter and give the language's
+// values: powers above signs, comparisons before &, exact literals.
+TEST(MatlabToPythonTranslator, TranslationsRunToTheLanguagesValues)
+{
+    const std::vector<std::pair<const char*, const char*>> cases{
+        {"y = -2^2", "-4"},
+        {"y = 2^-1", "0.5"},
+        {"y = 1 < 2 & 3 > 4", "False"},
+        {"y = sum([1 2 3])", "6"},
+        {"y = [1 2; 3 4]", "[[1, 2], [3, 4]]"},
+        {"y = sqrt(abs(-16)) + 012", "16.0"},
+        {"y = zeros(2, 3)", "[[0.0, 0.0, 0.0], [0.0, 0.0, 0.0]]"},
+        {"y = 'it''s'", "\"it's\""},
+    };
+    MatlabToPythonTranslator tr;
+    for (const auto& [in, out] : cases)
+        EXPECT_EQ(runInPython(tr, QString::fromUtf8(in)), QString::fromUtf8(out)) << in;
 }

@@ -151,6 +151,12 @@ TEST_F(PythonExecutorTest, BracketLiteralsBecomeArraysOnlyWhereNotPython)
               QStringLiteral("np.array([[1, 2], [3, 4]])"));
     EXPECT_EQ(NVRPythonExecutor::convertMatrixLiterals(QStringLiteral("a[0] + [5] + []")),
               QStringLiteral("a[0] + [5] + []"));
+    // The elements are the ones the language reads: a sign after a blank
+    // starts one, a spaced operator joins two.
+    EXPECT_EQ(NVRPythonExecutor::convertMatrixLiterals(QStringLiteral("m = [1 -2, 3 - 1;4,5 6]")),
+              QStringLiteral("m = np.array([[1, -2, 3 - 1], [4, 5, 6]])"));
+    EXPECT_EQ(NVRPythonExecutor::convertMatrixLiterals(QStringLiteral("v = [a(1) b]; w = x[1:3]")),
+              QStringLiteral("v = np.array([a(1), b]); w = x[1:3]"));
     // Imported helper names never overwrite the user's variables.
     run(ex, QStringLiteral("e = 5"));
     auto e = run(ex, QStringLiteral("print(e, sqrt(16))"));

@@ -58,6 +58,11 @@ TEST(PythonLiteral, NumbersKeepFullPrecisionAndSpecialValues)
     EXPECT_EQ(PythonLiteral::number(std::nan("")), QStringLiteral("float('nan')"));
     EXPECT_EQ(PythonLiteral::number(INFINITY), QStringLiteral("float('inf')"));
     EXPECT_EQ(PythonLiteral::number(-INFINITY), QStringLiteral("-float('inf')"));
+    EXPECT_EQ(PythonLiteral::wholeNumber(12.0), QStringLiteral("12"));
+    EXPECT_EQ(PythonLiteral::wholeNumber(-3.0), QStringLiteral("-3"));
+    EXPECT_EQ(PythonLiteral::wholeNumber(0.5), QStringLiteral("0.5"));
+    EXPECT_EQ(PythonLiteral::wholeNumber(1e20), QStringLiteral("1e+20"));
+    EXPECT_EQ(PythonLiteral::wholeNumber(std::nan("")), QStringLiteral("float('nan')"));
 }
 
 TEST(PythonLiteral, StringsWithQuotesAndLineBreaksStayInertData)

@@ -217,3 +217,26 @@ TEST_F(SymbolicEngineTest, UnreadableFormulaIsWordedAroundPythonsDetail)
     const QString chinese = SymbolicEngine::instance().simplify(QStringLiteral("((("));
     EXPECT_TRUE(chinese.startsWith(QStringLiteral("Error: 无法读取公式: "))) << chinese.toStdString();
 }
+
+// The formula check, as the language's lexer cuts the text: what a formula
+// holds passes, anything more is refused with the reason.
+TEST(SymbolicFormulaCheck, PassesFormulasAndRefusesTheRest)
+{
+    for (const char* formula : {"sin(x)^2 + cos(x)^2", "3!", "x**2 = 4", "x^2==4", "[1, 2]", "1.5*x + 2e3",
+                                "α + Ω*θ", "pi*oo", "x <= 4", "a ~= b", "x .^ 2 ./ y", "\tx  "})
+        EXPECT_TRUE(SymbolicEngine::isSafeExpression(QString::fromUtf8(formula), nullptr)) << formula;
+    const QString chars = QStringLiteral("表达式包含不允许的字符");
+    const QString names = QStringLiteral("表达式包含不允许的名称");
+    const std::vector<std::pair<const char*, QString>> refused{
+        {"x'", chars},          {"'x'", chars},         {"\"x\"", chars},    {"x; y", chars},
+        {"x\ny", chars},        {"x % y", chars},       {"x ... y", chars},  {"a & b", chars},
+        {"a | b", chars},       {"x:y", chars},         {"@(x) x", chars},   {"{x}", chars},
+        {"a \\ b", chars},      {"é", chars},           {"x $ y", chars},    {"x.__class__", names},
+        {"__import__", names},  {"x.func", names},      {"x . real", names}, {"2.real", names},
+    };
+    for (const auto& [formula, reason] : refused) {
+        QString why;
+        EXPECT_FALSE(SymbolicEngine::isSafeExpression(QString::fromUtf8(formula), &why)) << formula;
+        EXPECT_EQ(why, reason) << formula;
+    }
+}

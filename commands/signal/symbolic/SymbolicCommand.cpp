@@ -7,9 +7,10 @@
 #include "core/CompactText.h"
 #include "core/FunctionHandle.h"
 #include "core/NVRMatrixDouble.h"
+#include "core/SyntaxLexer.h"
+#include "core/SyntaxReader.h"
 #include "python/SymbolicEngine.h"
 
-#include <QRegularExpression>
 #include <QSet>
 #include <QCoreApplication>
 
@@ -123,45 +124,57 @@ QString SymbolicCommand::getUsage() const
 QString SymbolicCommand::toSympyExpression(const QString& text)
 {
     QString s = text.trimmed();
-    if (s.size() >= 2 && (s.front() == QLatin1Char('"') || s.front() == QLatin1Char('\'')) &&
-        s.back() == s.front())
-        s = s.mid(1, s.size() - 2);
+    // A formula in quotes is the formula it holds.
+    const SyntaxReading quoted = SyntaxReader::readExpression(s);
+    if (quoted.ok() && quoted.tree.node(quoted.tree.root()).kind == SyntaxKind::Text)
+        s = quoted.tree.textValue(quoted.tree.root());
     s.replace(QStringLiteral(".^"), QStringLiteral("^"));
     s.replace(QStringLiteral(".*"), QStringLiteral("*"));
     s.replace(QStringLiteral("./"), QStringLiteral("/"));
     s.replace(QStringLiteral("^"), QStringLiteral("**"));
-    static const QRegularExpression token(QStringLiteral(
-        "(?<num>(?:\\d+\\.?\\d*|\\.\\d+)(?:[eE][+-]?\\d+)?)|(?<name>[A-Za-z_]\\w*)|(?<open>\\()|"
-        "(?<close>\\))|(?<space>\\s+)|(?<other>.)"));
+    // The formula keeps its characters; the language's lexer tells where
+    // numbers, names and parentheses stand, and a product sign goes into a
+    // blank gap between two that multiply.
     QString out;
     Token last = Token::Other;
     QString lastText;
-    QString pendingSpace;
-    auto it = token.globalMatch(s);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch m = it.next();
-        if (!m.captured(QStringLiteral("space")).isEmpty()) {
-            pendingSpace += m.captured(0);
-            continue;
+    int reached = 0;
+    const QStringView view(s);
+    for (const SyntaxLexer::Token& t : SyntaxLexer::tokens(view)) {
+        if (t.kind == SyntaxLexer::Kind::End)
+            break;
+        QStringView piece = view.mid(t.offset, t.length);
+        const QStringView gap = view.mid(reached, t.offset - reached);
+        // 2i is a product here, not the language's imaginary number.
+        QStringView unit;
+        if (t.kind == SyntaxLexer::Kind::Number && (piece.endsWith(u'i') || piece.endsWith(u'j'))) {
+            unit = piece.right(1);
+            piece.chop(1);
         }
         Token kind = Token::Other;
-        if (!m.captured(QStringLiteral("num")).isEmpty())
+        if (t.kind == SyntaxLexer::Kind::Number)
             kind = Token::Number;
-        else if (!m.captured(QStringLiteral("name")).isEmpty())
+        else if (t.kind == SyntaxLexer::Kind::Name)
             kind = Token::Name;
-        else if (!m.captured(QStringLiteral("open")).isEmpty())
+        else if (t.kind == SyntaxLexer::Kind::Open && piece == u"(")
             kind = Token::Open;
-        else if (!m.captured(QStringLiteral("close")).isEmpty())
+        else if (t.kind == SyntaxLexer::Kind::Close && piece == u")")
             kind = Token::Close;
-        if (needsProduct(last, lastText, kind))
+        if (needsProduct(last, lastText, kind) && gap.trimmed().isEmpty())
             out += QLatin1Char('*');
         else
-            out += pendingSpace;
-        pendingSpace.clear();
-        out += m.captured(0);
+            out += gap;
+        out += piece;
         last = kind;
-        lastText = m.captured(0);
+        lastText = piece.toString();
+        if (!unit.isEmpty()) {
+            out += QLatin1Char('*') + unit.toString();
+            last = Token::Name;
+            lastText = unit.toString();
+        }
+        reached = t.offset + t.length;
     }
+    out += view.mid(reached);
     return out;
 }
 

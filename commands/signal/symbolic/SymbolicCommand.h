@@ -14,10 +14,11 @@ public:
     bool validateArgs(const QStringList& args) const override;
     QString getUsage() const override;
 
-    // One pair of enclosing quotes removed; .^ .* ./ made plain; ^ becomes
-    // **; a product sign inserted between a number and a name or "(", after
-    // ")" before a name, number or "(", and between a name that is no known
-    // function and "(". Numbers (1e-3, 2.5E+4) stay whole.
+    // A quoted formula read as the text it holds; .^ .* ./ made plain; ^
+    // becomes **; a product sign inserted (in place of blanks) between a
+    // number and a name or "(", after ")" before a name, number or "(", and
+    // between a name that is no known function and "(". Numbers (1e-3,
+    // 2.5E+4) stay whole. The language's lexer tells the pieces apart.
     static QString toSympyExpression(const QString& text);
     // The engine's power sign back to the language's.
     static QString toLanguageNotation(const QString& answer);

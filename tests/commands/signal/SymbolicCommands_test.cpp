@@ -33,7 +33,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Rewrite{"1e-3*x", "1e-3*x"}, Rewrite{"2.5E+4x", "2.5E+4*x"},
                       Rewrite{"sin(x)+exp(2x)", "sin(x)+exp(2*x)"}, Rewrite{"x(x+1)", "x*(x+1)"},
                       Rewrite{"2 (x + 1)", "2*(x + 1)"}, Rewrite{"'x^2 - 1'", "x**2 - 1"},
-                      Rewrite{"\"sqrt(x)\"", "sqrt(x)"}, Rewrite{"x^2", "x**2"}),
+                      Rewrite{"\"sqrt(x)\"", "sqrt(x)"}, Rewrite{"x^2", "x**2"},
+                      Rewrite{"2i + 3j", "2*i + 3*j"}, Rewrite{"'it''s'", "it's"},
+                      Rewrite{"x.^2.*y", "x**2*y"}, Rewrite{"3 x", "3*x"}),
     nvrtest::namedBy(&Rewrite::typed));
 
 struct Answer {

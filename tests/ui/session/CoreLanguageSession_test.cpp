@@ -25,7 +25,9 @@ NVR_SESSION_TABLE(FunctionHandles,
     Case{"f(3)", {"f = @(t) t.^2;"}, {"ans = 9"}, {{"ans", {9}}}, {"Unknown function: f"}},
     Case{"y = f(2) + 1", {"f = @(t) t.^2;"}, {"y = 5"}, {{"y", {5}}}, {}, {"ans"}},
     Case{"g = f; g(4)", {"f = @(t) t + 1;"}, {"ans = 5"}, {{"ans", {5}}}},
-    Case{"h = @(a, b) a*b + 1; h(2, 3)", {}, {"ans = 7"}, {{"ans", {7}}}});
+    Case{"h = @(a, b) a*b + 1; h(2, 3)", {}, {"ans = 7"}, {{"ans", {7}}}},
+    // A comma closing the parameters leaves one missing.
+    Case{"f = @(x,) x", {}, {"Parse error: the expression is incomplete."}, {}, {"f ="}, {"f"}});
 
 // A name nothing defines is undefined wherever it stands, also `t` (only
 // another name of transpose, which alone has nothing to transpose), and a
