@@ -1,0 +1,279 @@
+#include "core/SyntaxEvaluator.h"
+
+#include "core/CallArguments.h"
+#include "core/FunctionHandle.h"
+#include "core/HandleCapture.h"
+#include "core/IndexingEngine.h"
+#include "core/LiteralElements.h"
+#include "core/MatrixLiteral.h"
+#include "core/NVRExpressionEvaluator.h"
+#include "core/OutputCount.h"
+#include "core/SyntaxProgram.h"
+#include "core/TextOperators.h"
+#include "core/WorkspaceStore.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <atomic>
+#include <vector>
+
+using Result = EvaluationResult;
+
+namespace {
+
+constexpr int kMaxPrograms = 4096;
+
+std::atomic<qint64> g_readings{0};
+
+Result valueOf(const QVariant& v, ValueType type)
+{
+    Result r;
+    r.status = Success;
+    r.setValue(v);
+    r.valueType = type;
+    return r;
+}
+
+// The elements of a matrix node, each walked when the join reaches it.
+class NodeElements : public LiteralElements {
+public:
+    using Walk = std::function<Result(int)>;
+    NodeElements(const SyntaxProgram& p, int matrix, Walk walk) : m_p(p), m_walk(std::move(walk))
+    {
+        const SyntaxTree& t = p.tree();
+        for (int row = t.node(matrix).first; row >= 0; row = t.node(row).next) {
+            if (t.node(row).count == 0)
+                continue;
+            m_rows.emplace_back();
+            for (int e = t.node(row).first; e >= 0; e = t.node(e).next)
+                m_rows.back().push_back(e);
+        }
+    }
+    int rows() const override { return int(m_rows.size()); }
+    int columns(int row) const override { return int(m_rows[size_t(row)].size()); }
+    Result value(int row, int column) override { return m_walk(m_rows[size_t(row)][size_t(column)]); }
+    QString text(int row, int column) const override { return m_p.typed(m_rows[size_t(row)][size_t(column)]); }
+
+private:
+    const SyntaxProgram& m_p;
+    Walk m_walk;
+    std::vector<std::vector<int>> m_rows;
+};
+
+}  // namespace
+
+SyntaxEvaluator::SyntaxEvaluator(NVRExpressionEvaluator& evaluator, IndexingEngine& indexing)
+    : m_ev(evaluator), m_indexing(indexing)
+{
+}
+
+SyntaxEvaluator::~SyntaxEvaluator() = default;
+
+bool SyntaxEvaluator::run(const QString& text, Result* out)
+{
+    // Held while it runs: a nested statement may clear the cache.
+    const ProgramPtr program = programOf(text);
+    if (!program->runs())
+        return false;
+    *out = statement(*program);
+    return true;
+}
+
+qint64 SyntaxEvaluator::readings()
+{
+    return g_readings.load(std::memory_order_relaxed);
+}
+
+SyntaxEvaluator::ProgramPtr SyntaxEvaluator::programOf(const QString& text)
+{
+    Recent& recent = m_recent[(reinterpret_cast<quintptr>(text.constData()) >> 4) % kRecent];
+    if (recent.program && recent.text.constData() == text.constData() && recent.text.size() == text.size())
+        return recent.program;
+    ProgramPtr program = m_programs.value(text);
+    if (!program) {
+        g_readings.fetch_add(1, std::memory_order_relaxed);
+        program = std::make_shared<const SyntaxProgram>(text);
+        if (m_programs.size() >= kMaxPrograms)
+            m_programs.clear();
+        m_programs.insert(text, program);
+    }
+    recent.text = text;
+    recent.program = program;
+    return program;
+}
+
+Result SyntaxEvaluator::statement(const SyntaxProgram& p)
+{
+    const SyntaxTree& t = p.tree();
+    const SyntaxNode& s = t.node(p.statement());
+    if (s.kind == SyntaxKind::ExpressionStatement)
+        return expression(p, s.first);
+    const int value = t.node(s.first).next;
+    return m_ev.assignValue(p.word(s.first), expression(p, value), p.typed(value));
+}
+
+Result SyntaxEvaluator::expression(const SyntaxProgram& p, int node)
+{
+    if (const Result* literal = p.constant(node))
+        return *literal;
+    if (p.byText(node))
+        return byText(p, node);
+    const SyntaxTree& t = p.tree();
+    const SyntaxNode& n = t.node(node);
+    switch (n.kind) {
+    case SyntaxKind::Name:
+        return m_ev.nameValue(p.word(node));
+    case SyntaxKind::End:
+        return m_ev.nameValue(QStringLiteral("end"));
+    case SyntaxKind::Group:
+        return expression(p, n.first);
+    case SyntaxKind::Binary:
+        return binary(p, node);
+    case SyntaxKind::Unary: {
+        Result operand = expression(p, n.first);
+        if (operand.status != Success)
+            return operand;
+        const QString& op = p.word(node);
+        if (op == QLatin1String("~") || op == QLatin1String("!"))
+            return TextOperators::negation(op, operand);
+        return TextOperators::sign(op, std::move(operand));
+    }
+    case SyntaxKind::Postfix: {
+        const Result operand = expression(p, n.first);
+        if (operand.status != Success)
+            return operand;
+        return TextOperators::transposeResult(operand, p.word(node) == QLatin1String("'"));
+    }
+    case SyntaxKind::Range:
+        return range(p, node);
+    case SyntaxKind::Matrix:
+        return matrix(p, node);
+    case SyntaxKind::Index:
+        return index(p, node);
+    case SyntaxKind::Field:
+        return field(p, node);
+    case SyntaxKind::AnonymousHandle:
+    case SyntaxKind::NamedHandle:
+        return valueOf(HandleCapture::make(p.typed(node), m_ev.workspace()), StructType);
+    default:
+        return byText(p, node);
+    }
+}
+
+Result SyntaxEvaluator::binary(const SyntaxProgram& p, int node)
+{
+    const SyntaxTree& t = p.tree();
+    const QString& op = p.word(node);
+    if (TextOperators::isShortCircuit(op))
+        return TextOperators::shortCircuit(
+            op, [&] { return expression(p, t.node(node).first); }, [&] { return expression(p, t.node(node).last); });
+    // The left spine of a chain runs in a loop, its first operand first.
+    std::vector<int> spine;
+    int at = node;
+    while (t.node(at).kind == SyntaxKind::Binary && !TextOperators::isShortCircuit(p.word(at))) {
+        spine.push_back(at);
+        at = t.node(at).first;
+    }
+    Result acc = expression(p, at);
+    for (auto k = spine.rbegin(); k != spine.rend() && acc.status == Success; ++k) {
+        if (spine.size() > 1 && m_ev.checkInterrupt(&acc))
+            return acc;
+        const Result right = expression(p, t.node(*k).last);
+        if (right.status != Success)
+            return right;
+        acc = TextOperators::applyBinary(p.word(*k), acc, right);
+    }
+    return acc;
+}
+
+Result SyntaxEvaluator::range(const SyntaxProgram& p, int node)
+{
+    const std::vector<int> bounds = p.tree().children(node);
+    return TextOperators::range(
+        int(bounds.size()), [&](int k) { return expression(p, bounds[size_t(k)]); },
+        [&](int k) { return p.typed(bounds[size_t(k)]); }, p.typed(node));
+}
+
+Result SyntaxEvaluator::matrix(const SyntaxProgram& p, int node)
+{
+    NodeElements elements(p, node, [&](int e) { return expression(p, e); });
+    return MatrixLiteral::joinElements(elements);
+}
+
+Result SyntaxEvaluator::index(const SyntaxProgram& p, int node)
+{
+    const QString& name = p.word(node);
+    WorkspaceStore* workspace = m_ev.workspace();
+    if (workspace) {
+        const auto& vars = workspace->variables();
+        const auto it = vars.constFind(name);
+        if (it != vars.constEnd()) {
+            // A variable always wins over a function or command of its name.
+            if (!functionHandleText(it.value().data).isEmpty())
+                return byText(p, node);
+            return m_indexing.indexVariable(name, p.inner(node));
+        }
+    }
+    return call(p, node);
+}
+
+Result SyntaxEvaluator::call(const SyntaxProgram& p, int node)
+{
+    const SyntaxTree& t = p.tree();
+    const QString& name = p.word(node);
+    const int first = t.node(t.node(node).first).next;
+    if (first < 0 || !NVRExpressionEvaluator::answersCall(name)) {
+        QList<QString> texts;
+        for (int a = first; a >= 0; a = t.node(a).next)
+            texts << p.typed(a);
+        return m_ev.callNotHeld(name, texts);
+    }
+    CallArguments arguments;
+    {
+        // Each argument asks one value of what it calls; the statement's
+        // own request stays for the callee.
+        const OutputCount::Request oneEach(1);
+        for (int a = first; a >= 0; a = t.node(a).next) {
+            Result value = expression(p, a);
+            if (value.status != Success)
+                return value;
+            arguments.append(std::move(value), p.typed(a));
+        }
+    }
+    Result r = m_ev.callNamed(name, arguments);
+    if (r.status == Unsupported && !m_ev.isKnownFunction(name))
+        return NVRExpressionEvaluator::makeResult(Unsupported, NVRExpressionEvaluator::undefinedMessage(name));
+    return r;
+}
+
+Result SyntaxEvaluator::field(const SyntaxProgram& p, int node)
+{
+    const SyntaxTree& t = p.tree();
+    QStringList path;
+    int at = node;
+    for (; t.node(at).kind == SyntaxKind::Field; at = t.node(at).first)
+        path.prepend(p.word(at));
+    const QString& name = p.word(at);
+    WorkspaceStore* workspace = m_ev.workspace();
+    if (!workspace || !workspace->hasVariable(name))
+        return byText(p, node);
+    const WorkspaceVariable var = workspace->getVariable(name);
+    if (var.type != StructType)
+        return byText(p, node);
+    QVariant v = var.data;
+    for (const QString& part : std::as_const(path)) {
+        const QVariantMap map = v.toMap();
+        if (map.isEmpty() || !map.contains(part))
+            return NVRExpressionEvaluator::makeResult(
+                MissingField, QCoreApplication::translate("NVRExpressionEvaluator", "结构体字段不存在: %1.%2")
+                                  .arg(name, path.join(u'.')));
+        v = map.value(part);
+    }
+    return valueOf(v, v.metaType().id() == nvrMatrixDoubleTypeId() ? MatrixType : valueTypeOf(v));
+}
+
+Result SyntaxEvaluator::byText(const SyntaxProgram& p, int node)
+{
+    return m_ev.evaluateByPlan(p.typed(node));
+}
