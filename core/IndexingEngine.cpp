@@ -1,4 +1,5 @@
 #include "core/IndexingEngine.h"
+#include "core/TextIndexParts.h"
 
 #include "core/CompactText.h"
 
@@ -81,23 +82,20 @@ struct Axis {
 
 // The positions `text` names within `extent`: colons and plain ranges are
 // kept as a range, not a position per element. *shape is the index's shape.
-bool resolveAxis(IndexResolver& resolver, const QString& text, int extent, Axis* axis, std::vector<int>* shape,
-                 Result* error)
+bool resolveAxis(IndexParts& parts, int k, int extent, Axis* axis, std::vector<int>* shape, Result* error)
 {
-    const QString t = text.trimmed();
-    if (t == QLatin1String(":")) {
+    if (parts.isColon(k)) {
         axis->colon = true;
         axis->count = extent;
         *shape = {extent, 1};
         return true;
     }
-    if (resolver.plainRange(t, extent, &axis->first, &axis->step, &axis->count)) {
+    if (parts.plainRange(k, extent, &axis->first, &axis->step, &axis->count)) {
         *shape = {1, static_cast<int>(axis->count)};
         return true;
     }
     axis->listed = true;
-    bool colon = false;
-    return resolver.resolveIndex(t, extent, &colon, &axis->positions, shape, error);
+    return parts.resolve(k, extent, &axis->positions, shape, error);
 }
 
 // dst (rows.size() x cols.size()) = src(rows, cols) for a source with `R`
@@ -270,12 +268,17 @@ Result IndexingEngine::indexVariable(const QString& name, const QString& indexTe
 
 Result IndexingEngine::indexResult(const Result& v, const QString& indexText)
 {
-    if (isComplexValue(v.value) && !indexText.trimmed().isEmpty()) {
+    TextIndexParts parts(m_resolver, indexText);
+    return indexResult(v, parts);
+}
+
+Result IndexingEngine::indexResult(const Result& v, IndexParts& parts)
+{
+    if (isComplexValue(v.value) && parts.size() > 0) {
         // The index is read once, on the elements' positions; both parts
         // are then picked at the positions it chose.
         NVRComplexMatrix c;
         toComplexMatrix(v.value, &c);
-        const QStringList parts = EvaluatorScan::splitTopLevel(indexText, u',', false);
         NVRMatrixDouble positions(c.rows(), c.cols());
         double* p = positions.eigen().data();
         for (Eigen::Index k = 0; k < positions.eigen().size(); ++k)
@@ -297,19 +300,17 @@ Result IndexingEngine::indexResult(const Result& v, const QString& indexText)
     }
     // Characters of a text picked by one index are read where they lie,
     // not through a code per character.
-    if (CompactText::isText(v.value) && !indexText.trimmed().isEmpty()) {
+    if (CompactText::isText(v.value) && parts.size() > 0) {
         const qsizetype n = CompactText::length(v.value);
-        const QStringList parts = EvaluatorScan::splitTopLevel(indexText, u',', false);
         if (parts.size() == 1 && n > 0 && n <= std::numeric_limits<int>::max())
-            return m_text.pickFromText(v.value, parts.front());
+            return m_text.pickFromText(v.value, parts);
     }
     NVRMatrixDouble m;
     bool text = false;
     if (!variableAsMatrix(v, &m, &text))
         return makeResult(ArgumentError, QCoreApplication::translate("IndexingEngine", "只能对矩阵进行索引操作"));
-    if (indexText.trimmed().isEmpty())
+    if (parts.size() == 0)
         return v;
-    const QStringList parts = EvaluatorScan::splitTopLevel(indexText, u',', false);
     Result r = indexValue(m, parts);
     if (r.status != Success)
         return r;
@@ -322,9 +323,9 @@ Result IndexingEngine::indexResult(const Result& v, const QString& indexText)
     return r;
 }
 
-Result IndexingEngine::indexValue(const NVRMatrixDouble& m, const QStringList& indexTexts)
+Result IndexingEngine::indexValue(const NVRMatrixDouble& m, IndexParts& parts)
 {
-    if (indexTexts.size() != 1 && indexTexts.size() != 2)
+    if (parts.size() != 1 && parts.size() != 2)
         return makeResult(GeneralError, QCoreApplication::translate("IndexingEngine", "二维索引需要正好2个参数"));
     const int R = m.rows();
     const int C = m.cols();
@@ -334,8 +335,8 @@ Result IndexingEngine::indexValue(const NVRMatrixDouble& m, const QStringList& i
     int outCols = 0;
     std::vector<int> shape;
     Result error;
-    if (indexTexts.size() == 1) {
-        if (!resolveAxis(m_resolver, indexTexts.at(0), R * C, &rows, &shape, &error))
+    if (parts.size() == 1) {
+        if (!resolveAxis(parts, 0, R * C, &rows, &shape, &error))
             return error;
         if (const long long beyond = rows.firstBeyond(static_cast<long long>(R) * C))
             return makeResult(ArgumentError, IndexResolver::rangeMessage(R, C, beyond));
@@ -349,8 +350,8 @@ Result IndexingEngine::indexValue(const NVRMatrixDouble& m, const QStringList& i
         }
         cols.count = 1;  // the elements in order, as one column
     } else {
-        if (!resolveAxis(m_resolver, indexTexts.at(0), R, &rows, &shape, &error)
-            || !resolveAxis(m_resolver, indexTexts.at(1), C, &cols, &shape, &error))
+        if (!resolveAxis(parts, 0, R, &rows, &shape, &error)
+            || !resolveAxis(parts, 1, C, &cols, &shape, &error))
             return error;
         const bool any = rows.size() > 0 && cols.size() > 0;
         if (any && (rows.largest() > R || cols.largest() > C))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/EvaluationResult.h"
+#include "core/IndexParts.h"
 #include "core/IndexResolver.h"
 #include "core/MatrixLiteral.h"
 #include "core/NVRMatrixDouble.h"
@@ -29,6 +30,9 @@ public:
     Result indexVariable(const QString& name, const QString& indexText);
     // A value indexed by index… (matrix, text or complex value).
     Result indexResult(const Result& value, const QString& indexText);
+    // The same with the index parts computed by the caller (the tree route).
+    Result indexResult(const Result& value, IndexParts& parts);
+    IndexResolver& resolver() { return m_resolver; }
     // name(index…) = right side; stores the grown or changed variable.
     Result runIndexedAssignment(const QString& name, const QString& indexText, const QString& rightSide);
     // The value `current` (null when there is none yet) becomes after
@@ -54,7 +58,7 @@ private:
     // before the first element is written.
     bool assignElements(NVRMatrixDouble& target, const NVRMatrixDouble& values, const QString& indexText,
                         Result* failure, const std::function<void()>& beforeWrite = {});
-    Result indexValue(const NVRMatrixDouble& m, const QStringList& indexTexts);
+    Result indexValue(const NVRMatrixDouble& m, IndexParts& parts);
     // A bare colon `part` over a side of length 0: the positions 1..n that
     // hold `given` values beside `other` positions of the other side.
     static void colonFromValues(const QString& part, int extent, std::size_t other, long long given,

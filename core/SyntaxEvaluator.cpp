@@ -3,6 +3,8 @@
 #include "core/CallArguments.h"
 #include "core/FunctionHandle.h"
 #include "core/HandleCapture.h"
+#include "core/IndexParts.h"
+#include "core/IndexResolver.h"
 #include "core/IndexingEngine.h"
 #include "core/LiteralElements.h"
 #include "core/MatrixLiteral.h"
@@ -25,6 +27,8 @@ namespace {
 constexpr int kMaxPrograms = 4096;
 
 std::atomic<qint64> g_readings{0};
+std::atomic<qint64> g_runs{0};
+std::atomic<bool> g_enabled{true};
 
 Result valueOf(const QVariant& v, ValueType type)
 {
@@ -61,6 +65,86 @@ private:
     std::vector<std::vector<int>> m_rows;
 };
 
+// The arguments of an index node, each walked with `end` standing for the
+// extent the engine reads it against. A range is read from its bounds,
+// each evaluated once: kept as a range of positions when they are whole,
+// else built from the same values.
+class NodeIndexParts : public IndexParts {
+public:
+    using Walk = std::function<Result(int)>;
+    NodeIndexParts(const SyntaxProgram& p, int index, IndexResolver& resolver, Walk walk)
+        : m_p(p), m_resolver(resolver), m_walk(std::move(walk))
+    {
+        const SyntaxTree& t = p.tree();
+        for (int a = t.node(t.node(index).first).next; a >= 0; a = t.node(a).next)
+            m_parts.push_back(a);
+    }
+    int size() const override { return int(m_parts.size()); }
+    bool isColon(int k) const override { return kind(k) == SyntaxKind::Colon; }
+
+    bool plainRange(int k, int extent, long long* first, long long* step, long long* count) override
+    {
+        if (kind(k) != SyntaxKind::Range)
+            return false;
+        readBounds(k, extent);
+        double v[3] = {0.0, 1.0, 0.0};
+        const int n = int(m_bounds.size());
+        for (int b = 0; b < n; ++b)
+            if (!IndexResolver::wholeBound(m_bounds[size_t(b)], &v[n == 2 && b == 1 ? 2 : b]))
+                return false;
+        return IndexResolver::positionRange(v[0], v[1], v[2], first, step, count);
+    }
+
+    bool resolve(int k, int extent, std::vector<int>* positions, std::vector<int>* shape, Result* error) override
+    {
+        const Result r = m_resolver.withEnd(extent, [&] { return value(k, extent); });
+        if (r.status != Success) {
+            *error = r;
+            return false;
+        }
+        return m_resolver.resolveValue(r, extent, positions, shape, error);
+    }
+
+private:
+    SyntaxKind kind(int k) const { return m_p.tree().node(m_parts[size_t(k)]).kind; }
+
+    void readBounds(int k, int extent)
+    {
+        if (m_boundsOf == k)
+            return;
+        m_boundsOf = k;
+        m_bounds.clear();
+        const SyntaxTree& t = m_p.tree();
+        for (int b = t.node(m_parts[size_t(k)]).first; b >= 0; b = t.node(b).next) {
+            Result r = m_resolver.withEnd(extent, [&] { return m_walk(b); });
+            const bool failed = r.status != Success;
+            m_bounds.push_back(std::move(r));
+            if (failed)
+                return;
+        }
+    }
+
+    Result value(int k, int extent)
+    {
+        if (m_boundsOf != k)
+            return m_walk(m_parts[size_t(k)]);
+        if (m_bounds.back().status != Success)
+            return m_bounds.back();
+        const SyntaxTree& t = m_p.tree();
+        const std::vector<int> nodes = t.children(m_parts[size_t(k)]);
+        return TextOperators::range(
+            int(m_bounds.size()), [&](int b) { return m_bounds[size_t(b)]; },
+            [&](int b) { return m_p.typed(nodes[size_t(b)]); }, m_p.typed(m_parts[size_t(k)]));
+    }
+
+    const SyntaxProgram& m_p;
+    IndexResolver& m_resolver;
+    Walk m_walk;
+    std::vector<int> m_parts;
+    int m_boundsOf = -1;
+    std::vector<Result> m_bounds;
+};
+
 }  // namespace
 
 SyntaxEvaluator::SyntaxEvaluator(NVRExpressionEvaluator& evaluator, IndexingEngine& indexing)
@@ -72,10 +156,13 @@ SyntaxEvaluator::~SyntaxEvaluator() = default;
 
 bool SyntaxEvaluator::run(const QString& text, Result* out)
 {
+    if (!g_enabled.load(std::memory_order_relaxed))
+        return false;
     // Held while it runs: a nested statement may clear the cache.
     const ProgramPtr program = programOf(text);
     if (!program->runs())
         return false;
+    g_runs.fetch_add(1, std::memory_order_relaxed);
     *out = statement(*program);
     return true;
 }
@@ -83,6 +170,16 @@ bool SyntaxEvaluator::run(const QString& text, Result* out)
 qint64 SyntaxEvaluator::readings()
 {
     return g_readings.load(std::memory_order_relaxed);
+}
+
+qint64 SyntaxEvaluator::runs()
+{
+    return g_runs.load(std::memory_order_relaxed);
+}
+
+void SyntaxEvaluator::setEnabled(bool enabled)
+{
+    g_enabled.store(enabled);
 }
 
 SyntaxEvaluator::ProgramPtr SyntaxEvaluator::programOf(const QString& text)
@@ -211,11 +308,27 @@ Result SyntaxEvaluator::index(const SyntaxProgram& p, int node)
         if (it != vars.constEnd()) {
             // A variable always wins over a function or command of its name.
             if (!functionHandleText(it.value().data).isEmpty())
-                return byText(p, node);
-            return m_indexing.indexVariable(name, p.inner(node));
+                return callHandle(p, node, it.value().data);
+            bool found = false;
+            const Result value = m_ev.variableResult(name, &found);
+            NodeIndexParts parts(p, node, m_indexing.resolver(), [&](int n) { return expression(p, n); });
+            return m_indexing.indexResult(value, parts);
         }
     }
     return call(p, node);
+}
+
+Result SyntaxEvaluator::callHandle(const SyntaxProgram& p, int node, const QVariant& handle)
+{
+    const SyntaxTree& t = p.tree();
+    QList<Result> values;
+    for (int a = t.node(t.node(node).first).next; a >= 0; a = t.node(a).next) {
+        Result value = expression(p, a);
+        if (value.status != Success)
+            return value;
+        values << std::move(value);
+    }
+    return FunctionHandle(&m_ev, handle).callWithValues(values);
 }
 
 Result SyntaxEvaluator::call(const SyntaxProgram& p, int node)

@@ -15,9 +15,10 @@ class SyntaxProgram;
 // (SyntaxProgram, kept per text) runs by walking its nodes. Operands and a
 // call's arguments are evaluated once, left to right, and handed on as
 // values: a built-in, a command called as a function or Python gets the
-// values with the typed texts beside them for messages. What the route does
-// not run yet (indexing a variable, calling a handle, a chain of fields and
-// indexes) runs on the evaluator's other route by the node's text.
+// values with the typed texts beside them for messages; an index of a
+// variable reads its parts as values, `end` standing for the extent of each.
+// What the route does not run yet (chains of fields and indexes, a dynamic
+// field) runs on the evaluator's other route by the node's text.
 class SyntaxEvaluator {
 public:
     using Result = EvaluationResult;
@@ -34,6 +35,11 @@ public:
     // How many texts were read into programs, process-wide (for tests: a
     // statement run again is not read again).
     static qint64 readings();
+    // How many statements the route ran, process-wide.
+    static qint64 runs();
+    // Process-wide switch, for tests comparing the two routes: off, every
+    // text runs by its plan.
+    static void setEnabled(bool enabled);
 
 private:
     using ProgramPtr = std::shared_ptr<const SyntaxProgram>;
@@ -46,6 +52,7 @@ private:
     Result matrix(const SyntaxProgram& p, int node);
     Result index(const SyntaxProgram& p, int node);
     Result call(const SyntaxProgram& p, int node);
+    Result callHandle(const SyntaxProgram& p, int node, const QVariant& handle);
     Result field(const SyntaxProgram& p, int node);
     Result byText(const SyntaxProgram& p, int node);
 
