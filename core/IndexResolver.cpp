@@ -272,6 +272,16 @@ bool IndexResolver::resolveIndex(const QString& text, int extent, bool* isColon,
     return resolveValue(r, extent, positions, shape, error);
 }
 
+bool IndexResolver::colonPositions(int extent, std::vector<int>* positions, std::vector<int>* shape, Result* error)
+{
+    if (!allPositions(extent, positions)) {
+        *error = interrupted();
+        return false;
+    }
+    *shape = {extent, 1};
+    return true;
+}
+
 Result IndexResolver::withEnd(int extent, const std::function<Result()>& read)
 {
     EndScope scope(m_endValues, extent);

@@ -29,6 +29,8 @@ public:
     // mask, whole numbers, a text's codes) and the shape it has.
     bool resolveValue(const Result& value, int extent, std::vector<int>* positions, std::vector<int>* shape,
                       Result* error);
+    // The positions 1..extent of a lone colon, shaped as one column.
+    bool colonPositions(int extent, std::vector<int>* positions, std::vector<int>* shape, Result* error);
     // Runs `read` with `end` standing for `extent`.
     Result withEnd(int extent, const std::function<Result()>& read);
     // Whether a whole number, finite and within reach, as a range bound.

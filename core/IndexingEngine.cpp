@@ -372,19 +372,16 @@ Result IndexingEngine::indexValue(const NVRMatrixDouble& m, IndexParts& parts)
     return fromIndexed(std::move(out), false);
 }
 
-bool IndexingEngine::assignElements(NVRMatrixDouble& target, const NVRMatrixDouble& values,
-                                    const QString& indexText, Result* failure,
-                                    const std::function<void()>& beforeWrite)
+bool IndexingEngine::assignElements(NVRMatrixDouble& target, const NVRMatrixDouble& values, IndexParts& parts,
+                                    Result* failure, const std::function<void()>& beforeWrite)
 {
-    const QStringList parts = EvaluatorScan::splitTopLevel(indexText, u',', false);
-    if (parts.isEmpty() || parts.size() > 2)
+    if (parts.size() == 0 || parts.size() > 2)
         return fail(failure, makeResult(GeneralError, QCoreApplication::translate("IndexingEngine", "二维索引需要正好2个参数")));
     int R = target.rows();
     int C = target.cols();
     std::vector<int> rowPos;
     std::vector<int> colPos;
     std::vector<int> shape;
-    bool colon = false;
     Result error;
     // A grown matrix is a block of this call's own: a stop just drops it.
     bool grown = false;
@@ -408,7 +405,7 @@ bool IndexingEngine::assignElements(NVRMatrixDouble& target, const NVRMatrixDoub
                    : true;
     };
     if (parts.size() == 1) {
-        if (!m_resolver.resolveIndex(parts.at(0), R * C, &colon, &rowPos, &shape, &error))
+        if (!parts.resolve(0, R * C, &rowPos, &shape, &error))
             return fail(failure, error);
         const int maxK = rowPos.empty() ? 0 : *std::max_element(rowPos.begin(), rowPos.end());
         if (maxK > R * C) {
@@ -422,15 +419,15 @@ bool IndexingEngine::assignElements(NVRMatrixDouble& target, const NVRMatrixDoub
                 return fail(failure, interruptedResult());
         }
     } else {
-        if (!m_resolver.resolveIndex(parts.at(0), R, &colon, &rowPos, &shape, &error))
+        if (!parts.resolve(0, R, &rowPos, &shape, &error))
             return fail(failure, error);
-        if (!m_resolver.resolveIndex(parts.at(1), C, &colon, &colPos, &shape, &error))
+        if (!parts.resolve(1, C, &colPos, &shape, &error))
             return fail(failure, error);
         // A colon over a side of length 0 takes its length from the values
         // (A = []; A(end+1, :) = [1 2] makes a row of two).
         const long long given = static_cast<long long>(values.rows()) * values.cols();
-        colonFromValues(parts.at(0), R, colPos.size(), given, &rowPos);
-        colonFromValues(parts.at(1), C, rowPos.size(), given, &colPos);
+        colonFromValues(parts.isColon(0), R, colPos.size(), given, &rowPos);
+        colonFromValues(parts.isColon(1), C, rowPos.size(), given, &colPos);
         const int maxR = rowPos.empty() ? R : std::max(R, *std::max_element(rowPos.begin(), rowPos.end()));
         const int maxC = colPos.empty() ? C : std::max(C, *std::max_element(colPos.begin(), colPos.end()));
         if (maxR > R || maxC > C) {
@@ -456,10 +453,10 @@ bool IndexingEngine::assignElements(NVRMatrixDouble& target, const NVRMatrixDoub
     return true;
 }
 
-void IndexingEngine::colonFromValues(const QString& part, int extent, std::size_t other, long long given,
+void IndexingEngine::colonFromValues(bool colon, int extent, std::size_t other, long long given,
                                      std::vector<int>* positions)
 {
-    if (extent != 0 || part.trimmed() != QLatin1String(":") || other == 0 || given < 1
+    if (extent != 0 || !colon || other == 0 || given < 1
         || given % static_cast<long long>(other) != 0)
         return;
     const long long n = given / static_cast<long long>(other);
@@ -484,6 +481,24 @@ Result IndexingEngine::runIndexedAssignment(const QString& name, const QString& 
             m_ev.workspace()->releaseValue(name);
     };
     Result out = assignedValue(found ? &current : nullptr, name, indexText, rightSide, release);
+    return stored(name, std::move(out));
+}
+
+Result IndexingEngine::runIndexedAssignment(const QString& name, IndexParts& parts, const Result* rightSide)
+{
+    bool found = false;
+    Result current = m_ev.variableResult(name, &found);
+    const auto release = [&] {
+        current = Result();
+        if (m_ev.workspace())
+            m_ev.workspace()->releaseValue(name);
+    };
+    Result out = assignedValue(found ? &current : nullptr, name, parts, rightSide, release);
+    return stored(name, std::move(out));
+}
+
+Result IndexingEngine::stored(const QString& name, Result out)
+{
     if (out.status != Success)
         return out;
     out.variableName = name;
@@ -499,13 +514,23 @@ Result IndexingEngine::runIndexedAssignment(const QString& name, const QString& 
 Result IndexingEngine::assignedValue(const Result* current, const QString& name, const QString& indexText,
                                      const QString& rightSide, const std::function<void()>& release)
 {
+    TextIndexParts parts(m_resolver, indexText);
     if (isNullLiteral(rightSide))
-        return deleteElements(current, name, indexText);
-    Result rhs = m_ev.evaluate(rightSide);
+        return assignedValue(current, name, parts, nullptr, release);
+    const Result rhs = m_ev.evaluate(rightSide);
     if (rhs.status != Success)
         return rhs;
+    return assignedValue(current, name, parts, &rhs, release);
+}
+
+Result IndexingEngine::assignedValue(const Result* current, const QString& name, IndexParts& parts,
+                                     const Result* rightSide, const std::function<void()>& release)
+{
+    if (!rightSide)
+        return deleteElements(current, name, parts);
+    const Result& rhs = *rightSide;
     if (isComplexValue(rhs.value) || (current && isComplexValue(current->value)))
-        return assignComplex(current, indexText, rhs);
+        return assignComplex(current, parts, rhs);
     NVRMatrixDouble values;
     const bool textValues = CompactText::isText(rhs.value);
     if (!rightSideValues(rhs, &values))
@@ -534,7 +559,7 @@ Result IndexingEngine::assignedValue(const Result* current, const QString& name,
     Result failure;
     // Text is checked after the write (only character codes in one row are
     // kept), so its holders keep the value until then.
-    if (!assignElements(target, values, indexText, &failure, text ? std::function<void()>() : release))
+    if (!assignElements(target, values, parts, &failure, text ? std::function<void()>() : release))
         return failure;
     target.setLogical(kept == Class::Logical);
     if (kept == Class::Int32)
@@ -545,7 +570,7 @@ Result IndexingEngine::assignedValue(const Result* current, const QString& name,
 
 // Real and imaginary parts are assigned by the same index; a real target
 // or right side has zero imaginary parts.
-Result IndexingEngine::assignComplex(const Result* current, const QString& indexText, const Result& rhs)
+Result IndexingEngine::assignComplex(const Result* current, IndexParts& parts, const Result& rhs)
 {
     NVRComplexMatrix values;
     if (!toComplexMatrix(rhs.value, &values))
@@ -556,25 +581,24 @@ Result IndexingEngine::assignComplex(const Result* current, const QString& index
     NVRMatrixDouble re = target.real();
     NVRMatrixDouble im = target.imag();
     Result failure;
-    if (!assignElements(re, values.real(), indexText, &failure) || !assignElements(im, values.imag(), indexText, &failure))
+    if (!assignElements(re, values.real(), parts, &failure) || !assignElements(im, values.imag(), parts, &failure))
         return failure;
     return valueResult(complexValue(NVRComplexMatrix(re, im), true));
 }
 
 // x(k) = [] removes the elements k (linear), x(r, :) = [] rows and
 // x(:, c) = [] columns; what remains keeps its column-major order.
-Result IndexingEngine::deleteElements(const Result* current, const QString& name, const QString& indexText)
+Result IndexingEngine::deleteElements(const Result* current, const QString& name, IndexParts& parts)
 {
     NVRMatrixDouble target;
     bool text = false;
     if (!current)
         return makeResult(GeneralError, NVRExpressionEvaluator::tr("Undefined function or variable '%1'").arg(name));
     if (isComplexValue(current->value))
-        return deleteComplex(*current, name, indexText);
+        return deleteComplex(*current, name, parts);
     if (!variableAsMatrix(*current, &target, &text))
         return makeResult(ArgumentError, QCoreApplication::translate("IndexingEngine", "只能对矩阵进行索引操作"));
-    const QStringList parts = EvaluatorScan::splitTopLevel(indexText, u',', false);
-    if (parts.isEmpty() || parts.size() > 2)
+    if (parts.size() == 0 || parts.size() > 2)
         return makeResult(GeneralError, QCoreApplication::translate("IndexingEngine", "二维索引需要正好2个参数"));
     const int R = target.rows();
     const int C = target.cols();
@@ -584,15 +608,17 @@ Result IndexingEngine::deleteElements(const Result* current, const QString& name
     Result error;
     int dim = 0; // 0 linear, 1 rows, 2 columns
     if (parts.size() == 1) {
-        if (!m_resolver.resolveIndex(parts.at(0), R * C, &colon, &pos, &shape, &error))
+        colon = parts.isColon(0);
+        if (!parts.resolve(0, R * C, &pos, &shape, &error))
             return error;
     } else {
         bool rowColon = false;
         bool colColon = false;
         std::vector<int> rowPos;
         std::vector<int> colPos;
-        if (!m_resolver.resolveIndex(parts.at(0), R, &rowColon, &rowPos, &shape, &error)
-            || !m_resolver.resolveIndex(parts.at(1), C, &colColon, &colPos, &shape, &error))
+        rowColon = parts.isColon(0);
+        colColon = parts.isColon(1);
+        if (!parts.resolve(0, R, &rowPos, &shape, &error) || !parts.resolve(1, C, &colPos, &shape, &error))
             return error;
         if (!rowColon && !colColon)
             return makeResult(ArgumentError, NVRExpressionEvaluator::tr("A null assignment can have only one non-colon index."));
@@ -624,16 +650,16 @@ Result IndexingEngine::deleteElements(const Result* current, const QString& name
 }
 
 // The real and imaginary parts lose the same elements.
-Result IndexingEngine::deleteComplex(const Result& current, const QString& name, const QString& indexText)
+Result IndexingEngine::deleteComplex(const Result& current, const QString& name, IndexParts& parts)
 {
     NVRComplexMatrix z;
     toComplexMatrix(current.value, &z);
     const Result realPart = matrixResult(NVRMatrixDouble(z.real()));
     const Result imagPart = matrixResult(NVRMatrixDouble(z.imag()));
-    const Result re = deleteElements(&realPart, name, indexText);
+    const Result re = deleteElements(&realPart, name, parts);
     if (re.status != Success)
         return re;
-    const Result im = deleteElements(&imagPart, name, indexText);
+    const Result im = deleteElements(&imagPart, name, parts);
     if (im.status != Success)
         return im;
     return valueResult(complexValue(NVRComplexMatrix(partOf(re), partOf(im)), true));

@@ -97,12 +97,27 @@ public:
 
     bool resolve(int k, int extent, std::vector<int>* positions, std::vector<int>* shape, Result* error) override
     {
+        if (isColon(k))
+            return m_resolver.colonPositions(extent, positions, shape, error);
+        // Asked again for the same part (the real and imaginary parts of a
+        // complex assignment), the part is not evaluated again.
+        if (m_resolvedOf == k && m_resolvedExtent == extent) {
+            *positions = m_positions;
+            *shape = m_shape;
+            return true;
+        }
         const Result r = m_resolver.withEnd(extent, [&] { return value(k, extent); });
         if (r.status != Success) {
             *error = r;
             return false;
         }
-        return m_resolver.resolveValue(r, extent, positions, shape, error);
+        if (!m_resolver.resolveValue(r, extent, positions, shape, error))
+            return false;
+        m_resolvedOf = k;
+        m_resolvedExtent = extent;
+        m_positions = *positions;
+        m_shape = *shape;
+        return true;
     }
 
 private:
@@ -143,7 +158,25 @@ private:
     std::vector<int> m_parts;
     int m_boundsOf = -1;
     std::vector<Result> m_bounds;
+    int m_resolvedOf = -1;
+    int m_resolvedExtent = -1;
+    std::vector<int> m_positions;
+    std::vector<int> m_shape;
 };
+
+// `[]` or `''` on the right of an indexed assignment deletes.
+bool deletes(const SyntaxProgram& p, int value)
+{
+    const SyntaxNode& n = p.tree().node(value);
+    if (n.kind == SyntaxKind::Text)
+        return !n.doubleQuoted && p.typed(value) == QLatin1String("''");
+    if (n.kind != SyntaxKind::Matrix)
+        return false;
+    for (int row = n.first; row >= 0; row = p.tree().node(row).next)
+        if (p.tree().node(row).count > 0)
+            return false;
+    return true;
+}
 
 }  // namespace
 
@@ -207,7 +240,24 @@ Result SyntaxEvaluator::statement(const SyntaxProgram& p)
     if (s.kind == SyntaxKind::ExpressionStatement)
         return expression(p, s.first);
     const int value = t.node(s.first).next;
+    if (t.node(s.first).kind == SyntaxKind::Index)
+        return assignIndexed(p, s.first, value);
     return m_ev.assignValue(p.word(s.first), expression(p, value), p.typed(value));
+}
+
+// x(k) = v: the right side first, then the index read against the value x
+// holds; x(k) = [] deletes.
+Result SyntaxEvaluator::assignIndexed(const SyntaxProgram& p, int target, int value)
+{
+    Result rhs;
+    const bool deleting = deletes(p, value);
+    if (!deleting) {
+        rhs = expression(p, value);
+        if (rhs.status != Success)
+            return rhs;
+    }
+    NodeIndexParts parts(p, target, m_indexing.resolver(), [&](int n) { return expression(p, n); });
+    return m_indexing.runIndexedAssignment(p.word(target), parts, deleting ? nullptr : &rhs);
 }
 
 Result SyntaxEvaluator::expression(const SyntaxProgram& p, int node)

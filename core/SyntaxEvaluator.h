@@ -46,6 +46,7 @@ private:
     ProgramPtr programOf(const QString& text);
 
     Result statement(const SyntaxProgram& p);
+    Result assignIndexed(const SyntaxProgram& p, int target, int value);
     Result expression(const SyntaxProgram& p, int node);
     Result binary(const SyntaxProgram& p, int node);
     Result range(const SyntaxProgram& p, int node);

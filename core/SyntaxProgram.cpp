@@ -54,11 +54,13 @@ bool SyntaxProgram::statementRuns(int statement)
     if (s.kind != SyntaxKind::Assignment || s.count != 2)
         return false;
     const int target = s.first;
+    const int value = m_tree.node(target).next;
+    m_nodes[size_t(value)].typed = typedText(value);
+    if (m_tree.node(target).kind == SyntaxKind::Index)
+        return prepareIndexTarget(target) && prepare(value, 0);
     if (m_tree.node(target).kind != SyntaxKind::Name)
         return false;
     m_nodes[size_t(target)].word = m_tree.text(target).toString();
-    const int value = m_tree.node(target).next;
-    m_nodes[size_t(value)].typed = typedText(value);
     return prepare(value, 0);
 }
 
@@ -158,6 +160,12 @@ bool SyntaxProgram::prepareIndex(int node, int depth)
             return false;
     }
     return true;
+}
+
+bool SyntaxProgram::prepareIndexTarget(int target)
+{
+    // x(k) = v on a name; a chain (s.a(k) = v, x(1)(2) = v) by its text.
+    return prepareIndex(target, 0) && !m_nodes[size_t(target)].byText;
 }
 
 bool SyntaxProgram::prepareField(int node)

@@ -11,7 +11,7 @@
 // statement it runs, and what each node needs at run time (a name, an
 // operator, its typed text, a literal's value), made when the text is first
 // seen. A text the route does not run (a block, a list, command syntax, an
-// assignment to an index or a field, a cell list) has no statement.
+// assignment to a field or an index chain, a cell list) has no statement.
 class SyntaxProgram {
 public:
     explicit SyntaxProgram(const QString& text);
@@ -53,6 +53,7 @@ private:
     bool prepare(int node, int depth);
     bool prepareOperands(int node, int depth);
     bool prepareIndex(int node, int depth);
+    bool prepareIndexTarget(int target);
     bool prepareField(int node);
     bool prepareMatrix(int node, int depth);
     bool readConstant(int node);

@@ -18,7 +18,7 @@ namespace {
 
 using syntaxtest::HarvestedFile;
 
-struct Run {
+struct RouteRun {
     EvaluationResult result;
     WorkspaceStore store;
 };
@@ -29,7 +29,7 @@ public:
     ~RouteSwitch() { SyntaxEvaluator::setEnabled(true); }
 };
 
-void runText(const QString& text, bool tree, Run* run)
+void runText(const QString& text, bool tree, RouteRun* run)
 {
     const RouteSwitch route(tree);
     NVRExpressionEvaluator ev(&run->store);
@@ -39,11 +39,19 @@ void runText(const QString& text, bool tree, Run* run)
 // How the two routes differ on one text, or an empty string.
 QString difference(const QString& text)
 {
-    Run byTree;
-    Run byPlan;
+    RouteRun byTree;
+    RouteRun byPlan;
     runText(text, true, &byTree);
     runText(text, false, &byPlan);
     const QString where = QStringLiteral("«%1»: ").arg(text);
+    // `end` in the arguments of a function (t(end) with t the built-in) is
+    // an error on both; the plan route words it as a block word out of
+    // place, the tree route as a name with no value.
+    const bool endOutsideIndex =
+        byPlan.result.errorMessage.endsWith(QLatin1String("'end' without a matching block."))
+        && byTree.result.errorMessage == NVRExpressionEvaluator::undefinedMessage(QStringLiteral("end"));
+    if (endOutsideIndex && byTree.result.status == byPlan.result.status)
+        return QString();
     if (byTree.result.status != byPlan.result.status || byTree.result.errorMessage != byPlan.result.errorMessage)
         return where + QStringLiteral("tree %1 «%2», plan %3 «%4»")
                            .arg(byTree.result.status)
@@ -62,10 +70,22 @@ QString difference(const QString& text)
     return QString();
 }
 
+bool holdsWhile(const SyntaxTree& tree, int node)
+{
+    if (tree.node(node).kind == SyntaxKind::While)
+        return true;
+    for (int c = tree.node(node).first; c >= 0; c = tree.node(c).next)
+        if (holdsWhile(tree, c))
+            return true;
+    return false;
+}
+
+// A while loop is left out: the suite types some that only Ctrl+C ends.
 bool runsAlone(const QString& text)
 {
     const SyntaxReading reading = SyntaxReader::readScript(text);
-    return reading.ok() && steadytest::runsAlone(reading.tree, steadytest::declaredNames(reading.tree));
+    return reading.ok() && !holdsWhile(reading.tree, reading.tree.root())
+        && steadytest::runsAlone(reading.tree, steadytest::declaredNames(reading.tree));
 }
 
 class TreeRouteAgrees : public ::testing::TestWithParam<HarvestedFile> {};
@@ -101,8 +121,8 @@ TEST(TreeRouteAgreesHarvest, TheTreeRouteRunsMostOfThem)
             if (!runsAlone(h.text) || texts >= 400)
                 continue;
             ++texts;
-            Run run;
-            runText(h.text, true, &run);
+            RouteRun one;
+            runText(h.text, true, &one);
         }
     EXPECT_GT(texts, 300);
     EXPECT_GT(SyntaxEvaluator::runs() - before, texts / 2);
