@@ -1,5 +1,7 @@
 #include "core/FunctionHandle.h"
 
+#include "core/CallArguments.h"
+
 #include "core/CompiledHandleBody.h"
 #include "core/EvaluatorResults.h"
 #include "core/NVRExpressionEvaluator.h"
@@ -262,20 +264,21 @@ EvaluationResult FunctionHandle::call(const QList<QString>& argTexts) const
             return v;
         values << v;
     }
-    // "@name" calls the function with the arguments given.
-    QStringList params = m_parsed.parameters;
-    QString body = m_parsed.body;
+    return callWithValues(values);
+}
+
+EvaluationResult FunctionHandle::callWithValues(const QList<EvaluationResult>& values) const
+{
+    if (!m_evaluator || !workspaceOf())
+        return makeResult(GeneralError, QCoreApplication::translate("FunctionHandle", "工作空间不可用"));
     const QString& t = m_parsed.text;
-    if (t.size() > 1 && t.at(1) != u'(') {
+    // "@name" calls the function with the arguments given.
+    if (t.size() > 1 && t.at(1) != u'(')
+        return callNamed(t.mid(1).trimmed(), values);
+    QStringList params = m_parsed.parameters;
+    static const QRegularExpression named(QStringLiteral("^@\\s*\\(\\s*[A-Za-z_]"));
+    if (!t.contains(named))
         params.clear();
-        for (int i = 0; i < values.size(); ++i)
-            params << QStringLiteral("nvr_handle_arg%1").arg(i + 1);
-        body = t.mid(1).trimmed() + u'(' + params.join(QStringLiteral(", ")) + u')';
-    } else {
-        static const QRegularExpression named(QStringLiteral("^@\\s*\\(\\s*[A-Za-z_]"));
-        if (!t.contains(named))
-            params.clear();
-    }
     if (values.size() > params.size())
         return makeResult(ArgumentError, NVRExpressionEvaluator::tr("Too many input arguments for %1").arg(t));
     if (params == m_parsed.parameters && values.size() == params.size()) {
@@ -288,7 +291,19 @@ EvaluationResult FunctionHandle::call(const QList<QString>& argTexts) const
     bindCaptured(scope);
     for (int i = 0; i < values.size(); ++i)
         scope.bindValue(params.at(i), values.at(i));
-    EvaluationResult r = m_evaluator->evaluate(body);
+    EvaluationResult r = m_evaluator->evaluate(m_parsed.body);
     scope.restore();
+    return r;
+}
+
+EvaluationResult FunctionHandle::callNamed(const QString& name, const QList<EvaluationResult>& values) const
+{
+    CallArguments call;
+    if (NVRExpressionEvaluator::answersCall(name))
+        for (const EvaluationResult& v : values)
+            call.append(v);
+    EvaluationResult r = m_evaluator->callNamed(name, call);
+    if (r.status == Unsupported && !m_evaluator->isKnownFunction(name))
+        return makeResult(Unsupported, NVRExpressionEvaluator::undefinedMessage(name));
     return r;
 }

@@ -99,10 +99,14 @@ public:
     // A call with argument texts evaluated by the caller's evaluator, as
     // f(3) or f(x, [1 2]) typed: the workspace is left exactly as it was.
     EvaluationResult call(const QList<QString>& argTexts) const;
+    // The same call on argument values already computed.
+    EvaluationResult callWithValues(const QList<EvaluationResult>& values) const;
 
 private:
     WorkspaceStore* workspaceOf() const;
     void bindCaptured(ParameterScope& scope) const;
+    // "@name" called: the function of that name on the values.
+    EvaluationResult callNamed(const QString& name, const QList<EvaluationResult>& values) const;
 
     // Real scalar arguments run the body compiled when it is scalar
     // arithmetic (null otherwise).

@@ -269,6 +269,30 @@ bool IndexResolver::resolveIndex(const QString& text, int extent, bool* isColon,
         *error = r;
         return false;
     }
+    return resolveValue(r, extent, positions, shape, error);
+}
+
+bool IndexResolver::colonPositions(int extent, std::vector<int>* positions, std::vector<int>* shape, Result* error)
+{
+    if (!allPositions(extent, positions)) {
+        *error = interrupted();
+        return false;
+    }
+    *shape = {extent, 1};
+    return true;
+}
+
+Result IndexResolver::withEnd(int extent, const std::function<Result()>& read)
+{
+    EndScope scope(m_endValues, extent);
+    return read();
+}
+
+bool IndexResolver::resolveValue(const Result& r, int extent, std::vector<int>* positions, std::vector<int>* shape,
+                                 Result* error)
+{
+    positions->clear();
+    bool stopped = false;
     NVRMatrixDouble idx;
     // A text index ('a':'c') names the positions of its character codes.
     if (CompactText::isText(r.value))
@@ -322,7 +346,11 @@ bool IndexResolver::plainRangeText(const QString& text) const
 
 bool IndexResolver::wholeScalar(const QString& text, double* value)
 {
-    const Result r = m_ev.evaluate(text);
+    return wholeBound(m_ev.evaluate(text), value);
+}
+
+bool IndexResolver::wholeBound(const Result& r, double* value)
+{
     NVRMatrixDouble m;
     if (r.status != Success || !r.toMatrix(&m, true) || m.numel() != 1)
         return false;
@@ -346,6 +374,12 @@ bool IndexResolver::plainRange(const QString& text, int extent, long long* first
             || (parts.size() == 3 && !wholeScalar(parts.at(1), &by)))
             return false;
     }
+    return positionRange(from, by, to, first, step, count);
+}
+
+bool IndexResolver::positionRange(double from, double by, double to, long long* first, long long* step,
+                                  long long* count)
+{
     if (by == 0.0)
         return false;
     const double n = std::max(0.0, std::floor((to - from) / by) + 1.0);

@@ -1,4 +1,5 @@
 #include "core/IndexingEngine.h"
+#include "core/TextIndexParts.h"
 
 #include "core/CompactText.h"
 
@@ -81,23 +82,20 @@ struct Axis {
 
 // The positions `text` names within `extent`: colons and plain ranges are
 // kept as a range, not a position per element. *shape is the index's shape.
-bool resolveAxis(IndexResolver& resolver, const QString& text, int extent, Axis* axis, std::vector<int>* shape,
-                 Result* error)
+bool resolveAxis(IndexParts& parts, int k, int extent, Axis* axis, std::vector<int>* shape, Result* error)
 {
-    const QString t = text.trimmed();
-    if (t == QLatin1String(":")) {
+    if (parts.isColon(k)) {
         axis->colon = true;
         axis->count = extent;
         *shape = {extent, 1};
         return true;
     }
-    if (resolver.plainRange(t, extent, &axis->first, &axis->step, &axis->count)) {
+    if (parts.plainRange(k, extent, &axis->first, &axis->step, &axis->count)) {
         *shape = {1, static_cast<int>(axis->count)};
         return true;
     }
     axis->listed = true;
-    bool colon = false;
-    return resolver.resolveIndex(t, extent, &colon, &axis->positions, shape, error);
+    return parts.resolve(k, extent, &axis->positions, shape, error);
 }
 
 // dst (rows.size() x cols.size()) = src(rows, cols) for a source with `R`
@@ -270,12 +268,17 @@ Result IndexingEngine::indexVariable(const QString& name, const QString& indexTe
 
 Result IndexingEngine::indexResult(const Result& v, const QString& indexText)
 {
-    if (isComplexValue(v.value) && !indexText.trimmed().isEmpty()) {
+    TextIndexParts parts(m_resolver, indexText);
+    return indexResult(v, parts);
+}
+
+Result IndexingEngine::indexResult(const Result& v, IndexParts& parts)
+{
+    if (isComplexValue(v.value) && parts.size() > 0) {
         // The index is read once, on the elements' positions; both parts
         // are then picked at the positions it chose.
         NVRComplexMatrix c;
         toComplexMatrix(v.value, &c);
-        const QStringList parts = EvaluatorScan::splitTopLevel(indexText, u',', false);
         NVRMatrixDouble positions(c.rows(), c.cols());
         double* p = positions.eigen().data();
         for (Eigen::Index k = 0; k < positions.eigen().size(); ++k)
@@ -297,19 +300,17 @@ Result IndexingEngine::indexResult(const Result& v, const QString& indexText)
     }
     // Characters of a text picked by one index are read where they lie,
     // not through a code per character.
-    if (CompactText::isText(v.value) && !indexText.trimmed().isEmpty()) {
+    if (CompactText::isText(v.value) && parts.size() > 0) {
         const qsizetype n = CompactText::length(v.value);
-        const QStringList parts = EvaluatorScan::splitTopLevel(indexText, u',', false);
         if (parts.size() == 1 && n > 0 && n <= std::numeric_limits<int>::max())
-            return m_text.pickFromText(v.value, parts.front());
+            return m_text.pickFromText(v.value, parts);
     }
     NVRMatrixDouble m;
     bool text = false;
     if (!variableAsMatrix(v, &m, &text))
         return makeResult(ArgumentError, QCoreApplication::translate("IndexingEngine", "只能对矩阵进行索引操作"));
-    if (indexText.trimmed().isEmpty())
+    if (parts.size() == 0)
         return v;
-    const QStringList parts = EvaluatorScan::splitTopLevel(indexText, u',', false);
     Result r = indexValue(m, parts);
     if (r.status != Success)
         return r;
@@ -322,9 +323,9 @@ Result IndexingEngine::indexResult(const Result& v, const QString& indexText)
     return r;
 }
 
-Result IndexingEngine::indexValue(const NVRMatrixDouble& m, const QStringList& indexTexts)
+Result IndexingEngine::indexValue(const NVRMatrixDouble& m, IndexParts& parts)
 {
-    if (indexTexts.size() != 1 && indexTexts.size() != 2)
+    if (parts.size() != 1 && parts.size() != 2)
         return makeResult(GeneralError, QCoreApplication::translate("IndexingEngine", "二维索引需要正好2个参数"));
     const int R = m.rows();
     const int C = m.cols();
@@ -334,8 +335,8 @@ Result IndexingEngine::indexValue(const NVRMatrixDouble& m, const QStringList& i
     int outCols = 0;
     std::vector<int> shape;
     Result error;
-    if (indexTexts.size() == 1) {
-        if (!resolveAxis(m_resolver, indexTexts.at(0), R * C, &rows, &shape, &error))
+    if (parts.size() == 1) {
+        if (!resolveAxis(parts, 0, R * C, &rows, &shape, &error))
             return error;
         if (const long long beyond = rows.firstBeyond(static_cast<long long>(R) * C))
             return makeResult(ArgumentError, IndexResolver::rangeMessage(R, C, beyond));
@@ -349,8 +350,8 @@ Result IndexingEngine::indexValue(const NVRMatrixDouble& m, const QStringList& i
         }
         cols.count = 1;  // the elements in order, as one column
     } else {
-        if (!resolveAxis(m_resolver, indexTexts.at(0), R, &rows, &shape, &error)
-            || !resolveAxis(m_resolver, indexTexts.at(1), C, &cols, &shape, &error))
+        if (!resolveAxis(parts, 0, R, &rows, &shape, &error)
+            || !resolveAxis(parts, 1, C, &cols, &shape, &error))
             return error;
         const bool any = rows.size() > 0 && cols.size() > 0;
         if (any && (rows.largest() > R || cols.largest() > C))
@@ -371,19 +372,16 @@ Result IndexingEngine::indexValue(const NVRMatrixDouble& m, const QStringList& i
     return fromIndexed(std::move(out), false);
 }
 
-bool IndexingEngine::assignElements(NVRMatrixDouble& target, const NVRMatrixDouble& values,
-                                    const QString& indexText, Result* failure,
-                                    const std::function<void()>& beforeWrite)
+bool IndexingEngine::assignElements(NVRMatrixDouble& target, const NVRMatrixDouble& values, IndexParts& parts,
+                                    Result* failure, const std::function<void()>& beforeWrite)
 {
-    const QStringList parts = EvaluatorScan::splitTopLevel(indexText, u',', false);
-    if (parts.isEmpty() || parts.size() > 2)
+    if (parts.size() == 0 || parts.size() > 2)
         return fail(failure, makeResult(GeneralError, QCoreApplication::translate("IndexingEngine", "二维索引需要正好2个参数")));
     int R = target.rows();
     int C = target.cols();
     std::vector<int> rowPos;
     std::vector<int> colPos;
     std::vector<int> shape;
-    bool colon = false;
     Result error;
     // A grown matrix is a block of this call's own: a stop just drops it.
     bool grown = false;
@@ -407,7 +405,7 @@ bool IndexingEngine::assignElements(NVRMatrixDouble& target, const NVRMatrixDoub
                    : true;
     };
     if (parts.size() == 1) {
-        if (!m_resolver.resolveIndex(parts.at(0), R * C, &colon, &rowPos, &shape, &error))
+        if (!parts.resolve(0, R * C, &rowPos, &shape, &error))
             return fail(failure, error);
         const int maxK = rowPos.empty() ? 0 : *std::max_element(rowPos.begin(), rowPos.end());
         if (maxK > R * C) {
@@ -421,15 +419,15 @@ bool IndexingEngine::assignElements(NVRMatrixDouble& target, const NVRMatrixDoub
                 return fail(failure, interruptedResult());
         }
     } else {
-        if (!m_resolver.resolveIndex(parts.at(0), R, &colon, &rowPos, &shape, &error))
+        if (!parts.resolve(0, R, &rowPos, &shape, &error))
             return fail(failure, error);
-        if (!m_resolver.resolveIndex(parts.at(1), C, &colon, &colPos, &shape, &error))
+        if (!parts.resolve(1, C, &colPos, &shape, &error))
             return fail(failure, error);
         // A colon over a side of length 0 takes its length from the values
         // (A = []; A(end+1, :) = [1 2] makes a row of two).
         const long long given = static_cast<long long>(values.rows()) * values.cols();
-        colonFromValues(parts.at(0), R, colPos.size(), given, &rowPos);
-        colonFromValues(parts.at(1), C, rowPos.size(), given, &colPos);
+        colonFromValues(parts.isColon(0), R, colPos.size(), given, &rowPos);
+        colonFromValues(parts.isColon(1), C, rowPos.size(), given, &colPos);
         const int maxR = rowPos.empty() ? R : std::max(R, *std::max_element(rowPos.begin(), rowPos.end()));
         const int maxC = colPos.empty() ? C : std::max(C, *std::max_element(colPos.begin(), colPos.end()));
         if (maxR > R || maxC > C) {
@@ -455,10 +453,10 @@ bool IndexingEngine::assignElements(NVRMatrixDouble& target, const NVRMatrixDoub
     return true;
 }
 
-void IndexingEngine::colonFromValues(const QString& part, int extent, std::size_t other, long long given,
+void IndexingEngine::colonFromValues(bool colon, int extent, std::size_t other, long long given,
                                      std::vector<int>* positions)
 {
-    if (extent != 0 || part.trimmed() != QLatin1String(":") || other == 0 || given < 1
+    if (extent != 0 || !colon || other == 0 || given < 1
         || given % static_cast<long long>(other) != 0)
         return;
     const long long n = given / static_cast<long long>(other);
@@ -483,6 +481,24 @@ Result IndexingEngine::runIndexedAssignment(const QString& name, const QString& 
             m_ev.workspace()->releaseValue(name);
     };
     Result out = assignedValue(found ? &current : nullptr, name, indexText, rightSide, release);
+    return stored(name, std::move(out));
+}
+
+Result IndexingEngine::runIndexedAssignment(const QString& name, IndexParts& parts, const Result* rightSide)
+{
+    bool found = false;
+    Result current = m_ev.variableResult(name, &found);
+    const auto release = [&] {
+        current = Result();
+        if (m_ev.workspace())
+            m_ev.workspace()->releaseValue(name);
+    };
+    Result out = assignedValue(found ? &current : nullptr, name, parts, rightSide, release);
+    return stored(name, std::move(out));
+}
+
+Result IndexingEngine::stored(const QString& name, Result out)
+{
     if (out.status != Success)
         return out;
     out.variableName = name;
@@ -498,13 +514,23 @@ Result IndexingEngine::runIndexedAssignment(const QString& name, const QString& 
 Result IndexingEngine::assignedValue(const Result* current, const QString& name, const QString& indexText,
                                      const QString& rightSide, const std::function<void()>& release)
 {
+    TextIndexParts parts(m_resolver, indexText);
     if (isNullLiteral(rightSide))
-        return deleteElements(current, name, indexText);
-    Result rhs = m_ev.evaluate(rightSide);
+        return assignedValue(current, name, parts, nullptr, release);
+    const Result rhs = m_ev.evaluate(rightSide);
     if (rhs.status != Success)
         return rhs;
+    return assignedValue(current, name, parts, &rhs, release);
+}
+
+Result IndexingEngine::assignedValue(const Result* current, const QString& name, IndexParts& parts,
+                                     const Result* rightSide, const std::function<void()>& release)
+{
+    if (!rightSide)
+        return deleteElements(current, name, parts);
+    const Result& rhs = *rightSide;
     if (isComplexValue(rhs.value) || (current && isComplexValue(current->value)))
-        return assignComplex(current, indexText, rhs);
+        return assignComplex(current, parts, rhs);
     NVRMatrixDouble values;
     const bool textValues = CompactText::isText(rhs.value);
     if (!rightSideValues(rhs, &values))
@@ -533,7 +559,7 @@ Result IndexingEngine::assignedValue(const Result* current, const QString& name,
     Result failure;
     // Text is checked after the write (only character codes in one row are
     // kept), so its holders keep the value until then.
-    if (!assignElements(target, values, indexText, &failure, text ? std::function<void()>() : release))
+    if (!assignElements(target, values, parts, &failure, text ? std::function<void()>() : release))
         return failure;
     target.setLogical(kept == Class::Logical);
     if (kept == Class::Int32)
@@ -544,7 +570,7 @@ Result IndexingEngine::assignedValue(const Result* current, const QString& name,
 
 // Real and imaginary parts are assigned by the same index; a real target
 // or right side has zero imaginary parts.
-Result IndexingEngine::assignComplex(const Result* current, const QString& indexText, const Result& rhs)
+Result IndexingEngine::assignComplex(const Result* current, IndexParts& parts, const Result& rhs)
 {
     NVRComplexMatrix values;
     if (!toComplexMatrix(rhs.value, &values))
@@ -555,25 +581,24 @@ Result IndexingEngine::assignComplex(const Result* current, const QString& index
     NVRMatrixDouble re = target.real();
     NVRMatrixDouble im = target.imag();
     Result failure;
-    if (!assignElements(re, values.real(), indexText, &failure) || !assignElements(im, values.imag(), indexText, &failure))
+    if (!assignElements(re, values.real(), parts, &failure) || !assignElements(im, values.imag(), parts, &failure))
         return failure;
     return valueResult(complexValue(NVRComplexMatrix(re, im), true));
 }
 
 // x(k) = [] removes the elements k (linear), x(r, :) = [] rows and
 // x(:, c) = [] columns; what remains keeps its column-major order.
-Result IndexingEngine::deleteElements(const Result* current, const QString& name, const QString& indexText)
+Result IndexingEngine::deleteElements(const Result* current, const QString& name, IndexParts& parts)
 {
     NVRMatrixDouble target;
     bool text = false;
     if (!current)
         return makeResult(GeneralError, NVRExpressionEvaluator::tr("Undefined function or variable '%1'").arg(name));
     if (isComplexValue(current->value))
-        return deleteComplex(*current, name, indexText);
+        return deleteComplex(*current, name, parts);
     if (!variableAsMatrix(*current, &target, &text))
         return makeResult(ArgumentError, QCoreApplication::translate("IndexingEngine", "只能对矩阵进行索引操作"));
-    const QStringList parts = EvaluatorScan::splitTopLevel(indexText, u',', false);
-    if (parts.isEmpty() || parts.size() > 2)
+    if (parts.size() == 0 || parts.size() > 2)
         return makeResult(GeneralError, QCoreApplication::translate("IndexingEngine", "二维索引需要正好2个参数"));
     const int R = target.rows();
     const int C = target.cols();
@@ -583,15 +608,17 @@ Result IndexingEngine::deleteElements(const Result* current, const QString& name
     Result error;
     int dim = 0; // 0 linear, 1 rows, 2 columns
     if (parts.size() == 1) {
-        if (!m_resolver.resolveIndex(parts.at(0), R * C, &colon, &pos, &shape, &error))
+        colon = parts.isColon(0);
+        if (!parts.resolve(0, R * C, &pos, &shape, &error))
             return error;
     } else {
         bool rowColon = false;
         bool colColon = false;
         std::vector<int> rowPos;
         std::vector<int> colPos;
-        if (!m_resolver.resolveIndex(parts.at(0), R, &rowColon, &rowPos, &shape, &error)
-            || !m_resolver.resolveIndex(parts.at(1), C, &colColon, &colPos, &shape, &error))
+        rowColon = parts.isColon(0);
+        colColon = parts.isColon(1);
+        if (!parts.resolve(0, R, &rowPos, &shape, &error) || !parts.resolve(1, C, &colPos, &shape, &error))
             return error;
         if (!rowColon && !colColon)
             return makeResult(ArgumentError, NVRExpressionEvaluator::tr("A null assignment can have only one non-colon index."));
@@ -623,16 +650,16 @@ Result IndexingEngine::deleteElements(const Result* current, const QString& name
 }
 
 // The real and imaginary parts lose the same elements.
-Result IndexingEngine::deleteComplex(const Result& current, const QString& name, const QString& indexText)
+Result IndexingEngine::deleteComplex(const Result& current, const QString& name, IndexParts& parts)
 {
     NVRComplexMatrix z;
     toComplexMatrix(current.value, &z);
     const Result realPart = matrixResult(NVRMatrixDouble(z.real()));
     const Result imagPart = matrixResult(NVRMatrixDouble(z.imag()));
-    const Result re = deleteElements(&realPart, name, indexText);
+    const Result re = deleteElements(&realPart, name, parts);
     if (re.status != Success)
         return re;
-    const Result im = deleteElements(&imagPart, name, indexText);
+    const Result im = deleteElements(&imagPart, name, parts);
     if (im.status != Success)
         return im;
     return valueResult(complexValue(NVRComplexMatrix(partOf(re), partOf(im)), true));

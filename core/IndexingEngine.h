@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/EvaluationResult.h"
+#include "core/IndexParts.h"
 #include "core/IndexResolver.h"
 #include "core/MatrixLiteral.h"
 #include "core/NVRMatrixDouble.h"
@@ -29,8 +30,14 @@ public:
     Result indexVariable(const QString& name, const QString& indexText);
     // A value indexed by index… (matrix, text or complex value).
     Result indexResult(const Result& value, const QString& indexText);
+    // The same with the index parts computed by the caller (the tree route).
+    Result indexResult(const Result& value, IndexParts& parts);
+    IndexResolver& resolver() { return m_resolver; }
     // name(index…) = right side; stores the grown or changed variable.
     Result runIndexedAssignment(const QString& name, const QString& indexText, const QString& rightSide);
+    // The same with the index parts and the right side's value computed by
+    // the caller (the tree route); a null right side deletes (x(k) = []).
+    Result runIndexedAssignment(const QString& name, IndexParts& parts, const Result* rightSide);
     // The value `current` (null when there is none yet) becomes after
     // current(index…) = right side or current(index…) = []; nothing is
     // stored. `name` names the value in messages. `release` runs when the
@@ -46,18 +53,22 @@ public:
     double endValue() const { return m_resolver.endValue(); }
 
 private:
-    Result deleteElements(const Result* current, const QString& name, const QString& indexText);
-    Result deleteComplex(const Result& current, const QString& name, const QString& indexText);
-    Result assignComplex(const Result* current, const QString& indexText, const Result& rhs);
+    Result assignedValue(const Result* current, const QString& name, IndexParts& parts, const Result* rightSide,
+                         const std::function<void()>& release);
+    Result deleteElements(const Result* current, const QString& name, IndexParts& parts);
+    // A changed variable stored under its name; a failure handed back.
+    Result stored(const QString& name, Result out);
+    Result deleteComplex(const Result& current, const QString& name, IndexParts& parts);
+    Result assignComplex(const Result* current, IndexParts& parts, const Result& rhs);
     // target(index) = values in place, growing target as the index asks.
     // `beforeWrite` runs once the index and the values are found good, just
     // before the first element is written.
-    bool assignElements(NVRMatrixDouble& target, const NVRMatrixDouble& values, const QString& indexText,
+    bool assignElements(NVRMatrixDouble& target, const NVRMatrixDouble& values, IndexParts& parts,
                         Result* failure, const std::function<void()>& beforeWrite = {});
-    Result indexValue(const NVRMatrixDouble& m, const QStringList& indexTexts);
+    Result indexValue(const NVRMatrixDouble& m, IndexParts& parts);
     // A bare colon `part` over a side of length 0: the positions 1..n that
     // hold `given` values beside `other` positions of the other side.
-    static void colonFromValues(const QString& part, int extent, std::size_t other, long long given,
+    static void colonFromValues(bool colon, int extent, std::size_t other, long long given,
                                 std::vector<int>* positions);
 
     NVRExpressionEvaluator& m_ev;

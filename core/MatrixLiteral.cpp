@@ -261,6 +261,24 @@ struct ScalarRows {
 
 }  // namespace
 
+namespace {
+
+// The element texts of a literal read by the text splitter.
+class TextElements : public LiteralElements {
+public:
+    TextElements(NVRExpressionEvaluator& ev, const QList<QStringList>& rows) : m_ev(ev), m_rows(rows) {}
+    int rows() const override { return int(m_rows.size()); }
+    int columns(int row) const override { return int(m_rows.at(row).size()); }
+    Result value(int row, int column) override { return m_ev.evaluate(m_rows.at(row).at(column)); }
+    QString text(int row, int column) const override { return m_rows.at(row).at(column); }
+
+private:
+    NVRExpressionEvaluator& m_ev;
+    const QList<QStringList>& m_rows;
+};
+
+}  // namespace
+
 Result MatrixLiteral::build(const QString& text)
 {
     const Reading& reading = readingOf(text);
@@ -272,6 +290,14 @@ Result MatrixLiteral::build(const QString& text)
         return matrixResult(NVRMatrixDouble());
     if (reading.assigns)
         return makeResult(GeneralError, NVRExpressionEvaluator::tr("Cannot parse expression: %1").arg(text));
+    TextElements elements(m_ev, rows);
+    return joinElements(elements);
+}
+
+Result MatrixLiteral::joinElements(LiteralElements& rows)
+{
+    if (rows.rows() == 0)
+        return matrixResult(NVRMatrixDouble());
     // Rows are checked as they come (a mismatch is reported before a later
     // row is evaluated) and joined once it is known whether any is complex.
     std::vector<std::vector<Piece>> rowPieces;
@@ -284,12 +310,12 @@ Result MatrixLiteral::build(const QString& text)
     std::vector<QVariant> texts;
     // Rows of plain real numbers are joined without a piece each.
     ScalarRows scalars;
-    for (const QStringList& row : rows) {
+    for (int i = 0; i < rows.rows(); ++i) {
         std::vector<Piece> pieces;
         if (scalars.plain)
             scalars.rows.emplace_back();
-        for (const QString& element : row) {
-            Result r = m_ev.evaluate(element);
+        for (int j = 0; j < rows.columns(i); ++j) {
+            Result r = rows.value(i, j);
             if (r.status != Success)
                 return r;
             if (scalars.plain && r.value.typeId() == QMetaType::Double) {
@@ -321,7 +347,7 @@ Result MatrixLiteral::build(const QString& text)
             }
             allText = false;
             if (isComplexMatrix(r.value) || r.value.metaType().id() == nvrComplexTypeId()) {
-                if (rows.size() == 1 && row.size() == 1)
+                if (rows.rows() == 1 && rows.columns(i) == 1)
                     return r;
                 NVRComplexMatrix c;
                 toComplexMatrix(r.value, &c);
@@ -331,13 +357,13 @@ Result MatrixLiteral::build(const QString& text)
             }
             NVRMatrixDouble m;
             if (!r.toMatrix(&m, true))
-                return makeResult(ArgumentError, NVRExpressionEvaluator::tr("Cannot parse expression: %1").arg(element));
+                return makeResult(ArgumentError, NVRExpressionEvaluator::tr("Cannot parse expression: %1").arg(rows.text(i, j)));
             pieces.push_back({std::move(m), NVRMatrixDouble(), false, QVariant(), false});
         }
         if (scalars.plain)
             continue;
         // A single row of texts is joined as text, without codes.
-        if (allText && rows.size() == 1)
+        if (allText && rows.rows() == 1)
             break;
         for (Piece& p : pieces)
             if (p.codesPending)
@@ -364,7 +390,7 @@ Result MatrixLiteral::build(const QString& text)
             rowPieces.push_back(std::move(row));
         }
     }
-    if (allText && rows.size() == 1) {
+    if (allText && rows.rows() == 1) {
         Result out;
         out.status = Success;
         out.setValue(joinedTexts(texts));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/EvaluationResult.h"
+#include "core/LiteralElements.h"
 #include "core/NVRMatrixDouble.h"
 
 #include <QList>
@@ -21,6 +22,8 @@ public:
     explicit MatrixLiteral(NVRExpressionEvaluator& evaluator);
 
     Result build(const QString& text);
+    // The elements joined, each computed as the join reaches it.
+    static Result joinElements(LiteralElements& elements);
 
     // Non-empty blocks that agree in size joined side by side (vertical: one
     // below the other) into rows x cols, as a literal joins its elements: a

@@ -6,6 +6,7 @@
 #include "core/CallArguments.h"
 #include "core/EvaluatorBlockRoute.h"
 #include "core/EvaluatorPlan.h"
+#include "core/SyntaxEvaluator.h"
 #include "core/EvaluatorScan.h"
 #include "core/EvaluatorText.h"
 #include "core/ExceptionText.h"
@@ -92,7 +93,8 @@ NVRExpressionEvaluator::NVRExpressionEvaluator(WorkspaceStore* workspace)
     : m_workspace(workspace),
       m_operators(std::make_unique<TextOperators>(*this)),
       m_indexing(std::make_unique<IndexingEngine>(*this)),
-      m_statements(std::make_unique<EvaluatorBlockRoute>(*this))
+      m_statements(std::make_unique<EvaluatorBlockRoute>(*this)),
+      m_syntax(std::make_unique<SyntaxEvaluator>(*this, *m_indexing))
 {
 }
 
@@ -164,6 +166,17 @@ Result NVRExpressionEvaluator::evaluate(const QString& text)
 {
     if (const Result* value = CallArguments::runningValue(text))
         return *value;
+    return guarded([&] {
+        Result r;
+        if (m_syntax->run(text, &r))
+            return r;
+        const PlanPtr plan = planOf(text);
+        return evaluatePlan(*plan);
+    });
+}
+
+Result NVRExpressionEvaluator::evaluateByPlan(const QString& text)
+{
     return guarded([&] {
         const PlanPtr plan = planOf(text);
         return evaluatePlan(*plan);
@@ -242,25 +255,28 @@ Result NVRExpressionEvaluator::runBlock(const EvaluatorPlan& plan)
 
 Result NVRExpressionEvaluator::runAssignment(const EvaluatorPlan& plan)
 {
-    Result r = evaluate(plan.right);
+    return assignValue(plan.name, evaluate(plan.right), plan.right);
+}
+
+Result NVRExpressionEvaluator::assignValue(const QString& name, Result r, const QString& rightText)
+{
     if (r.status != Success)
         return r;
     // A printing built-in (disp, fprintf) gives nothing to store.
     if (!r.value.isValid() && r.nvrValue.isNull())
-        return makeResult(GeneralError, tr("Too many output arguments: %1 gives no value").arg(plan.right.trimmed()));
-    qCDebug(lcCore) << "Assignment: " << plan.name << "=" << plan.right;
+        return makeResult(GeneralError, tr("Too many output arguments: %1 gives no value").arg(rightText.trimmed()));
     Result out;
     out.status = Success;
-    out.variableName = plan.name;
+    out.variableName = name;
     out.errorMessage = r.errorMessage;  // a success keeps its warning
     out.value = std::move(r.value);
     out.nvrValue = std::move(r.nvrValue);
     out.valueType = r.valueType;
     if (m_workspace) {
         if (!out.nvrValue.isNull())
-            m_workspace->addVariable(plan.name, out.valueType, out.nvrValue, QString());
+            m_workspace->addVariable(name, out.valueType, out.nvrValue, QString());
         else
-            m_workspace->setVariable(plan.name, out.valueType, out.value, QString());
+            m_workspace->setVariable(name, out.valueType, out.value, QString());
     }
     return out;
 }
@@ -380,8 +396,12 @@ Result NVRExpressionEvaluator::runNameParen(const EvaluatorPlan& plan)
         // A variable always wins over a function or command of its name.
         return m_indexing->indexVariable(name, plan.left);
     }
-    qCDebug(lcCore) << "[EVALUATE] function call first:" << plan.text;
-    Result r = callWithPythonFallback(name, plan.parts);
+    return callNotHeld(name, plan.parts);
+}
+
+Result NVRExpressionEvaluator::callNotHeld(const QString& name, const QList<QString>& args)
+{
+    Result r = callWithPythonFallback(name, args);
     if (r.status == Unsupported && !isKnownFunction(name))
         return makeResult(Unsupported, undefinedMessage(name));
     return r;
@@ -430,7 +450,11 @@ Result NVRExpressionEvaluator::variableResult(const QString& name, bool* found) 
 
 Result NVRExpressionEvaluator::runName(const EvaluatorPlan& plan)
 {
-    const QString& name = plan.name;
+    return nameValue(plan.name);
+}
+
+Result NVRExpressionEvaluator::nameValue(const QString& name)
+{
     bool found = false;
     Result r = variableResult(name, &found);
     if (found)

@@ -18,6 +18,7 @@ class CallArguments;
 class IndexingEngine;
 class TextOperators;
 class EvaluatorBlockRoute;
+class SyntaxEvaluator;
 class WorkspaceStore;
 struct EvaluatorPlan;
 
@@ -90,6 +91,13 @@ public:
     static QList<QString> extractFunctionArguments(const QString& text);
     static QStringList splitArguments(const QString& text);
     Result callWithPythonFallback(const QString& name, const QList<QString>& args);
+    // The same call with its arguments already evaluated (none when the
+    // call has none): the built-ins, the commands that compute a value,
+    // then Python.
+    Result callNamed(const QString& name, const CallArguments& call);
+    // Whether some callee answers a call of `name`, so its arguments are
+    // evaluated before it runs (an unknown name fails without them).
+    static bool answersCall(const QString& name);
     static bool isPythonFunction(const QString& name);
     static const QStringList& pythonFunctionNames();
 
@@ -108,7 +116,20 @@ public:
     static bool vectorOf(const Result& value, std::vector<double>* out, QString* error);
 
 private:
+    friend class SyntaxEvaluator;
     using PlanPtr = std::shared_ptr<const EvaluatorPlan>;
+
+    // A text the tree route does not run, run by its plan.
+    Result evaluateByPlan(const QString& text);
+    // A name alone: a variable, `end` inside an index, the imaginary unit,
+    // a literal word or a built-in called without arguments.
+    Result nameValue(const QString& name);
+    // The call of a name the workspace does not hold, its arguments
+    // evaluated before the callee runs.
+    Result callNotHeld(const QString& name, const QList<QString>& args);
+    // name = the value r (a failure is handed back); rightText names the
+    // right side when it gives no value.
+    Result assignValue(const QString& name, Result r, const QString& rightText);
 
     // Routing (NVRExpressionEvaluator.cpp).
     // One step within the nesting limit, its exceptions turned into results.
@@ -134,11 +155,13 @@ private:
 
     // Dispatcher (NVRExpressionEvaluatorDispatcher.cpp).
     Result unsupportedFunction(const QString& name);
+    Result runCallee(const QString& name, const CallArguments& call, const QList<QString>& texts);
 
     WorkspaceStore* m_workspace = nullptr;
     std::unique_ptr<TextOperators> m_operators;
     std::unique_ptr<IndexingEngine> m_indexing;
     std::unique_ptr<EvaluatorBlockRoute> m_statements;
+    std::unique_ptr<SyntaxEvaluator> m_syntax;
     QHash<QString, PlanPtr> m_planCache;
     struct RecentPlan {
         QString text;

@@ -40,9 +40,9 @@ bool NVRExpressionEvaluator::isPythonFunction(const QString& name)
 
 namespace {
 
-// Whether some callee answers a call of name, so its arguments are
-// evaluated before it runs (an unknown name fails without them).
-bool answersCall(const QString& name)
+}  // namespace
+
+bool NVRExpressionEvaluator::answersCall(const QString& name)
 {
     const BuiltinTable& table = BuiltinTable::instance();
     if (const BuiltinTable::Entry* entry = table.find(name))
@@ -53,6 +53,8 @@ bool answersCall(const QString& name)
         return true;
     return NVRExpressionEvaluator::isPythonFunction(name) && EvaluatorHooks::hasPythonFallback();
 }
+
+namespace {
 
 const CallArguments& noArguments()
 {
@@ -234,20 +236,31 @@ Result NVRExpressionEvaluator::callWithValues(const QString& name, const CallArg
     return callWithClasses(*this, name, args);
 }
 
-// The built-ins first, then the commands that compute a value, then
-// Python; the arguments evaluated once before any of them runs.
+// The arguments evaluated once, left to right, before any callee runs.
 Result NVRExpressionEvaluator::callWithPythonFallback(const QString& name, const QList<QString>& args)
 {
+    if (args.isEmpty() || !answersCall(name))
+        return runCallee(name, noArguments(), args);
     CallArguments call;
+    Result failure;
+    if (!call.evaluate(*this, args, &failure))
+        return failure;
+    return callNamed(name, call);
+}
+
+Result NVRExpressionEvaluator::callNamed(const QString& name, const CallArguments& call)
+{
     std::optional<CallArguments::Scope> scope;
-    QList<QString> texts = args;
-    if (!args.isEmpty() && answersCall(name)) {
-        Result failure;
-        if (!call.evaluate(*this, args, &failure))
-            return failure;
+    if (!call.isEmpty())
         scope.emplace(&call);
-        texts = call.texts();
-    }
+    return runCallee(name, call, call.texts());
+}
+
+// The built-ins first, then the commands that compute a value, then
+// Python; `texts` are the arguments as typed, `call` their values (none
+// when no callee answers the name).
+Result NVRExpressionEvaluator::runCallee(const QString& name, const CallArguments& call, const QList<QString>& texts)
+{
     Result r = evaluateFunction(name, texts);
     if (r.status == Unsupported) {
         const OutputCount::Call outputs;

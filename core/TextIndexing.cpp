@@ -1,4 +1,5 @@
 #include "core/TextIndexing.h"
+#include "core/IndexParts.h"
 
 #include "core/BulkText.h"
 #include "core/CompactText.h"
@@ -11,13 +12,13 @@ using Result = EvaluationResult;
 
 TextIndexing::TextIndexing(IndexResolver& resolver) : m_resolver(resolver) {}
 
-bool TextIndexing::textRange(const QVariant& text, qsizetype n, const QString& indexText, QVariant* picked)
+bool TextIndexing::textRange(const QVariant& text, qsizetype n, IndexParts& parts, QVariant* picked)
 {
     // Ranges of one character or none, and ranges reaching past the text,
     // keep the answers and messages of the general route.
     long long first = 0, step = 1, count = 0;
     if (n < 2 || n > std::numeric_limits<int>::max()
-        || !m_resolver.plainRange(indexText.trimmed(), int(n), &first, &step, &count) || count < 2
+        || parts.isColon(0) || !parts.plainRange(0, int(n), &first, &step, &count) || count < 2
         || std::max(first, first + (count - 1) * step) > n)
         return false;
     if (const CompactText* c = CompactText::of(text))
@@ -49,19 +50,23 @@ QVariant TextIndexing::picked(const CompactText& text, const std::vector<int>& p
     return CompactText::hold(std::move(out));
 }
 
-Result TextIndexing::pickFromText(const QVariant& text, const QString& indexText)
+Result TextIndexing::pickFromText(const QVariant& text, IndexParts& parts)
 {
     const qsizetype size = CompactText::length(text);
     QVariant picked;
-    if (!textRange(text, size, indexText, &picked)) {
+    if (!textRange(text, size, parts, &picked)) {
         // The positions, refusals and messages of a 1-by-n matrix's.
         const int n = int(size);
-        bool colon = false;
         std::vector<int> positions;
         std::vector<int> shape;
         Result error;
-        if (!m_resolver.resolveIndex(indexText, n, &colon, &positions, &shape, &error))
+        if (parts.isColon(0)) {
+            positions.resize(std::size_t(n));
+            for (int k = 0; k < n; ++k)
+                positions[std::size_t(k)] = k + 1;
+        } else if (!parts.resolve(0, n, &positions, &shape, &error)) {
             return error;
+        }
         const auto beyond = std::find_if(positions.begin(), positions.end(), [&](int k) { return k > n; });
         if (beyond != positions.end())
             return makeResult(ArgumentError, IndexResolver::rangeMessage(1, n, *beyond));

@@ -98,7 +98,12 @@ bool TextOperators::isShortCircuit(const QString& op)
 
 Result TextOperators::evaluateShortCircuit(const QString& op, const QString& leftText, const QString& rightText)
 {
-    const Result left = m_ev.evaluate(leftText);
+    return shortCircuit(op, [&] { return m_ev.evaluate(leftText); }, [&] { return m_ev.evaluate(rightText); });
+}
+
+Result TextOperators::shortCircuit(const QString& op, const Operand& leftOperand, const Operand& rightOperand)
+{
+    const Result left = leftOperand();
     if (left.status != Success)
         return left;
     bool truth = false;
@@ -108,7 +113,7 @@ Result TextOperators::evaluateShortCircuit(const QString& op, const QString& lef
     // The left operand alone decides: true || ..., false && ...
     if (truth == (op == QLatin1String("||")))
         return LogicalValues::scalar(truth);
-    const Result right = m_ev.evaluate(rightText);
+    const Result right = rightOperand();
     if (right.status != Success)
         return right;
     if (!ScalarTruth::ofOperand(right, &truth, &error))
@@ -311,6 +316,11 @@ Result TextOperators::evaluateUnaryLogical(const QString& text)
     Result operand = m_ev.evaluate(t.mid(1).trimmed());
     if (operand.status != Success)
         return operand;
+    return negation(op, operand);
+}
+
+Result TextOperators::negation(const QString& op, const Result& operand)
+{
     return LogicalKernels::unaryLogicalOperation(op, isText(operand) ? textAsNumbers(operand) : operand);
 }
 
@@ -319,6 +329,11 @@ Result TextOperators::evaluateUnaryMinus(const QString& op, const QString& opera
     Result r = m_ev.evaluate(operandText);
     if (r.status != Success)
         return r;
+    return sign(op, std::move(r));
+}
+
+Result TextOperators::sign(const QString& op, Result r)
+{
     if (isText(r))
         r = scalarFromMatrix(textAsNumbers(r));
     if (op == QLatin1String("+")) {
@@ -366,15 +381,22 @@ Result TextOperators::evaluateRange(const QStringList& parts, const QString& tex
 {
     if (parts.size() < 2 || parts.size() > 3)
         return makeResult(GeneralError, NVRExpressionEvaluator::tr("Cannot parse expression: %1").arg(parts.join(u':')));
+    return range(int(parts.size()), [&](int k) { return m_ev.evaluate(parts.at(k)); },
+                 [&](int k) { return parts.at(k); }, text);
+}
+
+Result TextOperators::range(int bounds, const std::function<Result(int)>& bound,
+                            const std::function<QString(int)>& boundText, const QString& text)
+{
     double v[3] = {0.0, 1.0, 0.0};
     bool textEnds = true;
     QList<ClassRules::Class> classes;
-    for (int k = 0; k < parts.size(); ++k) {
-        Result r = m_ev.evaluate(parts.at(k));
+    for (int k = 0; k < bounds; ++k) {
+        Result r = bound(k);
         if (r.status != Success)
             return r;
         classes << ClassRules::of(r.value);
-        const bool end = k == 0 || k == parts.size() - 1;
+        const bool end = k == 0 || k == bounds - 1;
         textEnds = textEnds && (!end || isText(r));
         if (isText(r))
             r = textAsNumbers(r);
@@ -384,9 +406,9 @@ Result TextOperators::evaluateRange(const QStringList& parts, const QString& tex
         } else if (r.toMatrix(&m, true) && m.rows() * m.cols() > 0) {
             x = m(0, 0);
         } else if (!LiteralReader::resultToDouble(r, x)) {
-            return makeResult(ArgumentError, NVRExpressionEvaluator::tr("Range bounds must be numeric: %1").arg(parts.at(k)));
+            return makeResult(ArgumentError, NVRExpressionEvaluator::tr("Range bounds must be numeric: %1").arg(boundText(k)));
         }
-        v[parts.size() == 2 && k == 1 ? 2 : k] = x;
+        v[bounds == 2 && k == 1 ? 2 : k] = x;
     }
     const double start = v[0];
     const double step = v[1];

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class NVRExpressionEvaluator;
 
 // Operators of the text evaluator: evaluates the operand texts with the
@@ -33,6 +35,16 @@ public:
     // How many elements start:step:stop has (0 when it is empty).
     static double rangeCount(double start, double step, double stop);
     static Result transposeResult(const Result& operand, bool conjugate);
+
+    // The same operators on operands already read: an operand computed on
+    // demand (the right side of && only when the left leaves it open), the
+    // bounds of a range one at a time in order, each named by its text.
+    using Operand = std::function<Result()>;
+    static Result shortCircuit(const QString& op, const Operand& left, const Operand& right);
+    static Result negation(const QString& op, const Result& operand);
+    static Result sign(const QString& op, Result operand);
+    static Result range(int bounds, const std::function<Result(int)>& bound,
+                        const std::function<QString(int)>& boundText, const QString& text);
     // A text ending in a transpose quote; false leaves it to other routes.
     bool evaluatePostfixTranspose(const QString& text, Result& result);
 

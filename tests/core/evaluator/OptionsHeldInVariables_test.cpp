@@ -5,12 +5,11 @@
 // naming the argument as typed aside; the same variables with the same
 // values). One case per test source.
 #include "../syntax/StatementHarvest.h"
+#include "SteadyStatements.h"
 
 #include "core/BuiltinTable.h"
-#include "core/CompactText.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/SyntaxReader.h"
-#include "core/VariantValues.h"
 #include "core/WorkspaceStore.h"
 
 #include <gtest/gtest.h>
@@ -26,71 +25,14 @@ using syntaxtest::HarvestedFile;
 
 const QString kHeld = QStringLiteral("held_text_");
 
-// Names whose answer changes from one run to the next, that wait for the
-// user, or that list the workspace (which holds the extra variable).
-const QSet<QString>& unsteadyNames()
-{
-    static const QSet<QString> names = {
-        QStringLiteral("rand"),  QStringLiteral("randn"),    QStringLiteral("randi"),   QStringLiteral("randperm"),
-        QStringLiteral("sprand"), QStringLiteral("sprandn"), QStringLiteral("tic"),     QStringLiteral("toc"),
-        QStringLiteral("clock"), QStringLiteral("now"),      QStringLiteral("date"),    QStringLiteral("datetime"),
-        QStringLiteral("cputime"), QStringLiteral("timeit"), QStringLiteral("pause"),   QStringLiteral("input"),
-        QStringLiteral("datestr"), QStringLiteral("who"),    QStringLiteral("whos"),
-    };
-    return names;
-}
-
-bool isTableName(const QString& name)
-{
-    return BuiltinTable::instance().find(name) || BuiltinTable::instance().findFallback(name);
-}
-
-// What one text holds: the quoted arguments of built-in calls, and whether
-// the text runs on the evaluator alone (no command syntax, every name a
-// built-in or a name the text itself gives a value).
+// What one text holds: the quoted arguments of built-in calls.
 struct Reading {
     std::vector<int> quoted;  // Text and Number nodes that are arguments of a built-in call
-    bool runsAlone = true;
 };
-
-void collectDeclared(const SyntaxTree& tree, int node, QSet<QString>* declared)
-{
-    const SyntaxNode& n = tree.node(node);
-    if (n.kind == SyntaxKind::Assignment || n.kind == SyntaxKind::MultiAssignment) {
-        for (int c = n.first; c >= 0; c = tree.node(c).next) {
-            int target = c;
-            while (tree.node(target).kind == SyntaxKind::Index || tree.node(target).kind == SyntaxKind::Field)
-                target = tree.node(target).first;
-            if (tree.node(target).kind == SyntaxKind::Name)
-                declared->insert(tree.text(target).toString());
-            if (n.kind == SyntaxKind::Assignment)
-                break;
-        }
-    }
-    if (n.kind == SyntaxKind::For && n.first >= 0)
-        declared->insert(tree.text(n.first).toString());
-    if (n.kind == SyntaxKind::Catch && n.textLength > 0)
-        declared->insert(tree.text(node).toString());
-    if (n.kind == SyntaxKind::AnonymousHandle) {
-        for (int c = n.first; c >= 0 && c != n.last; c = tree.node(c).next)
-            declared->insert(tree.text(c).toString());
-    }
-    for (int c = n.first; c >= 0; c = tree.node(c).next)
-        collectDeclared(tree, c, declared);
-}
 
 void collect(const SyntaxTree& tree, int node, const QSet<QString>& declared, Reading* out)
 {
     const SyntaxNode& n = tree.node(node);
-    if (n.kind == SyntaxKind::CommandSyntax || n.kind == SyntaxKind::CellList || n.kind == SyntaxKind::NamedHandle) {
-        out->runsAlone = false;
-        return;
-    }
-    if (n.kind == SyntaxKind::Name) {
-        const QString name = tree.text(node).toString();
-        if (unsteadyNames().contains(name) || (!isTableName(name) && !declared.contains(name)))
-            out->runsAlone = false;
-    }
     if (n.kind == SyntaxKind::Index && n.first >= 0 && tree.node(n.first).kind == SyntaxKind::Name) {
         const QString callee = tree.text(n.first).toString();
         if (BuiltinTable::instance().find(callee) && !declared.contains(callee)) {
@@ -101,28 +43,6 @@ void collect(const SyntaxTree& tree, int node, const QSet<QString>& declared, Re
     }
     for (int c = n.first; c >= 0; c = tree.node(c).next)
         collect(tree, c, declared, out);
-}
-
-bool sameValue(const QVariant& a, const QVariant& b)
-{
-    // A text is the same text in either of its forms.
-    if (CompactText::isText(a) || CompactText::isText(b))
-        return CompactText::isText(a) && CompactText::isText(b) && a.toString() == b.toString();
-    NVRMatrixDouble ma;
-    NVRMatrixDouble mb;
-    if (VariantValues::toMatrix(a, &ma) && VariantValues::toMatrix(b, &mb)) {
-        if (ma.rows() != mb.rows() || ma.cols() != mb.cols())
-            return false;
-        for (int i = 0; i < ma.rows(); ++i)
-            for (int j = 0; j < ma.cols(); ++j) {
-                const double x = ma(i, j);
-                const double y = mb(i, j);
-                if (!(x == y || (std::isnan(x) && std::isnan(y))))
-                    return false;
-            }
-        return a.userType() == b.userType();
-    }
-    return a.userType() == b.userType() && a.toString() == b.toString();
 }
 
 struct Run {
@@ -158,13 +78,13 @@ QString difference(const QString& text, const SyntaxTree& tree, int quoted)
                            .arg(typed.result.errorMessage)
                            .arg(fromVariable.result.status)
                            .arg(fromVariable.result.errorMessage);
-    if (!sameValue(typed.result.value, fromVariable.result.value))
+    if (!steadytest::sameValue(typed.result.value, fromVariable.result.value))
         return where + QStringLiteral("answers «%1», held «%2»")
                            .arg(typed.result.value.toString(), fromVariable.result.value.toString());
     for (const QString& name : typed.store.getVariableNames()) {
         if (!fromVariable.store.hasVariable(name))
             return where + QStringLiteral("%1 not stored").arg(name);
-        if (!sameValue(typed.store.getVariable(name).data, fromVariable.store.getVariable(name).data))
+        if (!steadytest::sameValue(typed.store.getVariable(name).data, fromVariable.store.getVariable(name).data))
             return where + QStringLiteral("%1 differs").arg(name);
     }
     return QString();
@@ -179,13 +99,12 @@ TEST_P(OptionsHeldInVariables, AnswerAsTyped)
         const SyntaxReading reading = SyntaxReader::readScript(h.text);
         if (!reading.ok())
             continue;
-        QSet<QString> declared;
-        collectDeclared(reading.tree, reading.tree.root(), &declared);
+        QSet<QString> declared = steadytest::declaredNames(reading.tree);
         declared.remove(kHeld);
+        if (!steadytest::runsAlone(reading.tree, declared))
+            continue;
         Reading found;
         collect(reading.tree, reading.tree.root(), declared, &found);
-        if (!found.runsAlone)
-            continue;
         for (int quoted : found.quoted) {
             const QString d = difference(h.text, reading.tree, quoted);
             if (!d.isEmpty())
@@ -212,12 +131,12 @@ TEST(OptionsHeldInVariablesHarvest, FindsQuotedArguments)
             const SyntaxReading reading = SyntaxReader::readScript(h.text);
             if (!reading.ok())
                 continue;
-            QSet<QString> declared;
-            collectDeclared(reading.tree, reading.tree.root(), &declared);
+            const QSet<QString> declared = steadytest::declaredNames(reading.tree);
+            if (!steadytest::runsAlone(reading.tree, declared))
+                continue;
             Reading found;
             collect(reading.tree, reading.tree.root(), declared, &found);
-            if (found.runsAlone)
-                quoted += int(found.quoted.size());
+            quoted += int(found.quoted.size());
         }
     EXPECT_GT(quoted, 200);
 }

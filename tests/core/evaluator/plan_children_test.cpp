@@ -1,19 +1,28 @@
-// A statement evaluated again runs the plans of its operands kept with its
-// own plan: it is classified once and looked up by its text once per run,
-// whatever its depth. What a name is (variable or function) is decided when
-// the plan runs, never kept in it.
+// A statement evaluated again is not read again: its tree (and the plans
+// of the parts still run by their text) are kept with its text, whatever
+// its depth. What a name is (variable or function) is decided when the
+// statement runs, never kept with its reading.
 #include "EvaluatorTestSupport.h"
+#include "core/SyntaxEvaluator.h"
 
 #include <string>
 
 namespace {
 
-using Counts = NVRExpressionEvaluator::ReadingCounts;
+struct Readings {
+    qint64 classifications = 0;
+    qint64 trees = 0;
+};
 
-Counts since(const Counts& before)
+Readings readingsNow()
 {
-    const Counts now = NVRExpressionEvaluator::readingCounts();
-    return Counts{now.classifications - before.classifications, now.textLookups - before.textLookups};
+    return Readings{NVRExpressionEvaluator::readingCounts().classifications, SyntaxEvaluator::readings()};
+}
+
+Readings since(const Readings& before)
+{
+    const Readings now = readingsNow();
+    return Readings{now.classifications - before.classifications, now.trees - before.trees};
 }
 
 struct Repeated {
@@ -43,30 +52,29 @@ TEST_P(PlanChildren, SecondRunReadsNothingAgain)
     const QString statement = QString::fromUtf8(c.statement);
     const EvaluationResult first = run(statement);
     ASSERT_EQ(first.status, 0) << first.errorMessage.toStdString();
-    const Counts before = NVRExpressionEvaluator::readingCounts();
+    const Readings before = readingsNow();
     for (int k = 0; k < 5; ++k) {
         const EvaluationResult again = run(statement);
         ASSERT_EQ(again.status, 0) << again.errorMessage.toStdString();
         EXPECT_EQ(again.value, first.value);
     }
-    const Counts used = since(before);
+    const Readings used = since(before);
     EXPECT_EQ(used.classifications, 0);
-    EXPECT_EQ(used.textLookups, 5);
+    EXPECT_EQ(used.trees, 0);
 }
 
-// The same text typed anew (new characters, same words) is looked up once,
-// and its operands are not classified again.
+// The same text typed anew (new characters, same words) is not read again.
 TEST_P(PlanChildren, SameWordsAnewAreLookedUpOnce)
 {
     const Repeated& c = GetParam();
     given({c.setup});
     ASSERT_EQ(run(QString::fromUtf8(c.statement)).status, 0);
-    const Counts before = NVRExpressionEvaluator::readingCounts();
+    const Readings before = readingsNow();
     const EvaluationResult again = run(QString::fromUtf8(c.statement));
     ASSERT_EQ(again.status, 0);
-    const Counts used = since(before);
+    const Readings used = since(before);
     EXPECT_EQ(used.classifications, 0);
-    EXPECT_EQ(used.textLookups, 1);
+    EXPECT_EQ(used.trees, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Statements, PlanChildren, ::testing::ValuesIn(kRepeated),

@@ -1,0 +1,442 @@
+#include "core/SyntaxEvaluator.h"
+
+#include "core/CallArguments.h"
+#include "core/FunctionHandle.h"
+#include "core/HandleCapture.h"
+#include "core/IndexParts.h"
+#include "core/IndexResolver.h"
+#include "core/IndexingEngine.h"
+#include "core/LiteralElements.h"
+#include "core/MatrixLiteral.h"
+#include "core/NVRExpressionEvaluator.h"
+#include "core/OutputCount.h"
+#include "core/SyntaxProgram.h"
+#include "core/TextOperators.h"
+#include "core/WorkspaceStore.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <atomic>
+#include <vector>
+
+using Result = EvaluationResult;
+
+namespace {
+
+constexpr int kMaxPrograms = 4096;
+
+std::atomic<qint64> g_readings{0};
+std::atomic<qint64> g_runs{0};
+std::atomic<bool> g_enabled{true};
+
+Result valueOf(const QVariant& v, ValueType type)
+{
+    Result r;
+    r.status = Success;
+    r.setValue(v);
+    r.valueType = type;
+    return r;
+}
+
+// The elements of a matrix node, each walked when the join reaches it.
+class NodeElements : public LiteralElements {
+public:
+    using Walk = std::function<Result(int)>;
+    NodeElements(const SyntaxProgram& p, int matrix, Walk walk) : m_p(p), m_walk(std::move(walk))
+    {
+        const SyntaxTree& t = p.tree();
+        for (int row = t.node(matrix).first; row >= 0; row = t.node(row).next) {
+            if (t.node(row).count == 0)
+                continue;
+            m_rows.emplace_back();
+            for (int e = t.node(row).first; e >= 0; e = t.node(e).next)
+                m_rows.back().push_back(e);
+        }
+    }
+    int rows() const override { return int(m_rows.size()); }
+    int columns(int row) const override { return int(m_rows[size_t(row)].size()); }
+    Result value(int row, int column) override { return m_walk(m_rows[size_t(row)][size_t(column)]); }
+    QString text(int row, int column) const override { return m_p.typed(m_rows[size_t(row)][size_t(column)]); }
+
+private:
+    const SyntaxProgram& m_p;
+    Walk m_walk;
+    std::vector<std::vector<int>> m_rows;
+};
+
+// The arguments of an index node, each walked with `end` standing for the
+// extent the engine reads it against. A range is read from its bounds,
+// each evaluated once: kept as a range of positions when they are whole,
+// else built from the same values.
+class NodeIndexParts : public IndexParts {
+public:
+    using Walk = std::function<Result(int)>;
+    NodeIndexParts(const SyntaxProgram& p, int index, IndexResolver& resolver, Walk walk)
+        : m_p(p), m_resolver(resolver), m_walk(std::move(walk))
+    {
+        const SyntaxTree& t = p.tree();
+        for (int a = t.node(t.node(index).first).next; a >= 0; a = t.node(a).next)
+            m_parts.push_back(a);
+    }
+    int size() const override { return int(m_parts.size()); }
+    bool isColon(int k) const override { return kind(k) == SyntaxKind::Colon; }
+
+    bool plainRange(int k, int extent, long long* first, long long* step, long long* count) override
+    {
+        if (kind(k) != SyntaxKind::Range)
+            return false;
+        readBounds(k, extent);
+        double v[3] = {0.0, 1.0, 0.0};
+        const int n = int(m_bounds.size());
+        for (int b = 0; b < n; ++b)
+            if (!IndexResolver::wholeBound(m_bounds[size_t(b)], &v[n == 2 && b == 1 ? 2 : b]))
+                return false;
+        return IndexResolver::positionRange(v[0], v[1], v[2], first, step, count);
+    }
+
+    bool resolve(int k, int extent, std::vector<int>* positions, std::vector<int>* shape, Result* error) override
+    {
+        if (isColon(k))
+            return m_resolver.colonPositions(extent, positions, shape, error);
+        // Asked again for the same part (the real and imaginary parts of a
+        // complex assignment), the part is not evaluated again.
+        if (m_resolvedOf == k && m_resolvedExtent == extent) {
+            *positions = m_positions;
+            *shape = m_shape;
+            return true;
+        }
+        const Result r = m_resolver.withEnd(extent, [&] { return value(k, extent); });
+        if (r.status != Success) {
+            *error = r;
+            return false;
+        }
+        if (!m_resolver.resolveValue(r, extent, positions, shape, error))
+            return false;
+        m_resolvedOf = k;
+        m_resolvedExtent = extent;
+        m_positions = *positions;
+        m_shape = *shape;
+        return true;
+    }
+
+private:
+    SyntaxKind kind(int k) const { return m_p.tree().node(m_parts[size_t(k)]).kind; }
+
+    void readBounds(int k, int extent)
+    {
+        if (m_boundsOf == k)
+            return;
+        m_boundsOf = k;
+        m_bounds.clear();
+        const SyntaxTree& t = m_p.tree();
+        for (int b = t.node(m_parts[size_t(k)]).first; b >= 0; b = t.node(b).next) {
+            Result r = m_resolver.withEnd(extent, [&] { return m_walk(b); });
+            const bool failed = r.status != Success;
+            m_bounds.push_back(std::move(r));
+            if (failed)
+                return;
+        }
+    }
+
+    Result value(int k, int extent)
+    {
+        if (m_boundsOf != k)
+            return m_walk(m_parts[size_t(k)]);
+        if (m_bounds.back().status != Success)
+            return m_bounds.back();
+        const SyntaxTree& t = m_p.tree();
+        const std::vector<int> nodes = t.children(m_parts[size_t(k)]);
+        return TextOperators::range(
+            int(m_bounds.size()), [&](int b) { return m_bounds[size_t(b)]; },
+            [&](int b) { return m_p.typed(nodes[size_t(b)]); }, m_p.typed(m_parts[size_t(k)]));
+    }
+
+    const SyntaxProgram& m_p;
+    IndexResolver& m_resolver;
+    Walk m_walk;
+    std::vector<int> m_parts;
+    int m_boundsOf = -1;
+    std::vector<Result> m_bounds;
+    int m_resolvedOf = -1;
+    int m_resolvedExtent = -1;
+    std::vector<int> m_positions;
+    std::vector<int> m_shape;
+};
+
+// `[]` or `''` on the right of an indexed assignment deletes.
+bool deletes(const SyntaxProgram& p, int value)
+{
+    const SyntaxNode& n = p.tree().node(value);
+    if (n.kind == SyntaxKind::Text)
+        return !n.doubleQuoted && p.typed(value) == QLatin1String("''");
+    if (n.kind != SyntaxKind::Matrix)
+        return false;
+    for (int row = n.first; row >= 0; row = p.tree().node(row).next)
+        if (p.tree().node(row).count > 0)
+            return false;
+    return true;
+}
+
+}  // namespace
+
+SyntaxEvaluator::SyntaxEvaluator(NVRExpressionEvaluator& evaluator, IndexingEngine& indexing)
+    : m_ev(evaluator), m_indexing(indexing)
+{
+}
+
+SyntaxEvaluator::~SyntaxEvaluator() = default;
+
+bool SyntaxEvaluator::run(const QString& text, Result* out)
+{
+    if (!g_enabled.load(std::memory_order_relaxed))
+        return false;
+    // Held while it runs: a nested statement may clear the cache.
+    const ProgramPtr program = programOf(text);
+    if (!program->runs())
+        return false;
+    g_runs.fetch_add(1, std::memory_order_relaxed);
+    *out = statement(*program);
+    return true;
+}
+
+qint64 SyntaxEvaluator::readings()
+{
+    return g_readings.load(std::memory_order_relaxed);
+}
+
+qint64 SyntaxEvaluator::runs()
+{
+    return g_runs.load(std::memory_order_relaxed);
+}
+
+void SyntaxEvaluator::setEnabled(bool enabled)
+{
+    g_enabled.store(enabled);
+}
+
+SyntaxEvaluator::ProgramPtr SyntaxEvaluator::programOf(const QString& text)
+{
+    Recent& recent = m_recent[(reinterpret_cast<quintptr>(text.constData()) >> 4) % kRecent];
+    if (recent.program && recent.text.constData() == text.constData() && recent.text.size() == text.size())
+        return recent.program;
+    ProgramPtr program = m_programs.value(text);
+    if (!program) {
+        g_readings.fetch_add(1, std::memory_order_relaxed);
+        program = std::make_shared<const SyntaxProgram>(text);
+        if (m_programs.size() >= kMaxPrograms)
+            m_programs.clear();
+        m_programs.insert(text, program);
+    }
+    recent.text = text;
+    recent.program = program;
+    return program;
+}
+
+Result SyntaxEvaluator::statement(const SyntaxProgram& p)
+{
+    const SyntaxTree& t = p.tree();
+    const SyntaxNode& s = t.node(p.statement());
+    if (s.kind == SyntaxKind::ExpressionStatement)
+        return expression(p, s.first);
+    const int value = t.node(s.first).next;
+    if (t.node(s.first).kind == SyntaxKind::Index)
+        return assignIndexed(p, s.first, value);
+    return m_ev.assignValue(p.word(s.first), expression(p, value), p.typed(value));
+}
+
+// x(k) = v: the right side first, then the index read against the value x
+// holds; x(k) = [] deletes.
+Result SyntaxEvaluator::assignIndexed(const SyntaxProgram& p, int target, int value)
+{
+    Result rhs;
+    const bool deleting = deletes(p, value);
+    if (!deleting) {
+        rhs = expression(p, value);
+        if (rhs.status != Success)
+            return rhs;
+    }
+    NodeIndexParts parts(p, target, m_indexing.resolver(), [&](int n) { return expression(p, n); });
+    return m_indexing.runIndexedAssignment(p.word(target), parts, deleting ? nullptr : &rhs);
+}
+
+Result SyntaxEvaluator::expression(const SyntaxProgram& p, int node)
+{
+    if (const Result* literal = p.constant(node))
+        return *literal;
+    if (p.byText(node))
+        return byText(p, node);
+    const SyntaxTree& t = p.tree();
+    const SyntaxNode& n = t.node(node);
+    switch (n.kind) {
+    case SyntaxKind::Name:
+        return m_ev.nameValue(p.word(node));
+    case SyntaxKind::End:
+        return m_ev.nameValue(QStringLiteral("end"));
+    case SyntaxKind::Group:
+        return expression(p, n.first);
+    case SyntaxKind::Binary:
+        return binary(p, node);
+    case SyntaxKind::Unary: {
+        Result operand = expression(p, n.first);
+        if (operand.status != Success)
+            return operand;
+        const QString& op = p.word(node);
+        if (op == QLatin1String("~") || op == QLatin1String("!"))
+            return TextOperators::negation(op, operand);
+        return TextOperators::sign(op, std::move(operand));
+    }
+    case SyntaxKind::Postfix: {
+        const Result operand = expression(p, n.first);
+        if (operand.status != Success)
+            return operand;
+        return TextOperators::transposeResult(operand, p.word(node) == QLatin1String("'"));
+    }
+    case SyntaxKind::Range:
+        return range(p, node);
+    case SyntaxKind::Matrix:
+        return matrix(p, node);
+    case SyntaxKind::Index:
+        return index(p, node);
+    case SyntaxKind::Field:
+        return field(p, node);
+    case SyntaxKind::AnonymousHandle:
+    case SyntaxKind::NamedHandle:
+        return valueOf(HandleCapture::make(p.typed(node), m_ev.workspace()), StructType);
+    default:
+        return byText(p, node);
+    }
+}
+
+Result SyntaxEvaluator::binary(const SyntaxProgram& p, int node)
+{
+    const SyntaxTree& t = p.tree();
+    const QString& op = p.word(node);
+    if (TextOperators::isShortCircuit(op))
+        return TextOperators::shortCircuit(
+            op, [&] { return expression(p, t.node(node).first); }, [&] { return expression(p, t.node(node).last); });
+    // The left spine of a chain runs in a loop, its first operand first.
+    std::vector<int> spine;
+    int at = node;
+    while (t.node(at).kind == SyntaxKind::Binary && !TextOperators::isShortCircuit(p.word(at))) {
+        spine.push_back(at);
+        at = t.node(at).first;
+    }
+    Result acc = expression(p, at);
+    for (auto k = spine.rbegin(); k != spine.rend() && acc.status == Success; ++k) {
+        if (spine.size() > 1 && m_ev.checkInterrupt(&acc))
+            return acc;
+        const Result right = expression(p, t.node(*k).last);
+        if (right.status != Success)
+            return right;
+        acc = TextOperators::applyBinary(p.word(*k), acc, right);
+    }
+    return acc;
+}
+
+Result SyntaxEvaluator::range(const SyntaxProgram& p, int node)
+{
+    const std::vector<int> bounds = p.tree().children(node);
+    return TextOperators::range(
+        int(bounds.size()), [&](int k) { return expression(p, bounds[size_t(k)]); },
+        [&](int k) { return p.typed(bounds[size_t(k)]); }, p.typed(node));
+}
+
+Result SyntaxEvaluator::matrix(const SyntaxProgram& p, int node)
+{
+    NodeElements elements(p, node, [&](int e) { return expression(p, e); });
+    return MatrixLiteral::joinElements(elements);
+}
+
+Result SyntaxEvaluator::index(const SyntaxProgram& p, int node)
+{
+    const QString& name = p.word(node);
+    WorkspaceStore* workspace = m_ev.workspace();
+    if (workspace) {
+        const auto& vars = workspace->variables();
+        const auto it = vars.constFind(name);
+        if (it != vars.constEnd()) {
+            // A variable always wins over a function or command of its name.
+            if (!functionHandleText(it.value().data).isEmpty())
+                return callHandle(p, node, it.value().data);
+            bool found = false;
+            const Result value = m_ev.variableResult(name, &found);
+            NodeIndexParts parts(p, node, m_indexing.resolver(), [&](int n) { return expression(p, n); });
+            return m_indexing.indexResult(value, parts);
+        }
+    }
+    return call(p, node);
+}
+
+Result SyntaxEvaluator::callHandle(const SyntaxProgram& p, int node, const QVariant& handle)
+{
+    const SyntaxTree& t = p.tree();
+    QList<Result> values;
+    for (int a = t.node(t.node(node).first).next; a >= 0; a = t.node(a).next) {
+        Result value = expression(p, a);
+        if (value.status != Success)
+            return value;
+        values << std::move(value);
+    }
+    return FunctionHandle(&m_ev, handle).callWithValues(values);
+}
+
+Result SyntaxEvaluator::call(const SyntaxProgram& p, int node)
+{
+    const SyntaxTree& t = p.tree();
+    const QString& name = p.word(node);
+    const int first = t.node(t.node(node).first).next;
+    if (first < 0 || !NVRExpressionEvaluator::answersCall(name)) {
+        QList<QString> texts;
+        for (int a = first; a >= 0; a = t.node(a).next)
+            texts << p.typed(a);
+        return m_ev.callNotHeld(name, texts);
+    }
+    CallArguments arguments;
+    {
+        // Each argument asks one value of what it calls; the statement's
+        // own request stays for the callee.
+        const OutputCount::Request oneEach(1);
+        for (int a = first; a >= 0; a = t.node(a).next) {
+            Result value = expression(p, a);
+            if (value.status != Success)
+                return value;
+            arguments.append(std::move(value), p.typed(a));
+        }
+    }
+    Result r = m_ev.callNamed(name, arguments);
+    if (r.status == Unsupported && !m_ev.isKnownFunction(name))
+        return NVRExpressionEvaluator::makeResult(Unsupported, NVRExpressionEvaluator::undefinedMessage(name));
+    return r;
+}
+
+Result SyntaxEvaluator::field(const SyntaxProgram& p, int node)
+{
+    const SyntaxTree& t = p.tree();
+    QStringList path;
+    int at = node;
+    for (; t.node(at).kind == SyntaxKind::Field; at = t.node(at).first)
+        path.prepend(p.word(at));
+    const QString& name = p.word(at);
+    WorkspaceStore* workspace = m_ev.workspace();
+    if (!workspace || !workspace->hasVariable(name))
+        return byText(p, node);
+    const WorkspaceVariable var = workspace->getVariable(name);
+    if (var.type != StructType)
+        return byText(p, node);
+    QVariant v = var.data;
+    for (const QString& part : std::as_const(path)) {
+        const QVariantMap map = v.toMap();
+        if (map.isEmpty() || !map.contains(part))
+            return NVRExpressionEvaluator::makeResult(
+                MissingField, QCoreApplication::translate("NVRExpressionEvaluator", "结构体字段不存在: %1.%2")
+                                  .arg(name, path.join(u'.')));
+        v = map.value(part);
+    }
+    return valueOf(v, v.metaType().id() == nvrMatrixDoubleTypeId() ? MatrixType : valueTypeOf(v));
+}
+
+Result SyntaxEvaluator::byText(const SyntaxProgram& p, int node)
+{
+    return m_ev.evaluateByPlan(p.typed(node));
+}

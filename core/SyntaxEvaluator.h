@@ -1,0 +1,71 @@
+#pragma once
+
+#include "core/EvaluationResult.h"
+
+#include <QHash>
+#include <QString>
+
+#include <memory>
+
+class IndexingEngine;
+class NVRExpressionEvaluator;
+class SyntaxProgram;
+
+// The evaluator's tree route: a statement read once into the reader's tree
+// (SyntaxProgram, kept per text) runs by walking its nodes. Operands and a
+// call's arguments are evaluated once, left to right, and handed on as
+// values: a built-in, a command called as a function or Python gets the
+// values with the typed texts beside them for messages; an index of a
+// variable reads its parts as values, `end` standing for the extent of each.
+// What the route does not run yet (chains of fields and indexes, a dynamic
+// field) runs on the evaluator's other route by the node's text.
+class SyntaxEvaluator {
+public:
+    using Result = EvaluationResult;
+
+    SyntaxEvaluator(NVRExpressionEvaluator& evaluator, IndexingEngine& indexing);
+    ~SyntaxEvaluator();
+    SyntaxEvaluator(const SyntaxEvaluator&) = delete;
+    SyntaxEvaluator& operator=(const SyntaxEvaluator&) = delete;
+
+    // Runs `text` when its reading is one this route runs; false leaves it
+    // to the caller's other route, *out untouched.
+    bool run(const QString& text, Result* out);
+
+    // How many texts were read into programs, process-wide (for tests: a
+    // statement run again is not read again).
+    static qint64 readings();
+    // How many statements the route ran, process-wide.
+    static qint64 runs();
+    // Process-wide switch, for tests comparing the two routes: off, every
+    // text runs by its plan.
+    static void setEnabled(bool enabled);
+
+private:
+    using ProgramPtr = std::shared_ptr<const SyntaxProgram>;
+    ProgramPtr programOf(const QString& text);
+
+    Result statement(const SyntaxProgram& p);
+    Result assignIndexed(const SyntaxProgram& p, int target, int value);
+    Result expression(const SyntaxProgram& p, int node);
+    Result binary(const SyntaxProgram& p, int node);
+    Result range(const SyntaxProgram& p, int node);
+    Result matrix(const SyntaxProgram& p, int node);
+    Result index(const SyntaxProgram& p, int node);
+    Result call(const SyntaxProgram& p, int node);
+    Result callHandle(const SyntaxProgram& p, int node, const QVariant& handle);
+    Result field(const SyntaxProgram& p, int node);
+    Result byText(const SyntaxProgram& p, int node);
+
+    NVRExpressionEvaluator& m_ev;
+    IndexingEngine& m_indexing;
+    QHash<QString, ProgramPtr> m_programs;
+    // The programs of the texts seen last, found by their characters'
+    // address: a statement run again (a loop's body) is not hashed again.
+    struct Recent {
+        QString text;
+        ProgramPtr program;
+    };
+    static constexpr int kRecent = 16;
+    Recent m_recent[kRecent];
+};

@@ -1,0 +1,215 @@
+#include "core/SyntaxProgram.h"
+
+#include "core/EvaluatorText.h"
+#include "core/LiteralReader.h"
+#include "core/NvrValue.h"
+#include "core/SyntaxReader.h"
+
+namespace {
+
+// A literal's value as the evaluator's other route reads the same text:
+// numbers and texts keep their own type, a matrix of numbers is a matrix
+// (a 1 x 1 one a number) and true/false count as numbers.
+bool literalResult(const QString& text, bool matrix, EvaluationResult* out)
+{
+    const QVariant v = LiteralReader::parseLiteral(text);
+    if (!v.isValid())
+        return false;
+    out->status = Success;
+    out->value = v;
+    out->nvrValue = NvrValue::fromQVariant(v);
+    if (matrix)
+        out->valueType = v.metaType().id() == nvrMatrixDoubleTypeId() ? MatrixType : DoubleType;
+    else
+        out->valueType = v.metaType().id() == QMetaType::Bool ? DoubleType : valueTypeOf(v);
+    return true;
+}
+
+}  // namespace
+
+SyntaxProgram::SyntaxProgram(const QString& text)
+{
+    // Texts the other route rewrites before reading (comments, a pasted
+    // prompt, a number and its imaginary unit apart) stay on that route.
+    if (EvaluatorText::preprocessInput(text) != text.trimmed())
+        return;
+    SyntaxReading reading = SyntaxReader::readScript(text);
+    if (!reading.ok())
+        return;
+    m_tree = std::move(reading.tree);
+    const int root = m_tree.root();
+    if (root < 0 || m_tree.node(root).kind != SyntaxKind::StatementList || m_tree.node(root).count != 1)
+        return;
+    m_nodes.resize(size_t(m_tree.size()));
+    const int statement = m_tree.node(root).first;
+    if (statementRuns(statement))
+        m_statement = statement;
+}
+
+bool SyntaxProgram::statementRuns(int statement)
+{
+    const SyntaxNode& s = m_tree.node(statement);
+    if (s.kind == SyntaxKind::ExpressionStatement)
+        return prepare(s.first, 0);
+    if (s.kind != SyntaxKind::Assignment || s.count != 2)
+        return false;
+    const int target = s.first;
+    const int value = m_tree.node(target).next;
+    m_nodes[size_t(value)].typed = typedText(value);
+    if (m_tree.node(target).kind == SyntaxKind::Index)
+        return prepareIndexTarget(target) && prepare(value, 0);
+    if (m_tree.node(target).kind != SyntaxKind::Name)
+        return false;
+    m_nodes[size_t(target)].word = m_tree.text(target).toString();
+    return prepare(value, 0);
+}
+
+QString SyntaxProgram::typedText(int node) const
+{
+    return m_tree.typed(node).trimmed().toString();
+}
+
+bool SyntaxProgram::prepare(int node, int depth)
+{
+    if (depth > kMaxDepth)
+        return false;
+    Node& out = m_nodes[size_t(node)];
+    switch (m_tree.node(node).kind) {
+    case SyntaxKind::Number:
+    case SyntaxKind::Text:
+        return readConstant(node);
+    case SyntaxKind::Name:
+        out.word = m_tree.text(node).toString();
+        return true;
+    case SyntaxKind::End:
+    case SyntaxKind::AnonymousHandle:
+    case SyntaxKind::NamedHandle:
+        out.typed = typedText(node);
+        return true;
+    case SyntaxKind::Colon:
+    case SyntaxKind::DynamicField:
+        out.byText = true;
+        out.typed = typedText(node);
+        return true;
+    case SyntaxKind::Group:
+        return prepare(m_tree.node(node).first, depth + 1);
+    case SyntaxKind::Unary:
+    case SyntaxKind::Postfix:
+    case SyntaxKind::Binary:
+    case SyntaxKind::Range:
+        return prepareOperands(node, depth);
+    case SyntaxKind::Index:
+        return prepareIndex(node, depth);
+    case SyntaxKind::Field:
+        return prepareField(node);
+    case SyntaxKind::Matrix:
+        return prepareMatrix(node, depth);
+    default:
+        return false;
+    }
+}
+
+bool SyntaxProgram::prepareOperands(int node, int depth)
+{
+    // A long chain (1+1+...+1) leans left: its left spine is followed in a
+    // loop, so only its right operands nest.
+    int at = node;
+    while (m_tree.node(at).kind == SyntaxKind::Binary) {
+        m_nodes[size_t(at)].word = m_tree.text(at).toString();
+        if (!prepare(m_tree.node(at).last, depth + 1))
+            return false;
+        at = m_tree.node(at).first;
+    }
+    if (at != node)
+        return prepare(at, depth + 1);
+    const SyntaxNode& n = m_tree.node(node);
+    m_nodes[size_t(node)].word = m_tree.text(node).toString();
+    if (n.kind == SyntaxKind::Range) {
+        if (n.count < 2 || n.count > 3)
+            return false;
+        m_nodes[size_t(node)].typed = typedText(node);
+        for (int c = n.first; c >= 0; c = m_tree.node(c).next) {
+            m_nodes[size_t(c)].typed = typedText(c);
+            if (!prepare(c, depth + 1))
+                return false;
+        }
+        return true;
+    }
+    return prepare(n.first, depth + 1);
+}
+
+bool SyntaxProgram::prepareIndex(int node, int depth)
+{
+    Node& out = m_nodes[size_t(node)];
+    out.typed = typedText(node);
+    const int callee = m_tree.node(node).first;
+    if (m_tree.node(callee).kind != SyntaxKind::Name || !out.typed.endsWith(u')')) {
+        out.byText = true;
+        return true;
+    }
+    out.word = m_tree.text(callee).toString();
+    const int open = out.typed.indexOf(u'(', m_tree.typed(callee).size());
+    if (open < 0) {
+        out.byText = true;
+        return true;
+    }
+    out.inner = out.typed.mid(open + 1, out.typed.size() - open - 2).trimmed();
+    for (int c = m_tree.node(callee).next; c >= 0; c = m_tree.node(c).next) {
+        m_nodes[size_t(c)].typed = typedText(c);
+        if (!prepare(c, depth + 1))
+            return false;
+    }
+    return true;
+}
+
+bool SyntaxProgram::prepareIndexTarget(int target)
+{
+    // x(k) = v on a name; a chain (s.a(k) = v, x(1)(2) = v) by its text.
+    return prepareIndex(target, 0) && !m_nodes[size_t(target)].byText;
+}
+
+bool SyntaxProgram::prepareField(int node)
+{
+    // s.a.b on a name runs here; any other chain by its text.
+    Node& out = m_nodes[size_t(node)];
+    out.typed = typedText(node);
+    int at = node;
+    while (m_tree.node(at).kind == SyntaxKind::Field) {
+        m_nodes[size_t(at)].word = m_tree.text(at).toString();
+        at = m_tree.node(at).first;
+    }
+    if (m_tree.node(at).kind != SyntaxKind::Name) {
+        out.byText = true;
+        return true;
+    }
+    m_nodes[size_t(at)].word = m_tree.text(at).toString();
+    return true;
+}
+
+bool SyntaxProgram::prepareMatrix(int node, int depth)
+{
+    m_nodes[size_t(node)].typed = typedText(node);
+    for (int row = m_tree.node(node).first; row >= 0; row = m_tree.node(row).next) {
+        for (int e = m_tree.node(row).first; e >= 0; e = m_tree.node(e).next) {
+            m_nodes[size_t(e)].typed = typedText(e);
+            if (!prepare(e, depth + 1))
+                return false;
+        }
+    }
+    EvaluationResult literal;
+    if (literalResult(m_nodes[size_t(node)].typed, true, &literal)) {
+        m_nodes[size_t(node)].constant = int(m_constants.size());
+        m_constants.push_back(std::move(literal));
+    }
+    return true;
+}
+
+bool SyntaxProgram::readConstant(int node)
+{
+    EvaluationResult literal;
+    if (!literalResult(typedText(node), false, &literal))
+        return false;
+    m_nodes[size_t(node)].constant = int(m_constants.size());
+    m_constants.push_back(std::move(literal));
+    return true;
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "core/EvaluationResult.h"
+#include "core/SyntaxTree.h"
+
+#include <QString>
+
+#include <vector>
+
+// One statement text read once for the tree route: the reader's tree, the
+// statement it runs, and what each node needs at run time (a name, an
+// operator, its typed text, a literal's value), made when the text is first
+// seen. A text the route does not run (a block, a list, command syntax, an
+// assignment to a field or an index chain, a cell list) has no statement.
+class SyntaxProgram {
+public:
+    explicit SyntaxProgram(const QString& text);
+
+    bool runs() const { return m_statement >= 0; }
+    const SyntaxTree& tree() const { return m_tree; }
+    int statement() const { return m_statement; }
+
+    // A name's name, an operator, a field's name; for an index of a name,
+    // the callee's name.
+    const QString& word(int node) const { return m_nodes[size_t(node)].word; }
+    // The node as typed, blanks around it dropped.
+    const QString& typed(int node) const { return m_nodes[size_t(node)].typed; }
+    // For an index of a name: the text between its parentheses.
+    const QString& inner(int node) const { return m_nodes[size_t(node)].inner; }
+    // A number, a quoted text or a matrix of numbers, read once.
+    const EvaluationResult* constant(int node) const
+    {
+        const int k = m_nodes[size_t(node)].constant;
+        return k < 0 ? nullptr : &m_constants[size_t(k)];
+    }
+    // Whether the node runs by its text on the evaluator's other route
+    // (a call on a field chain, a dynamic field, a lone colon).
+    bool byText(int node) const { return m_nodes[size_t(node)].byText; }
+
+    // Deeper nesting is left to the other route and its limit.
+    static constexpr int kMaxDepth = 120;
+
+private:
+    struct Node {
+        QString word;
+        QString typed;
+        QString inner;
+        int constant = -1;
+        bool byText = false;
+    };
+
+    bool statementRuns(int statement);
+    bool prepare(int node, int depth);
+    bool prepareOperands(int node, int depth);
+    bool prepareIndex(int node, int depth);
+    bool prepareIndexTarget(int target);
+    bool prepareField(int node);
+    bool prepareMatrix(int node, int depth);
+    bool readConstant(int node);
+    QString typedText(int node) const;
+
+    SyntaxTree m_tree;
+    int m_statement = -1;
+    std::vector<Node> m_nodes;
+    std::vector<EvaluationResult> m_constants;
+};
