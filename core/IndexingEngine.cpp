@@ -40,6 +40,14 @@ bool isNullLiteral(const QString& text)
     return t.size() >= 2 && t.front() == u'[' && t.back() == u']' && t.mid(1, t.size() - 2).trimmed().isEmpty();
 }
 
+// The comma-separated parts of an index typed as text.
+QStringList indexParts(const QString& indexText)
+{
+    if (indexText.trimmed().isEmpty())
+        return {};
+    return EvaluatorScan::splitTopLevel(indexText, u',', false);
+}
+
 // Copies of at least this many elements run over the cores.
 constexpr long long kCopyInParallelFrom = 1 << 18;
 constexpr long long kCopyBlock = 1 << 16;
@@ -268,7 +276,7 @@ Result IndexingEngine::indexVariable(const QString& name, const QString& indexTe
 
 Result IndexingEngine::indexResult(const Result& v, const QString& indexText)
 {
-    TextIndexParts parts(m_resolver, indexText);
+    TextIndexParts parts(m_resolver, indexParts(indexText));
     return indexResult(v, parts);
 }
 
@@ -514,7 +522,7 @@ Result IndexingEngine::stored(const QString& name, Result out)
 Result IndexingEngine::assignedValue(const Result* current, const QString& name, const QString& indexText,
                                      const QString& rightSide, const std::function<void()>& release)
 {
-    TextIndexParts parts(m_resolver, indexText);
+    TextIndexParts parts(m_resolver, indexParts(indexText));
     if (isNullLiteral(rightSide))
         return assignedValue(current, name, parts, nullptr, release);
     const Result rhs = m_ev.evaluate(rightSide);

@@ -1,12 +1,10 @@
 #include "core/TextIndexParts.h"
 
-#include "core/EvaluatorScan.h"
 #include "core/IndexResolver.h"
 
-TextIndexParts::TextIndexParts(IndexResolver& resolver, const QString& indexText) : m_resolver(resolver)
+TextIndexParts::TextIndexParts(IndexResolver& resolver, QStringList parts)
+    : m_resolver(resolver), m_parts(std::move(parts))
 {
-    if (!indexText.trimmed().isEmpty())
-        m_parts = EvaluatorScan::splitTopLevel(indexText, u',', false);
 }
 
 bool TextIndexParts::isColon(int k) const

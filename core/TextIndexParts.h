@@ -7,11 +7,11 @@
 
 class IndexResolver;
 
-// The parts of an index typed as text (`a, b` of x(a, b)), each evaluated
-// by the evaluator when the engine asks for it.
+// The parts of an index typed as text (`a` and `b` of x(a, b)), each
+// evaluated by the evaluator when the engine asks for it.
 class TextIndexParts : public IndexParts {
 public:
-    TextIndexParts(IndexResolver& resolver, const QString& indexText);
+    TextIndexParts(IndexResolver& resolver, QStringList parts);
 
     int size() const override { return int(m_parts.size()); }
     bool isColon(int k) const override;

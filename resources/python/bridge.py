@@ -108,9 +108,14 @@ def _plot(draw):
         import matplotlib
         matplotlib.use('Agg')
         import matplotlib.pyplot as plt
-        draw(plt, args)
-        plt.savefig(data['image'], dpi=150, bbox_inches='tight')
-        plt.close()
+        # A figure of its own: the session's current figure may hold a
+        # colorbar or 3-D axes a plain drawing cannot share.
+        fig = plt.figure()
+        try:
+            draw(plt, args)
+            fig.savefig(data['image'], dpi=150, bbox_inches='tight')
+        finally:
+            plt.close(fig)
         return {'image_path': data['image'], 'type': 'plot'}
     return run
 

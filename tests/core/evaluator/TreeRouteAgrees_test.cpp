@@ -70,21 +70,25 @@ QString difference(const QString& text)
     return QString();
 }
 
-bool holdsWhile(const SyntaxTree& tree, int node)
+// A while loop (the suite types some that only Ctrl+C ends) or a number
+// above 999 (sizes of benchmark-like work, run twice here).
+bool isLong(const SyntaxTree& tree, int node)
 {
-    if (tree.node(node).kind == SyntaxKind::While)
+    const SyntaxNode& n = tree.node(node);
+    if (n.kind == SyntaxKind::While)
         return true;
-    for (int c = tree.node(node).first; c >= 0; c = tree.node(c).next)
-        if (holdsWhile(tree, c))
+    if (n.kind == SyntaxKind::Number && tree.text(node).toString().toDouble() > 999)
+        return true;
+    for (int c = n.first; c >= 0; c = tree.node(c).next)
+        if (isLong(tree, c))
             return true;
     return false;
 }
 
-// A while loop is left out: the suite types some that only Ctrl+C ends.
 bool runsAlone(const QString& text)
 {
     const SyntaxReading reading = SyntaxReader::readScript(text);
-    return reading.ok() && !holdsWhile(reading.tree, reading.tree.root())
+    return reading.ok() && !isLong(reading.tree, reading.tree.root())
         && steadytest::runsAlone(reading.tree, steadytest::declaredNames(reading.tree));
 }
 

@@ -179,6 +179,8 @@ INSTANTIATE_TEST_SUITE_P(Rows, AssignedDrawings,
                          ::testing::Values(Drawing{"h = bar([1+2i 3 4]);", kImaginary},
                                            Drawing{"h = plot([1 2 3], [1+1i 2 3]);", kImaginary},
                                            Drawing{"h = scatter(1:3, [1 2i 3]);", kImaginary},
+                                           // after a surface with its colorbar on the current figure
+                                           Drawing{"surf(magic(4)); colorbar; h = scatter(1:3, [1 2i 3]);", kImaginary},
                                            Drawing{"h = bar([1 2 3]);", nullptr}),
                          nvrtest::namedBy(&Drawing::line));
 
