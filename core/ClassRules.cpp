@@ -135,6 +135,12 @@ const QList<Row>& builtinRows()
         {"pyulear", Rule::Floating},  {"pcov", Rule::Floating},      {"pmcov", Rule::Floating},
         {"pmusic", Rule::Floating},   {"peig", Rule::Floating},      {"hamming", Rule::Floating},
         {"blackman", Rule::Floating}, {"hann", Rule::Floating},
+        {"fftw", Rule::Transform},    {"laplacian", Rule::Transform}, {"rooteig", Rule::Floating},
+        {"smooth", Rule::Floating},   {"findpeaks", Rule::Floating},
+        // Counts of numbers: a text is counted by its character codes.
+        {"hist", Rule::Floating, Row::Data},
+        // A median filter picks among its data, as the median does.
+        {"medfilt1", Rule::KeepsInt32},
         // Missing values taken out or filled in: the class kept.
         {"fillmissing", Rule::KeepsClass}, {"rmmissing", Rule::KeepsClass},
         // Builders index or join their operands' elements: int32 is kept.

@@ -475,7 +475,7 @@ Result ConvolutionBuiltins::evaluateFindpeaks(NVRExpressionEvaluator&, const Arg
         values.push_back(d[std::size_t(p)]);
         locations.push_back(p + 1.0);
     }
-    const bool column = data.cols() == 1 && data.rows() > 1;
+    const bool column = data.cols() == 1 && data.rows() != 1;
     return StatisticsData::multiResult({shaped(values, column), shaped(locations, column)});
 }
 

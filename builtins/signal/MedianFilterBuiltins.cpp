@@ -3,6 +3,8 @@
 #include "builtins/statistics/RunningWindow.h"
 #include "builtins/statistics/StatisticsData.h"
 #include "core/CallArguments.h"
+#include "core/EvaluatorResults.h"
+#include "core/Int32Values.h"
 #include "core/NVRExpressionEvaluator.h"
 
 #include <QCoreApplication>
@@ -78,6 +80,10 @@ Result MedianFilterBuiltins::evaluateMedfilt1(NVRExpressionEvaluator&, const Arg
     });
     if (NVRExpressionEvaluator::isInterruptRequested())
         return makeResult(GeneralError, NVRExpressionEvaluator::interruptedMessage());
+    // Medians of int32 data are int32, as the median's are, whatever option
+    // follows the data; the mean of an even window's middle pair is rounded.
+    if (x.isInt32())
+        return valueResult(Int32Values::fromMatrix(std::move(y)));
     return StatisticsData::valueResult(std::move(y));
 }
 

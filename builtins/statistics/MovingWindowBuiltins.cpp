@@ -227,7 +227,7 @@ Result MovingWindowBuiltins::evaluateSmooth(NVRExpressionEvaluator&, const Args&
     Result failure;
     if (!StatisticsData::readData(args.value(0), QCoreApplication::translate("MovingWindowBuiltins", "数据必须是向量"), &y, &failure))
         return failure;
-    if (y.rows() != 1 && y.cols() != 1)
+    if (y.rows() != 1 && y.cols() != 1 && y.numel() > 0)
         return makeResult(ArgumentError, QCoreApplication::translate("MovingWindowBuiltins", "数据必须是向量"));
     int span = 5;
     if (args.size() >= 2
@@ -236,6 +236,9 @@ Result MovingWindowBuiltins::evaluateSmooth(NVRExpressionEvaluator&, const Args&
     if (args.size() == 3 && StatisticsData::optionWord(args.value(2)) != QLatin1String("moving"))
         return makeResult(ArgumentError, QCoreApplication::translate("MovingWindowBuiltins", "smooth不支持的方法: %1")
                                              .arg(args.isText(2) ? args.textOf(2) : args.text(2)));
+    // The answer is the data as a column: no data, an empty column.
+    if (y.numel() == 0)
+        return StatisticsData::valueResult(NVRMatrixDouble(0, 1));
     if (span % 2 == 0)
         --span;
     const Slice means = RunningWindow::centredMeans(y.toStdVector(), (span - 1) / 2);

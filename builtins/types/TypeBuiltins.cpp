@@ -96,6 +96,14 @@ bool codesToText(const NVRMatrixDouble& m, QString* out)
     return true;
 }
 
+// A logical element is written as the word a logical scalar is.
+QString elementText(const NVRMatrixDouble& m, double x)
+{
+    if (m.isLogical())
+        return x != 0.0 ? QStringLiteral("true") : QStringLiteral("false");
+    return TextValues::shortNumber(x);
+}
+
 QString matrixText(const NVRMatrixDouble& m)
 {
     QStringList rows;
@@ -105,7 +113,7 @@ QString matrixText(const NVRMatrixDouble& m)
         for (int j = 0; j < m.cols(); ++j) {
             // Each number's digits cost a microsecond or so.
             InterruptPoll::stopAfter(&work, 2000);
-            row << TextValues::shortNumber(m(i, j));
+            row << elementText(m, m(i, j));
         }
         rows << row.join(QStringLiteral(", "));
     }
@@ -250,9 +258,11 @@ Result TypeBuiltins::evaluateString(NVRExpressionEvaluator& ev, const CallArgume
         return r;
     if (isLogical(r) && !heldMatrix(r))
         return TextValues::textResult(r.value.toBool() ? QStringLiteral("true") : QStringLiteral("false"));
+    // No elements, no text: the empty text.
     if (const NVRMatrixDouble* m = heldMatrix(r))
-        return TextValues::textResult(m->rows() * m->cols() == 1 ? TextValues::shortNumber((*m)(0, 0))
-                                                                  : matrixText(*m));
+        return TextValues::textResult(m->isEmpty()                    ? QString()
+                                      : m->rows() * m->cols() == 1 ? elementText(*m, (*m)(0, 0))
+                                                                   : matrixText(*m));
     const std::optional<double> x = toOptionalDouble(r.value);
     if (!x || isStruct(r) || r.valueType == ComplexType)
         return makeResult(ArgumentError, TextValues::tr("不支持的类型转换"));

@@ -98,6 +98,10 @@ const std::vector<Family> kFamilies{
      {"double 1x1", "double 1x1", "double 1x1", "double 1x1", "double 1x1", "double 1x3"}},
     {"the median keeps int32, NaN of nothing", "median", "%f(%x)",
      {"int32 1x1", "-", "-", "double 1x1", "double 1x1", "double 1x3"}},
+    {"counts per bin are double; a text is counted by its codes; no data is refused", "hist", "%f(%x)",
+     {"double 1x10", "double 1x10", "double 1x10", "refused", "refused", "refused"}},
+    {"counts per bin are double; a text is counted by its codes; no data is refused", "hist", "%f(%x, 2)",
+     {"double 1x2", "double 1x2", "double 1x2", "refused", "refused", "refused"}},
     {"spreads of floating-point values only, NaN of nothing", "std var", "%f(%x)",
      {"refused", "-", "-", "double 1x1", "double 1x1", "double 1x3"}},
     {"the most frequent element keeps int32", "mode", "%f(%x)",
@@ -344,6 +348,24 @@ const std::vector<Family> kFamilies{
      {"int32 1x3", "logical 1x3", "-", "double 0x0", "double 1x0", "double 0x3"}},
     {"smoothing keeps the sides", "smoothdata", "%f(%x)",
      {"-", "-", "-", "double 0x0", "double 1x0", "double 0x3"}},
+    {"a transform of every dimension; an empty array is its own; a text is no data", "fftw", "%f(%x)",
+     {"double 1x3", "double 1x3", "refused", "double 0x0", "double 1x0", "double 0x3"}},
+    {"a Laplacian is double, of nothing nothing; a text is no data", "laplacian", "%f(%x)",
+     {"double 1x3", "double 1x3", "refused", "double 0x0", "double 1x0", "double 0x3"}},
+    {"a Laplacian is double", "del2", "%f(%x)",
+     {"double 1x3", "-", "-", "-", "-", "-"}},
+    {"root frequencies, one per order, of a signal of numbers", "rooteig", "%f(%x, 2)",
+     {"double 2x1", "double 2x1", "refused", "refused", "refused", "refused"}},
+    {"a moving average is a double column; nothing gives an empty column", "smooth", "%f(%x)",
+     {"double 3x1", "double 3x1", "refused", "double 0x1", "double 0x1", "double 0x1"}},
+    {"peaks are double, a row of none when there are none", "findpeaks", "%f(%x)",
+     {"double 1x0", "double 1x0", "refused", "double 1x0", "double 1x0", "double 1x0"}},
+    {"peaks are double, a row of none when there are none", "findpeaks", "%f([0 %x 0])",
+     {"double 1x1", "double 1x2", "-", "double 1x0", "double 1x0", "-"}},
+    {"a median filter keeps int32, as the median does", "medfilt1", "%f(%x)",
+     {"int32 1x3", "double 1x3", "refused", "double 0x0", "double 1x0", "double 0x3"}},
+    {"a median filter keeps int32, as the median does", "medfilt1", "%f(%x, 2, 'truncate')",
+     {"int32 1x3", "double 1x3", "refused", "double 0x0", "double 1x0", "double 0x3"}},
 
     // Positions are double.
     {"positions are double; a row's are a row", "find", "%f(%x)",
@@ -397,6 +419,8 @@ const std::vector<Family> kFamilies{
      {"int32 1x3", "int32 1x3", "int32 1x3", "int32 0x0", "int32 1x0", "int32 0x3"}},
     {"converts to text", "char", "%f(%x)",
      {"char 1x3", "-", "char 1x3", "char 0x0", "-", "-"}},
+    {"a value's text: a number's digits, a matrix's bracketed rows, nothing's none", "string", "%f(%x)",
+     {"char 1x9", "char 1x19", "char 1x3", "char 0x0", "char 0x0", "char 0x0"}},
     {"a number's text", "num2str", "%f(%x)",
      {"char 1x7", "-", "char 1x3", "char 0x0", "-", "-"}},
     {"a formatted text", "sprintf", "%f('%d', %x)",
@@ -486,14 +510,9 @@ const char* const kNoClassRule =
     "lsqlin lsqnonneg lsqminnorm quadprog linprog intlinprog fgoalattain fminimax fseminf gallery rosser hadamard "
     "\\";
 
-// Names whose int32, logical, text and empty answers are not settled here
-// (numeric algorithms of double data, string values); they are not
-// asserted. Of the signal names: fftw is the transform planner's settings
-// in the language and laplacian no function of numeric arrays; rooteig's
-// count of frequencies, smooth's and findpeaks' empty answers and
-// medfilt1's class are not settled; hist's answers on int32, logical and
-// empty data are not settled either, and there is no string class.
-const char* const kNotSettled = "fftw laplacian rooteig hist string smooth findpeaks medfilt1";
+// Names whose int32, logical, text and empty answers are not settled here;
+// they are not asserted. None is left.
+const char* const kNotSettled = "";
 
 QStringList words(const char* list)
 {

@@ -52,6 +52,10 @@ NVR_VALUE_TABLE(ConvolutionAndFiltering,
     ValueCase{"findpeaks([1 3 2 5 4 4 1 7 2])", {{3, 5, 7}}},
     ValueCase{"findpeaks([1 2 2 1])", {{2}}},
     ValueCase{"findpeaks([1 2])", {}},
+    // Peaks of int32 data are double values; an empty column has none.
+    ValueCase{"findpeaks([0 int32([1 2 3]) 0])", {{3}}},
+    ValueCase{"size(findpeaks(zeros(0, 1)))", {{0, 1}}},
+    ValueCase{"size(findpeaks([]))", {{1, 0}}},
     // np.fft: real results stay real (complex ones are in complex_values_test).
     ValueCase{"fft([1 2 3 2])", {{8, -2, 0, -2}}},
     ValueCase{"fft([1 2; 3 4])", {{4, 6}, {-2, -2}}},
@@ -144,7 +148,12 @@ NVR_VALUE_TABLE(Spectra,
                                    {2.034632776107747}, {0.4711821996401455},
                                    {0.22493382146765842}}},
     ValueCase{"pburg(zeros(1, 8), 2, 8, 1)", {{1e-12}, {2e-12}, {2e-12}, {2e-12}, {1e-12}}},
-    ValueCase{"peig(zeros(1, 8), 2, 8, 1)", {{1e12}, {1e12}, {1e12}, {1e12}, {1e12}}});
+    ValueCase{"peig(zeros(1, 8), 2, 8, 1)", {{1e12}, {1e12}, {1e12}, {1e12}, {1e12}}},
+    // Yule-Walker (scipy.linalg.solve_toeplitz) of the int32 data's values:
+    // two real roots, one positive and one negative; [1 2 3] gives a
+    // conjugate pair.
+    ValueCase{"rooteig(int32([1 2 3 1 2 3]), 2)", {{0}, {0.5}}},
+    ValueCase{"rooteig([1 2 3], 2)", {{0.09795663800765185}, {0.09795663800765185}}, 1e-12});
 
 // scipy.signal.medfilt (zeros past the ends) for odd windows; an even
 // window holds n/2 samples before and n/2 - 1 after; 'truncate' shrinks the
@@ -161,7 +170,10 @@ NVR_VALUE_TABLE(MedianFilter,
     ValueCase{"medfilt1([1 NaN 3 4 5])", {{kNaN, kNaN, kNaN, 4, 4}}},
     ValueCase{"medfilt1([1 NaN 3 4 5], 3, 'omitnan')", {{0.5, 2, 3.5, 4, 4}}},
     ValueCase{"medfilt1([1 4 2], 10)", {{0, 0, 0}}},
-    ValueCase{"medfilt1([1 4 2], 1)", {{1, 4, 2}}});
+    ValueCase{"medfilt1([1 4 2], 1)", {{1, 4, 2}}},
+    // int32 data: the middle pair's mean of an even window rounded half away.
+    ValueCase{"medfilt1(int32([1 5 2 8]), 2)", {{1, 3, 4, 5}}},
+    ValueCase{"medfilt1(int32([1 5 2 8]), 2, 'truncate')", {{1, 3, 4, 5}}});
 
 NVR_ERROR_TABLE(SignalMessages,
     ErrorCase{"medfilt1([1 2 3], -1)", 4, "medfilt1 出错: 窗口长度必须为正"},
