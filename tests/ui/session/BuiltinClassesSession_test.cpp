@@ -5,7 +5,8 @@
 // character codes; the functions of floating-point values refuse int32;
 // min and max keep logical; matrix functions and sparse storage refuse
 // int32; polynomials and interpolation answer double in the points' shape;
-// empty operands keep the standard shape; zeros, ones and eye make the
+// empty operands keep the standard shape; filters, transforms and spectra
+// answer double, the median filter int32; zeros, ones and eye make the
 // class named after their sizes.
 #include "SessionRoutes.h"
 
@@ -100,6 +101,20 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"c = class(polyval([1 2], [true false]))", {}, {"c = \"double\""}},
         Case{"s = size(interp1([1 2 3], [4 5 6], zeros(0, 3)))", {}, {}, {{"s", {0, 3}, 1, 2}}},
         Case{"y = poly(zeros(0, 3))", {}, {"The argument of poly must be a vector or a square matrix"}, {}, {}, {"y"}},
+        // Filters, transforms and spectra of int32 and logical data: the
+        // median filter keeps int32 (an even window's middle pair rounded),
+        // the others answer double; hist counts a text's codes; no data
+        // smoothed is an empty column; a value's text writes logical words.
+        Case{"m = medfilt1(int32([1 5 2 8]), 2); c = class(m)", {}, {kInt32}, {{"m", {1, 3, 4, 5}, 1, 4}}},
+        Case{"class(medfilt1(int32([1 5 2]), 3, 'truncate'))", {}, {"ans = \"int32\""}},
+        Case{"p = findpeaks([0 int32(5) 0]) + 0.5", {}, {"p = 5.5000"}, {{"p", {5.5}}}},
+        Case{"r = rooteig(int32([1 2 3 1 2 3]), 2)", {}, {}, {{"r", {0, 0.5}, 2, 1}}},
+        Case{"c = class(laplacian(int32([1 4 9])))", {}, {"c = \"double\""}},
+        Case{"s = size(fftw(zeros(0, 3)))", {}, {}, {{"s", {0, 3}, 1, 2}}},
+        Case{"c = class(fftw(int32([1 2])))", {}, {"c = \"double\""}},
+        Case{"h = hist('abc', 2)", {}, {"h = [1  2]"}, {{"h", {1, 2}, 1, 2}}},
+        Case{"s = size(smooth([]))", {}, {}, {{"s", {0, 1}, 1, 2}}},
+        Case{"t = string([true false])", {}, {"t = \"[true, false]\""}},
         // A class name after the sizes.
         Case{"z = zeros(2, 'int32'); c = class(z)", {}, {kInt32}, {{"z", {0, 0, 0, 0}, 2, 2}}},
         Case{"c = class(eye(2, 'int32') + 1)", {}, {kInt32}},
