@@ -320,7 +320,10 @@ Result OperatorKernels::matrixMatrixOperation(const Result& left, const QString&
     if (op == QLatin1String("\\"))
         return leftDivide(A, B);
     if (op == QLatin1String("/")) {
-        // A / B solves X * B = A, that is B' \ A' transposed.
+        // A / B solves X * B = A, that is B' \ A' transposed; a mismatch is
+        // worded as typed, not as the transposed system.
+        if (A.cols() != B.cols())
+            return makeResult(ArgumentError, SizeMismatch::operation(op, A.rows(), A.cols(), B.rows(), B.cols()));
         Result r = leftDivide(B.transpose(), A.transpose());
         if (r.status != Success)
             return r;

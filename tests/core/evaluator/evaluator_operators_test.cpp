@@ -249,6 +249,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "Operands to the || and && operators must be convertible to logical scalar values."},
         ErrorCase{"NaN || 1", 4, "NaN's cannot be converted to logicals."},
         ErrorCase{"A .* B", 4, "Matrix dimensions must agree: 2x2 .* 1x3"},
+        ErrorCase{"B / A", 4, "Matrix dimensions must agree: 1x3 / 2x2"},
         ErrorCase{"[1 2] ^ 2", 4, "矩阵幂要求方阵"},
         ErrorCase{"[1 2; 2 4]^-1", 5, "矩阵奇异，无法计算负整数幂"},
         ErrorCase{"[1 2] > [1 2 3]", 4, "比较运算的矩阵维度必须相同"},
