@@ -34,16 +34,6 @@ QString identifierAt(const QString& t, int at)
     return t.mid(at, end - at);
 }
 
-QString missingFieldMessage(const QString& holder, const QString& field)
-{
-    return QCoreApplication::translate("NVRExpressionEvaluator", "结构体字段不存在: %1.%2").arg(holder, field);
-}
-
-QString notStructMessage(const QString& holder, const QString& field)
-{
-    return QCoreApplication::translate("FieldChain", "无法读取 %1 的字段 %2: %1 不是结构体").arg(holder, field);
-}
-
 // The chain as typed, without blanks.
 QString chainText(const QString& base, const QStringList& steps)
 {
@@ -115,11 +105,11 @@ EvaluationResult FieldChain::read(const QString& base, const QStringList& steps)
             continue;
         }
         if (!StructFields::isStruct(current.value))
-            return makeResult(ArgumentError, notStructMessage(where, step));
+            return makeResult(ArgumentError, StructFields::notStructMessage(where, step));
         const QVariantMap map = current.value.toMap();
         auto it = map.constFind(step);
         if (it == map.constEnd())
-            return makeResult(MissingField, missingFieldMessage(where, step));
+            return makeResult(MissingField, StructFields::missingFieldMessage(where, step));
         current = valueResult(it.value());
         where += QLatin1Char('.') + step;
     }
@@ -132,8 +122,7 @@ EvaluationResult FieldChain::assign(const QString& base, const QStringList& step
     const QString index = path.takeLast();
     for (const QString& step : path)
         if (isIndexStep(step) || !isIndexStep(index))
-            return makeResult(GeneralError, QCoreApplication::translate("FieldChain", "无法给 %1 赋值: 只能给字段的元素赋值")
-                                                .arg(chainText(base, steps)));
+            return makeResult(GeneralError, StructFields::chainTargetMessage(chainText(base, steps)));
     // The field's value as it stands; none when the path does not reach one
     // yet (it is made), and a path through no struct is refused when stored.
     bool found = false;

@@ -289,9 +289,14 @@ Result NVRExpressionEvaluator::runMultiAssignment(const EvaluatorPlan& plan)
         const OutputCount::Request asked(static_cast<int>(plan.parts.size()));
         r = evaluate(plan.right);
     }
+    return assignOutputs(plan.parts, r);
+}
+
+Result NVRExpressionEvaluator::assignOutputs(const QStringList& names, const Result& r)
+{
     if (r.status != Success)
         return r;
-    const int n = plan.parts.size();
+    const int n = names.size();
     const int k = r.values.size();
     if (!r.isMultiOutput && (k == 0 || k < n))
         return makeResult(ArgumentError,
@@ -304,11 +309,11 @@ Result NVRExpressionEvaluator::runMultiAssignment(const EvaluatorPlan& plan)
     out.isMultiOutput = true;
     out.errorMessage = r.errorMessage;
     for (int i = 0; i < n; ++i) {
-        if (plan.parts.at(i) == QLatin1String("~"))
+        if (names.at(i) == QLatin1String("~"))
             continue; // a discarded output
         const ValueType type = i < r.valueTypes.size() ? r.valueTypes.at(i) : typeOfFieldValue(r.values.at(i));
-        out.outputNames << plan.parts.at(i);
-        updateWorkspaceVariable(m_workspace, plan.parts.at(i), type, r.values.at(i), QString());
+        out.outputNames << names.at(i);
+        updateWorkspaceVariable(m_workspace, names.at(i), type, r.values.at(i), QString());
         out.values << r.values.at(i);
         out.valueTypes << type;
         out.nvrValues << NvrValue::fromQVariant(r.values.at(i));

@@ -130,6 +130,9 @@ private:
     // name = the value r (a failure is handed back); rightText names the
     // right side when it gives no value.
     Result assignValue(const QString& name, Result r, const QString& rightText);
+    // [a, ~, b] = the outputs r holds, each stored left to right ("~" keeps
+    // none); too few outputs fail before anything is stored.
+    Result assignOutputs(const QStringList& names, const Result& r);
 
     // Routing (NVRExpressionEvaluator.cpp).
     // One step within the nesting limit, its exceptions turned into results.

@@ -114,6 +114,36 @@ std::string fileName(const ::testing::TestParamInfo<HarvestedFile>& info)
 
 INSTANTIATE_TEST_SUITE_P(Tests, TreeRouteAgrees, ::testing::ValuesIn(syntaxtest::harvestedFiles()), fileName);
 
+// Several outputs and chains of fields and indexes, each statement after
+// the values it reads: the tree route runs every statement of the list and
+// answers as the plan route does.
+class TreeRouteChains : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(TreeRouteChains, AgreeAndRunOnTheTree)
+{
+    const QString text = QString::fromUtf8(GetParam());
+    EXPECT_EQ(difference(text), QString());
+    RouteRun one;
+    const qint64 before = SyntaxEvaluator::runs();
+    runText(text, true, &one);
+    EXPECT_EQ(SyntaxEvaluator::runs() - before, text.count(u'\n') + 1) << GetParam();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, TreeRouteChains,
+    ::testing::Values("[m, i] = max([3 9 2])", "[~, i] = max([3 9 2; 4 1 8])", "[q, r] = deal(7, [1 2])",
+                      "[r, c] = size(zeros(2, 3))", "[a, b] = 5", "[a] = max(3)", "[a, b, c] = max([1 2])",
+                      "v = [4 2 9];\n[s, k] = sort(v, 'descend')", "[u, ~, w] = unique([3 1 3])",
+                      "s.a.b = 2;\ns.a.b + 1", "s.a.b = 2;\ns.a.b.c = 1", "x = 5;\nx.a = 1",
+                      "s.f = [5 6 7];\ns.f(end)", "s.f = [5 6 7];\ns.f(2:end) * 2", "s.f = [5 6 7];\ns.f(3) = 1",
+                      "s.f = [5 6 7];\ns.f(end) = []", "s.f = [5 6 7];\ns.f(end + 1) = 4",
+                      "s.f = [5 6 7];\ns.g(2) = 1", "s.f = [5 6 7];\ns(2).f = 1", "s.a = 1;\ns.a(2).b = 1",
+                      "x = 5;\nw = x.a(1)", "s.a = [1 2 3];\nw = s.zz(1)", "s.h = @(t) t.^2;\ns.h(3)",
+                      "s.c.d = [4 5 6];\nw = s.c.d(end) + 1", "y.m = magic(3);\ny.m(2, :)",
+                      "y.m = magic(3);\ny.m(:, end)'", "w = q.a(1)", "s.a = 1;\ns.a(1).b",
+                      "s.m = [1 2; 3 4];\ns.m(2, 2) = 9", "s.t = 'abc';\ns.t(2)", "s.a = [1 2 3];\nn = numel(s.a)"),
+    [](const ::testing::TestParamInfo<const char*>& info) { return "Row" + std::to_string(info.index); });
+
 TEST(TreeRouteAgreesHarvest, TheTreeRouteRunsMostOfThem)
 {
     // The comparison must reach the tree route at all: a route that took
