@@ -77,6 +77,8 @@ public:
     // function answers.
     static QString undefinedMessage(const QString& name);
     static QString badCharacterMessage(const QString& character);
+    // Several outputs whose targets are not names (or `~`).
+    static QString outputsSyntaxMessage();
     bool isKnownFunction(const QString& name) const;
 
     // A workspace variable as a Result; *found false when there is none.
@@ -149,7 +151,6 @@ private:
     Result runSingle(const EvaluatorPlan& plan);
     Result runBlock(const EvaluatorPlan& plan);
     Result runAssignment(const EvaluatorPlan& plan);
-    Result runMultiAssignment(const EvaluatorPlan& plan);
     Result runNameParen(const EvaluatorPlan& plan);
     Result runName(const EvaluatorPlan& plan);
     Result runFieldAccess(const EvaluatorPlan& plan, bool* handled);

@@ -85,12 +85,6 @@ bool StructFields::setField(QVariant* root, const QString& name, const QStringLi
     return true;
 }
 
-EvaluationResult StructFields::assign(NVRExpressionEvaluator& ev, const QString& name, const QStringList& path,
-                                      const QString& right)
-{
-    return assignResult(ev, name, path, ev.evaluate(right), right);
-}
-
 EvaluationResult StructFields::assignResult(NVRExpressionEvaluator& ev, const QString& name, const QStringList& path,
                                             const EvaluationResult& r, const QString& rightText)
 {

@@ -15,10 +15,6 @@ class NVRExpressionEvaluator;
 class StructFields
 {
 public:
-    // Evaluates `right` and writes it at `path` of the variable `name`.
-    static EvaluationResult assign(NVRExpressionEvaluator& ev, const QString& name, const QStringList& path,
-                                   const QString& right);
-
     // Writes the right side's result r (a failure is handed back; a result
     // without a value is refused, naming `rightText`).
     static EvaluationResult assignResult(NVRExpressionEvaluator& ev, const QString& name, const QStringList& path,

@@ -192,11 +192,9 @@ SyntaxEvaluator::~SyntaxEvaluator() = default;
 
 bool SyntaxEvaluator::run(const QString& text, Result* out)
 {
-    if (!g_enabled.load(std::memory_order_relaxed))
-        return false;
     // Held while it runs: a nested statement may clear the cache.
     const ProgramPtr program = programOf(text);
-    if (!program->runs())
+    if (!program->runs() || (!program->treeOnly() && !g_enabled.load(std::memory_order_relaxed)))
         return false;
     g_runs.fetch_add(1, std::memory_order_relaxed);
     *out = statement(*program);
@@ -246,6 +244,8 @@ Result SyntaxEvaluator::statement(const SyntaxProgram& p)
     if (p.target() == Target::Outputs)
         return assignOutputs(p, p.statement());
     const int target = s.first;
+    if (p.target() == Target::BadOutputs)
+        return NVRExpressionEvaluator::makeResult(GeneralError, NVRExpressionEvaluator::outputsSyntaxMessage());
     const int value = t.node(target).next;
     switch (p.target()) {
     case Target::Index:

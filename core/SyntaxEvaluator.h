@@ -41,7 +41,8 @@ public:
     // How many statements the route ran, process-wide.
     static qint64 runs();
     // Process-wide switch, for tests comparing the two routes: off, every
-    // text runs by its plan.
+    // text the other route runs goes there (what only this route runs, such
+    // as several outputs or a chain of fields and indexes, stays here).
     static void setEnabled(bool enabled);
 
 private:

@@ -29,11 +29,10 @@ bool literalResult(const QString& text, bool matrix, EvaluationResult* out)
 
 SyntaxProgram::SyntaxProgram(const QString& text)
 {
-    // Texts the other route rewrites before reading (comments, a pasted
-    // prompt, a number and its imaginary unit apart) stay on that route.
-    if (EvaluatorText::preprocessInput(text) != text.trimmed())
-        return;
-    SyntaxReading reading = SyntaxReader::readScript(text);
+    // Read as the other route reads it: comments and a pasted prompt
+    // dropped, a number and its imaginary unit typed apart joined.
+    const QString t = EvaluatorText::preprocessInput(text);
+    SyntaxReading reading = SyntaxReader::readScript(t == text.trimmed() ? text : t);
     if (!reading.ok())
         return;
     m_tree = std::move(reading.tree);
@@ -58,7 +57,20 @@ bool SyntaxProgram::statementRuns(int statement)
     const int target = s.first;
     const int value = m_tree.node(target).next;
     m_nodes[size_t(value)].typed = typedText(value);
-    return prepareTarget(target) && prepare(value, 0);
+    if (!prepareTarget(target))
+        return false;
+    if (m_target == Target::Name || m_target == Target::Index)
+        return prepare(value, 0);
+    m_treeOnly = true;
+    prepareOrByText(value, 0);
+    return true;
+}
+
+void SyntaxProgram::prepareOrByText(int node, int depth)
+{
+    m_nodes[size_t(node)].typed = typedText(node);
+    if (!prepare(node, depth))
+        m_nodes[size_t(node)].byText = true;
 }
 
 bool SyntaxProgram::prepareTarget(int target)
@@ -90,29 +102,28 @@ bool SyntaxProgram::prepareTarget(int target)
     // s.a(k) = v: the field path, then the parts of the one index.
     m_target = Target::FieldIndex;
     prepareField(t.first);
-    for (int c = m_tree.node(t.first).next; c >= 0; c = m_tree.node(c).next) {
-        m_nodes[size_t(c)].typed = typedText(c);
-        if (!prepare(c, 1))
-            return false;
-    }
+    for (int c = m_tree.node(t.first).next; c >= 0; c = m_tree.node(c).next)
+        prepareOrByText(c, 1);
     return true;
 }
 
 bool SyntaxProgram::prepareOutputs(int statement)
 {
     // [a, ~, b] = v; fields and indexes among the outputs go by the text.
+    m_treeOnly = true;
     const std::vector<int> parts = m_tree.children(statement);
     for (size_t k = 0; k + 1 < parts.size(); ++k) {
         const SyntaxKind kind = m_tree.node(parts[k]).kind;
-        if (kind != SyntaxKind::Name && kind != SyntaxKind::Tilde)
-            return false;
+        if (kind != SyntaxKind::Name && kind != SyntaxKind::Tilde) {
+            m_target = Target::BadOutputs;
+            return true;
+        }
         m_nodes[size_t(parts[k])].word =
             kind == SyntaxKind::Name ? m_tree.text(parts[k]).toString() : QStringLiteral("~");
     }
     m_target = Target::Outputs;
-    const int value = parts.back();
-    m_nodes[size_t(value)].typed = typedText(value);
-    return prepare(value, 0);
+    prepareOrByText(parts.back(), 0);
+    return true;
 }
 
 bool SyntaxProgram::chainShape(int node, int* fields, int* indexes) const
@@ -265,6 +276,7 @@ bool SyntaxProgram::prepareField(int node, int depth)
 
 bool SyntaxProgram::prepareChain(int node, int depth)
 {
+    m_treeOnly = true;
     m_nodes[size_t(node)].chain = true;
     for (int at = node;;) {
         const SyntaxNode& n = m_tree.node(at);
@@ -273,13 +285,12 @@ bool SyntaxProgram::prepareChain(int node, int depth)
             m_nodes[size_t(at)].word = m_tree.text(at).toString();
         } else if (n.kind == SyntaxKind::Index && m_tree.node(n.first).kind == SyntaxKind::Name) {
             // The first step on the name: a variable indexed or a call.
-            return prepareIndex(at, depth + 1);
+            if (!prepareIndex(at, depth + 1))
+                m_nodes[size_t(at)].byText = true;
+            return true;
         } else if (n.kind == SyntaxKind::Index) {
-            for (int c = m_tree.node(n.first).next; c >= 0; c = m_tree.node(c).next) {
-                m_nodes[size_t(c)].typed = typedText(c);
-                if (!prepare(c, depth + 1))
-                    return false;
-            }
+            for (int c = m_tree.node(n.first).next; c >= 0; c = m_tree.node(c).next)
+                prepareOrByText(c, depth + 1);
         } else {
             m_nodes[size_t(at)].word = m_tree.text(at).toString();
             return true;

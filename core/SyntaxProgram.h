@@ -24,13 +24,17 @@ public:
         Fields,      // s.a.b = v
         FieldIndex,  // s.a(k) = v
         BadChain,    // s(2).f = v, s.a(1).b = v: refused before anything runs
-        Outputs      // [a, ~, b] = v
+        Outputs,     // [a, ~, b] = v
+        BadOutputs   // [s.a, x(2)] = v: refused before anything runs
     };
 
     bool runs() const { return m_statement >= 0; }
     const SyntaxTree& tree() const { return m_tree; }
     int statement() const { return m_statement; }
     Target target() const { return m_target; }
+    // Whether the statement holds what only this route runs (several
+    // outputs, a path of fields assigned, a chain of fields and indexes).
+    bool treeOnly() const { return m_treeOnly; }
 
     // A name's name, an operator, a field's name; for an index of a name,
     // the callee's name.
@@ -74,6 +78,9 @@ private:
     bool prepareChain(int node, int depth);
     bool prepareTarget(int target);
     bool prepareOutputs(int statement);
+    // A value or an index part this route cannot walk, inside what only this
+    // route runs: evaluated by its text on the other route.
+    void prepareOrByText(int node, int depth);
     // Counts the field and index steps down to a name: false when the
     // chain stands on anything else.
     bool chainShape(int node, int* fields, int* indexes) const;
@@ -84,6 +91,7 @@ private:
     SyntaxTree m_tree;
     int m_statement = -1;
     Target m_target = Target::None;
+    bool m_treeOnly = false;
     std::vector<Node> m_nodes;
     std::vector<EvaluationResult> m_constants;
 };

@@ -1,8 +1,9 @@
 // Every built-in of the name table that gives two outputs, called as
-// `[a, b] = name(args)`, answers the same on the evaluator's tree route as on
-// its plan route, and the tree route evaluates each argument once, left to
-// right. Generated over the table: a name is tried with a few argument lists
-// in turn (on the plan route) until one gives two outputs; each argument
+// `[a, b] = name(args)`, answers the same with the evaluator's tree route
+// switched on as off, and evaluates each argument once, left to right.
+// Several outputs now run from the tree either way (the plan route agreed
+// when it still had them). Generated over the table: a name is tried with
+// a few argument lists in turn until one gives two outputs; each argument
 // prints a marker when it is evaluated and adds nothing to its value.
 #include "builtins/strings/BuiltinConsole.h"
 #include "core/BuiltinTable.h"
@@ -115,7 +116,7 @@ std::vector<QString> names()
     return out;
 }
 
-// The first argument list giving two outputs on the plan route; -1 for none.
+// The first argument list giving two outputs; -1 for none.
 int listGivingTwo(const QString& name)
 {
     const BuiltinTable::Entry* entry = BuiltinTable::instance().find(name);

@@ -1,7 +1,8 @@
 // The tree route answers as the plan route does. Generated from every
 // statement the test suite types that runs on the evaluator alone: each is
 // run with the tree route on and off, and must give the same status and
-// message, the same value and the same variables. One case per test source.
+// message, the same value and the same variables (what only the tree route
+// runs, it runs both times). One case per test source.
 #include "../syntax/StatementHarvest.h"
 #include "SteadyStatements.h"
 
@@ -115,8 +116,9 @@ std::string fileName(const ::testing::TestParamInfo<HarvestedFile>& info)
 INSTANTIATE_TEST_SUITE_P(Tests, TreeRouteAgrees, ::testing::ValuesIn(syntaxtest::harvestedFiles()), fileName);
 
 // Several outputs and chains of fields and indexes, each statement after
-// the values it reads: the tree route runs every statement of the list and
-// answers as the plan route does.
+// the values it reads: the tree route runs every statement of the list.
+// The plan route no longer has these (the switch leaves them on the tree);
+// the rows agreed with it when it had, and keep their answers.
 class TreeRouteChains : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(TreeRouteChains, AgreeAndRunOnTheTree)
