@@ -143,7 +143,9 @@ INSTANTIATE_TEST_SUITE_P(
                       "x = 5;\nw = x.a(1)", "s.a = [1 2 3];\nw = s.zz(1)", "s.h = @(t) t.^2;\ns.h(3)",
                       "s.c.d = [4 5 6];\nw = s.c.d(end) + 1", "y.m = magic(3);\ny.m(2, :)",
                       "y.m = magic(3);\ny.m(:, end)'", "w = q.a(1)", "s.a = 1;\ns.a(1).b",
-                      "s.m = [1 2; 3 4];\ns.m(2, 2) = 9", "s.t = 'abc';\ns.t(2)", "s.a = [1 2 3];\nn = numel(s.a)"),
+                      "s.m = [1 2; 3 4];\ns.m(2, 2) = 9", "s.t = 'abc';\ns.t(2)", "s.a = [1 2 3];\nn = numel(s.a)",
+                      "[s.a, x(2)] = max([1 2])", "s.f = [5 6 7];\ns.f(2) % the second",
+                      "[m, i] = max([3 9 2]) % where"),
     [](const ::testing::TestParamInfo<const char*>& info) { return "Row" + std::to_string(info.index); });
 
 TEST(TreeRouteAgreesHarvest, TheTreeRouteRunsMostOfThem)
@@ -162,6 +164,33 @@ TEST(TreeRouteAgreesHarvest, TheTreeRouteRunsMostOfThem)
         }
     EXPECT_GT(texts, 300);
     EXPECT_GT(SyntaxEvaluator::runs() - before, texts / 2);
+}
+
+}  // namespace
+
+namespace {
+
+// What the plan route answered for these, the tree route answers.
+TEST(TreeRouteOutputs, RefusedAndCountedAsBefore)
+{
+    const struct {
+        const char* text;
+        const char* message;
+    } rows[] = {
+        {"[s.a, x(2)] = max([1 2])", "Invalid multi-output assignment syntax. Use: [var1,var2,...] = func(...)"},
+        {"[a, b] = 5", "Function does not support multiple outputs. Expected 2 outputs."},
+        {"[a, b, c] = max([1 2])", "Function returned 2 outputs, but 3 were requested"},
+        {"s.f = 1;\ns(2).f = 1", "无法给 s(2).f 赋值: 只能给字段的元素赋值"},
+        {"x = 5;\nw = x.a(1)", "无法读取 x 的字段 a: x 不是结构体"},
+    };
+    for (const auto& row : rows) {
+        RouteRun one;
+        runText(QString::fromUtf8(row.text), true, &one);
+        EXPECT_NE(one.result.status, Success) << row.text;
+        EXPECT_TRUE(one.result.errorMessage.endsWith(QString::fromUtf8(row.message)))
+            << row.text << ": " << one.result.errorMessage.toStdString();
+        EXPECT_FALSE(one.store.hasVariable(QStringLiteral("a"))) << row.text;
+    }
 }
 
 }  // namespace
