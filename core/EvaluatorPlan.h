@@ -30,8 +30,7 @@ struct EvaluatorPlan {
         Empty,
         Block,            // block keyword: run by the block reader and runner
         StatementList,
-        MultiAssign,      // names in `parts`, right side in `right`
-        MultiAssignInvalid,
+        MultiAssignInvalid, // [ ... ] = `right` the reader could not read
         Assign,           // `name` = `right`
         IndexAssign,      // `name`(`left`) = `right`
         InvalidName,      // assignment to something that is no name; `name` holds it
@@ -47,10 +46,7 @@ struct EvaluatorPlan {
         Constant,         // `constant` with `constantType`
         Handle,           // function handle text in `text`
         BadCharacter,     // a non-ASCII character outside quotes, in `op`
-        Unparsable,
-        FieldAssign,      // `name`.`parts` = `right`
-        Chain,            // `name` then field and index steps in `parts` (FieldChain)
-        ChainAssign       // `name` and steps in `parts` = `right`
+        Unparsable
     };
 
     Kind kind = Unparsable;

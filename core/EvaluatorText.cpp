@@ -129,40 +129,6 @@ bool EvaluatorText::isValidVariableName(const QString& name)
     return EvaluatorScan::isIdentifier(name) && !EvaluatorScan::isReservedWord(name);
 }
 
-bool EvaluatorText::isMultiOutputAssignment(const QString& text)
-{
-    const QString t = text.trimmed();
-    if (!t.startsWith(u'['))
-        return false;
-    const int d = EvaluatorScan::topLevelAssignPos(t);
-    if (d <= 1)
-        return false;
-    return t.left(d).trimmed().endsWith(u']');
-}
-
-EvaluatorText::MultiOutputParts EvaluatorText::parseMultiOutputAssignment(const QString& text)
-{
-    const QString t = text.trimmed();
-    const int b = t.indexOf(u']');
-    if (b <= 1)
-        return {};
-    const QString list = t.mid(1, b - 1).trimmed();
-    static const QRegularExpression blanks(QStringLiteral("\\s+"));
-    const QStringList raw = list.contains(u',') ? list.split(u',', Qt::SkipEmptyParts)
-                                                : list.split(blanks, Qt::SkipEmptyParts);
-    QStringList names;
-    for (const QString& part : raw) {
-        const QString name = part.trimmed();
-        if (!isValidVariableName(name) && name != QLatin1String("~"))
-            return {};
-        names << name;
-    }
-    const int g = t.indexOf(u'=', b);
-    if (g < 0 || names.isEmpty())
-        return {};
-    return {names, t.mid(g + 1).trimmed()};
-}
-
 bool EvaluatorText::isFunctionCall(const QString& text)
 {
     const QString t = text.trimmed();

@@ -14,10 +14,6 @@ public:
         QString name;
         QString rightSide;
     };
-    struct MultiOutputParts {
-        QStringList names;
-        QString rightSide;
-    };
 
     // Trimmed, prompt marks removed, imaginary-unit products written out.
     static QString preprocessInput(const QString& text);
@@ -30,8 +26,6 @@ public:
     static bool isAssignment(const QString& text);
     static AssignmentParts splitAssignment(const QString& text);
     static bool isValidVariableName(const QString& name);
-    static bool isMultiOutputAssignment(const QString& text);
-    static MultiOutputParts parseMultiOutputAssignment(const QString& text);
     static bool isFunctionCall(const QString& text);
     // A call of a name that is a workspace variable and no known function.
     static bool isIndexingExpression(const QString& text, const WorkspaceStore* workspace);

@@ -52,9 +52,12 @@ public:
     bool insideIndex() const { return m_resolver.insideIndex(); }
     double endValue() const { return m_resolver.endValue(); }
 
-private:
+    // The same with the index parts and the right side's value computed by
+    // the caller (the tree route); a null right side deletes.
     Result assignedValue(const Result* current, const QString& name, IndexParts& parts, const Result* rightSide,
-                         const std::function<void()>& release);
+                         const std::function<void()>& release = {});
+
+private:
     Result deleteElements(const Result* current, const QString& name, IndexParts& parts);
     // A changed variable stored under its name; a failure handed back.
     Result stored(const QString& name, Result out);

@@ -15,10 +15,7 @@
 #include "core/IndexingEngine.h"
 #include "core/LiteralReader.h"
 #include "core/NvrValue.h"
-#include "core/OutputCount.h"
 #include "core/TextOperators.h"
-#include "core/FieldChain.h"
-#include "core/StructFields.h"
 #include "core/WorkspaceStore.h"
 
 #include <QCoreApplication>
@@ -217,20 +214,12 @@ Result NVRExpressionEvaluator::runPlan(const EvaluatorPlan& plan)
 Result NVRExpressionEvaluator::runSingle(const EvaluatorPlan& plan)
 {
     switch (plan.kind) {
-    case EvaluatorPlan::MultiAssign:
-        return runMultiAssignment(plan);
     case EvaluatorPlan::MultiAssignInvalid:
-        qCDebug(lcCore) << "[EVALUATE] multiple-output assignment not parsed";
-        return makeResult(GeneralError,
-                          tr("Invalid multi-output assignment syntax. Use: [var1,var2,...] = func(...)"));
+        return makeResult(GeneralError, outputsSyntaxMessage());
     case EvaluatorPlan::Assign:
         return runAssignment(plan);
     case EvaluatorPlan::IndexAssign:
         return m_indexing->runIndexedAssignment(plan.name, plan.left, plan.right);
-    case EvaluatorPlan::FieldAssign:
-        return StructFields::assign(*this, plan.name, plan.parts, plan.right);
-    case EvaluatorPlan::ChainAssign:
-        return FieldChain(*this, *m_indexing).assign(plan.name, plan.parts, plan.right);
     case EvaluatorPlan::Handle:
         return successWith(HandleCapture::make(plan.text, m_workspace), StructType);
     case EvaluatorPlan::BadCharacter:
@@ -281,17 +270,11 @@ Result NVRExpressionEvaluator::assignValue(const QString& name, Result r, const 
     return out;
 }
 
-Result NVRExpressionEvaluator::runMultiAssignment(const EvaluatorPlan& plan)
+Result NVRExpressionEvaluator::assignOutputs(const QStringList& names, const Result& r)
 {
-    qCDebug(lcCore) << "[EVALUATE] multiple-output assignment:" << plan.text;
-    Result r;
-    {
-        const OutputCount::Request asked(static_cast<int>(plan.parts.size()));
-        r = evaluate(plan.right);
-    }
     if (r.status != Success)
         return r;
-    const int n = plan.parts.size();
+    const int n = names.size();
     const int k = r.values.size();
     if (!r.isMultiOutput && (k == 0 || k < n))
         return makeResult(ArgumentError,
@@ -304,11 +287,11 @@ Result NVRExpressionEvaluator::runMultiAssignment(const EvaluatorPlan& plan)
     out.isMultiOutput = true;
     out.errorMessage = r.errorMessage;
     for (int i = 0; i < n; ++i) {
-        if (plan.parts.at(i) == QLatin1String("~"))
+        if (names.at(i) == QLatin1String("~"))
             continue; // a discarded output
         const ValueType type = i < r.valueTypes.size() ? r.valueTypes.at(i) : typeOfFieldValue(r.values.at(i));
-        out.outputNames << plan.parts.at(i);
-        updateWorkspaceVariable(m_workspace, plan.parts.at(i), type, r.values.at(i), QString());
+        out.outputNames << names.at(i);
+        updateWorkspaceVariable(m_workspace, names.at(i), type, r.values.at(i), QString());
         out.values << r.values.at(i);
         out.valueTypes << type;
         out.nvrValues << NvrValue::fromQVariant(r.values.at(i));
@@ -336,8 +319,6 @@ Result NVRExpressionEvaluator::runExpression(const EvaluatorPlan& plan)
     }
     case EvaluatorPlan::Name:
         return runName(plan);
-    case EvaluatorPlan::Chain:
-        return FieldChain(*this, *m_indexing).read(plan.name, plan.parts);
     case EvaluatorPlan::Constant:
         return constantOf(plan);
     default:
@@ -410,6 +391,11 @@ Result NVRExpressionEvaluator::callNotHeld(const QString& name, const QList<QStr
 QString NVRExpressionEvaluator::undefinedMessage(const QString& name)
 {
     return tr("Undefined function or variable '%1'").arg(name);
+}
+
+QString NVRExpressionEvaluator::outputsSyntaxMessage()
+{
+    return tr("Invalid multi-output assignment syntax. Use: [var1,var2,...] = func(...)");
 }
 
 QString NVRExpressionEvaluator::badCharacterMessage(const QString& character)

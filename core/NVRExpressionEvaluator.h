@@ -77,6 +77,8 @@ public:
     // function answers.
     static QString undefinedMessage(const QString& name);
     static QString badCharacterMessage(const QString& character);
+    // Several outputs whose targets are not names (or `~`).
+    static QString outputsSyntaxMessage();
     bool isKnownFunction(const QString& name) const;
 
     // A workspace variable as a Result; *found false when there is none.
@@ -130,6 +132,9 @@ private:
     // name = the value r (a failure is handed back); rightText names the
     // right side when it gives no value.
     Result assignValue(const QString& name, Result r, const QString& rightText);
+    // [a, ~, b] = the outputs r holds, each stored left to right ("~" keeps
+    // none); too few outputs fail before anything is stored.
+    Result assignOutputs(const QStringList& names, const Result& r);
 
     // Routing (NVRExpressionEvaluator.cpp).
     // One step within the nesting limit, its exceptions turned into results.
@@ -146,7 +151,6 @@ private:
     Result runSingle(const EvaluatorPlan& plan);
     Result runBlock(const EvaluatorPlan& plan);
     Result runAssignment(const EvaluatorPlan& plan);
-    Result runMultiAssignment(const EvaluatorPlan& plan);
     Result runNameParen(const EvaluatorPlan& plan);
     Result runName(const EvaluatorPlan& plan);
     Result runFieldAccess(const EvaluatorPlan& plan, bool* handled);

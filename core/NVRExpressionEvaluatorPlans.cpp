@@ -65,15 +65,7 @@ QStringList operandTexts(const EvaluatorPlan& plan)
         texts << plan.right << EvaluatorText::splitArguments(plan.left) << plan.left;
         break;
     case EvaluatorPlan::Assign:
-    case EvaluatorPlan::MultiAssign:
-    case EvaluatorPlan::FieldAssign:
         texts << plan.right;
-        break;
-    case EvaluatorPlan::ChainAssign:
-        texts << plan.right << plan.parts;
-        break;
-    case EvaluatorPlan::Chain:
-        texts = plan.parts;
         break;
     default:
         break;

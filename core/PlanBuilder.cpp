@@ -2,7 +2,6 @@
 
 #include "core/EvaluatorScan.h"
 #include "core/EvaluatorText.h"
-#include "core/FieldChain.h"
 #include "core/LiteralReader.h"
 #include "core/NVRMatrixDouble.h"
 #include "core/StatementSplitter.h"
@@ -10,20 +9,6 @@
 
 
 namespace {
-
-// `s.a.b` as its names {s, a, b}; empty unless every piece is a name.
-QStringList fieldPath(const QString& lhs)
-{
-    QStringList path = lhs.split(u'.');
-    if (path.size() < 2)
-        return {};
-    for (QString& piece : path) {
-        piece = piece.trimmed();
-        if (!EvaluatorText::isValidVariableName(piece))
-            return {};
-    }
-    return path;
-}
 
 // A flat chain such as 1+1+...+1 at the split's level: its operands in
 // `parts` and the operators in `ops`, so it runs left to right without
@@ -85,20 +70,16 @@ std::shared_ptr<EvaluatorPlan> PlanBuilder::classify(const QString& raw, bool al
         t = statements.first();
         plan->text = t;
     }
-    if (EvaluatorText::isMultiOutputAssignment(t)) {
-        const EvaluatorText::MultiOutputParts parts = EvaluatorText::parseMultiOutputAssignment(t);
-        plan->kind = parts.names.isEmpty() ? EvaluatorPlan::MultiAssignInvalid
-                                           : EvaluatorPlan::MultiAssign;
-        plan->parts = parts.names;
-        plan->right = parts.rightSide;
-        return plan;
-    }
     if (EvaluatorText::isAssignment(t)) {
         const int eq = topLevelAssignPos(t);
         const QString lhs = t.left(eq).trimmed();
         plan->right = t.mid(eq + 1).trimmed();
         const int paren = lhs.indexOf(u'(');
-        if (EvaluatorText::isValidVariableName(lhs)) {
+        if (lhs.startsWith(u'[') && lhs.endsWith(u']')) {
+            // Several outputs run from the reader's tree; here only a left
+            // side it could not read ([] = f(x)).
+            plan->kind = EvaluatorPlan::MultiAssignInvalid;
+        } else if (EvaluatorText::isValidVariableName(lhs)) {
             plan->kind = EvaluatorPlan::Assign;
             plan->name = lhs;
         } else if (paren > 0 && EvaluatorText::isValidVariableName(lhs.left(paren).trimmed())
@@ -106,12 +87,6 @@ std::shared_ptr<EvaluatorPlan> PlanBuilder::classify(const QString& raw, bool al
             plan->kind = EvaluatorPlan::IndexAssign;
             plan->name = lhs.left(paren).trimmed();
             plan->left = lhs.mid(paren + 1, lhs.size() - paren - 2).trimmed();
-        } else if (const QStringList path = fieldPath(lhs); !path.isEmpty()) {
-            plan->kind = EvaluatorPlan::FieldAssign;
-            plan->name = path.first();
-            plan->parts = path.mid(1);
-        } else if (FieldChain::split(lhs, &plan->name, &plan->parts)) {
-            plan->kind = EvaluatorPlan::ChainAssign;
         } else {
             plan->kind = EvaluatorPlan::InvalidName;
             plan->name = lhs;
@@ -197,10 +172,6 @@ std::shared_ptr<EvaluatorPlan> PlanBuilder::classify(const QString& raw, bool al
     }
     if (EvaluatorText::splitFieldPath(t, &plan->name, &plan->parts)) {
         plan->kind = EvaluatorPlan::Field;
-        return plan;
-    }
-    if (FieldChain::split(t, &plan->name, &plan->parts)) {
-        plan->kind = EvaluatorPlan::Chain;
         return plan;
     }
     if (isIdentifier(t)) {

@@ -9,7 +9,7 @@
 
 namespace {
 
-QString notStructMessage(const QString& holder, const QString& field)
+QString notStructToWrite(const QString& holder, const QString& field)
 {
     return QCoreApplication::translate("StructFields", "无法给 %1 的字段 %2 赋值: %1 不是结构体").arg(holder, field);
 }
@@ -26,7 +26,7 @@ bool setPath(QVariantMap* map, const QString& holder, const QStringList& path, i
     const QString inner = holder + QLatin1Char('.') + field;
     const QVariant current = map->value(field);
     if (current.isValid() && !StructFields::isStruct(current)) {
-        *error = notStructMessage(inner, path.at(at + 1));
+        *error = notStructToWrite(inner, path.at(at + 1));
         return false;
     }
     QVariantMap child = current.toMap();
@@ -54,13 +54,28 @@ bool StructFields::isStruct(const QVariant& v)
     return v.typeId() == QMetaType::QVariantMap && functionHandleText(v).isEmpty();
 }
 
+QString StructFields::missingFieldMessage(const QString& holder, const QString& field)
+{
+    return QCoreApplication::translate("NVRExpressionEvaluator", "结构体字段不存在: %1.%2").arg(holder, field);
+}
+
+QString StructFields::notStructMessage(const QString& holder, const QString& field)
+{
+    return QCoreApplication::translate("FieldChain", "无法读取 %1 的字段 %2: %1 不是结构体").arg(holder, field);
+}
+
+QString StructFields::chainTargetMessage(const QString& chain)
+{
+    return QCoreApplication::translate("FieldChain", "无法给 %1 赋值: 只能给字段的元素赋值").arg(chain);
+}
+
 bool StructFields::setField(QVariant* root, const QString& name, const QStringList& path, const QVariant& value,
                             QString* error)
 {
     if (path.isEmpty())
         return false;
     if (root->isValid() && !isStruct(*root)) {
-        *error = notStructMessage(name, path.first());
+        *error = notStructToWrite(name, path.first());
         return false;
     }
     QVariantMap map = root->toMap();
@@ -70,15 +85,14 @@ bool StructFields::setField(QVariant* root, const QString& name, const QStringLi
     return true;
 }
 
-EvaluationResult StructFields::assign(NVRExpressionEvaluator& ev, const QString& name, const QStringList& path,
-                                      const QString& right)
+EvaluationResult StructFields::assignResult(NVRExpressionEvaluator& ev, const QString& name, const QStringList& path,
+                                            const EvaluationResult& r, const QString& rightText)
 {
-    EvaluationResult r = ev.evaluate(right);
     if (r.status != Success)
         return r;
     if (!r.value.isValid() && r.nvrValue.isNull())
         return makeResult(GeneralError, NVRExpressionEvaluator::tr("Too many output arguments: %1 gives no value")
-                                            .arg(right.trimmed()));
+                                            .arg(rightText.trimmed()));
     return assignValue(ev, name, path, r.value.isValid() ? r.value : r.nvrValue.toQVariant(), r.errorMessage);
 }
 

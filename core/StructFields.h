@@ -15,9 +15,10 @@ class NVRExpressionEvaluator;
 class StructFields
 {
 public:
-    // Evaluates `right` and writes it at `path` of the variable `name`.
-    static EvaluationResult assign(NVRExpressionEvaluator& ev, const QString& name, const QStringList& path,
-                                   const QString& right);
+    // Writes the right side's result r (a failure is handed back; a result
+    // without a value is refused, naming `rightText`).
+    static EvaluationResult assignResult(NVRExpressionEvaluator& ev, const QString& name, const QStringList& path,
+                                         const EvaluationResult& r, const QString& rightText);
 
     // Writes the evaluated `value` at `path` of the variable `name` and
     // stores the variable; `warning` is kept on the success.
@@ -31,4 +32,10 @@ public:
 
     // A struct value: a map that is not a function handle.
     static bool isStruct(const QVariant& v);
+
+    // Reading `holder.field` where holder has no such field, or is no struct.
+    static QString missingFieldMessage(const QString& holder, const QString& field);
+    static QString notStructMessage(const QString& holder, const QString& field);
+    // An assignment to a chain other than fields then one index (s(2).f = v).
+    static QString chainTargetMessage(const QString& chain);
 };

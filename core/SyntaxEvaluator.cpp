@@ -1,6 +1,7 @@
 #include "core/SyntaxEvaluator.h"
 
 #include "core/CallArguments.h"
+#include "core/EvaluatorResults.h"
 #include "core/FunctionHandle.h"
 #include "core/HandleCapture.h"
 #include "core/IndexParts.h"
@@ -10,12 +11,14 @@
 #include "core/MatrixLiteral.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/OutputCount.h"
+#include "core/StructFields.h"
 #include "core/SyntaxProgram.h"
 #include "core/TextOperators.h"
 #include "core/WorkspaceStore.h"
 
 #include <QCoreApplication>
 #include <QStringList>
+#include <QVariantMap>
 
 #include <atomic>
 #include <vector>
@@ -189,11 +192,9 @@ SyntaxEvaluator::~SyntaxEvaluator() = default;
 
 bool SyntaxEvaluator::run(const QString& text, Result* out)
 {
-    if (!g_enabled.load(std::memory_order_relaxed))
-        return false;
     // Held while it runs: a nested statement may clear the cache.
     const ProgramPtr program = programOf(text);
-    if (!program->runs())
+    if (!program->runs() || (!program->treeOnly() && !g_enabled.load(std::memory_order_relaxed)))
         return false;
     g_runs.fetch_add(1, std::memory_order_relaxed);
     *out = statement(*program);
@@ -235,14 +236,99 @@ SyntaxEvaluator::ProgramPtr SyntaxEvaluator::programOf(const QString& text)
 
 Result SyntaxEvaluator::statement(const SyntaxProgram& p)
 {
+    using Target = SyntaxProgram::Target;
     const SyntaxTree& t = p.tree();
     const SyntaxNode& s = t.node(p.statement());
-    if (s.kind == SyntaxKind::ExpressionStatement)
+    if (p.target() == Target::None)
         return expression(p, s.first);
-    const int value = t.node(s.first).next;
-    if (t.node(s.first).kind == SyntaxKind::Index)
-        return assignIndexed(p, s.first, value);
-    return m_ev.assignValue(p.word(s.first), expression(p, value), p.typed(value));
+    if (p.target() == Target::Outputs)
+        return assignOutputs(p, p.statement());
+    const int target = s.first;
+    if (p.target() == Target::BadOutputs)
+        return NVRExpressionEvaluator::makeResult(GeneralError, NVRExpressionEvaluator::outputsSyntaxMessage());
+    const int value = t.node(target).next;
+    switch (p.target()) {
+    case Target::Index:
+        return assignIndexed(p, target, value);
+    case Target::Fields:
+        return assignFields(p, target, value);
+    case Target::FieldIndex:
+        return assignFieldIndex(p, target, value);
+    case Target::BadChain:
+        return NVRExpressionEvaluator::makeResult(GeneralError, StructFields::chainTargetMessage(p.typed(target)));
+    default:
+        return m_ev.assignValue(p.word(target), expression(p, value), p.typed(value));
+    }
+}
+
+// [a, ~, b] = v: the right side asked for as many outputs as there are
+// targets, then each stored left to right.
+Result SyntaxEvaluator::assignOutputs(const SyntaxProgram& p, int statement)
+{
+    const std::vector<int> parts = p.tree().children(statement);
+    QStringList names;
+    for (size_t k = 0; k + 1 < parts.size(); ++k)
+        names << p.word(parts[k]);
+    Result r;
+    {
+        const OutputCount::Request asked(int(names.size()));
+        r = expression(p, parts.back());
+    }
+    return m_ev.assignOutputs(names, r);
+}
+
+// The name a path of fields stands on, and the field names from it.
+QString SyntaxEvaluator::fieldPath(const SyntaxProgram& p, int node, QStringList* path) const
+{
+    const SyntaxTree& t = p.tree();
+    int at = node;
+    for (; t.node(at).kind == SyntaxKind::Field; at = t.node(at).first)
+        path->prepend(p.word(at));
+    return p.word(at);
+}
+
+// s.a.b = v: the structs on the path made where missing.
+Result SyntaxEvaluator::assignFields(const SyntaxProgram& p, int target, int value)
+{
+    QStringList path;
+    const QString name = fieldPath(p, target, &path);
+    return StructFields::assignResult(m_ev, name, path, expression(p, value), p.typed(value));
+}
+
+// s.a(k) = v: the right side first, then the index read against the field's
+// value (none when the path does not reach one yet); s.a(k) = [] deletes.
+Result SyntaxEvaluator::assignFieldIndex(const SyntaxProgram& p, int target, int value)
+{
+    QStringList path;
+    const QString name = fieldPath(p, p.tree().node(target).first, &path);
+    bool found = false;
+    const Result variable = m_ev.variableResult(name, &found);
+    QVariant held = found ? variable.value : QVariant();
+    for (const QString& field : std::as_const(path)) {
+        const QVariantMap map = held.toMap();
+        if (!StructFields::isStruct(held) || !map.contains(field)) {
+            held = QVariant();
+            break;
+        }
+        held = map.value(field);
+    }
+    Result rhs;
+    const bool deleting = deletes(p, value);
+    if (!deleting) {
+        rhs = expression(p, value);
+        if (rhs.status != Success)
+            return rhs;
+    }
+    const Result current = valueResult(held);
+    NodeIndexParts parts(p, target, m_indexing.resolver(), [&](int n) { return expression(p, n); });
+    const Result changed = m_indexing.assignedValue(held.isValid() ? &current : nullptr,
+                                                    name + QLatin1Char('.') + path.join(u'.'), parts,
+                                                    deleting ? nullptr : &rhs);
+    if (changed.status != Success)
+        return changed;
+    return StructFields::assignValue(m_ev, name, path,
+                                     changed.value.isValid() ? changed.value : changed.nvrValue.toQVariant(),
+                                     changed.errorMessage);
 }
 
 // x(k) = v: the right side first, then the index read against the value x
@@ -266,6 +352,8 @@ Result SyntaxEvaluator::expression(const SyntaxProgram& p, int node)
         return *literal;
     if (p.byText(node))
         return byText(p, node);
+    if (p.chain(node))
+        return chain(p, node);
     const SyntaxTree& t = p.tree();
     const SyntaxNode& n = t.node(node);
     switch (n.kind) {
@@ -434,6 +522,44 @@ Result SyntaxEvaluator::field(const SyntaxProgram& p, int node)
         v = map.value(part);
     }
     return valueOf(v, v.metaType().id() == nvrMatrixDoubleTypeId() ? MatrixType : valueTypeOf(v));
+}
+
+// One step of a chain of fields and indexes (s.f(2), x(2).f), read from the
+// value the step below gave: a field of a struct, an index of a value, or a
+// call of a handle held there; the first index on the name indexes a
+// variable or calls a function.
+Result SyntaxEvaluator::chain(const SyntaxProgram& p, int node)
+{
+    const SyntaxTree& t = p.tree();
+    const SyntaxNode& n = t.node(node);
+    if (n.kind == SyntaxKind::Name) {
+        bool found = false;
+        Result held = m_ev.variableResult(p.word(node), &found);
+        if (!found)
+            return NVRExpressionEvaluator::makeResult(GeneralError,
+                                                      NVRExpressionEvaluator::undefinedMessage(p.word(node)));
+        return held;
+    }
+    if (n.kind == SyntaxKind::Index && t.node(n.first).kind == SyntaxKind::Name)
+        return expression(p, node);
+    const Result held = chain(p, n.first);
+    if (held.status != Success)
+        return held;
+    if (n.kind == SyntaxKind::Field) {
+        if (!StructFields::isStruct(held.value))
+            return NVRExpressionEvaluator::makeResult(
+                ArgumentError, StructFields::notStructMessage(p.typed(n.first), p.word(node)));
+        const QVariantMap map = held.value.toMap();
+        const auto it = map.constFind(p.word(node));
+        if (it == map.constEnd())
+            return NVRExpressionEvaluator::makeResult(
+                MissingField, StructFields::missingFieldMessage(p.typed(n.first), p.word(node)));
+        return valueResult(it.value());
+    }
+    if (!functionHandleText(held.value).isEmpty())
+        return callHandle(p, node, held.value);
+    NodeIndexParts parts(p, node, m_indexing.resolver(), [&](int a) { return expression(p, a); });
+    return m_indexing.indexResult(held, parts);
 }
 
 Result SyntaxEvaluator::byText(const SyntaxProgram& p, int node)

@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -17,8 +18,10 @@ class SyntaxProgram;
 // values: a built-in, a command called as a function or Python gets the
 // values with the typed texts beside them for messages; an index of a
 // variable reads its parts as values, `end` standing for the extent of each.
-// What the route does not run yet (chains of fields and indexes, a dynamic
-// field) runs on the evaluator's other route by the node's text.
+// A chain of fields and indexes is read step by step, each index part
+// evaluated once; several outputs go to their targets left to right. What
+// the route does not run yet (a dynamic field, outputs that are no names)
+// runs on the evaluator's other route by the node's text.
 class SyntaxEvaluator {
 public:
     using Result = EvaluationResult;
@@ -38,7 +41,8 @@ public:
     // How many statements the route ran, process-wide.
     static qint64 runs();
     // Process-wide switch, for tests comparing the two routes: off, every
-    // text runs by its plan.
+    // text the other route runs goes there (what only this route runs, such
+    // as several outputs or a chain of fields and indexes, stays here).
     static void setEnabled(bool enabled);
 
 private:
@@ -47,6 +51,11 @@ private:
 
     Result statement(const SyntaxProgram& p);
     Result assignIndexed(const SyntaxProgram& p, int target, int value);
+    Result assignOutputs(const SyntaxProgram& p, int statement);
+    Result assignFields(const SyntaxProgram& p, int target, int value);
+    Result assignFieldIndex(const SyntaxProgram& p, int target, int value);
+    QString fieldPath(const SyntaxProgram& p, int node, QStringList* path) const;
+    Result chain(const SyntaxProgram& p, int node);
     Result expression(const SyntaxProgram& p, int node);
     Result binary(const SyntaxProgram& p, int node);
     Result range(const SyntaxProgram& p, int node);

@@ -29,11 +29,10 @@ bool literalResult(const QString& text, bool matrix, EvaluationResult* out)
 
 SyntaxProgram::SyntaxProgram(const QString& text)
 {
-    // Texts the other route rewrites before reading (comments, a pasted
-    // prompt, a number and its imaginary unit apart) stay on that route.
-    if (EvaluatorText::preprocessInput(text) != text.trimmed())
-        return;
-    SyntaxReading reading = SyntaxReader::readScript(text);
+    // Read as the other route reads it: comments and a pasted prompt
+    // dropped, a number and its imaginary unit typed apart joined.
+    const QString t = EvaluatorText::preprocessInput(text);
+    SyntaxReading reading = SyntaxReader::readScript(t == text.trimmed() ? text : t);
     if (!reading.ok())
         return;
     m_tree = std::move(reading.tree);
@@ -51,17 +50,99 @@ bool SyntaxProgram::statementRuns(int statement)
     const SyntaxNode& s = m_tree.node(statement);
     if (s.kind == SyntaxKind::ExpressionStatement)
         return prepare(s.first, 0);
+    if (s.kind == SyntaxKind::MultiAssignment)
+        return prepareOutputs(statement);
     if (s.kind != SyntaxKind::Assignment || s.count != 2)
         return false;
     const int target = s.first;
     const int value = m_tree.node(target).next;
     m_nodes[size_t(value)].typed = typedText(value);
-    if (m_tree.node(target).kind == SyntaxKind::Index)
-        return prepareIndexTarget(target) && prepare(value, 0);
-    if (m_tree.node(target).kind != SyntaxKind::Name)
+    if (!prepareTarget(target))
         return false;
-    m_nodes[size_t(target)].word = m_tree.text(target).toString();
-    return prepare(value, 0);
+    if (m_target == Target::Name || m_target == Target::Index)
+        return prepare(value, 0);
+    m_treeOnly = true;
+    prepareOrByText(value, 0);
+    return true;
+}
+
+void SyntaxProgram::prepareOrByText(int node, int depth)
+{
+    m_nodes[size_t(node)].typed = typedText(node);
+    if (!prepare(node, depth))
+        m_nodes[size_t(node)].byText = true;
+}
+
+bool SyntaxProgram::prepareTarget(int target)
+{
+    const SyntaxNode& t = m_tree.node(target);
+    if (t.kind == SyntaxKind::Name) {
+        m_target = Target::Name;
+        m_nodes[size_t(target)].word = m_tree.text(target).toString();
+        return true;
+    }
+    int fields = 0;
+    int indexes = 0;
+    if (!chainShape(target, &fields, &indexes))
+        return false;
+    m_nodes[size_t(target)].typed = typedText(target);
+    if (fields == 0) {
+        // x(k) = v on a name; x(1)(2) = v by its text.
+        m_target = Target::Index;
+        return indexes == 1 && prepareIndexTarget(target);
+    }
+    if (indexes == 0) {
+        m_target = Target::Fields;
+        return prepareField(target);
+    }
+    if (t.kind != SyntaxKind::Index || indexes != 1) {
+        m_target = Target::BadChain;
+        return true;
+    }
+    // s.a(k) = v: the field path, then the parts of the one index.
+    m_target = Target::FieldIndex;
+    prepareField(t.first);
+    for (int c = m_tree.node(t.first).next; c >= 0; c = m_tree.node(c).next)
+        prepareOrByText(c, 1);
+    return true;
+}
+
+bool SyntaxProgram::prepareOutputs(int statement)
+{
+    // [a, ~, b] = v; fields and indexes among the outputs go by the text.
+    m_treeOnly = true;
+    const std::vector<int> parts = m_tree.children(statement);
+    for (size_t k = 0; k + 1 < parts.size(); ++k) {
+        const SyntaxKind kind = m_tree.node(parts[k]).kind;
+        if (kind != SyntaxKind::Name && kind != SyntaxKind::Tilde) {
+            m_target = Target::BadOutputs;
+            return true;
+        }
+        m_nodes[size_t(parts[k])].word =
+            kind == SyntaxKind::Name ? m_tree.text(parts[k]).toString() : QStringLiteral("~");
+    }
+    m_target = Target::Outputs;
+    prepareOrByText(parts.back(), 0);
+    return true;
+}
+
+bool SyntaxProgram::chainShape(int node, int* fields, int* indexes) const
+{
+    *fields = 0;
+    *indexes = 0;
+    for (int at = node;;) {
+        const SyntaxNode& n = m_tree.node(at);
+        if (n.kind == SyntaxKind::Field) {
+            ++*fields;
+        } else if (n.kind == SyntaxKind::Index) {
+            if (!m_tree.typed(at).trimmed().endsWith(u')'))
+                return false;
+            ++*indexes;
+        } else {
+            return n.kind == SyntaxKind::Name;
+        }
+        at = n.first;
+    }
 }
 
 QString SyntaxProgram::typedText(int node) const
@@ -101,7 +182,7 @@ bool SyntaxProgram::prepare(int node, int depth)
     case SyntaxKind::Index:
         return prepareIndex(node, depth);
     case SyntaxKind::Field:
-        return prepareField(node);
+        return prepareField(node, depth);
     case SyntaxKind::Matrix:
         return prepareMatrix(node, depth);
     default:
@@ -144,6 +225,10 @@ bool SyntaxProgram::prepareIndex(int node, int depth)
     out.typed = typedText(node);
     const int callee = m_tree.node(node).first;
     if (m_tree.node(callee).kind != SyntaxKind::Name || !out.typed.endsWith(u')')) {
+        int fields = 0;
+        int indexes = 0;
+        if (chainShape(node, &fields, &indexes) && fields > 0)
+            return prepareChain(node, depth);
         out.byText = true;
         return true;
     }
@@ -164,13 +249,12 @@ bool SyntaxProgram::prepareIndex(int node, int depth)
 
 bool SyntaxProgram::prepareIndexTarget(int target)
 {
-    // x(k) = v on a name; a chain (s.a(k) = v, x(1)(2) = v) by its text.
     return prepareIndex(target, 0) && !m_nodes[size_t(target)].byText;
 }
 
-bool SyntaxProgram::prepareField(int node)
+bool SyntaxProgram::prepareField(int node, int depth)
 {
-    // s.a.b on a name runs here; any other chain by its text.
+    // s.a.b on a name; a chain holding indexes too is read step by step.
     Node& out = m_nodes[size_t(node)];
     out.typed = typedText(node);
     int at = node;
@@ -178,12 +262,41 @@ bool SyntaxProgram::prepareField(int node)
         m_nodes[size_t(at)].word = m_tree.text(at).toString();
         at = m_tree.node(at).first;
     }
-    if (m_tree.node(at).kind != SyntaxKind::Name) {
-        out.byText = true;
+    if (m_tree.node(at).kind == SyntaxKind::Name) {
+        m_nodes[size_t(at)].word = m_tree.text(at).toString();
         return true;
     }
-    m_nodes[size_t(at)].word = m_tree.text(at).toString();
+    int fields = 0;
+    int indexes = 0;
+    if (chainShape(node, &fields, &indexes))
+        return prepareChain(node, depth);
+    out.byText = true;
     return true;
+}
+
+bool SyntaxProgram::prepareChain(int node, int depth)
+{
+    m_treeOnly = true;
+    m_nodes[size_t(node)].chain = true;
+    for (int at = node;;) {
+        const SyntaxNode& n = m_tree.node(at);
+        m_nodes[size_t(at)].typed = typedText(at);
+        if (n.kind == SyntaxKind::Field) {
+            m_nodes[size_t(at)].word = m_tree.text(at).toString();
+        } else if (n.kind == SyntaxKind::Index && m_tree.node(n.first).kind == SyntaxKind::Name) {
+            // The first step on the name: a variable indexed or a call.
+            if (!prepareIndex(at, depth + 1))
+                m_nodes[size_t(at)].byText = true;
+            return true;
+        } else if (n.kind == SyntaxKind::Index) {
+            for (int c = m_tree.node(n.first).next; c >= 0; c = m_tree.node(c).next)
+                prepareOrByText(c, depth + 1);
+        } else {
+            m_nodes[size_t(at)].word = m_tree.text(at).toString();
+            return true;
+        }
+        at = n.first;
+    }
 }
 
 bool SyntaxProgram::prepareMatrix(int node, int depth)

@@ -10,15 +10,31 @@
 // One statement text read once for the tree route: the reader's tree, the
 // statement it runs, and what each node needs at run time (a name, an
 // operator, its typed text, a literal's value), made when the text is first
-// seen. A text the route does not run (a block, a list, command syntax, an
-// assignment to a field or an index chain, a cell list) has no statement.
+// seen. A text the route does not run (a block, a list, command syntax, a
+// chain of indexes without a field, a cell list) has no statement.
 class SyntaxProgram {
 public:
     explicit SyntaxProgram(const QString& text);
 
+    // What an assignment writes to.
+    enum class Target {
+        None,        // an expression statement
+        Name,        // x = v
+        Index,       // x(k) = v
+        Fields,      // s.a.b = v
+        FieldIndex,  // s.a(k) = v
+        BadChain,    // s(2).f = v, s.a(1).b = v: refused before anything runs
+        Outputs,     // [a, ~, b] = v
+        BadOutputs   // [s.a, x(2)] = v: refused before anything runs
+    };
+
     bool runs() const { return m_statement >= 0; }
     const SyntaxTree& tree() const { return m_tree; }
     int statement() const { return m_statement; }
+    Target target() const { return m_target; }
+    // Whether the statement holds what only this route runs (several
+    // outputs, a path of fields assigned, a chain of fields and indexes).
+    bool treeOnly() const { return m_treeOnly; }
 
     // A name's name, an operator, a field's name; for an index of a name,
     // the callee's name.
@@ -34,8 +50,11 @@ public:
         return k < 0 ? nullptr : &m_constants[size_t(k)];
     }
     // Whether the node runs by its text on the evaluator's other route
-    // (a call on a field chain, a dynamic field, a lone colon).
+    // (a dynamic field, a lone colon, indexes on a group).
     bool byText(int node) const { return m_nodes[size_t(node)].byText; }
+    // Whether the node is a chain of fields and indexes on a name holding
+    // both (s.f(2), x(2).f), read step by step.
+    bool chain(int node) const { return m_nodes[size_t(node)].chain; }
 
     // Deeper nesting is left to the other route and its limit.
     static constexpr int kMaxDepth = 120;
@@ -47,6 +66,7 @@ private:
         QString inner;
         int constant = -1;
         bool byText = false;
+        bool chain = false;
     };
 
     bool statementRuns(int statement);
@@ -54,13 +74,24 @@ private:
     bool prepareOperands(int node, int depth);
     bool prepareIndex(int node, int depth);
     bool prepareIndexTarget(int target);
-    bool prepareField(int node);
+    bool prepareField(int node, int depth = 0);
+    bool prepareChain(int node, int depth);
+    bool prepareTarget(int target);
+    bool prepareOutputs(int statement);
+    // A value or an index part this route cannot walk, inside what only this
+    // route runs: evaluated by its text on the other route.
+    void prepareOrByText(int node, int depth);
+    // Counts the field and index steps down to a name: false when the
+    // chain stands on anything else.
+    bool chainShape(int node, int* fields, int* indexes) const;
     bool prepareMatrix(int node, int depth);
     bool readConstant(int node);
     QString typedText(int node) const;
 
     SyntaxTree m_tree;
     int m_statement = -1;
+    Target m_target = Target::None;
+    bool m_treeOnly = false;
     std::vector<Node> m_nodes;
     std::vector<EvaluationResult> m_constants;
 };

@@ -1,7 +1,8 @@
 // The tree route answers as the plan route does. Generated from every
 // statement the test suite types that runs on the evaluator alone: each is
 // run with the tree route on and off, and must give the same status and
-// message, the same value and the same variables. One case per test source.
+// message, the same value and the same variables (what only the tree route
+// runs, it runs both times). One case per test source.
 #include "../syntax/StatementHarvest.h"
 #include "SteadyStatements.h"
 
@@ -114,6 +115,39 @@ std::string fileName(const ::testing::TestParamInfo<HarvestedFile>& info)
 
 INSTANTIATE_TEST_SUITE_P(Tests, TreeRouteAgrees, ::testing::ValuesIn(syntaxtest::harvestedFiles()), fileName);
 
+// Several outputs and chains of fields and indexes, each statement after
+// the values it reads: the tree route runs every statement of the list.
+// The plan route no longer has these (the switch leaves them on the tree);
+// the rows agreed with it when it had, and keep their answers.
+class TreeRouteChains : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(TreeRouteChains, AgreeAndRunOnTheTree)
+{
+    const QString text = QString::fromUtf8(GetParam());
+    EXPECT_EQ(difference(text), QString());
+    RouteRun one;
+    const qint64 before = SyntaxEvaluator::runs();
+    runText(text, true, &one);
+    EXPECT_EQ(SyntaxEvaluator::runs() - before, text.count(u'\n') + 1) << GetParam();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, TreeRouteChains,
+    ::testing::Values("[m, i] = max([3 9 2])", "[~, i] = max([3 9 2; 4 1 8])", "[q, r] = deal(7, [1 2])",
+                      "[r, c] = size(zeros(2, 3))", "[a, b] = 5", "[a] = max(3)", "[a, b, c] = max([1 2])",
+                      "v = [4 2 9];\n[s, k] = sort(v, 'descend')", "[u, ~, w] = unique([3 1 3])",
+                      "s.a.b = 2;\ns.a.b + 1", "s.a.b = 2;\ns.a.b.c = 1", "x = 5;\nx.a = 1",
+                      "s.f = [5 6 7];\ns.f(end)", "s.f = [5 6 7];\ns.f(2:end) * 2", "s.f = [5 6 7];\ns.f(3) = 1",
+                      "s.f = [5 6 7];\ns.f(end) = []", "s.f = [5 6 7];\ns.f(end + 1) = 4",
+                      "s.f = [5 6 7];\ns.g(2) = 1", "s.f = [5 6 7];\ns(2).f = 1", "s.a = 1;\ns.a(2).b = 1",
+                      "x = 5;\nw = x.a(1)", "s.a = [1 2 3];\nw = s.zz(1)", "s.h = @(t) t.^2;\ns.h(3)",
+                      "s.c.d = [4 5 6];\nw = s.c.d(end) + 1", "y.m = magic(3);\ny.m(2, :)",
+                      "y.m = magic(3);\ny.m(:, end)'", "w = q.a(1)", "s.a = 1;\ns.a(1).b",
+                      "s.m = [1 2; 3 4];\ns.m(2, 2) = 9", "s.t = 'abc';\ns.t(2)", "s.a = [1 2 3];\nn = numel(s.a)",
+                      "[s.a, x(2)] = max([1 2])", "s.f = [5 6 7];\ns.f(2) % the second",
+                      "[m, i] = max([3 9 2]) % where"),
+    [](const ::testing::TestParamInfo<const char*>& info) { return "Row" + std::to_string(info.index); });
+
 TEST(TreeRouteAgreesHarvest, TheTreeRouteRunsMostOfThem)
 {
     // The comparison must reach the tree route at all: a route that took
@@ -130,6 +164,33 @@ TEST(TreeRouteAgreesHarvest, TheTreeRouteRunsMostOfThem)
         }
     EXPECT_GT(texts, 300);
     EXPECT_GT(SyntaxEvaluator::runs() - before, texts / 2);
+}
+
+}  // namespace
+
+namespace {
+
+// What the plan route answered for these, the tree route answers.
+TEST(TreeRouteOutputs, RefusedAndCountedAsBefore)
+{
+    const struct {
+        const char* text;
+        const char* message;
+    } rows[] = {
+        {"[s.a, x(2)] = max([1 2])", "Invalid multi-output assignment syntax. Use: [var1,var2,...] = func(...)"},
+        {"[a, b] = 5", "Function does not support multiple outputs. Expected 2 outputs."},
+        {"[a, b, c] = max([1 2])", "Function returned 2 outputs, but 3 were requested"},
+        {"s.f = 1;\ns(2).f = 1", "无法给 s(2).f 赋值: 只能给字段的元素赋值"},
+        {"x = 5;\nw = x.a(1)", "无法读取 x 的字段 a: x 不是结构体"},
+    };
+    for (const auto& row : rows) {
+        RouteRun one;
+        runText(QString::fromUtf8(row.text), true, &one);
+        EXPECT_NE(one.result.status, Success) << row.text;
+        EXPECT_TRUE(one.result.errorMessage.endsWith(QString::fromUtf8(row.message)))
+            << row.text << ": " << one.result.errorMessage.toStdString();
+        EXPECT_FALSE(one.store.hasVariable(QStringLiteral("a"))) << row.text;
+    }
 }
 
 }  // namespace
