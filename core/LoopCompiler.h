@@ -2,6 +2,7 @@
 
 #include "core/LoopFunctions.h"
 #include "core/LoopProgram.h"
+#include "core/LoopShapeCalls.h"
 
 #include <QString>
 #include <QStringList>
@@ -87,6 +88,11 @@ private:
     int solverCall(const QString& name, const LoopFunctions::Function& function, int handle);
     int question(const QString& name, const LoopFunctions::Function& function, int first);
     bool valueStatement(const QString& target, int call);
+    LoopShapeCalls::Answer shapeCall(int index, LoopProgram::FixedCall* out);
+    int fixedCall(int index);
+    bool fixedValueStatement(const QString& target, const LoopProgram::FixedCall& call);
+    bool literalStatement(const QString& target, int literal);
+    LoopProgram::LiteralElement elementClass(int node) const;
     bool checkNames() const;
     bool checkFields() const;
     bool subscripts(int slot, int index, int* row, int* column);
