@@ -138,6 +138,22 @@ void WorkspaceStore::addVariable(const QString& name, ValueType type, const NvrV
 {
     qCDebug(lcCore) << "[WORKSPACE_ADD] NVRWorkspaceViewer::addVariable called:" << name
                          << "type:" << type;
+    // A variable written again (a loop's, pass after pass) is rewritten in
+    // place: no record is built and moved in.
+    const auto it = m_variables.find(name);
+    if (it != m_variables.end()) {
+        beforeChange(name);
+        WorkspaceVariable& record = it.value();
+        record.type = type;
+        record.value = value;
+        record.data = value.toQVariant();
+        record.displayText = displayText;
+        record.rows = 0;
+        record.cols = 0;
+        fillSize(record);
+        stored(name, true);
+        return;
+    }
     WorkspaceVariable record;
     record.name = name;
     record.type = type;
@@ -324,6 +340,11 @@ void WorkspaceStore::store(const QString& name, WorkspaceVariable record)
         *it = std::move(record);
     else
         m_variables.insert(name, std::move(record));
+    stored(name, existed);
+}
+
+void WorkspaceStore::stored(const QString& name, bool existed)
+{
     m_serials.insert(name, m_nextSerial++);
     ++m_generation;
     notifyStored(name, existed);
