@@ -20,8 +20,10 @@ class LoopStepRunner;
 // A loop body reduced to real scalar arithmetic on named slots: assignments
 // of scalars and of single elements of real matrices, calls of built-ins of
 // real scalars (LoopFunctions), statements giving a name the value of a
-// built-in that is no real scalar, questions about names, and solvers of an
-// anonymous function written in place (its body compiled too). A pass runs
+// built-in that is no real scalar or of a literal of scalars, questions
+// about names, answers about a variable's shape or class taken once per
+// loop, and solvers of an anonymous function written in place (its body
+// compiled too). A pass runs
 // whole or, when a value leaves the real-scalar world (a
 // complex power, an index outside the matrix), it is undone and reported, so
 // the caller can run that pass again the general way and get the general
