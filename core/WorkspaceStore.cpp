@@ -142,7 +142,17 @@ void WorkspaceStore::addVariable(const QString& name, ValueType type, const NvrV
     // place: no record is built and moved in.
     const auto it = m_variables.find(name);
     if (it != m_variables.end()) {
-        beforeChange(name);
+        // Inside a quiet scope alone (a loop), the name's note of the scope
+        // is looked up once for what beforeChange and notifyStored note.
+        QHash<QString, quint64>::iterator quiet;
+        const bool quietOnly = isQuiet() && m_undoScopes.empty();
+        if (quietOnly) {
+            quiet = m_quietBase.find(name);
+            if (quiet == m_quietBase.end())
+                quiet = m_quietBase.insert(name, m_serials.value(name, 0));
+        } else {
+            beforeChange(name);
+        }
         WorkspaceVariable& record = it.value();
         record.type = type;
         record.value = value;
@@ -151,7 +161,14 @@ void WorkspaceStore::addVariable(const QString& name, ValueType type, const NvrV
         record.rows = 0;
         record.cols = 0;
         fillSize(record);
-        stored(name, true);
+        if (!quietOnly) {
+            stored(name, true);
+            return;
+        }
+        m_serials.insert(name, m_nextSerial++);
+        ++m_generation;
+        if ((quiet.value() & ~kOverwrittenMark) != 0)
+            quiet.value() |= kOverwrittenMark;
         return;
     }
     WorkspaceVariable record;
