@@ -64,20 +64,23 @@ void BM_ElementLoop(benchmark::State& state)
     state.counters["status"] = status;
 }
 
-// One statement run the general way 10^4 times (the loop compiler off, as
-// for a statement it leaves to the evaluator), beside the same statement in
-// a CPython loop: nanoseconds a pass on each side.
-void generalPasses(benchmark::State& state, const char* setup, const char* statement, const char* pythonSetup,
-                   const char* python)
+// One statement run 10^4 times in a loop, beside the same statement in a
+// CPython loop: nanoseconds a pass on each side. `compiled` false turns the
+// loop compiler off, as for a statement it leaves to the evaluator; true
+// counts the passes it ran.
+void loopPasses(benchmark::State& state, bool compiled, const char* setup, const char* statement,
+                const char* pythonSetup, const char* python)
 {
     constexpr int kPasses = 10000;
     WorkspaceStore store;
     NVRExpressionEvaluator ev(&store);
     ev.evaluate(QString::fromUtf8(setup));
     const QString loop = QStringLiteral("for k = 1:%1, %2; end").arg(kPasses).arg(QString::fromUtf8(statement));
-    CompiledLoopRunner::setEnabled(false);
+    CompiledLoopRunner::setEnabled(compiled);
+    const long long before = CompiledLoopRunner::compiledPassCount();
     int status = 0;
     const double mine = BenchTiming::medianPerCall(state, [&] { status = ev.evaluate(loop).status; });
+    state.counters["compiled"] = CompiledLoopRunner::compiledPassCount() > before ? 1.0 : 0.0;
     CompiledLoopRunner::setEnabled(true);
     const std::string pythonLoop = "for k in range(" + std::to_string(kPasses) + "):\n    " + python + "\n";
     const double theirs = BenchTiming::pythonSeconds(pythonSetup, pythonLoop.c_str());
@@ -89,27 +92,37 @@ void generalPasses(benchmark::State& state, const char* setup, const char* state
     }
 }
 
-void BM_GeneralNumel(benchmark::State& state)
+void numelPasses(benchmark::State& state, bool compiled)
 {
-    generalPasses(state, "A = rand(100);", "n = numel(A)", "import numpy as np\nA = np.random.rand(100, 100)",
-                  "n = A.size");
+    loopPasses(state, compiled, "A = rand(100);", "n = numel(A)", "import numpy as np\nA = np.random.rand(100, 100)",
+               "n = A.size");
 }
 
-void BM_GeneralPair(benchmark::State& state)
+void pairPasses(benchmark::State& state, bool compiled)
 {
-    generalPasses(state, "", "v = [k k]", "import numpy as np", "v = np.array([k, k])");
+    loopPasses(state, compiled, "", "v = [k k]", "import numpy as np", "v = np.array([k, k])");
 }
 
-void BM_GeneralSinPlusOne(benchmark::State& state)
+void sinPasses(benchmark::State& state, bool compiled)
 {
-    generalPasses(state, "x = 0.5;", "z = sin(x) + 1", "import math\nx = 0.5", "z = math.sin(x) + 1");
+    loopPasses(state, compiled, "x = 0.5;", "z = sin(x) + 1", "import math\nx = 0.5", "z = math.sin(x) + 1");
 }
+
+void BM_GeneralNumel(benchmark::State& state) { numelPasses(state, false); }
+void BM_GeneralPair(benchmark::State& state) { pairPasses(state, false); }
+void BM_GeneralSinPlusOne(benchmark::State& state) { sinPasses(state, false); }
+void BM_CompiledNumel(benchmark::State& state) { numelPasses(state, true); }
+void BM_CompiledPair(benchmark::State& state) { pairPasses(state, true); }
+void BM_CompiledSinPlusOne(benchmark::State& state) { sinPasses(state, true); }
 
 }  // namespace
 
 BENCHMARK(BM_GeneralNumel)->Unit(benchmark::kMillisecond)->Iterations(30);
 BENCHMARK(BM_GeneralPair)->Unit(benchmark::kMillisecond)->Iterations(30);
 BENCHMARK(BM_GeneralSinPlusOne)->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(BM_CompiledNumel)->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(BM_CompiledPair)->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(BM_CompiledSinPlusOne)->Unit(benchmark::kMillisecond)->Iterations(30);
 BENCHMARK(BM_AssignArithmetic);
 BENCHMARK(BM_IndexElement);
 BENCHMARK(BM_ElementaryFunction);

@@ -172,7 +172,16 @@ const Row* findBuiltin(const QString& name)
             out.insert(QString::fromLatin1(row.name), &row);
         return out;
     }();
-    return byName.value(name, nullptr);
+    // A call asks several times, a loop's pass the same name again: the
+    // last name asked is kept, found by its characters' address (held, so
+    // those characters cannot change under it).
+    thread_local QString last;
+    thread_local const Row* lastRow = nullptr;
+    if (!last.isNull() && last.constData() == name.constData() && last.size() == name.size())
+        return lastRow;
+    lastRow = byName.value(name, nullptr);
+    last = name;
+    return lastRow;
 }
 
 QStringList namesOf(const QList<Row>& rows)

@@ -4,8 +4,10 @@
 // passes work on local values that go back to the workspace at the end.
 #include "core/CompiledLoopRunner.h"
 
+#include "core/CallArguments.h"
 #include "core/CompiledBodyCache.h"
 #include "core/CompiledHandleBody.h"
+#include "core/EvaluatorResults.h"
 #include "core/FunctionHandle.h"
 #include "core/LoopBinding.h"
 #include "core/LoopCompiler.h"
@@ -217,6 +219,8 @@ bool CompiledLoopRunner::bindLoopNames(const LoopProgram& program, const QString
         if (n.assigned || !LoopBinding::constantValue(n.name, &state->scalars[k]))
             return false;
     }
+    if (!bindFixedCalls(program, variable, state))
+        return false;
     state->matrices.clear();
     for (const LoopProgram::Name& n : program.matrixNames()) {
         if (LoopProgram::isFieldName(n.name)) {
@@ -272,6 +276,41 @@ bool CompiledLoopRunner::bindLoopNames(const LoopProgram& program, const QString
     LoopProgram::bindMatrices(*state);
     const bool loops = variable != heldName();
     return LoopBinding::bindClasses(program, loops ? variable : QString(), loops ? QString() : variable, state);
+}
+
+// The calls answered from a variable's shape or class, asked of the
+// built-in with the variable's value as the general way asks it; a call
+// that fails, warns or answers another class leaves the loop to the
+// general way, which meets it where the body reaches it.
+bool CompiledLoopRunner::bindFixedCalls(const LoopProgram& program, const QString& variable,
+                                        LoopProgram::State* state)
+{
+    const std::vector<LoopProgram::FixedCall>& calls = program.fixedCalls();
+    state->fixedValues.assign(calls.size(), EvaluationResult());
+    for (size_t k = 0; k < calls.size(); ++k) {
+        const LoopProgram::FixedCall& c = calls[k];
+        bool found = false;
+        EvaluationResult value = m_ev.variableResult(c.argument, &found);
+        if (!found || c.argument == variable)
+            return false;
+        CallArguments arguments;
+        arguments.append(std::move(value), c.argument);
+        for (size_t j = 0; j < c.numbers.size(); ++j)
+            arguments.append(doubleResult(c.numbers[j]), c.numberTexts.at(static_cast<qsizetype>(j)));
+        EvaluationResult r = m_ev.callNamed(c.function, arguments);
+        if (r.status != Success || !r.errorMessage.isEmpty())
+            return false;
+        if (c.slot < 0) {
+            state->fixedValues[k] = std::move(r);
+            continue;
+        }
+        const int type = r.value.typeId();
+        if (c.logical ? r.valueType != BoolType || type != QMetaType::Bool
+                      : r.valueType != DoubleType || type != QMetaType::Double)
+            return false;
+        state->scalars[static_cast<size_t>(c.slot)] = c.logical ? (r.value.toBool() ? 1.0 : 0.0) : r.value.toDouble();
+    }
+    return true;
 }
 
 void CompiledLoopRunner::storeScalar(const LoopProgram::Name& n, double value, bool logical)

@@ -91,6 +91,7 @@ private:
     // `value` give the loop's variable when the body does not keep it.
     void bindGenerals(const LoopProgram& program, const Body& body, LoopProgram::State* state,
                       const QString& variable, const double* value);
+    bool bindFixedCalls(const LoopProgram& program, const QString& variable, LoopProgram::State* state);
     void storeScalar(const LoopProgram::Name& name, double value, bool logical);
     bool bindCallable(const LoopProgram::Name& name, const WorkspaceVariable& value, LoopProgram::State* state);
     // Polls the interrupt on pass `pass` (a multiple of 64); true when the user stopped the loop.

@@ -350,8 +350,10 @@ bool EvaluatorBlockRoute::runStatement(const TypedStatement& statement)
         r = m_ev.evaluate(statement.text);
     }
     if (r.status == Success) {
-        if (m_list && (!statement.suppressed || (!isLoop && statement.line == m_list->count)))
-            m_list->last = r;
+        if (m_list && (!statement.suppressed || (!isLoop && statement.line == m_list->count))) {
+            m_list->last = std::move(r);
+            m_list->answered = true;
+        }
         return true;
     }
     // A loop's failure was kept for a catch where it happened.
@@ -433,8 +435,10 @@ void EvaluatorBlockRoute::beforePass(int pass)
         return;
     m_pass->pass = m_pass->offset + pass + 1;
     m_pass->between = true;
-    if (m_list)
+    if (m_list && m_list->answered) {
         m_list->last = success();
+        m_list->answered = false;
+    }
 }
 
 NVRExpressionEvaluator* EvaluatorBlockRoute::evaluator() const

@@ -55,6 +55,9 @@ private:
         int count = 0;
         bool named = true;
         Result last;
+        // `last` holds a statement's result (else the plain success it
+        // starts with): a pass starts it afresh only then.
+        bool answered = false;
     };
     // The for loop running now: its pass (1-based) and whether the runner
     // is between passes (an interrupt there names no pass).

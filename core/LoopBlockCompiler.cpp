@@ -134,7 +134,7 @@ QString LoopBlockCompiler::shownName(const LoopProgram& alone)
             return QString();
     }
     for (const LoopProgram::Name& n : alone.scalarNames()) {
-        if (n.assigned)
+        if (n.assigned && !n.hidden)
             return LoopProgram::variableOf(n.name);
     }
     return QString();
@@ -177,8 +177,9 @@ bool LoopBlockCompiler::checkGenerals()
         // without a target gives ans a value.
         if (!shows && shape.targets.isEmpty() && has(m_program.scalarNames(), QStringLiteral("ans"), false))
             return refuse(text);
+        const QStringList fixed = m_program.fixedNames();
         for (const QString& name : shape.targets) {
-            if (!slotsOf(name).empty() || has(m_program.matrixNames(), name, false)
+            if (!slotsOf(name).empty() || has(m_program.matrixNames(), name, false) || fixed.contains(name)
                 || has(m_program.valueNames(), name, false) || hasFieldMatrix(name, false))
                 return refuse(text);
         }

@@ -3,6 +3,7 @@
 #include "core/CompiledHandleBody.h"
 #include "core/EvaluatorScan.h"
 #include "core/LoopBlockCompiler.h"
+#include "core/LoopShapeCalls.h"
 #include "core/LoopSyntax.h"
 #include "core/SyntaxReader.h"
 
@@ -106,6 +107,19 @@ bool LoopCompiler::checkNames() const
             || named(p.valueNames(), name, false))
             return false;
     }
+    // A call answered from a variable's shape or class is asked once: the
+    // body may change neither the variable nor a field of it.
+    for (const QString& name : p.fixedNames()) {
+        if (named(p.scalarNames(), name, true) || named(p.matrixNames(), name, true)
+            || named(p.valueNames(), name, true) || p.calledNames().contains(name))
+            return false;
+        for (const std::vector<LoopProgram::Name>* names : {&p.scalarNames(), &p.matrixNames()}) {
+            for (const LoopProgram::Name& n : *names) {
+                if (n.assigned && LoopProgram::isFieldName(n.name) && LoopProgram::variableOf(n.name) == name)
+                    return false;
+            }
+        }
+    }
     // A question about a name the body assigns has an answer that changes
     // within the pass; the compiled pass stores only at the end.
     for (const QString& name : p.queriedNames()) {
@@ -204,6 +218,16 @@ bool LoopCompiler::assign(const QString& target, bool matrix, int index, int val
         if (s.target < 0 || !subscripts(s.target, index, &s.row, &s.column))
             return false;
         m_program.markRead(s.target, true);
+    }
+    // A literal of scalars, or a call answered from a variable's shape or
+    // class whose answer is no scalar, is the whole right side.
+    if (!matrix && !grouped && m_fields) {
+        if (m_tree->node(value).kind == SyntaxKind::Matrix)
+            return !field && literalStatement(target, value);
+        LoopProgram::FixedCall fixed;
+        if (m_tree->node(value).kind == SyntaxKind::Index
+            && shapeCall(value, &fixed) == LoopShapeCalls::Answer::Value)
+            return !field && fixedValueStatement(target, fixed);
     }
     // A value that starts with a call of a built-in whose value is no real
     // scalar is that call alone.
@@ -443,6 +467,8 @@ int LoopCompiler::nameReference(const QString& name, int index)
             m_program.markRead(n.slot, false);
         return m_program.addNode(n);
     }
+    if (!field && m_fields && LoopShapeCalls::answerOf(name, m_tree->node(index).count - 2) != LoopShapeCalls::Answer::None)
+        return fixedCall(index);
     LoopFunctions::Function function;
     if (!field && LoopFunctions::find(name, &function))
         return functionCall(name, function, index);
@@ -574,4 +600,117 @@ bool LoopCompiler::subscripts(int slot, int index, int* row, int* column)
     m_end.pop_back();
     --m_depth;
     return *row >= 0 && (count == 1 || *column >= 0);
+}
+
+// `f(name)` or `f(name, number)` of the calls answered from a variable's
+// shape or class: what the call answers, and the call as the binder asks it.
+LoopShapeCalls::Answer LoopCompiler::shapeCall(int index, LoopProgram::FixedCall* out)
+{
+    const SyntaxTree& t = *m_tree;
+    const QString function = LoopSyntax::nameOf(t, t.node(index).first);
+    const int argument = t.child(index, 1);
+    if (function.isEmpty() || argument < 0 || t.node(argument).kind != SyntaxKind::Name)
+        return LoopShapeCalls::Answer::None;
+    const QString name = LoopSyntax::nameOf(t, argument);
+    if (name.isEmpty() || EvaluatorScan::isReservedWord(name))
+        return LoopShapeCalls::Answer::None;
+    LoopProgram::FixedCall call;
+    call.function = function;
+    call.argument = name;
+    for (int k = t.node(argument).next; k >= 0; k = t.node(k).next) {
+        double number = 0.0;
+        if (!LoopSyntax::numberValue(t, k, &number))
+            return LoopShapeCalls::Answer::None;
+        call.numbers.push_back(number);
+        call.numberTexts << t.text(k).toString();
+    }
+    const LoopShapeCalls::Answer answer = LoopShapeCalls::answerOf(function, static_cast<int>(call.numbers.size()));
+    if (answer != LoopShapeCalls::Answer::None) {
+        call.logical = answer == LoopShapeCalls::Answer::Truth;
+        *out = call;
+    }
+    return answer;
+}
+
+// A number or truth answered from a variable's shape or class: a hidden
+// scalar the binder fills once, a truth read as a logical value.
+int LoopCompiler::fixedCall(int index)
+{
+    LoopProgram::FixedCall call;
+    const LoopShapeCalls::Answer answer = shapeCall(index, &call);
+    if (answer != LoopShapeCalls::Answer::Number && answer != LoopShapeCalls::Answer::Truth)
+        return -1;
+    m_program.addFunction(call.function, LoopFunctions::Function());
+    call.slot = m_program.hiddenSlot();
+    m_program.markScalarKind(call.slot, false);
+    m_program.addFixedCall(call);
+    LoopProgram::Node n;
+    n.op = Op::Scalar;
+    n.slot = call.slot;
+    const int read = m_program.addNode(n);
+    return call.logical ? unary(Op::Truth, read) : read;
+}
+
+bool LoopCompiler::fixedValueStatement(const QString& target, const LoopProgram::FixedCall& call)
+{
+    const int slot = m_program.valueSlotFor(target);
+    if (slot < 0)
+        return false;
+    m_program.addFunction(call.function, LoopFunctions::Function());
+    m_program.addFixedValueStatement(slot, m_program.addFixedCall(call));
+    return true;
+}
+
+// `target = [e11 e12; e21 e22]`: rows of as many scalar expressions each.
+bool LoopCompiler::literalStatement(const QString& target, int literal)
+{
+    constexpr size_t kMostElements = 64;
+    const SyntaxTree& t = *m_tree;
+    std::vector<int> columns;
+    std::vector<int> nodes;
+    std::vector<LoopProgram::LiteralElement> classes;
+    if (++m_depth > kMaxDepth)
+        return false;
+    bool ok = true;
+    for (int row = t.node(literal).first; ok && row >= 0; row = t.node(row).next) {
+        if (t.node(row).count == 0)
+            continue;
+        columns.push_back(0);
+        for (int e = t.node(row).first; ok && e >= 0; e = t.node(e).next) {
+            const int node = expressionAt(e);
+            ok = node >= 0 && nodes.size() < kMostElements;
+            if (!ok)
+                break;
+            nodes.push_back(node);
+            classes.push_back(elementClass(node));
+            ++columns.back();
+        }
+    }
+    --m_depth;
+    // Rows of different lengths are the general way's error.
+    if (!ok || nodes.empty() || std::any_of(columns.begin(), columns.end(), [&](int c) { return c != columns[0]; }))
+        return false;
+    const int slot = m_program.valueSlotFor(target);
+    if (slot < 0)
+        return false;
+    m_program.addLiteralStatement(slot, columns, nodes, classes);
+    return true;
+}
+
+// The class the general way's element of the literal would have.
+LoopProgram::LiteralElement LoopCompiler::elementClass(int node) const
+{
+    using Class = LoopProgram::ElementClass;
+    const Op op = m_program.opOf(node);
+    LoopProgram::LiteralElement e;
+    if (givesLogical(op)) {
+        e.kind = Class::Logical;
+    } else if (op == Op::Scalar) {
+        e.kind = Class::Scalar;
+        e.slot = m_program.nodeSlot(node);
+    } else if (op == Op::Element) {
+        e.kind = Class::Matrix;
+        e.slot = m_program.nodeSlot(node);
+    }
+    return e;
 }

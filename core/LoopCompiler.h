@@ -2,6 +2,7 @@
 
 #include "core/LoopFunctions.h"
 #include "core/LoopProgram.h"
+#include "core/LoopShapeCalls.h"
 
 #include <QString>
 #include <QStringList>
@@ -21,9 +22,13 @@ struct TypedBlock;
 // whose values are no real scalars, questions about names written as
 // literal texts (`exist('x')`) when the body assigns no such name, and
 // solvers of an anonymous function written in place whose body compiles
-// and reads no name of the loop (`fzero(@(t) cos(t) - t, [0 1])`). Anything
-// else (other calls, other strings, blocks, ranges, transposes, comments)
-// leaves the body to the general evaluator.
+// and reads no name of the loop (`fzero(@(t) cos(t) - t, [0 1])`). A loop's
+// body may also ask about the shape or class of a variable it never changes
+// (`numel(A)`, `isempty(A)`, `s = size(A)`, LoopShapeCalls), answered once
+// when the names are bound, and give a name a literal of scalar expressions
+// (`v = [k k]`, LoopLiteral). Anything else (other calls, other strings,
+// blocks, ranges, transposes, comments) leaves the body to the general
+// evaluator.
 // Whether a called name is shadowed by a variable is the binder's question:
 // the body only must not use the name as a variable itself.
 // A loop's body may also read and assign fields of struct variables
@@ -87,6 +92,11 @@ private:
     int solverCall(const QString& name, const LoopFunctions::Function& function, int handle);
     int question(const QString& name, const LoopFunctions::Function& function, int first);
     bool valueStatement(const QString& target, int call);
+    LoopShapeCalls::Answer shapeCall(int index, LoopProgram::FixedCall* out);
+    int fixedCall(int index);
+    bool fixedValueStatement(const QString& target, const LoopProgram::FixedCall& call);
+    bool literalStatement(const QString& target, int literal);
+    LoopProgram::LiteralElement elementClass(int node) const;
     bool checkNames() const;
     bool checkFields() const;
     bool subscripts(int slot, int index, int* row, int* column);

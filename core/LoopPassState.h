@@ -52,6 +52,9 @@ struct LoopPassState {
     std::vector<char> logicalMatrices;
     // Values of the value slots; a slot never given one holds no success.
     std::vector<EvaluationResult> values;
+    // The answers of the fixed calls that are no scalars, asked once as
+    // the names are bound.
+    std::vector<EvaluationResult> fixedValues;
     std::vector<std::pair<int, EvaluationResult>> valueUndo;
     // Where the questions about names look.
     const WorkspaceStore* store = nullptr;

@@ -217,6 +217,46 @@ void LoopProgram::addValueStatement(int target, int function, int first, int cou
     m_statements.push_back(s);
 }
 
+int LoopProgram::addFixedCall(const FixedCall& call)
+{
+    m_fixedCalls.push_back(call);
+    return static_cast<int>(m_fixedCalls.size()) - 1;
+}
+
+QStringList LoopProgram::fixedNames() const
+{
+    QStringList names;
+    for (const FixedCall& c : m_fixedCalls) {
+        if (!names.contains(c.argument))
+            names << c.argument;
+    }
+    return names;
+}
+
+void LoopProgram::addFixedValueStatement(int target, int fixed)
+{
+    Statement s;
+    s.target = target;
+    s.call = static_cast<int>(m_valueCalls.size());
+    ValueCall c{-1, 0, 0};
+    c.fixed = fixed;
+    m_valueCalls.push_back(c);
+    m_statements.push_back(s);
+}
+
+void LoopProgram::addLiteralStatement(int target, const std::vector<int>& columns, const std::vector<int>& nodes,
+                                      const std::vector<LiteralElement>& classes)
+{
+    Statement s;
+    s.target = target;
+    s.call = static_cast<int>(m_valueCalls.size());
+    ValueCall c{-1, addArguments(nodes), static_cast<int>(nodes.size())};
+    c.literal = static_cast<int>(m_literals.size());
+    m_literals.push_back({columns, classes});
+    m_valueCalls.push_back(c);
+    m_statements.push_back(s);
+}
+
 int LoopProgram::addQuery(int function, const QStringList& texts)
 {
     m_queries.push_back({function, texts});

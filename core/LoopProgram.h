@@ -20,8 +20,10 @@ class LoopStepRunner;
 // A loop body reduced to real scalar arithmetic on named slots: assignments
 // of scalars and of single elements of real matrices, calls of built-ins of
 // real scalars (LoopFunctions), statements giving a name the value of a
-// built-in that is no real scalar, questions about names, and solvers of an
-// anonymous function written in place (its body compiled too). A pass runs
+// built-in that is no real scalar or of a literal of scalars, questions
+// about names, answers about a variable's shape or class taken once per
+// loop, and solvers of an anonymous function written in place (its body
+// compiled too). A pass runs
 // whole or, when a value leaves the real-scalar world (a
 // complex power, an index outside the matrix), it is undone and reported, so
 // the caller can run that pass again the general way and get the general
@@ -215,6 +217,34 @@ public:
     void addValueStatement(int target, int function, int first, int count);
     // A question about names (the first text names what is asked about).
     int addQuery(int function, const QStringList& texts);
+    // A call answered from the shape or class of a variable the body never
+    // changes (LoopShapeCalls), asked once as the names are bound: a scalar
+    // answer goes into hidden scalar `slot` (-1: a value statement's answer).
+    struct FixedCall {
+        QString function;
+        QString argument;
+        std::vector<double> numbers;
+        QStringList numberTexts;
+        int slot = -1;
+        bool logical = false;
+    };
+    int addFixedCall(const FixedCall& call);
+    const std::vector<FixedCall>& fixedCalls() const { return m_fixedCalls; }
+    // The variables the fixed calls ask about: the body must not change them.
+    QStringList fixedNames() const;
+    // `target = call` of a fixed call whose answer is no scalar.
+    void addFixedValueStatement(int target, int fixed);
+    // Where the class of an element of a literal row comes from: known as
+    // compiled, or the class the binder settled for a scalar or matrix slot.
+    enum class ElementClass : std::uint8_t { Double, Logical, Scalar, Matrix };
+    struct LiteralElement {
+        ElementClass kind = ElementClass::Double;
+        int slot = -1;
+    };
+    // `target = [e11 e12; e21 e22]` of scalar expressions: `columns` holds
+    // the count of each row, `nodes` the elements row after row.
+    void addLiteralStatement(int target, const std::vector<int>& columns, const std::vector<int>& nodes,
+                             const std::vector<LiteralElement>& classes);
     // A solver's call of `handle` with the `count` argument nodes from `first`.
     int addSolve(int function, const std::shared_ptr<const CompiledHandleBody>& handle, int first, int count);
     bool hasSolves() const { return !m_solves.empty(); }
@@ -236,6 +266,7 @@ public:
     int writtenSlot(int slot);
 
     Op opOf(int node) const { return m_nodes[static_cast<size_t>(node)].op; }
+    int nodeSlot(int node) const { return m_nodes[static_cast<size_t>(node)].slot; }
     const std::vector<Name>& scalarNames() const { return m_scalars; }
     const std::vector<Name>& matrixNames() const { return m_matrices; }
     const std::vector<Name>& valueNames() const { return m_values; }
@@ -327,10 +358,18 @@ private:
     std::vector<Statement> m_statements;
     std::vector<Name> m_scalars;
     std::vector<Name> m_matrices;
+    // A value statement: the call of function `function`, the fixed call
+    // `fixed`, or the literal `literal`, of `count` argument nodes from `first`.
     struct ValueCall {
         int function;
         int first;
         int count;
+        int fixed = -1;
+        int literal = -1;
+    };
+    struct Literal {
+        std::vector<int> columns;
+        std::vector<LiteralElement> classes;
     };
     struct Question {
         int function;
@@ -349,6 +388,8 @@ private:
     std::vector<Solver> m_solves;
     std::vector<std::shared_ptr<const CompiledHandleBody>> m_handles;
     std::vector<ValueCall> m_valueCalls;
+    std::vector<Literal> m_literals;
+    std::vector<FixedCall> m_fixedCalls;
     std::vector<Question> m_queries;
     std::vector<LoopFunctions::Function> m_functions;
     QStringList m_called;

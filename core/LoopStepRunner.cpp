@@ -3,6 +3,7 @@
 #include "core/ColonRange.h"
 #include "core/CompiledHandleBody.h"
 #include "core/InterruptPoll.h"
+#include "core/LoopLiteral.h"
 #include "core/LoopMatrixStore.h"
 
 #include <algorithm>
@@ -141,15 +142,28 @@ bool LoopStepRunner::startLoop(const Code& code, LoopPassState& state) const
 bool LoopStepRunner::runValue(const Statement& s, const Code& code, LoopPassState& state, bool last) const
 {
     const ValueCall& c = m_p.m_valueCalls[static_cast<size_t>(s.call)];
-    double args[LoopFunctions::kMostArguments];
-    for (int k = 0; k < c.count; ++k)
-        args[k] = state.scalars[static_cast<size_t>(m_p.m_stepArguments[static_cast<size_t>(code.arguments + k)])];
     if (state.failed)
         return false;
-    EvaluationResult r = m_p.m_functions[static_cast<size_t>(c.function)].value(args, c.count);
-    if (r.status != Success)
-        return false;
     EvaluationResult& target = state.values[static_cast<size_t>(s.target)];
+    EvaluationResult r;
+    if (c.fixed >= 0) {
+        r = state.fixedValues[static_cast<size_t>(c.fixed)];
+    } else if (c.literal >= 0) {
+        // A write no later step undoes goes into the slot's own value.
+        const LoopProgram::Literal& literal = m_p.m_literals[static_cast<size_t>(c.literal)];
+        const int* registers = m_p.m_stepArguments.data() + code.arguments;
+        if (last)
+            return LoopLiteral::join(literal.columns, literal.classes, state.scalars.data(), registers, state, &target);
+        if (!LoopLiteral::join(literal.columns, literal.classes, state.scalars.data(), registers, state, &r))
+            return false;
+    } else {
+        double args[LoopFunctions::kMostArguments];
+        for (int k = 0; k < c.count; ++k)
+            args[k] = state.scalars[static_cast<size_t>(m_p.m_stepArguments[static_cast<size_t>(code.arguments + k)])];
+        r = m_p.m_functions[static_cast<size_t>(c.function)].value(args, c.count);
+        if (r.status != Success)
+            return false;
+    }
     if (!last)
         state.valueUndo.emplace_back(s.target, std::move(target));
     target = std::move(r);

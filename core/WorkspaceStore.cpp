@@ -138,6 +138,39 @@ void WorkspaceStore::addVariable(const QString& name, ValueType type, const NvrV
 {
     qCDebug(lcCore) << "[WORKSPACE_ADD] NVRWorkspaceViewer::addVariable called:" << name
                          << "type:" << type;
+    // A variable written again (a loop's, pass after pass) is rewritten in
+    // place: no record is built and moved in.
+    const auto it = m_variables.find(name);
+    if (it != m_variables.end()) {
+        // Inside a quiet scope alone (a loop), the name's note of the scope
+        // is looked up once for what beforeChange and notifyStored note.
+        QHash<QString, quint64>::iterator quiet;
+        const bool quietOnly = isQuiet() && m_undoScopes.empty();
+        if (quietOnly) {
+            quiet = m_quietBase.find(name);
+            if (quiet == m_quietBase.end())
+                quiet = m_quietBase.insert(name, m_serials.value(name, 0));
+        } else {
+            beforeChange(name);
+        }
+        WorkspaceVariable& record = it.value();
+        record.type = type;
+        record.value = value;
+        record.data = value.toQVariant();
+        record.displayText = displayText;
+        record.rows = 0;
+        record.cols = 0;
+        fillSize(record);
+        if (!quietOnly) {
+            stored(name, true);
+            return;
+        }
+        m_serials.insert(name, m_nextSerial++);
+        ++m_generation;
+        if ((quiet.value() & ~kOverwrittenMark) != 0)
+            quiet.value() |= kOverwrittenMark;
+        return;
+    }
     WorkspaceVariable record;
     record.name = name;
     record.type = type;
@@ -324,6 +357,11 @@ void WorkspaceStore::store(const QString& name, WorkspaceVariable record)
         *it = std::move(record);
     else
         m_variables.insert(name, std::move(record));
+    stored(name, existed);
+}
+
+void WorkspaceStore::stored(const QString& name, bool existed)
+{
     m_serials.insert(name, m_nextSerial++);
     ++m_generation;
     notifyStored(name, existed);

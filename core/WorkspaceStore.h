@@ -125,6 +125,8 @@ Q_SIGNALS:
 
 private:
     void store(const QString& name, WorkspaceVariable record);
+    // What every store does once the variable holds its new value.
+    void stored(const QString& name, bool existed);
     // Called before a variable changes: keeps what the open quiet and undo
     // scopes need to know of its state before.
     void beforeChange(const QString& name);

@@ -39,6 +39,23 @@ const char* const kSettingsKey = "CommandHistory/history";
 // count, followed by the lines exactly, so import gives back one entry.
 const QString kMultiLineMarker = QStringLiteral("# Command lines: ");
 
+// The local time a line is typed at. Each reading of the local time asks
+// the C library for the time zone, which reads its file again (a file
+// system call for every typed line): the offset from UTC is read once a
+// minute, a change of the clocks falling on a whole minute, and the time
+// made from it.
+QDateTime localNow()
+{
+    static qint64 minute = -1;
+    static int offset = 0;
+    const qint64 ms = QDateTime::currentMSecsSinceEpoch();
+    if (ms / 60000 != minute) {
+        minute = ms / 60000;
+        offset = QDateTime::currentDateTime().offsetFromUtc();
+    }
+    return QDateTime::fromMSecsSinceEpoch(ms, Qt::OffsetFromUTC, offset);
+}
+
 // Lines typed in the same second show the same time: it is formatted once.
 QString clockText(const QDateTime& time)
 {
@@ -187,7 +204,7 @@ void NVRCommandHistoryWidget::addCommand(const QString& command, int status)
     if (trimmed.isEmpty())
         return;
     const bool full = m_entries.size() >= m_maxEntries;
-    appendEntry({trimmed, QDateTime::currentDateTime(), status, m_running});
+    appendEntry({trimmed, localNow(), status, m_running});
     m_lastOpen = true;
     // One turn of the loop closes every entry added before it.
     if (!m_running && !m_closePending) {
@@ -419,7 +436,8 @@ void NVRCommandHistoryWidget::saveHistory()
     for (const CommandHistoryEntry& entry : m_entries) {
         QJsonObject obj;
         obj.insert(QStringLiteral("command"), entry.command);
-        obj.insert(QStringLiteral("timestamp"), entry.timestamp.toString(Qt::ISODateWithMs));
+        // Kept as local time, as the history has always been written.
+        obj.insert(QStringLiteral("timestamp"), entry.timestamp.toLocalTime().toString(Qt::ISODateWithMs));
         obj.insert(QStringLiteral("status"), entry.status);
         array.append(obj);
     }
@@ -437,7 +455,7 @@ bool NVRCommandHistoryWidget::exportToFile(const QString& path) const
     out << "# Exported: " << QDateTime::currentDateTime().toString(Qt::ISODate) << "\n";
     out << "# Total Commands: " << m_entries.size() << "\n\n";
     for (const CommandHistoryEntry& entry : m_entries) {
-        out << "# " << entry.timestamp.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")) << "\n";
+        out << "# " << entry.timestamp.toLocalTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")) << "\n";
         const QStringList lines = entry.command.split(QLatin1Char('\n'));
         if (lines.size() > 1 || entry.command.startsWith(QLatin1Char('#')))
             out << kMultiLineMarker << lines.size() << "\n";

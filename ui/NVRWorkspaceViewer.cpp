@@ -313,11 +313,16 @@ void NVRWorkspaceViewer::updateRow(const QString& name)
     std::unique_ptr<QTreeWidgetItem> fresh(createVariableItem(recordOf(*m_store, name)));
     // A row without children keeps its place and takes the new texts: the
     // view repaints the cells that changed instead of removing and
-    // inserting a row.
+    // inserting a row. A cell whose text and colour stay is not set: each
+    // set tells the view, and a variable written again mostly keeps its
+    // name, class and size.
     if (QTreeWidgetItem* row = m_items.value(name, nullptr); row && !row->childCount() && !fresh->childCount()) {
         for (int c = 0; c < fresh->columnCount(); ++c) {
-            row->setData(c, Qt::DisplayRole, fresh->data(c, Qt::DisplayRole));
-            row->setData(c, Qt::ForegroundRole, fresh->data(c, Qt::ForegroundRole));
+            for (const int role : {int(Qt::DisplayRole), int(Qt::ForegroundRole)}) {
+                const QVariant now = fresh->data(c, role);
+                if (row->data(c, role) != now)
+                    row->setData(c, role, now);
+            }
         }
         return;
     }

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The built-ins a compiled loop answers from the shape or class of a
+// variable its body never changes (`numel(A)`, `isempty(A)`, `class(A)`):
+// the answer is the same on every pass, so the binder asks the built-in
+// itself once, with the variable's value, when the loop starts. What each
+// call gives decides where it may stand: a number or a truth in any scalar
+// expression, any other value only as a statement's whole right side.
+class LoopShapeCalls {
+public:
+    enum class Answer {
+        None,    // not a call answered here
+        Number,  // a double scalar (numel, length, size(A, d))
+        Truth,   // a logical scalar (isempty, isscalar, ...)
+        Value    // any value (size(A), class(A))
+    };
+
+    // What `name` called with the variable and `numbers` literal numbers
+    // after it answers; None for other names or counts, and for a name
+    // no built-in has.
+    static Answer answerOf(const QString& name, int numbers);
+    // Every name the table holds, sorted (for tests).
+    static QStringList names();
+};
