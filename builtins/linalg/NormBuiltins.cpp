@@ -15,6 +15,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <type_traits>
 #include <QCoreApplication>
 
 using Result = NormBuiltins::Result;
@@ -133,6 +134,16 @@ Result dotProducts(const Matrix& a, const Matrix& b, bool dimGiven, double dim)
         if (a.size() != b.size())
             return makeResult(ArgumentError, QCoreApplication::translate("NormBuiltins", "dot函数的向量维度必须相同"));
         using Vector = Eigen::Matrix<typename Matrix::Scalar, Eigen::Dynamic, 1>;
+        // Real vectors go to BLAS's ddot, as numpy's dot does: its threads
+        // share a long pair, and the sum is numpy's to the last bit.
+        if constexpr (std::is_same_v<typename Matrix::Scalar, double>) {
+            if (a.size() <= std::numeric_limits<int>::max()) {
+                int n = static_cast<int>(a.size());
+                int step = 1;
+                const double sum = ddot_(&n, const_cast<double*>(a.data()), &step, const_cast<double*>(b.data()), &step);
+                return numbers(Matrix(Matrix::Constant(1, 1, sum)), true);
+            }
+        }
         const Eigen::Map<const Vector> u(a.data(), a.size());
         const Eigen::Map<const Vector> v(b.data(), b.size());
         return numbers(Matrix(Matrix::Constant(1, 1, u.dot(v))), true);

@@ -145,10 +145,23 @@ Result VectorMatrixBuiltins::evaluateVander(NVRExpressionEvaluator&, const Args&
         return failure;
     if (!MatrixArguments::checkSize(static_cast<double>(v.size()), static_cast<double>(v.size()), &failure))
         return failure;
+    // The last column is ones and each one before it the next times the
+    // elements, as numpy's vander builds its powers: a product a column.
     const long long n = static_cast<long long>(v.size());
-    NVRMatrixDouble out(n, n);
-    fillByPosition(out, [&](long long i, long long j) { return std::pow(v[i], double(n - 1 - j)); });
-    return matrixResult(std::move(out));
+    Eigen::MatrixXd out(n, n);
+    long long work = 0;
+    for (long long j = n - 1; j >= 0; --j) {
+        InterruptPoll::stopAfter(&work, n + 16);
+        double* column = out.col(j).data();
+        if (j == n - 1) {
+            std::fill(column, column + n, 1.0);
+            continue;
+        }
+        const double* next = column + n;
+        for (long long i = 0; i < n; ++i)
+            column[i] = next[i] * v[std::size_t(i)];
+    }
+    return matrixResult(NVRMatrixDouble(std::move(out)));
 }
 
 // c fills the first column and the anti-diagonals; r the last row (its
