@@ -20,6 +20,7 @@
 #include <atomic>
 #include <cmath>
 #include <limits>
+#include <string_view>
 #include <QCoreApplication>
 #include <QStringAlgorithms>
 
@@ -186,7 +187,9 @@ Result textHolds(const CallArguments& args, const char* name, Place place)
         if (!ascii)
             return TextValues::boolResult(view.contains(pattern, cs));
         const QByteArray bytes = pattern.toLatin1();
-        return TextValues::boolResult(QByteArrayView(view.data(), view.size()).indexOf(QByteArrayView(bytes)) >= 0);
+        const std::string_view haystack(view.data(), std::size_t(view.size()));
+        return TextValues::boolResult(haystack.find(std::string_view(bytes.constData(), std::size_t(bytes.size())))
+                                      != std::string_view::npos);
     }
     switch (place) {
     case Place::Start: return TextValues::boolResult(text.startsWith(pattern, cs));
