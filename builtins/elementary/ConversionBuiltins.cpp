@@ -268,6 +268,55 @@ Result ConversionBuiltins::evaluateXor(NVRExpressionEvaluator&, const Args& args
     int cols = 0;
     if (!NumericOperand::pairSize(a, b, &rows, &cols))
         return makeResult(ArgumentError, QCoreApplication::translate("ConversionBuiltins", "矩阵维度不匹配"));
+    // Operands of the result's size or of one element (the common case),
+    // read straight from storage in blocks, without branches.
+    const bool fullA = a.rows() == rows && a.cols() == cols;
+    const bool fullB = b.rows() == rows && b.cols() == cols;
+    if ((fullA || a.isSingle()) && (fullB || b.isSingle())) {
+        NVRMatrixDouble::ensureAllocatable(rows, cols);
+        Eigen::MatrixXd out(rows, cols);
+        const double* x = a.values().eigen().data();
+        const double* y = b.values().eigen().data();
+        const long long stepA = fullA ? 1 : 0;
+        const long long stepB = fullB ? 1 : 0;
+        const long long n = out.size();
+        double* z = out.data();
+        constexpr long long kBlock = 1 << 14;
+        long long work = 0;
+        for (long long begin = 0; begin < n; begin += kBlock) {
+            InterruptPoll::stopAfter(&work, kBlock);
+            const long long end = std::min(n, begin + kBlock);
+            bool nan = false;
+            long long k = begin;
+#if defined(__SSE2__)
+            // Two operands of the result's size, two lanes a step.
+            if (stepA == 1 && stepB == 1) {
+                const __m128d zero = _mm_setzero_pd();
+                const __m128d one = _mm_set1_pd(1.0);
+                __m128d seen = zero;
+                for (; k + 2 <= end; k += 2) {
+                    const __m128d u = _mm_loadu_pd(x + k);
+                    const __m128d v = _mm_loadu_pd(y + k);
+                    seen = _mm_or_pd(seen, _mm_or_pd(_mm_cmpunord_pd(u, u), _mm_cmpunord_pd(v, v)));
+                    const __m128d differ = _mm_xor_pd(_mm_cmpneq_pd(u, zero), _mm_cmpneq_pd(v, zero));
+                    _mm_storeu_pd(z + k, _mm_and_pd(differ, one));
+                }
+                nan = _mm_movemask_pd(seen) != 0;
+            }
+#endif
+            for (; k < end; ++k) {
+                const double u = x[k * stepA];
+                const double v = y[k * stepB];
+                nan |= (u != u) | (v != v);
+                z[k] = (u != 0.0) != (v != 0.0) ? 1.0 : 0.0;
+            }
+            if (nan)
+                return makeResult(ArgumentError, nanToLogicalText());
+        }
+        if (a.isMatrixForm() || b.isMatrixForm())
+            return LogicalValues::matrix(NVRMatrixDouble(std::move(out)));
+        return LogicalValues::scalar(out(0, 0) != 0.0);
+    }
     NVRMatrixDouble z(rows, cols);
     long long work = 0;
     for (int j = 0; j < cols; ++j) {

@@ -15,6 +15,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <type_traits>
 #include <QCoreApplication>
 
 using Result = NormBuiltins::Result;
@@ -133,6 +134,16 @@ Result dotProducts(const Matrix& a, const Matrix& b, bool dimGiven, double dim)
         if (a.size() != b.size())
             return makeResult(ArgumentError, QCoreApplication::translate("NormBuiltins", "dot函数的向量维度必须相同"));
         using Vector = Eigen::Matrix<typename Matrix::Scalar, Eigen::Dynamic, 1>;
+        // Real vectors go to BLAS's ddot, as numpy's dot does: its threads
+        // share a long pair, and the sum is numpy's to the last bit.
+        if constexpr (std::is_same_v<typename Matrix::Scalar, double>) {
+            if (a.size() <= std::numeric_limits<int>::max()) {
+                int n = static_cast<int>(a.size());
+                int step = 1;
+                const double sum = ddot_(&n, const_cast<double*>(a.data()), &step, const_cast<double*>(b.data()), &step);
+                return numbers(Matrix(Matrix::Constant(1, 1, sum)), true);
+            }
+        }
         const Eigen::Map<const Vector> u(a.data(), a.size());
         const Eigen::Map<const Vector> v(b.data(), b.size());
         return numbers(Matrix(Matrix::Constant(1, 1, u.dot(v))), true);
@@ -329,14 +340,16 @@ Result NormBuiltins::evaluateDot(NVRExpressionEvaluator& ev, const CallArguments
 {
     if (args.size() != 2 && args.size() != 3)
         return makeResult(ArgumentError, tr("dot函数需要2个参数"));
-    NVRComplexMatrix a;
-    NVRComplexMatrix b;
-    bool complexA = false;
-    bool complexB = false;
+    // Real operands are read as they are held: a complex form of each would
+    // first fill a matrix of zero imaginary parts as large as the operand.
+    NVRMatrixDouble realA;
+    NVRMatrixDouble realB;
+    QVariant complexA;
+    QVariant complexB;
     Result failure;
     const QString message = tr("dot函数需要矩阵参数");
-    if (!LinalgArguments::readNumeric(args.value(0), message, &a, &complexA, &failure)
-        || !LinalgArguments::readNumeric(args.value(1), message, &b, &complexB, &failure))
+    if (!LinalgArguments::readMatrixOrComplex(args.value(0), message, &realA, &complexA, &failure)
+        || !LinalgArguments::readMatrixOrComplex(args.value(1), message, &realB, &complexB, &failure))
         return failure;
     double dim = 0;
     const QString dimMessage = tr("dot函数的维度参数必须是1或2");
@@ -344,9 +357,16 @@ Result NormBuiltins::evaluateDot(NVRExpressionEvaluator& ev, const CallArguments
         return failure;
     if (args.size() == 3 && dim != 1 && dim != 2)
         return makeResult(ArgumentError, dimMessage);
-    if (complexA || complexB)
+    if (complexA.isValid() || complexB.isValid()) {
+        NVRComplexMatrix a;
+        NVRComplexMatrix b;
+        bool complex = false;
+        if (!LinalgArguments::readNumeric(args.value(0), message, &a, &complex, &failure)
+            || !LinalgArguments::readNumeric(args.value(1), message, &b, &complex, &failure))
+            return failure;
         return dotProducts(a.toEigen(), b.toEigen(), args.size() == 3, dim);
-    return dotProducts(std::as_const(a.real()).eigen(), std::as_const(b.real()).eigen(), args.size() == 3, dim);
+    }
+    return dotProducts(std::as_const(realA).eigen(), std::as_const(realB).eigen(), args.size() == 3, dim);
 }
 
 void NormBuiltins::registerAll()

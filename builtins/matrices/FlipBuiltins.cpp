@@ -50,9 +50,10 @@ NVRMatrixDouble mirrored(const NVRMatrixDouble& a, Mirror how)
     const Eigen::Index n = e.cols();
     Eigen::MatrixXd out(m, n);
     if (how == Mirror::Rows) {
-        // In blocks of rows (a tall value) or of columns (a wide one), so
-        // Ctrl+C is polled between them whatever the shape.
-        const bool byRows = m >= n;
+        // Each column reversed whole, in blocks of columns; a value of a
+        // few columns in blocks of rows, so Ctrl+C is polled between them
+        // whatever the shape (a block of rows reads every column strided).
+        const bool byRows = n < 16 && m > n;
         const long long count = byRows ? m : n;
         ParallelElements::run(count, e.size() >= kCopyInParallelFrom ? 2 : count + 1,
                               byRows ? columnsPerBlock(n) : columnsPerBlock(m), [&](long long first, long long last) {
@@ -62,6 +63,13 @@ NVRMatrixDouble mirrored(const NVRMatrixDouble& a, Mirror how)
                                   else
                                       out.middleCols(first, len) = e.middleCols(first, len).colwise().reverse();
                               });
+        return NVRMatrixDouble(std::move(out));
+    }
+    // A row is one run of storage, reversed in blocks.
+    if (m == 1) {
+        ParallelElements::run(n, n >= kCopyInParallelFrom ? 2 : n + 1, 1 << 16, [&](long long first, long long last) {
+            std::reverse_copy(e.data() + (n - last), e.data() + (n - first), out.data() + first);
+        });
         return NVRMatrixDouble(std::move(out));
     }
     // Columns swap whole: each is one run of storage.

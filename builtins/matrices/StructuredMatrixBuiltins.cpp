@@ -6,10 +6,13 @@
 #include "core/ExceptionText.h"
 #include "core/InterruptPoll.h"
 #include "core/NVRExpressionEvaluator.h"
+#include "core/ParallelElements.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <functional>
+#include <vector>
 #include <QCoreApplication>
 
 using Result = StructuredMatrixBuiltins::Result;
@@ -202,13 +205,19 @@ Result StructuredMatrixBuiltins::evaluateHilb(NVRExpressionEvaluator&, const Arg
     Result failure;
     if (!readOrder(args, QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "hilb函数需要1个参数"), QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "hilb函数参数必须是正整数"), 1, INT_MAX, &n, &failure))
         return failure;
-    NVRMatrixDouble h(n, n);
-    for (int i = 0; i < n; ++i) {
-        stopIfRequested();
-        for (int j = 0; j < n; ++j)
-            h(i, j) = 1.0 / (i + j + 1.0);
-    }
-    return matrixResult(std::move(h));
+    // An element depends on i + j alone: the 2n - 1 reciprocals once, then
+    // column j is the run of them from j on.
+    NVRMatrixDouble::ensureAllocatable(n, n);
+    std::vector<double> reciprocal(2 * std::size_t(n) - 1);
+    for (std::size_t t = 0; t < reciprocal.size(); ++t)
+        reciprocal[t] = 1.0 / (double(t) + 1.0);
+    Eigen::MatrixXd h(n, n);
+    ParallelElements::run(n, double(n) * n >= (1 << 18) ? 2 : n + 1, std::max(1, 8192 / n),
+                          [&](long long first, long long last) {
+                              for (long long j = first; j < last; ++j)
+                                  std::copy(reciprocal.begin() + j, reciprocal.begin() + j + n, h.col(j).data());
+                          });
+    return matrixResult(NVRMatrixDouble(std::move(h)));
 }
 
 Result StructuredMatrixBuiltins::evaluateInvhilb(NVRExpressionEvaluator&, const Args& args)
@@ -226,19 +235,27 @@ Result StructuredMatrixBuiltins::evaluatePascal(NVRExpressionEvaluator&, const A
     Result failure;
     if (!readOrder(args, QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "pascal函数需要1个参数"), QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "pascal函数参数必须是正整数"), 1, INT_MAX, &n, &failure))
         return failure;
-    NVRMatrixDouble p(n, n);
-    for (int i = 0; i < n; ++i) {
+    // P(i, j) is C(i + j, min(i, j)), built up a factor and a divisor at a
+    // time; the steps depend on i + j alone, so each anti-diagonal runs
+    // them once and takes its elements as they pass (the same operations
+    // in the same order as each element alone).
+    NVRMatrixDouble::ensureAllocatable(n, n);
+    Eigen::MatrixXd p(n, n);
+    for (int s = 0; s <= 2 * (n - 1); ++s) {
         stopIfRequested();
-        for (int j = 0; j < n; ++j) {
-            double c = 1.0;
-            for (int k = 1; k <= std::min(i, j); ++k) {
-                c *= (i + j - k + 1);
+        double c = 1.0;
+        for (int k = 0; 2 * k <= s; ++k) {
+            if (k > 0) {
+                c *= (s - k + 1);
                 c /= k;
             }
-            p(i, j) = c;
+            if (s - k < n) {
+                p(k, s - k) = c;
+                p(s - k, k) = c;
+            }
         }
     }
-    return matrixResult(std::move(p));
+    return matrixResult(NVRMatrixDouble(std::move(p)));
 }
 
 Result StructuredMatrixBuiltins::evaluateWilkinson(NVRExpressionEvaluator&, const Args& args)

@@ -94,7 +94,7 @@ void fillByColumnPieces(NVRMatrixDouble& out, Fill fill)
     double* data = m.data();
     if (rows == 0)
         return;
-    ParallelElements::run(static_cast<long long>(m.size()), 1 << 20, [&](long long begin, long long end) {
+    ParallelElements::run(static_cast<long long>(m.size()), 1 << 18, [&](long long begin, long long end) {
         for (long long k = begin; k < end;) {
             const long long j = k / rows;
             const long long first = k - j * rows;
@@ -145,10 +145,24 @@ Result VectorMatrixBuiltins::evaluateVander(NVRExpressionEvaluator&, const Args&
         return failure;
     if (!MatrixArguments::checkSize(static_cast<double>(v.size()), static_cast<double>(v.size()), &failure))
         return failure;
+    // The last column is ones and each one before it the next times the
+    // elements, as numpy's vander builds its powers: a product a column.
     const long long n = static_cast<long long>(v.size());
-    NVRMatrixDouble out(n, n);
-    fillByPosition(out, [&](long long i, long long j) { return std::pow(v[i], double(n - 1 - j)); });
-    return matrixResult(std::move(out));
+    NVRMatrixDouble::ensureAllocatable(n, n);
+    Eigen::MatrixXd out(n, n);
+    long long work = 0;
+    for (long long j = n - 1; j >= 0; --j) {
+        InterruptPoll::stopAfter(&work, n + 16);
+        double* column = out.col(j).data();
+        if (j == n - 1) {
+            std::fill(column, column + n, 1.0);
+            continue;
+        }
+        const double* next = column + n;
+        for (long long i = 0; i < n; ++i)
+            column[i] = next[i] * v[std::size_t(i)];
+    }
+    return matrixResult(NVRMatrixDouble(std::move(out)));
 }
 
 // c fills the first column and the anti-diagonals; r the last row (its
@@ -163,7 +177,9 @@ Result VectorMatrixBuiltins::evaluateHankel(NVRExpressionEvaluator&, const Args&
     if (!readColumnAndRow(args, QCoreApplication::translate("VectorMatrixBuiltins", "hankel参数必须是数值"), false, &c, &r, &failure))
         return failure;
     const long long m = c.size;
-    NVRMatrixDouble h(m, r.size);
+    // Every element is written: the result starts unfilled.
+    NVRMatrixDouble::ensureAllocatable(m, r.size);
+    NVRMatrixDouble h{Eigen::MatrixXd(m, r.size)};
     // Column j is c from j on, then r from 1 on: i + j - m + 1 stays
     // below r's length, so every element is set.
     fillByColumnPieces(h, [&](long long j, long long first, long long last, double* to) {
@@ -187,7 +203,9 @@ Result VectorMatrixBuiltins::evaluateToeplitz(NVRExpressionEvaluator&, const Arg
     Result failure;
     if (!readColumnAndRow(args, QCoreApplication::translate("VectorMatrixBuiltins", "toeplitz参数必须是数值"), true, &c, &r, &failure))
         return failure;
-    NVRMatrixDouble t(c.size, r.size);
+    // Every element is written: the result starts unfilled.
+    NVRMatrixDouble::ensureAllocatable(c.size, r.size);
+    NVRMatrixDouble t{Eigen::MatrixXd(c.size, r.size)};
     // Column j is r backwards from j down to 1, then c from 0 on.
     fillByColumnPieces(t, [&](long long j, long long first, long long last, double* to) {
         const long long split = std::clamp(j, first, last);

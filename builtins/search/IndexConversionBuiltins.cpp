@@ -7,6 +7,7 @@
 #include "core/OutputCount.h"
 
 #include <climits>
+#include <utility>
 #include <cmath>
 #include <vector>
 #include <QCoreApplication>
@@ -69,10 +70,6 @@ bool strides(const std::vector<int>& sizes, std::vector<long long>* out, long lo
     return true;
 }
 
-NVRMatrixDouble shaped(const NVRMatrixDouble& like)
-{
-    return NVRMatrixDouble(like.rows(), like.cols());
-}
 
 }  // namespace
 
@@ -116,18 +113,27 @@ Result IndexConversionBuiltins::evaluateInd2sub(NVRExpressionEvaluator&, const A
     }
     while (sizes.size() < asked)
         sizes.push_back(1);
-    std::vector<NVRMatrixDouble> subs(sizes.size(), shaped(indices));
+    std::vector<NVRMatrixDouble> subs;
+    // Storage read and written through pointers taken once: a writing
+    // access to the indices would first copy the elements the argument
+    // shares, and each access looks at the sharing.
+    std::vector<double*> to;
+    for (std::size_t d = 0; d < sizes.size(); ++d) {
+        subs.push_back(NVRMatrixDouble(Eigen::MatrixXd(indices.rows(), indices.cols())));
+        to.push_back(subs.back().eigen().data());
+    }
+    const double* from = std::as_const(indices).eigen().data();
     for (long long k = 0; k < count; ++k) {
-        const long long b = static_cast<long long>(indices.eigen()(k));
+        const long long b = static_cast<long long>(from[k]);
         if (b - 1 >= total)
             return makeResult(ArgumentError, QCoreApplication::translate("IndexConversionBuiltins", "线性索引%1超出范围1:%2").arg(b).arg(total));
         if (linear) {
-            subs[0].eigen()(k) = double(b);
+            to[0][k] = double(b);
             continue;
         }
         long long l = b - 1;
         for (std::size_t d = 0; d < sizes.size(); ++d) {
-            subs[d].eigen()(k) = double(l % sizes[d] + 1);
+            to[d][k] = double(l % sizes[d] + 1);
             l /= sizes[d];
         }
     }
@@ -187,12 +193,19 @@ Result IndexConversionBuiltins::evaluateSub2ind(NVRExpressionEvaluator&, const A
     long long total = 0;
     if (!strides(sizes, &stride, &total))
         return makeResult(ArgumentError, QCoreApplication::translate("IndexConversionBuiltins", "尺寸过大，无法计算线性索引"));
-    NVRMatrixDouble out = shaped(like);
+    NVRMatrixDouble out{Eigen::MatrixXd(like.rows(), like.cols())};
+    double* to = out.eigen().data();
+    std::vector<const double*> from;
+    std::vector<long long> counts;
+    for (const NVRMatrixDouble& sub : subs) {
+        from.push_back(sub.eigen().data());
+        counts.push_back(static_cast<long long>(sub.rows()) * sub.cols());
+    }
     for (long long j = 0; j < m; ++j) {
         long long sum = 0;
         for (std::size_t d = 0; d < sizes.size(); ++d) {
-            const long long n = static_cast<long long>(subs[d].rows()) * subs[d].cols();
-            const long long t = n == 0 ? 1 : static_cast<long long>(subs[d].eigen()(n == 1 ? 0 : j));
+            const long long n = counts[d];
+            const long long t = n == 0 ? 1 : static_cast<long long>(from[d][n == 1 ? 0 : j]);
             if (t > sizes[d])
                 return makeResult(ArgumentError,
                                   QCoreApplication::translate("IndexConversionBuiltins", "第%1维索引%2超出范围1:%3").arg(d + 1).arg(t).arg(sizes[d]));
@@ -200,10 +213,10 @@ Result IndexConversionBuiltins::evaluateSub2ind(NVRExpressionEvaluator&, const A
         }
         if (sum >= total)
             return makeResult(ArgumentError, QCoreApplication::translate("IndexConversionBuiltins", "线性索引超出范围"));
-        out.eigen()(j) = double(sum + 1);
+        to[j] = double(sum + 1);
     }
     if (m == 1)
-        return doubleResult(out(0, 0));
+        return doubleResult(to[0]);
     return matrixResult(std::move(out));
 }
 

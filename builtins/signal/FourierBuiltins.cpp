@@ -209,26 +209,47 @@ Result transform2(const CallArguments& args, bool inverse)
     return valueResult(ComplexParts::value(y));
 }
 
-// x rotated along dim (1 rows, 2 columns) by floor(n/2) (fftshift) or
-// ceil(n/2) (ifftshift): rows or columns over the cores, which polls Ctrl+C
-// between blocks.
+// x with its rows moved down by `down` and its columns right by `right`
+// (each below its count), in one pass. In column-major storage moving the
+// columns turns the whole storage around by right * rows elements, and
+// moving the rows turns each column around: runs of storage copied whole,
+// over the cores, which polls Ctrl+C between blocks.
 template <typename Matrix>
-Matrix shifted(const Matrix& x, int dim, bool inverse)
+Matrix shifted(const Matrix& x, long long down, long long right)
 {
-    const long long n = dim == 1 ? x.rows() : x.cols();
-    const long long by = inverse ? n - n / 2 : n / 2;
-    Matrix out(x.rows(), x.cols());
-    const long long other = dim == 1 ? x.cols() : x.rows();
-    ParallelElements::run(n, x.size() >= (1 << 18) ? 2 : n + 1, std::max<long long>(1, 8192 / std::max(other, 1LL)),
+    const long long rows = x.rows();
+    const long long cols = x.cols();
+    Matrix out(rows, cols);
+    const auto* from = x.data();
+    auto* to = out.data();
+    const long long n = rows * cols;
+    const long long parallelFrom = n >= (1 << 18) ? 2 : n + 1;
+    if (down == 0) {
+        const long long by = right * rows;
+        ParallelElements::run(n, parallelFrom, 1 << 16, [&](long long first, long long last) {
+            // Elements [first, last) go to first + by on, wrapping at n.
+            const long long wrap = std::clamp(n - by, first, last);
+            std::copy(from + first, from + wrap, to + first + by);
+            std::copy(from + wrap, from + last, to + wrap + by - n);
+        });
+        return out;
+    }
+    ParallelElements::run(cols, parallelFrom, std::max<long long>(1, 8192 / std::max(rows, 1LL)),
                           [&](long long first, long long last) {
-                              for (long long k = first; k < last; ++k) {
-                                  if (dim == 1)
-                                      out.row((k + by) % n) = x.row(k);
-                                  else
-                                      out.col((k + by) % n) = x.col(k);
+                              for (long long j = first; j < last; ++j) {
+                                  const auto* column = from + j * rows;
+                                  auto* target = to + ((j + right) % cols) * rows;
+                                  std::copy(column, column + rows - down, target + down);
+                                  std::copy(column + rows - down, column + rows, target);
                               }
                           });
     return out;
+}
+
+// How far fftshift (or ifftshift) moves a dimension of n.
+long long shiftOf(long long n, bool inverse)
+{
+    return inverse ? n - n / 2 : n / 2;
 }
 
 Result shift(const CallArguments& args, bool inverse)
@@ -245,31 +266,22 @@ Result shift(const CallArguments& args, bool inverse)
     Result failure;
     if (!real && !complexValues(value, name, &x, &failure))
         return failure;
-    std::vector<int> dims = {1, 2};
+    bool alongRows = true;
+    bool alongCols = true;
     if (args.size() == 2) {
         int d = 0;
         if (!StatisticsData::readDimension(args.value(1), QCoreApplication::translate("FourierBuiltins", "%1维度参数必须是1或2").arg(name), &d, &failure))
             return failure;
-        dims = {d};
+        alongRows = d == 1;
+        alongCols = d == 2;
     }
-    if (real) {
-        const Eigen::MatrixXd* from = &real->eigen();
-        Eigen::MatrixXd y;
-        for (int dim : dims) {
-            if (dim <= 2) {
-                y = shifted(*from, dim, inverse);
-                from = &y;
-            }
-        }
-        if (from != &y)
-            y = *from;
-        return valueResult(QVariant::fromValue(NVRMatrixDouble(std::move(y))));
-    }
-    for (int dim : dims) {
-        if (dim <= 2 && (dim == 1 ? x.rows() : x.cols()) > 0)
-            x = shifted(std::as_const(x), dim, inverse);
-    }
-    return valueResult(ComplexParts::value(x));
+    const long long rows = real ? real->rows() : x.rows();
+    const long long cols = real ? real->cols() : x.cols();
+    const long long down = alongRows && rows > 0 ? shiftOf(rows, inverse) % rows : 0;
+    const long long right = alongCols && cols > 0 ? shiftOf(cols, inverse) % cols : 0;
+    if (real)
+        return valueResult(QVariant::fromValue(NVRMatrixDouble(shifted(real->eigen(), down, right))));
+    return valueResult(ComplexParts::value(shifted(std::as_const(x), down, right)));
 }
 
 // fftn(x), ifftn(x): along every dimension, as scipy.fft.fftn answered it

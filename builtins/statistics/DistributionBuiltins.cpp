@@ -1,5 +1,6 @@
 #include "builtins/statistics/DistributionBuiltins.h"
 
+#include "builtins/statistics/ExtremaScan.h"
 #include "builtins/statistics/RankSelection.h"
 #include "builtins/statistics/StatisticsData.h"
 #include "core/CallArguments.h"
@@ -474,33 +475,35 @@ Result DistributionBuiltins::evaluateRescale(NVRExpressionEvaluator&, const Args
         }
     }
     // The extremes of the values that are not NaN (the first of equal
-    // ones), read in place with Ctrl+C polled; then the scaling over the cores.
+    // ones: a zero's sign comes from its position), read in place; then
+    // the scaling over the cores into a fresh matrix, the operand left
+    // shared and uncopied.
     const long long n = a.numel();
     const double* in = std::as_const(a).eigen().data();
-    double lo = kNaN;
-    double hi = kNaN;
-    for (long long k = 0; k < n; ++k) {
-        if (InterruptPoll::requestedEvery(k, 1 << 18))
-            throw InterruptPoll::Stopped();
-        const double x = in[k];
-        if (std::isnan(x))
-            continue;
-        if (!(lo <= x))
-            lo = x;
-        if (!(hi >= x))
-            hi = x;
-    }
-    double* out = a.eigen().data();
+    double lo = n > 0 ? ExtremaScan::bestValue(in, n, false) : kNaN;
+    double hi = n > 0 ? ExtremaScan::bestValue(in, n, true) : kNaN;
+    if (lo == 0.0)
+        lo = in[ExtremaScan::bestIndex(in, n, false)];
+    if (hi == 0.0)
+        hi = in[ExtremaScan::bestIndex(in, n, true)];
+    NVRMatrixDouble::ensureAllocatable(a.rows(), a.cols());
+    NVRMatrixDouble scaled{Eigen::MatrixXd(a.rows(), a.cols())};
+    if (a.isNDArray())
+        scaled.setShape(a.shape());
+    scaled.setLogical(a.isLogical());
+    scaled.setInt32(a.isInt32());
+    double* out = scaled.eigen().data();
+    const bool finite = std::isfinite(lo) && std::isfinite(hi);
     ParallelElements::run(n, 1 << 18, [&](long long begin, long long end) {
         for (long long k = begin; k < end; ++k) {
-            double& x = out[k];
-            if (std::isnan(x) || !std::isfinite(lo) || !std::isfinite(hi))
-                x = kNaN;
+            const double x = in[k];
+            if (std::isnan(x) || !finite)
+                out[k] = kNaN;
             else
-                x = hi == lo ? lower : lower + (upper - lower) * ((x - lo) / (hi - lo));
+                out[k] = hi == lo ? lower : lower + (upper - lower) * ((x - lo) / (hi - lo));
         }
     });
-    return StatisticsData::valueResult(std::move(a));
+    return StatisticsData::valueResult(std::move(scaled));
 }
 
 void DistributionBuiltins::registerAll()

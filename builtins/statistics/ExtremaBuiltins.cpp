@@ -229,22 +229,15 @@ Result ExtremaBuiltins::evaluateBounds(NVRExpressionEvaluator&, const Args& args
     o.settle();
     NVRMatrixDouble smallest = StatisticsData::reducedShape(o.data, o.dim, true);
     NVRMatrixDouble largest = StatisticsData::reducedShape(o.data, o.dim, true);
-    long long read = 0;
+    // Each slice's two extremes as min and max find them (the first of
+    // equal ones, NaN for a slice of NaN), a pass each.
+    long long work = 0;
     if (StatisticsData::sliceLength(o.data, o.dim) > 0) {
         for (int s = 0; s < StatisticsData::sliceCount(o.data, o.dim); ++s) {
+            InterruptPoll::stopAfter(&work, StatisticsData::sliceLength(o.data, o.dim));
             const View v = StatisticsData::view(o.data, o.dim, s);
-            double lo = kNaN;
-            double hi = kNaN;
-            for (int k = 0; k < v.n; ++k) {
-                // Polled as the elements pass, within a slice and across
-                // short ones alike.
-                if (InterruptPoll::requestedEvery(++read, 1 << 18))
-                    return makeResult(GeneralError, NVRExpressionEvaluator::interruptedMessage());
-                lo = pick(lo, v[k], false);
-                hi = pick(hi, v[k], true);
-            }
-            smallest.eigen().data()[s] = lo;
-            largest.eigen().data()[s] = hi;
+            smallest.eigen().data()[s] = bestValue(v, false);
+            largest.eigen().data()[s] = bestValue(v, true);
         }
     }
     return StatisticsData::multiResult({std::move(smallest), std::move(largest)});

@@ -5,6 +5,7 @@
 #include "core/InterruptPoll.h"
 #include "core/LogicalValues.h"
 #include "core/NVRExpressionEvaluator.h"
+#include "core/ParallelElements.h"
 
 #include <QHash>
 
@@ -139,11 +140,22 @@ Result MissingDataBuiltins::evaluateIsmissing(NVRExpressionEvaluator&, const Arg
     Result failure;
     if (!StatisticsData::readData(args.value(0), QCoreApplication::translate("MissingDataBuiltins", "ismissing输入必须是数值或矩阵"), &a, &failure))
         return failure;
-    a.eigen() = a.eigen().array().isNaN().cast<double>();
-    // A truth value per element: a mask.
+    // A truth value per element: a mask, written fresh (a writing access
+    // would first copy the shared elements).
+    const Eigen::MatrixXd& values = std::as_const(a).eigen();
     if (a.rows() == 1 && a.cols() == 1)
-        return LogicalValues::scalar(std::as_const(a)(0, 0) != 0.0);
-    return LogicalValues::matrix(std::move(a));
+        return LogicalValues::scalar(std::isnan(values(0, 0)));
+    NVRMatrixDouble::ensureAllocatable(a.rows(), a.cols());
+    NVRMatrixDouble mask{Eigen::MatrixXd(a.rows(), a.cols())};
+    if (a.isNDArray())
+        mask.setShape(a.shape());
+    const double* in = values.data();
+    double* out = mask.eigen().data();
+    ParallelElements::run(values.size(), 1 << 18, [&](long long begin, long long end) {
+        for (long long k = begin; k < end; ++k)
+            out[k] = in[k] != in[k] ? 1.0 : 0.0;
+    });
+    return LogicalValues::matrix(std::move(mask));
 }
 
 Result MissingDataBuiltins::evaluateRmmissing(NVRExpressionEvaluator&, const Args& args)
@@ -168,6 +180,32 @@ Result MissingDataBuiltins::evaluateRmmissing(NVRExpressionEvaluator&, const Arg
     }
     if (dim == 0)
         dim = a.rows() == 1 && a.cols() != 1 ? 2 : 1;
+    const Eigen::MatrixXd& elements = std::as_const(a).eigen();
+    // A vector along its length: the elements that are not NaN, counted
+    // and then copied in blocks.
+    if ((dim == 2 && a.rows() == 1) || (dim == 1 && a.cols() == 1)) {
+        const double* in = elements.data();
+        const long long n = elements.size();
+        constexpr long long kBlock = 1 << 16;
+        long long work = 0;
+        long long kept = 0;
+        for (long long begin = 0; begin < n; begin += kBlock) {
+            InterruptPoll::stopAfter(&work, kBlock);
+            const long long end = std::min(n, begin + kBlock);
+            for (long long k = begin; k < end; ++k)
+                kept += in[k] == in[k] ? 1 : 0;
+        }
+        Eigen::MatrixXd out(dim == 2 ? 1 : kept, dim == 2 ? kept : 1);
+        double* to = out.data();
+        for (long long begin = 0; begin < n; begin += kBlock) {
+            InterruptPoll::stopAfter(&work, kBlock);
+            const long long end = std::min(n, begin + kBlock);
+            for (long long k = begin; k < end; ++k)
+                if (in[k] == in[k])
+                    *to++ = in[k];
+        }
+        return StatisticsData::valueResult(NVRMatrixDouble(std::move(out)));
+    }
     // Read in place, a column at a time with Ctrl+C polled: a writing
     // access would copy the shared elements, and a mask of them was a
     // pass of its own.

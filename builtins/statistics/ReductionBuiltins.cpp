@@ -249,9 +249,33 @@ NVRMatrixDouble nonzeroParts(const NVRMatrixDouble& re, const NVRMatrixDouble& i
     return out;
 }
 
-// 1 or 0 for a slice: it stops at the first element that settles it.
+// Whether any of x[0, n) settles the slice: a zero for all, a nonzero
+// element that is not NaN for any (both tests false for NaN). Without
+// branches, so the compiler vectorises it.
+bool settles(const double* x, int n, bool all)
+{
+    bool found = false;
+    if (all) {
+        for (int k = 0; k < n; ++k)
+            found |= x[k] == 0.0;
+    } else {
+        for (int k = 0; k < n; ++k)
+            found |= (x[k] < 0.0) | (x[k] > 0.0);
+    }
+    return found;
+}
+
+// 1 or 0 for a slice: it stops at the first element (a contiguous slice:
+// the first block) that settles it.
 double truthOf(const View& v, bool all)
 {
+    if (v.stride == 1) {
+        constexpr int kBlock = 2048;
+        for (int k = 0; k < v.n; k += kBlock)
+            if (settles(v.data + k, std::min(kBlock, v.n - k), all))
+                return all ? 0.0 : 1.0;
+        return all ? 1.0 : 0.0;
+    }
     for (int k = 0; k < v.n; ++k) {
         const bool nonzero = all ? v[k] != 0.0 : (v[k] != 0.0 && !std::isnan(v[k]));
         if (all && !nonzero)

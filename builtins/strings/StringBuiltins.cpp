@@ -20,6 +20,7 @@
 #include <atomic>
 #include <cmath>
 #include <limits>
+#include <string_view>
 #include <QCoreApplication>
 #include <QStringAlgorithms>
 
@@ -157,7 +158,9 @@ Result textHolds(const CallArguments& args, const char* name, Place place)
     const QString notText = QCoreApplication::translate("StringBuiltins", "%1函数的前两个参数必须是文本").arg(fn);
     QString text, pattern, option;
     Result failure;
-    if (!TextValues::readArgument(args.value(0), notText, &text, &failure)
+    // A compact text is searched where it lies, not widened first.
+    const CompactText* compact = CompactText::of(args.value(0).value);
+    if ((!compact && !TextValues::readArgument(args.value(0), notText, &text, &failure))
         || !TextValues::readArgument(args.value(1), notText, &pattern, &failure))
         return failure;
     Qt::CaseSensitivity cs = Qt::CaseSensitive;
@@ -169,6 +172,24 @@ Result textHolds(const CallArguments& args, const char* name, Place place)
         if (option.compare(QLatin1String("IgnoreCase"), Qt::CaseInsensitive) != 0 || !ignore)
             return makeResult(ArgumentError, notOption);
         cs = *ignore != 0.0 ? Qt::CaseInsensitive : Qt::CaseSensitive;
+    }
+    if (compact) {
+        const QLatin1StringView view = compact->view();
+        switch (place) {
+        case Place::Start: return TextValues::boolResult(view.startsWith(pattern, cs));
+        case Place::End: return TextValues::boolResult(view.endsWith(pattern, cs));
+        default: break;
+        }
+        // A plain ASCII pattern is looked for byte by byte.
+        bool ascii = cs == Qt::CaseSensitive;
+        for (const QChar c : pattern)
+            ascii = ascii && c.unicode() < 0x80;
+        if (!ascii)
+            return TextValues::boolResult(view.contains(pattern, cs));
+        const QByteArray bytes = pattern.toLatin1();
+        const std::string_view haystack(view.data(), std::size_t(view.size()));
+        return TextValues::boolResult(haystack.find(std::string_view(bytes.constData(), std::size_t(bytes.size())))
+                                      != std::string_view::npos);
     }
     switch (place) {
     case Place::Start: return TextValues::boolResult(text.startsWith(pattern, cs));

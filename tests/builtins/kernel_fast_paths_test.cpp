@@ -1,0 +1,178 @@
+#include "../core/evaluator/EvaluatorTestSupport.h"
+
+#include "core/CompactText.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <ostream>
+#include <vector>
+
+// Built-ins whose kernels read storage directly (shifts, mirrors, structured
+// matrices, extremes, truths, masks, codes). Expected values are exact: the
+// shifts from np.fft.fftshift / ifftshift under /usr/bin/python3, the Pascal
+// entries from math.comb, the rest from their definitions. Zeros are
+// compared with their sign and NaN matches NaN only.
+
+namespace {
+
+struct Exact {
+    const char* text;
+    int rows;
+    int cols;
+    std::vector<double> columnMajor;
+};
+
+inline void PrintTo(const Exact& c, std::ostream* os) { *os << c.text; }
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+class KernelFastPaths : public EvaluatorFixture, public ::testing::WithParamInterface<Exact> {};
+
+// The same double, -0 apart from +0, NaN equal to NaN.
+bool same(double a, double b)
+{
+    if (std::isnan(a) || std::isnan(b))
+        return std::isnan(a) && std::isnan(b);
+    return a == b && std::signbit(a) == std::signbit(b);
+}
+
+TEST_P(KernelFastPaths, GivesExactValues)
+{
+    const Exact& c = GetParam();
+    const EvaluationResult r = run(QString::fromUtf8(c.text));
+    ASSERT_EQ(r.status, Success) << r.errorMessage.toStdString();
+    NVRMatrixDouble m;
+    if (r.value.canConvert<NVRMatrixDouble>() && r.value.userType() == qMetaTypeId<NVRMatrixDouble>())
+        m = matrixOf(r);
+    else
+        m = NVRMatrixDouble(1, 1, r.value.toDouble());
+    ASSERT_EQ(m.rows(), c.rows);
+    ASSERT_EQ(m.cols(), c.cols);
+    const double* got = std::as_const(m).eigen().data();
+    for (std::size_t k = 0; k < c.columnMajor.size(); ++k)
+        EXPECT_TRUE(same(got[k], c.columnMajor[k])) << "element " << k << ": " << got[k] << " expected "
+                                                    << c.columnMajor[k];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shifts, KernelFastPaths,
+    ::testing::Values(
+        Exact{"fftshift(1:5)", 1, 5, {4, 5, 1, 2, 3}}, Exact{"ifftshift(1:5)", 1, 5, {3, 4, 5, 1, 2}},
+        Exact{"fftshift((1:6)')", 6, 1, {4, 5, 6, 1, 2, 3}},
+        Exact{"fftshift(reshape(1:12, 3, 4))", 3, 4, {9, 7, 8, 12, 10, 11, 3, 1, 2, 6, 4, 5}},
+        Exact{"ifftshift(reshape(1:12, 3, 4))", 3, 4, {8, 9, 7, 11, 12, 10, 2, 3, 1, 5, 6, 4}},
+        Exact{"fftshift(reshape(1:12, 3, 4), 1)", 3, 4, {3, 1, 2, 6, 4, 5, 9, 7, 8, 12, 10, 11}},
+        Exact{"fftshift(reshape(1:12, 3, 4), 2)", 3, 4, {7, 8, 9, 10, 11, 12, 1, 2, 3, 4, 5, 6}},
+        Exact{"ifftshift(reshape(1:15, 5, 3), 1)", 5, 3, {3, 4, 5, 1, 2, 8, 9, 10, 6, 7, 13, 14, 15, 11, 12}},
+        Exact{"fftshift(reshape(1:12, 3, 4), 3)", 3, 4, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+        Exact{"real(fftshift([1+2i 3 4i 5]))", 1, 4, {0, 5, 1, 3}},
+        Exact{"imag(fftshift([1+2i 3 4i 5]))", 1, 4, {4, 0, 2, 0}}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Mirrors, KernelFastPaths,
+    ::testing::Values(Exact{"flip(1:5)", 1, 5, {5, 4, 3, 2, 1}}, Exact{"fliplr([1 -0 3])", 1, 3, {3, -0.0, 1}},
+                      Exact{"flipud((1:4)')", 4, 1, {4, 3, 2, 1}},
+                      Exact{"flipud(reshape(1:6, 2, 3))", 2, 3, {2, 1, 4, 3, 6, 5}},
+                      Exact{"sum(flipud(reshape(1:40, 2, 20)) - reshape([2:2:40; 1:2:40], 2, 20), 'all')", 1, 1, {0}}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Structured, KernelFastPaths,
+    ::testing::Values(Exact{"sum(sum(pascal(20)))", 1, 1, {137846528819.0}},
+                      Exact{"P = pascal(25); P(25, 25)", 1, 1, {32247603683100.0}},
+                      Exact{"P = pascal(25); P(13, 20)", 1, 1, {141120525.0}},
+                      Exact{"P = pascal(25); P(20, 13)", 1, 1, {141120525.0}},
+                      Exact{"P = pascal(1000); P(1000, 1000)", 1, 1, {HUGE_VAL}},
+                      Exact{"P = pascal(1000); P(2, 1000)", 1, 1, {1000}}, Exact{"pascal(1)", 1, 1, {1}},
+                      Exact{"H = hilb(7); H(7, 7)", 1, 1, {1.0 / 13.0}}, Exact{"H = hilb(7); H(2, 6)", 1, 1, {1.0 / 7.0}},
+                      Exact{"hilb(2)", 2, 2, {1.0, 1.0 / 2.0, 1.0 / 2.0, 1.0 / 3.0}},
+                      // np.vander([1.1, -0.7, 3.3], 8): products, not pow
+                      Exact{"V = vander([1.1 -0.7 3.3 0 0 0 0 0]); V(1:3, :)", 3, 8,
+                            {1.9487171000000014, -0.08235429999999996, 4261.8442976999995, 1.771561000000001,
+                             0.11764899999999995, 1291.4679689999998, 1.6105100000000008, -0.16806999999999994,
+                             391.35392999999993, 1.4641000000000006, 0.24009999999999992, 118.59209999999999,
+                             1.3310000000000004, -0.3429999999999999, 35.937, 1.2100000000000002,
+                             0.48999999999999994, 10.889999999999999, 1.1, -0.7, 3.3, 1.0, 1.0, 1.0}},
+                      Exact{"V = vander([-0 NaN]); V", 2, 2, {-0.0, kNaN, 1, 1}},
+                      Exact{"sub2ind([3 4], [1 3 2], [1 4 2])", 1, 3, {1, 12, 5}},
+                      Exact{"sub2ind([3 4], [1; 3], 2)", 2, 1, {4, 6}},
+                      Exact{"[r, c] = ind2sub([3 4], [1 12 5]); [r; c]", 2, 3, {1, 1, 3, 4, 2, 2}},
+                      Exact{"ind2sub([3 4], [7 2])", 1, 2, {7, 2}}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Extremes, KernelFastPaths,
+    ::testing::Values(Exact{"[lo, hi] = bounds([3 NaN -0 0 -2 7]); [lo hi]", 1, 2, {-2, 7}},
+                      Exact{"[lo, hi] = bounds([NaN NaN]); [lo hi]", 1, 2, {kNaN, kNaN}},
+                      Exact{"[lo, hi] = bounds([-0 0]); [lo hi]", 1, 2, {-0.0, -0.0}},
+                      Exact{"[lo, hi] = bounds([0 -0]); [lo hi]", 1, 2, {0.0, 0.0}},
+                      Exact{"[lo, hi] = bounds([1 2; -Inf 4]); [lo; hi]", 2, 2, {-HUGE_VAL, 1, 2, 4}},
+                      Exact{"rescale([1 2 NaN 5])", 1, 4, {0, 0.25, kNaN, 1}},
+                      Exact{"rescale([NaN NaN])", 1, 2, {kNaN, kNaN}},
+                      Exact{"rescale([2 2 2])", 1, 3, {0, 0, 0}},
+                      Exact{"rescale([1 Inf 3])", 1, 3, {kNaN, kNaN, kNaN}},
+                      Exact{"rescale([0 -0 4], -1, 1)", 1, 3, {-1, -1, 1}},
+                      Exact{"dot(1:4, 5:8)", 1, 1, {70}},
+                      Exact{"dot([1 2; 3 4], [5 6; 7 8])", 1, 2, {26, 44}},
+                      Exact{"real(dot([1+1i 2], [3 4]))", 1, 1, {11}},
+                      Exact{"imag(dot([1+1i 2], [3 4]))", 1, 1, {-3}}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Truths, KernelFastPaths,
+    ::testing::Values(Exact{"any([zeros(1, 3000) NaN 0 0 5])", 1, 1, {1}},
+                      Exact{"any([zeros(1, 3000) NaN])", 1, 1, {0}},
+                      Exact{"any([zeros(1, 3000) -Inf])", 1, 1, {1}},
+                      Exact{"all([ones(1, 3000) NaN])", 1, 1, {1}},
+                      Exact{"all([ones(1, 5000) -0])", 1, 1, {0}}, Exact{"all(zeros(1, 0))", 1, 1, {1}},
+                      Exact{"any(zeros(1, 0))", 1, 1, {0}},
+                      Exact{"xor([1 0 2 0], [1 1 0 0])", 1, 4, {0, 1, 1, 0}},
+                      Exact{"xor(ones(2, 3), 0)", 2, 3, {1, 1, 1, 1, 1, 1}},
+                      Exact{"xor(0, [0 -0 3])", 1, 3, {0, 0, 1}}, Exact{"xor(5, 0)", 1, 1, {1}},
+                      Exact{"xor([1 0]', [1 0])", 2, 2, {0, 1, 1, 0}},
+                      Exact{"ismissing([1 NaN 3])", 1, 3, {0, 1, 0}},
+                      Exact{"ismissing(reshape([NaN 1 2 NaN], 2, 2))", 2, 2, {1, 0, 0, 1}},
+                      Exact{"rmmissing([1 NaN 3 NaN])", 1, 2, {1, 3}},
+                      Exact{"rmmissing([1; NaN; -0])", 2, 1, {1, -0.0}}, Exact{"rmmissing(NaN(1, 3))", 1, 0, {}},
+                      Exact{"rmmissing([1 NaN; 2 3])", 1, 2, {2, 3}}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, KernelFastPaths,
+    ::testing::Values(Exact{"double(char([72 105; 33 63]))", 1, 5, {72, 105, 10, 33, 63}},
+                      Exact{"double(char([65.7 200 1000]))", 1, 3, {65, 200, 1000}},
+                      Exact{"contains(repmat('ab cd ', 1, 100), 'cd')", 1, 1, {1}},
+                      Exact{"contains(repmat('ab cd ', 1, 100), 'zz')", 1, 1, {0}},
+                      Exact{"contains(repmat('ab cd ', 1, 100), 'CD', 'IgnoreCase', true)", 1, 1, {1}},
+                      Exact{"contains(repmat('ab cd ', 1, 100), 'c\u00e9')", 1, 1, {0}},
+                      Exact{"startsWith(repmat('ab cd ', 1, 100), 'ab')", 1, 1, {1}},
+                      Exact{"endsWith(repmat('ab cd ', 1, 100), 'cd ')", 1, 1, {1}},
+                      Exact{"endsWith(repmat('ab cd ', 1, 100), 'ab')", 1, 1, {0}}));
+
+// Past 2^53 the entries round: each is still C(i + j, min(i, j)) built a
+// factor and a divisor at a time, as the element alone gives it.
+TEST_F(EvaluatorFixture, PascalEntriesRoundAsTheirOwnProducts)
+{
+    const EvaluationResult r = run(QStringLiteral("pascal(80)"));
+    ASSERT_EQ(r.status, Success);
+    const NVRMatrixDouble p = matrixOf(r);
+    for (int i = 0; i < 80; ++i)
+        for (int j = 0; j < 80; ++j) {
+            double c = 1.0;
+            for (int k = 1; k <= std::min(i, j); ++k) {
+                c *= (i + j - k + 1);
+                c /= k;
+            }
+            ASSERT_EQ(p(i, j), c) << "(" << i << ", " << j << ")";
+        }
+}
+
+class KernelRefusals : public EvaluatorFixture, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(KernelRefusals, RefuseTheValue)
+{
+    EXPECT_NE(run(QString::fromUtf8(GetParam())).status, Success);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kernels, KernelRefusals,
+                         ::testing::Values("xor([1 0 NaN], 1)", "xor(ones(1, 40000), [ones(1, 39999) NaN])",
+                                           "char([65 NaN])", "char([65 -1])", "char(70000)"));
+
+}  // namespace
