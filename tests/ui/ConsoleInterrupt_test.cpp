@@ -180,8 +180,10 @@ INSTANTIATE_TEST_SUITE_P(
                       LongLine{"z = mode(rand(1, 30000000));", "z"},
                       // Filled a row at a time.
                       LongLine{"z = magic(10000);", "z"},
-                      LongLine{"z = hilb(10000);", "z"},
-                      LongLine{"z = pascal(3000);", "z"},
+                      // Filled a column or an anti-diagonal at a time: each
+                      // takes a fraction of a second now, so many in a row.
+                      LongLine{"for k = 1:100000, z = hilb(5000); end"},
+                      LongLine{"for k = 1:100000, z = pascal(3000); end"},
                       // Draws one after another from a single stream.
                       LongLine{"z = randi(10, 10000);", "z"},
                       LongLine{"z = randperm(100000000);", "z"},
@@ -193,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LongLine{"z = acosh(rand(8000));", "z"},
                       // Conversions a column or a character at a time.
                       LongLine{"z = int32(rand(10000));", "z"},
-                      LongLine{"z = char(65 * ones(8000));", "z"},
+                      LongLine{"for k = 1:100000, z = char(65 * ones(3000)); end"},
                       LongLine{"z = string(rand(3000));", "z"},
                       // Active-set passes, each a least-squares solve.
                       LongLine{"z = lsqnonneg(rand(3000), rand(3000, 1));", "z"},
