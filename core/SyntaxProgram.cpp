@@ -40,7 +40,14 @@ SyntaxProgram::SyntaxProgram(const QString& text)
     if (root < 0 || m_tree.node(root).kind != SyntaxKind::StatementList || m_tree.node(root).count != 1)
         return;
     m_nodes.resize(size_t(m_tree.size()));
-    const int statement = m_tree.node(root).first;
+    int statement = m_tree.node(root).first;
+    // Words the window would read as a command (`s . a = 1`) are an
+    // assignment here, as every text the evaluator is given.
+    const SyntaxNode& first = m_tree.node(statement);
+    if (first.kind == SyntaxKind::CommandSyntax && first.alternative >= 0
+        && (m_tree.node(first.alternative).kind == SyntaxKind::Assignment
+            || m_tree.node(first.alternative).kind == SyntaxKind::MultiAssignment))
+        statement = first.alternative;
     if (statementRuns(statement))
         m_statement = statement;
 }

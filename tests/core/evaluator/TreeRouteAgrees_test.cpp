@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "y.m = magic(3);\ny.m(:, end)'", "w = q.a(1)", "s.a = 1;\ns.a(1).b",
                       "s.m = [1 2; 3 4];\ns.m(2, 2) = 9", "s.t = 'abc';\ns.t(2)", "s.a = [1 2 3];\nn = numel(s.a)",
                       "[s.a, x(2)] = max([1 2])", "s.f = [5 6 7];\ns.f(2) % the second",
-                      "[m, i] = max([3 9 2]) % where"),
+                      "[m, i] = max([3 9 2]) % where", "s . a = 1;\nw = s . a + 1"),
     [](const ::testing::TestParamInfo<const char*>& info) { return "Row" + std::to_string(info.index); });
 
 TEST(TreeRouteAgreesHarvest, TheTreeRouteRunsMostOfThem)
@@ -191,6 +191,20 @@ TEST(TreeRouteOutputs, RefusedAndCountedAsBefore)
             << row.text << ": " << one.result.errorMessage.toStdString();
         EXPECT_FALSE(one.store.hasVariable(QStringLiteral("a"))) << row.text;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Blanks around the dots: the words the window would take for a command
+// are an assignment to the evaluator.
+TEST(TreeRouteFields, BlanksAroundTheDots)
+{
+    RouteRun one;
+    runText(QStringLiteral("s . a . b = 2;\nw = s.a.b + 1"), true, &one);
+    ASSERT_EQ(one.result.status, Success) << one.result.errorMessage.toStdString();
+    EXPECT_EQ(one.store.getVariable(QStringLiteral("w")).data.toDouble(), 3.0);
 }
 
 }  // namespace
