@@ -69,7 +69,19 @@ LinearConstraints stepConstraints(const LinearConstraints& cons, const Point& p)
 
 }  // namespace
 
+// The whole run on one BLAS thread: its problems are small, and the path
+// of steps, so the last digits of the answer, would otherwise hang on how
+// many cores other programs left free.
 SqpSolver::Outcome SqpSolver::solve(const Objective& objective, const Inequalities& inequalities,
+                                    const LinearConstraints& cons, const Eigen::VectorXd& start,
+                                    const OptimSettings& settings, const std::function<int()>& spent)
+{
+    Outcome out;
+    BlasThreads::runOnOne([&] { out = steps(objective, inequalities, cons, start, settings, spent); });
+    return out;
+}
+
+SqpSolver::Outcome SqpSolver::steps(const Objective& objective, const Inequalities& inequalities,
                                     const LinearConstraints& cons, const Eigen::VectorXd& start,
                                     const OptimSettings& settings, const std::function<int()>& spent)
 {
@@ -137,7 +149,7 @@ SqpSolver::Outcome SqpSolver::solve(const Objective& objective, const Inequaliti
         if (m > 0) {
             const Eigen::VectorXd resid = -(B * d + p.g);
             // Seconds for millions of rows: run where Ctrl+C can leave it.
-            // A small one runs on one BLAS thread, as the step's own solve.
+            // A large one runs apart, so that Ctrl+C can abandon it.
             const double work = 8.0 * double(p.J.rows()) * double(n) * double(n);
             const auto multipliers = [](const Eigen::MatrixXd& J, const Eigen::VectorXd& r) -> Eigen::VectorXd {
                 return J.transpose().completeOrthogonalDecomposition().solve(r).cwiseMax(0.0);
@@ -145,7 +157,7 @@ SqpSolver::Outcome SqpSolver::solve(const Objective& objective, const Inequaliti
             if (AbandonableCall::runsApart(work))
                 lambda = AbandonableCall::value(work, multipliers, p.J, resid);
             else
-                BlasThreads::runOnOne([&] { lambda = multipliers(p.J, resid); });
+                lambda = multipliers(p.J, resid);
             if (InterruptPoll::requested())
                 throw InterruptPoll::Stopped();
             rho = std::max(rho, 1.5 * lambda.lpNorm<Eigen::Infinity>() + 1e-3);

@@ -37,4 +37,9 @@ public:
     static Outcome solve(const Objective& objective, const Inequalities& inequalities, const LinearConstraints& cons,
                          const Eigen::VectorXd& start, const OptimSettings& settings,
                          const std::function<int()>& spent);
+
+private:
+    static Outcome steps(const Objective& objective, const Inequalities& inequalities, const LinearConstraints& cons,
+                         const Eigen::VectorXd& start, const OptimSettings& settings,
+                         const std::function<int()>& spent);
 };
