@@ -314,11 +314,8 @@ Result SyntaxEvaluator::assignFieldIndex(const SyntaxProgram& p, int target, int
     }
     Result rhs;
     const bool deleting = deletes(p, value);
-    if (!deleting) {
-        rhs = expression(p, value);
-        if (rhs.status != Success)
-            return rhs;
-    }
+    if (!deleting && !rightSide(p, value, &rhs))
+        return rhs;
     const Result current = valueResult(held);
     NodeIndexParts parts(p, target, m_indexing.resolver(), [&](int n) { return expression(p, n); });
     const Result changed = m_indexing.assignedValue(held.isValid() ? &current : nullptr,
@@ -331,17 +328,22 @@ Result SyntaxEvaluator::assignFieldIndex(const SyntaxProgram& p, int target, int
                                      changed.errorMessage);
 }
 
+// The value of an assignment's right side; false (with the error in *out)
+// when it fails.
+bool SyntaxEvaluator::rightSide(const SyntaxProgram& p, int value, Result* out)
+{
+    *out = expression(p, value);
+    return out->status == Success;
+}
+
 // x(k) = v: the right side first, then the index read against the value x
 // holds; x(k) = [] deletes.
 Result SyntaxEvaluator::assignIndexed(const SyntaxProgram& p, int target, int value)
 {
     Result rhs;
     const bool deleting = deletes(p, value);
-    if (!deleting) {
-        rhs = expression(p, value);
-        if (rhs.status != Success)
-            return rhs;
-    }
+    if (!deleting && !rightSide(p, value, &rhs))
+        return rhs;
     NodeIndexParts parts(p, target, m_indexing.resolver(), [&](int n) { return expression(p, n); });
     return m_indexing.runIndexedAssignment(p.word(target), parts, deleting ? nullptr : &rhs);
 }

@@ -51,6 +51,7 @@ private:
 
     Result statement(const SyntaxProgram& p);
     Result assignIndexed(const SyntaxProgram& p, int target, int value);
+    bool rightSide(const SyntaxProgram& p, int value, Result* out);
     Result assignOutputs(const SyntaxProgram& p, int statement);
     Result assignFields(const SyntaxProgram& p, int target, int value);
     Result assignFieldIndex(const SyntaxProgram& p, int target, int value);

@@ -60,14 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 namespace {
 
-// Lines of the transcript that are exactly `text`.
-int countLines(const uitest::Session& s, const QString& text)
-{
-    int n = 0;
-    for (const uitest::Session::Line& l : s.lines())
-        n += l.text == text;
-    return n;
-}
+using sessiontest::countLines;
 
 TEST(CallsTakeValuesOnce, AMarkerPrintsOnceOnEveryRoute)
 {

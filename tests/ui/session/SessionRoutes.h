@@ -110,6 +110,15 @@ inline QStringList outputAfter(const uitest::Session& s, const QString& typed)
 }
 
 // The paragraphs after the last echo of `typed`, up to the echo of `next`.
+// Lines of the transcript that are exactly `text`.
+inline int countLines(const uitest::Session& s, const QString& text)
+{
+    int n = 0;
+    for (const uitest::Session::Line& l : s.lines())
+        n += l.text == text;
+    return n;
+}
+
 inline QStringList printedBetween(const uitest::Session& s, const QString& typed, const QString& next)
 {
     QStringList all;

@@ -47,13 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 namespace {
 
-int countLines(const uitest::Session& s, const QString& text)
-{
-    int n = 0;
-    for (const uitest::Session::Line& l : s.lines())
-        n += l.text == text;
-    return n;
-}
+using sessiontest::countLines;
 
 // A marker printed while an argument or an index part is evaluated shows
 // once, on every route.
