@@ -90,7 +90,8 @@ EvaluatorBlockRoute::EvaluatorBlockRoute(NVRExpressionEvaluator& evaluator)
 
 EvaluatorBlockRoute::~EvaluatorBlockRoute() = default;
 
-std::shared_ptr<const EvaluatorBlockRoute::Reading> EvaluatorBlockRoute::readingOf(const QString& text)
+std::shared_ptr<const EvaluatorBlockRoute::Reading> EvaluatorBlockRoute::readingOf(
+    const QString& text, const std::shared_ptr<const SyntaxTree>& tree)
 {
     const auto cached = m_readings.constFind(text);
     if (cached != m_readings.constEnd())
@@ -100,7 +101,12 @@ std::shared_ptr<const EvaluatorBlockRoute::Reading> EvaluatorBlockRoute::reading
         m_loops.clear();
     }
     auto reading = std::make_shared<Reading>();
-    if (TypedBlockParser::parse(text, &reading->blocks, &reading->error)) {
+    bool read = true;
+    if (tree)
+        reading->blocks = TypedBlockParser::blocksOf(tree);
+    else
+        read = TypedBlockParser::parse(text, &reading->blocks, &reading->error);
+    if (read) {
         const bool endsInLoop = !reading->blocks.isEmpty() && reading->blocks.last().kind == TypedBlock::Kind::For;
         const bool quiet = endsInLoop && reading->blocks.last().statement.suppressed;
         numberList(&reading->blocks);
@@ -156,7 +162,20 @@ void EvaluatorBlockRoute::standIn(TypedBlock* block, int line)
 
 Result EvaluatorBlockRoute::runList(const QString& text)
 {
-    const std::shared_ptr<const Reading> reading = readingOf(text);
+    // Held: a list run inside may refill the table.
+    const std::shared_ptr<const Reading> reading = readingOf(text, nullptr);
+    return runReading(*reading);
+}
+
+Result EvaluatorBlockRoute::runList(const QString& text, const std::shared_ptr<const SyntaxTree>& tree)
+{
+    const std::shared_ptr<const Reading> reading = readingOf(text, tree);
+    return runReading(*reading);
+}
+
+Result EvaluatorBlockRoute::runReading(const Reading& r)
+{
+    const Reading* reading = &r;
     if (!reading->error.isEmpty())
         return makeResult(GeneralError, reading->error);
     if (reading->blocks.isEmpty())
@@ -347,7 +366,7 @@ bool EvaluatorBlockRoute::runStatement(const TypedStatement& statement)
         if (m_returned)
             return false;
     } else {
-        r = m_ev.evaluate(statement.text);
+        r = m_ev.evaluateStatement(statement);
     }
     if (r.status == Success) {
         if (m_list && (!statement.suppressed || (!isLoop && statement.line == m_list->count))) {

@@ -33,6 +33,8 @@ public:
 
     // A text of statements or blocks given whole.
     Result runList(const QString& text);
+    // The same text, already read whole by the reader into `tree`.
+    Result runList(const QString& text, const std::shared_ptr<const SyntaxTree>& tree);
 
     bool runStatement(const TypedStatement& statement) override;
     EvaluationResult evaluate(const QString& text) override;
@@ -78,7 +80,8 @@ private:
         QString body;
     };
 
-    std::shared_ptr<const Reading> readingOf(const QString& text);
+    std::shared_ptr<const Reading> readingOf(const QString& text, const std::shared_ptr<const SyntaxTree>& tree);
+    Result runReading(const Reading& reading);
     void numberList(QList<TypedBlock>* list);
     void numberBlock(TypedBlock* block, int index, bool direct);
     void standIn(TypedBlock* loop, int line);

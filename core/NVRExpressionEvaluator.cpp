@@ -7,6 +7,7 @@
 #include "core/EvaluatorBlockRoute.h"
 #include "core/EvaluatorPlan.h"
 #include "core/SyntaxEvaluator.h"
+#include "core/TypedBlock.h"
 #include "core/EvaluatorScan.h"
 #include "core/EvaluatorText.h"
 #include "core/ExceptionText.h"
@@ -168,6 +169,19 @@ Result NVRExpressionEvaluator::evaluate(const QString& text)
         if (m_syntax->run(text, &r))
             return r;
         const PlanPtr plan = planOf(text);
+        return evaluatePlan(*plan);
+    });
+}
+
+Result NVRExpressionEvaluator::evaluateStatement(const TypedStatement& statement)
+{
+    if (!statement.tree)
+        return evaluate(statement.text);
+    return guarded([&] {
+        Result r;
+        if (m_syntax->runNode(statement.tree, statement.node, &r))
+            return r;
+        const PlanPtr plan = planOf(statement.text);
         return evaluatePlan(*plan);
     });
 }

@@ -18,6 +18,7 @@ class CallArguments;
 class IndexingEngine;
 class TextOperators;
 class EvaluatorBlockRoute;
+struct TypedStatement;
 class SyntaxEvaluator;
 class WorkspaceStore;
 struct EvaluatorPlan;
@@ -47,6 +48,9 @@ public:
     WorkspaceStore* workspace() const { return m_workspace; }
 
     Result evaluate(const QString& text);
+    // A statement of a list or block: from its node in the reader's tree
+    // when it carries one, else from its text.
+    Result evaluateStatement(const TypedStatement& statement);
 
     // How often texts were read, process-wide, for tests of the plan cache:
     // classifications (PlanBuilder runs) and lookups of a plan by its text.

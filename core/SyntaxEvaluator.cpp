@@ -1,6 +1,7 @@
 #include "core/SyntaxEvaluator.h"
 
 #include "core/CallArguments.h"
+#include "core/EvaluatorBlockRoute.h"
 #include "core/EvaluatorResults.h"
 #include "core/FunctionHandle.h"
 #include "core/HandleCapture.h"
@@ -194,10 +195,27 @@ bool SyntaxEvaluator::run(const QString& text, Result* out)
 {
     // Held while it runs: a nested statement may clear the cache.
     const ProgramPtr program = programOf(text);
-    if (!program->runs() || (!program->treeOnly() && !g_enabled.load(std::memory_order_relaxed)))
+    // Several statements or a block run as a list from this reading; inside
+    // an index a block word is no block.
+    if (program->isList() && !m_indexing.insideIndex()) {
+        *out = m_ev.m_statements->runList(text, program->sharedTree());
+        return true;
+    }
+    return runProgram(*program, out);
+}
+
+bool SyntaxEvaluator::runNode(const std::shared_ptr<const SyntaxTree>& tree, int node, Result* out)
+{
+    const ProgramPtr program = programOf(tree, node);
+    return runProgram(*program, out);
+}
+
+bool SyntaxEvaluator::runProgram(const SyntaxProgram& program, Result* out)
+{
+    if (!program.runs() || (!program.treeOnly() && !g_enabled.load(std::memory_order_relaxed)))
         return false;
     g_runs.fetch_add(1, std::memory_order_relaxed);
-    *out = statement(*program);
+    *out = statement(program);
     return true;
 }
 
@@ -214,6 +232,19 @@ qint64 SyntaxEvaluator::runs()
 void SyntaxEvaluator::setEnabled(bool enabled)
 {
     g_enabled.store(enabled);
+}
+
+SyntaxEvaluator::ProgramPtr SyntaxEvaluator::programOf(const std::shared_ptr<const SyntaxTree>& tree, int node)
+{
+    const QPair<const SyntaxTree*, int> key(tree.get(), node);
+    ProgramPtr program = m_nodePrograms.value(key);
+    if (!program) {
+        program = std::make_shared<const SyntaxProgram>(tree, node);
+        if (m_nodePrograms.size() >= kMaxPrograms)
+            m_nodePrograms.clear();
+        m_nodePrograms.insert(key, program);
+    }
+    return program;
 }
 
 SyntaxEvaluator::ProgramPtr SyntaxEvaluator::programOf(const QString& text)

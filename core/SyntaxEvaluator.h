@@ -11,6 +11,7 @@
 class IndexingEngine;
 class NVRExpressionEvaluator;
 class SyntaxProgram;
+class SyntaxTree;
 
 // The evaluator's tree route: a statement read once into the reader's tree
 // (SyntaxProgram, kept per text) runs by walking its nodes. Operands and a
@@ -34,6 +35,8 @@ public:
     // Runs `text` when its reading is one this route runs; false leaves it
     // to the caller's other route, *out untouched.
     bool run(const QString& text, Result* out);
+    // The same for statement `node` of a reading already made (a list's).
+    bool runNode(const std::shared_ptr<const SyntaxTree>& tree, int node, Result* out);
 
     // How many texts were read into programs, process-wide (for tests: a
     // statement run again is not read again).
@@ -48,6 +51,8 @@ public:
 private:
     using ProgramPtr = std::shared_ptr<const SyntaxProgram>;
     ProgramPtr programOf(const QString& text);
+    ProgramPtr programOf(const std::shared_ptr<const SyntaxTree>& tree, int node);
+    bool runProgram(const SyntaxProgram& program, Result* out);
 
     Result statement(const SyntaxProgram& p);
     Result assignIndexed(const SyntaxProgram& p, int target, int value);
@@ -70,6 +75,9 @@ private:
     NVRExpressionEvaluator& m_ev;
     IndexingEngine& m_indexing;
     QHash<QString, ProgramPtr> m_programs;
+    // Statements of readings kept by their lists, by tree and node: a
+    // program holds its tree, so a tree's address names it while kept.
+    QHash<QPair<const SyntaxTree*, int>, ProgramPtr> m_nodePrograms;
     // The programs of the texts seen last, found by their characters'
     // address: a statement run again (a loop's body) is not hashed again.
     struct Recent {

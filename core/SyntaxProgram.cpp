@@ -32,21 +32,54 @@ SyntaxProgram::SyntaxProgram(const QString& text)
     // Read as the other route reads it: comments and a pasted prompt
     // dropped, a number and its imaginary unit typed apart joined.
     const QString t = EvaluatorText::preprocessInput(text);
-    SyntaxReading reading = SyntaxReader::readScript(t == text.trimmed() ? text : t);
-    if (!reading.ok())
+    auto reading = std::make_shared<SyntaxReading>(SyntaxReader::readScript(t == text.trimmed() ? text : t));
+    if (!reading->ok())
         return;
-    m_tree = std::move(reading.tree);
-    const int root = m_tree.root();
-    if (root < 0 || m_tree.node(root).kind != SyntaxKind::StatementList || m_tree.node(root).count != 1)
+    m_tree = std::shared_ptr<const SyntaxTree>(reading, &reading->tree);
+    const int root = m_tree->root();
+    if (root < 0 || m_tree->node(root).kind != SyntaxKind::StatementList || m_tree->node(root).count == 0)
         return;
-    m_nodes.resize(size_t(m_tree.size()));
-    int statement = m_tree.node(root).first;
+    const int statement = m_tree->node(root).first;
+    // Several statements, or a block, run as a list from this reading.
+    if (m_tree->node(root).count > 1 || isBlock(m_tree->node(statement).kind)) {
+        m_list = true;
+        return;
+    }
+    take(statement);
+}
+
+SyntaxProgram::SyntaxProgram(std::shared_ptr<const SyntaxTree> tree, int statement) : m_tree(std::move(tree))
+{
+    if (m_tree && statement >= 0 && statement < m_tree->size() && !isBlock(m_tree->node(statement).kind))
+        take(statement);
+}
+
+bool SyntaxProgram::isBlock(SyntaxKind kind)
+{
+    switch (kind) {
+    case SyntaxKind::If:
+    case SyntaxKind::For:
+    case SyntaxKind::While:
+    case SyntaxKind::Switch:
+    case SyntaxKind::Try:
+    case SyntaxKind::Break:
+    case SyntaxKind::Continue:
+    case SyntaxKind::Return:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void SyntaxProgram::take(int statement)
+{
+    m_nodes.resize(size_t(m_tree->size()));
     // Words the window would read as a command (`s . a = 1`) are an
     // assignment here, as every text the evaluator is given.
-    const SyntaxNode& first = m_tree.node(statement);
+    const SyntaxNode& first = m_tree->node(statement);
     if (first.kind == SyntaxKind::CommandSyntax && first.alternative >= 0
-        && (m_tree.node(first.alternative).kind == SyntaxKind::Assignment
-            || m_tree.node(first.alternative).kind == SyntaxKind::MultiAssignment))
+        && (m_tree->node(first.alternative).kind == SyntaxKind::Assignment
+            || m_tree->node(first.alternative).kind == SyntaxKind::MultiAssignment))
         statement = first.alternative;
     if (statementRuns(statement))
         m_statement = statement;
@@ -54,7 +87,7 @@ SyntaxProgram::SyntaxProgram(const QString& text)
 
 bool SyntaxProgram::statementRuns(int statement)
 {
-    const SyntaxNode& s = m_tree.node(statement);
+    const SyntaxNode& s = m_tree->node(statement);
     if (s.kind == SyntaxKind::ExpressionStatement)
         return prepare(s.first, 0);
     if (s.kind == SyntaxKind::MultiAssignment)
@@ -62,7 +95,7 @@ bool SyntaxProgram::statementRuns(int statement)
     if (s.kind != SyntaxKind::Assignment || s.count != 2)
         return false;
     const int target = s.first;
-    const int value = m_tree.node(target).next;
+    const int value = m_tree->node(target).next;
     m_nodes[size_t(value)].typed = typedText(value);
     if (!prepareTarget(target))
         return false;
@@ -82,10 +115,10 @@ void SyntaxProgram::prepareOrByText(int node, int depth)
 
 bool SyntaxProgram::prepareTarget(int target)
 {
-    const SyntaxNode& t = m_tree.node(target);
+    const SyntaxNode& t = m_tree->node(target);
     if (t.kind == SyntaxKind::Name) {
         m_target = Target::Name;
-        m_nodes[size_t(target)].word = m_tree.text(target).toString();
+        m_nodes[size_t(target)].word = m_tree->text(target).toString();
         return true;
     }
     int fields = 0;
@@ -109,7 +142,7 @@ bool SyntaxProgram::prepareTarget(int target)
     // s.a(k) = v: the field path, then the parts of the one index.
     m_target = Target::FieldIndex;
     prepareField(t.first);
-    for (int c = m_tree.node(t.first).next; c >= 0; c = m_tree.node(c).next)
+    for (int c = m_tree->node(t.first).next; c >= 0; c = m_tree->node(c).next)
         prepareOrByText(c, 1);
     return true;
 }
@@ -118,15 +151,15 @@ bool SyntaxProgram::prepareOutputs(int statement)
 {
     // [a, ~, b] = v; fields and indexes among the outputs go by the text.
     m_treeOnly = true;
-    const std::vector<int> parts = m_tree.children(statement);
+    const std::vector<int> parts = m_tree->children(statement);
     for (size_t k = 0; k + 1 < parts.size(); ++k) {
-        const SyntaxKind kind = m_tree.node(parts[k]).kind;
+        const SyntaxKind kind = m_tree->node(parts[k]).kind;
         if (kind != SyntaxKind::Name && kind != SyntaxKind::Tilde) {
             m_target = Target::BadOutputs;
             return true;
         }
         m_nodes[size_t(parts[k])].word =
-            kind == SyntaxKind::Name ? m_tree.text(parts[k]).toString() : QStringLiteral("~");
+            kind == SyntaxKind::Name ? m_tree->text(parts[k]).toString() : QStringLiteral("~");
     }
     m_target = Target::Outputs;
     prepareOrByText(parts.back(), 0);
@@ -138,11 +171,11 @@ bool SyntaxProgram::chainShape(int node, int* fields, int* indexes) const
     *fields = 0;
     *indexes = 0;
     for (int at = node;;) {
-        const SyntaxNode& n = m_tree.node(at);
+        const SyntaxNode& n = m_tree->node(at);
         if (n.kind == SyntaxKind::Field) {
             ++*fields;
         } else if (n.kind == SyntaxKind::Index) {
-            if (!m_tree.typed(at).trimmed().endsWith(u')'))
+            if (!m_tree->typed(at).trimmed().endsWith(u')'))
                 return false;
             ++*indexes;
         } else {
@@ -154,7 +187,7 @@ bool SyntaxProgram::chainShape(int node, int* fields, int* indexes) const
 
 QString SyntaxProgram::typedText(int node) const
 {
-    return m_tree.typed(node).trimmed().toString();
+    return m_tree->typed(node).trimmed().toString();
 }
 
 bool SyntaxProgram::prepare(int node, int depth)
@@ -162,12 +195,12 @@ bool SyntaxProgram::prepare(int node, int depth)
     if (depth > kMaxDepth)
         return false;
     Node& out = m_nodes[size_t(node)];
-    switch (m_tree.node(node).kind) {
+    switch (m_tree->node(node).kind) {
     case SyntaxKind::Number:
     case SyntaxKind::Text:
         return readConstant(node);
     case SyntaxKind::Name:
-        out.word = m_tree.text(node).toString();
+        out.word = m_tree->text(node).toString();
         return true;
     case SyntaxKind::End:
     case SyntaxKind::AnonymousHandle:
@@ -180,7 +213,7 @@ bool SyntaxProgram::prepare(int node, int depth)
         out.typed = typedText(node);
         return true;
     case SyntaxKind::Group:
-        return prepare(m_tree.node(node).first, depth + 1);
+        return prepare(m_tree->node(node).first, depth + 1);
     case SyntaxKind::Unary:
     case SyntaxKind::Postfix:
     case SyntaxKind::Binary:
@@ -202,21 +235,21 @@ bool SyntaxProgram::prepareOperands(int node, int depth)
     // A long chain (1+1+...+1) leans left: its left spine is followed in a
     // loop, so only its right operands nest.
     int at = node;
-    while (m_tree.node(at).kind == SyntaxKind::Binary) {
-        m_nodes[size_t(at)].word = m_tree.text(at).toString();
-        if (!prepare(m_tree.node(at).last, depth + 1))
+    while (m_tree->node(at).kind == SyntaxKind::Binary) {
+        m_nodes[size_t(at)].word = m_tree->text(at).toString();
+        if (!prepare(m_tree->node(at).last, depth + 1))
             return false;
-        at = m_tree.node(at).first;
+        at = m_tree->node(at).first;
     }
     if (at != node)
         return prepare(at, depth + 1);
-    const SyntaxNode& n = m_tree.node(node);
-    m_nodes[size_t(node)].word = m_tree.text(node).toString();
+    const SyntaxNode& n = m_tree->node(node);
+    m_nodes[size_t(node)].word = m_tree->text(node).toString();
     if (n.kind == SyntaxKind::Range) {
         if (n.count < 2 || n.count > 3)
             return false;
         m_nodes[size_t(node)].typed = typedText(node);
-        for (int c = n.first; c >= 0; c = m_tree.node(c).next) {
+        for (int c = n.first; c >= 0; c = m_tree->node(c).next) {
             m_nodes[size_t(c)].typed = typedText(c);
             if (!prepare(c, depth + 1))
                 return false;
@@ -230,8 +263,8 @@ bool SyntaxProgram::prepareIndex(int node, int depth)
 {
     Node& out = m_nodes[size_t(node)];
     out.typed = typedText(node);
-    const int callee = m_tree.node(node).first;
-    if (m_tree.node(callee).kind != SyntaxKind::Name || !out.typed.endsWith(u')')) {
+    const int callee = m_tree->node(node).first;
+    if (m_tree->node(callee).kind != SyntaxKind::Name || !out.typed.endsWith(u')')) {
         int fields = 0;
         int indexes = 0;
         if (chainShape(node, &fields, &indexes) && fields > 0)
@@ -239,14 +272,14 @@ bool SyntaxProgram::prepareIndex(int node, int depth)
         out.byText = true;
         return true;
     }
-    out.word = m_tree.text(callee).toString();
-    const int open = out.typed.indexOf(u'(', m_tree.typed(callee).size());
+    out.word = m_tree->text(callee).toString();
+    const int open = out.typed.indexOf(u'(', m_tree->typed(callee).size());
     if (open < 0) {
         out.byText = true;
         return true;
     }
     out.inner = out.typed.mid(open + 1, out.typed.size() - open - 2).trimmed();
-    for (int c = m_tree.node(callee).next; c >= 0; c = m_tree.node(c).next) {
+    for (int c = m_tree->node(callee).next; c >= 0; c = m_tree->node(c).next) {
         m_nodes[size_t(c)].typed = typedText(c);
         if (!prepare(c, depth + 1))
             return false;
@@ -265,12 +298,12 @@ bool SyntaxProgram::prepareField(int node, int depth)
     Node& out = m_nodes[size_t(node)];
     out.typed = typedText(node);
     int at = node;
-    while (m_tree.node(at).kind == SyntaxKind::Field) {
-        m_nodes[size_t(at)].word = m_tree.text(at).toString();
-        at = m_tree.node(at).first;
+    while (m_tree->node(at).kind == SyntaxKind::Field) {
+        m_nodes[size_t(at)].word = m_tree->text(at).toString();
+        at = m_tree->node(at).first;
     }
-    if (m_tree.node(at).kind == SyntaxKind::Name) {
-        m_nodes[size_t(at)].word = m_tree.text(at).toString();
+    if (m_tree->node(at).kind == SyntaxKind::Name) {
+        m_nodes[size_t(at)].word = m_tree->text(at).toString();
         return true;
     }
     int fields = 0;
@@ -286,20 +319,20 @@ bool SyntaxProgram::prepareChain(int node, int depth)
     m_treeOnly = true;
     m_nodes[size_t(node)].chain = true;
     for (int at = node;;) {
-        const SyntaxNode& n = m_tree.node(at);
+        const SyntaxNode& n = m_tree->node(at);
         m_nodes[size_t(at)].typed = typedText(at);
         if (n.kind == SyntaxKind::Field) {
-            m_nodes[size_t(at)].word = m_tree.text(at).toString();
-        } else if (n.kind == SyntaxKind::Index && m_tree.node(n.first).kind == SyntaxKind::Name) {
+            m_nodes[size_t(at)].word = m_tree->text(at).toString();
+        } else if (n.kind == SyntaxKind::Index && m_tree->node(n.first).kind == SyntaxKind::Name) {
             // The first step on the name: a variable indexed or a call.
             if (!prepareIndex(at, depth + 1))
                 m_nodes[size_t(at)].byText = true;
             return true;
         } else if (n.kind == SyntaxKind::Index) {
-            for (int c = m_tree.node(n.first).next; c >= 0; c = m_tree.node(c).next)
+            for (int c = m_tree->node(n.first).next; c >= 0; c = m_tree->node(c).next)
                 prepareOrByText(c, depth + 1);
         } else {
-            m_nodes[size_t(at)].word = m_tree.text(at).toString();
+            m_nodes[size_t(at)].word = m_tree->text(at).toString();
             return true;
         }
         at = n.first;
@@ -309,8 +342,8 @@ bool SyntaxProgram::prepareChain(int node, int depth)
 bool SyntaxProgram::prepareMatrix(int node, int depth)
 {
     m_nodes[size_t(node)].typed = typedText(node);
-    for (int row = m_tree.node(node).first; row >= 0; row = m_tree.node(row).next) {
-        for (int e = m_tree.node(row).first; e >= 0; e = m_tree.node(e).next) {
+    for (int row = m_tree->node(node).first; row >= 0; row = m_tree->node(row).next) {
+        for (int e = m_tree->node(row).first; e >= 0; e = m_tree->node(e).next) {
             m_nodes[size_t(e)].typed = typedText(e);
             if (!prepare(e, depth + 1))
                 return false;

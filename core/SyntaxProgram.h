@@ -5,16 +5,20 @@
 
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 // One statement text read once for the tree route: the reader's tree, the
 // statement it runs, and what each node needs at run time (a name, an
 // operator, its typed text, a literal's value), made when the text is first
-// seen. A text the route does not run (a block, a list, command syntax, a
-// chain of indexes without a field, a cell list) has no statement.
+// seen. A text the route does not run (command syntax, a chain of indexes
+// without a field, a cell list) has no statement; a list or a block keeps
+// its reading for the block route.
 class SyntaxProgram {
 public:
     explicit SyntaxProgram(const QString& text);
+    // One statement of a reading already made (a list's, a block's).
+    SyntaxProgram(std::shared_ptr<const SyntaxTree> tree, int statement);
 
     // What an assignment writes to.
     enum class Target {
@@ -29,7 +33,11 @@ public:
     };
 
     bool runs() const { return m_statement >= 0; }
-    const SyntaxTree& tree() const { return m_tree; }
+    // The text read is several statements or a block: it runs as a list
+    // from this reading (sharedTree).
+    bool isList() const { return m_list; }
+    const SyntaxTree& tree() const { return *m_tree; }
+    const std::shared_ptr<const SyntaxTree>& sharedTree() const { return m_tree; }
     int statement() const { return m_statement; }
     Target target() const { return m_target; }
     // Whether the statement holds what only this route runs (several
@@ -69,6 +77,8 @@ private:
         bool chain = false;
     };
 
+    static bool isBlock(SyntaxKind kind);
+    void take(int statement);
     bool statementRuns(int statement);
     bool prepare(int node, int depth);
     bool prepareOperands(int node, int depth);
@@ -88,8 +98,9 @@ private:
     bool readConstant(int node);
     QString typedText(int node) const;
 
-    SyntaxTree m_tree;
+    std::shared_ptr<const SyntaxTree> m_tree = std::make_shared<const SyntaxTree>();
     int m_statement = -1;
+    bool m_list = false;
     Target m_target = Target::None;
     bool m_treeOnly = false;
     std::vector<Node> m_nodes;

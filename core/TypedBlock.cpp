@@ -163,6 +163,8 @@ private:
         if (b.kind == TypedBlock::Kind::Statement || b.kind == TypedBlock::Kind::Break
             || b.kind == TypedBlock::Kind::Continue || b.kind == TypedBlock::Kind::Return) {
             b.statement = statementOf(node, b.source);
+            b.statement.tree = b.tree;
+            b.statement.node = b.node;
             return b;
         }
         for (int part = t.node(node).first; part >= 0; part = t.node(part).next)
@@ -305,9 +307,13 @@ bool TypedBlockParser::parse(const QString& text, QList<TypedBlock>* blocks, QSt
         *error = reading->error.worded();
         return false;
     }
-    const std::shared_ptr<const SyntaxTree> tree(reading, &reading->tree);
-    *blocks = Cut(tree).list(tree->root());
+    *blocks = blocksOf(std::shared_ptr<const SyntaxTree>(reading, &reading->tree));
     return true;
+}
+
+QList<TypedBlock> TypedBlockParser::blocksOf(const std::shared_ptr<const SyntaxTree>& tree)
+{
+    return Cut(tree).list(tree->root());
 }
 
 bool TypedBlockParser::awaitsEnd(const QString& text)

@@ -4,16 +4,27 @@
 #include <QStringList>
 
 #include <memory>
+#include <utility>
 
 class SyntaxTree;
 
 // One typed line (or script text) cut into statements and blocks. Every
 // statement, at top level or inside a block, later runs as if typed alone.
 struct TypedStatement {
+    TypedStatement() = default;
+    TypedStatement(QString typed, bool ended, int at, int opens)
+        : text(std::move(typed)), suppressed(ended), line(at), nesting(opens)
+    {
+    }
+
     QString text;           // without its separator, comments removed
     bool suppressed = false; // ended in ';'
     int line = 1;           // 1-based line of the text where it starts
     int nesting = 0;        // +1 opens a block, -1 closes one (split only)
+    // The statement's node in the reader's tree it was cut from, when kept:
+    // it runs from there without being read again.
+    std::shared_ptr<const SyntaxTree> tree;
+    int node = -1;
 };
 
 struct TypedBlock {
@@ -51,6 +62,8 @@ public:
     // The statements grouped into blocks; false (with *error, naming line
     // and column) on a syntax error.
     static bool parse(const QString& text, QList<TypedBlock>* blocks, QString* error);
+    // The same for a reading already made of the whole text.
+    static QList<TypedBlock> blocksOf(const std::shared_ptr<const SyntaxTree>& tree);
     // Whether the text stops only for a block not yet closed: a block typed
     // over several lines of the window is still waiting for its 'end'.
     static bool awaitsEnd(const QString& text);
