@@ -5,14 +5,12 @@
 #include "core/CompactText.h"
 #include "core/EvaluationResult.h"
 #include "core/CompiledLoopRunner.h"
-#include "core/EvaluatorScan.h"
 #include "core/Int32Values.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/ScalarTruth.h"
 #include "core/SyntaxTree.h"
 #include "core/WorkspaceStore.h"
 
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <optional>
@@ -194,24 +192,37 @@ bool BlockRunner::interrupted()
     return m_route.interrupted();
 }
 
-bool BlockRunner::evaluate(const QString& text, EvaluationResult* result)
+EvaluationResult BlockRunner::valueOf(const TypedBlock& block, int node, const QString& text)
 {
-    *result = m_route.evaluate(text);
+    NVRExpressionEvaluator* ev = m_route.evaluator();
+    if (ev && block.tree && node >= 0)
+        return ev->evaluateNode(block.tree, node, text);
+    return m_route.evaluate(text);
+}
+
+bool BlockRunner::evaluate(const TypedBlock& block, int node, const QString& text, EvaluationResult* result)
+{
+    *result = valueOf(block, node, text);
     if (result->status == Success)
         return true;
     m_route.showError(result->errorMessage);
     return false;
 }
 
-bool BlockRunner::condition(const QString& text, bool* truth)
+bool BlockRunner::evaluate(const TypedBlock& block, int k, EvaluationResult* result)
+{
+    return evaluate(block, block.headNodes.value(k, -1), block.heads.value(k), result);
+}
+
+bool BlockRunner::condition(const TypedBlock& block, int k, bool* truth)
 {
     EvaluationResult r;
-    if (!evaluate(text, &r))
+    if (!evaluate(block, k, &r))
         return false;
     bool ok = false;
     *truth = truthOf(r, &ok);
     if (!ok) {
-        m_route.showError(tr("Conditions must be numeric, logical or text: %1").arg(text));
+        m_route.showError(tr("Conditions must be numeric, logical or text: %1").arg(block.heads.value(k)));
         return false;
     }
     // No logical value is NaN: the condition is refused, not taken as true.
@@ -226,7 +237,7 @@ BlockRunner::Flow BlockRunner::runIf(const TypedBlock& block)
 {
     for (int k = 0; k < block.heads.size(); ++k) {
         bool truth = false;
-        if (!condition(block.heads.at(k), &truth)) {
+        if (!condition(block, k, &truth)) {
             m_route.noteFailedLine(block.statement.line);
             return Flow::Failed;
         }
@@ -250,7 +261,7 @@ BlockRunner::Flow BlockRunner::runWhile(const TypedBlock& block)
         if (interrupted())
             return Flow::Failed;
         bool truth = false;
-        if (!condition(head, &truth)) {
+        if (!condition(block, 0, &truth)) {
             m_route.noteFailedLine(block.statement.line);
             return Flow::Failed;
         }
@@ -295,20 +306,22 @@ CompiledLoopRunner::WhileEnd BlockRunner::compiledWhile(const QString& condition
 
 // A plain start:stop or start:step:stop header with scalar ends: the loop
 // walks it without building the whole row, so a long loop costs no memory.
-bool BlockRunner::plainRange(const QString& head, PlainRange* range)
+bool BlockRunner::plainRange(const TypedBlock& block, PlainRange* range)
 {
-    const QStringList parts = EvaluatorScan::splitTopLevel(head, QLatin1Char(':'), false);
-    if (parts.size() < 2 || parts.size() > 3)
+    const int head = block.headNodes.value(0, -1);
+    if (!block.tree || head < 0)
+        return false;
+    const SyntaxTree& t = *block.tree;
+    const SyntaxNode& r = t.node(head);
+    if (r.kind != SyntaxKind::Range || r.count < 2 || r.count > 3)
         return false;
     double v[3] = {0.0, 1.0, 0.0};
-    for (int k = 0; k < parts.size(); ++k) {
-        static const QRegularExpression looser(QStringLiteral("[<>=&|~]"));
-        if (parts.at(k).trimmed().isEmpty() || parts.at(k).contains(looser))
-            return false;
-        const EvaluationResult r = m_route.evaluate(parts.at(k));
+    int k = 0;
+    for (int part = r.first; part >= 0; part = t.node(part).next, ++k) {
+        const EvaluationResult e = valueOf(block, part, t.typed(part).trimmed().toString());
         // An int32 part makes an int32 row, walked as a row of values.
-        if (r.status != Success || isText(r) || r.nvrValue.isComplex() || Int32Values::isInt32(r.value)
-            || !r.toDouble(&v[parts.size() == 2 && k == 1 ? 2 : k]))
+        if (e.status != Success || isText(e) || e.nvrValue.isComplex() || Int32Values::isInt32(e.value)
+            || !e.toDouble(&v[r.count == 2 && k == 1 ? 2 : k]))
             return false;
     }
     range->start = v[0];
@@ -323,10 +336,10 @@ BlockRunner::Flow BlockRunner::runFor(const TypedBlock& block)
 {
     LoopScope loop(m_loops, m_route.store());
     PlainRange plain;
-    if (!plainRange(block.heads.value(0), &plain)) {
+    if (!plainRange(block, &plain)) {
         EvaluationResult r;
         NVRMatrixDouble values;
-        if (evaluate(block.heads.value(0), &r) && isText(r) && !r.value.toString().contains(QLatin1Char('\n')))
+        if (evaluate(block, 0, &r) && isText(r) && !r.value.toString().contains(QLatin1Char('\n')))
             return runTextPasses(block, r.value.toString());
         if (r.status == Success && (isText(r) || !r.toMatrix(&values, true)))
             m_route.showError(tr("Cannot evaluate for-loop range: %1").arg(block.heads.value(0)));
@@ -461,18 +474,30 @@ int BlockRunner::compiledPasses(const QString& variable, const CompiledLoopRunne
     return done;
 }
 
+QList<QPair<int, QString>> BlockRunner::choicesOf(const TypedBlock& block, int k)
+{
+    const int node = block.headNodes.value(k, -1);
+    if (!block.tree || node < 0)
+        return {{node, block.heads.value(k)}};
+    const SyntaxTree& t = *block.tree;
+    if (t.node(node).kind != SyntaxKind::CellList)
+        return {{node, block.heads.value(k)}};
+    QList<QPair<int, QString>> choices;
+    for (int row = t.node(node).first; row >= 0; row = t.node(row).next) {
+        for (int e = t.node(row).first; e >= 0; e = t.node(e).next)
+            choices.append({e, t.typed(e).trimmed().toString()});
+    }
+    return choices;
+}
+
 BlockRunner::Flow BlockRunner::runSwitch(const TypedBlock& block)
 {
     EvaluationResult subject;
-    bool ok = evaluate(block.heads.value(0), &subject);
+    bool ok = evaluate(block, 0, &subject);
     for (int k = 1; ok && k < block.heads.size(); ++k) {
-        QString head = block.heads.at(k).trimmed();
-        QStringList choices{head};
-        if (head.startsWith(QLatin1Char('{')) && head.endsWith(QLatin1Char('}')))
-            choices = EvaluatorScan::splitTopLevel(head.mid(1, head.size() - 2), QLatin1Char(','), true);
-        for (const QString& choice : choices) {
+        for (const auto& choice : choicesOf(block, k)) {
             EvaluationResult value;
-            if (!evaluate(choice, &value)) {
+            if (!evaluate(block, choice.first, choice.second, &value)) {
                 ok = false;
                 break;
             }

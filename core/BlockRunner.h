@@ -58,7 +58,7 @@ private:
             return ColonRange::element(start, step, stop, static_cast<long long>(k), static_cast<long long>(count));
         }
     };
-    bool plainRange(const QString& head, PlainRange* range);
+    bool plainRange(const TypedBlock& block, PlainRange* range);
     int compiledPasses(const QString& variable, const CompiledLoopRunner::Body& body,
                        const LoopStepRunner::PassValues& values, int count, CompiledLoopRunner::PassEnd* end);
     CompiledLoopRunner::WhileEnd compiledWhile(const QString& condition, const CompiledLoopRunner::Body& body);
@@ -72,10 +72,18 @@ private:
     bool runStatement(const TypedStatement& s);
     Flow runSwitch(const TypedBlock& block);
     Flow runTry(const TypedBlock& block);
-    // The value of a condition; false with the error printed when it fails.
-    bool condition(const QString& text, bool* truth);
+    // The value of head k of a block as a condition; false with the error
+    // printed when it fails.
+    bool condition(const TypedBlock& block, int k, bool* truth);
     bool interrupted();
-    bool evaluate(const QString& text, EvaluationResult* result);
+    // Head k of a block, or `node` of its tree (typed as `text`); false
+    // with the error printed when it fails.
+    bool evaluate(const TypedBlock& block, int k, EvaluationResult* result);
+    bool evaluate(const TypedBlock& block, int node, const QString& text, EvaluationResult* result);
+    EvaluationResult valueOf(const TypedBlock& block, int node, const QString& text);
+    // The values a case matches: the elements of a list in braces, else the
+    // case value alone (node and text).
+    static QList<QPair<int, QString>> choicesOf(const TypedBlock& block, int k);
 
     BlockRoute& m_route;
     std::unique_ptr<CompiledLoopRunner> m_compiled;

@@ -413,12 +413,17 @@ bool CompiledLoopRunner::pollDue(long long pass, EvaluationResult* stop)
 int CompiledLoopRunner::runCompiledPasses(const QString& variable, const QString& body, const NVRMatrixDouble& values,
                                           int count, EvaluationResult* stop)
 {
-    const Body b = bodyOf(body);
-    const std::shared_ptr<const LoopProgram> program = programFor(b, QString());
+    return runQuietPasses(variable, bodyOf(body), values, count, stop);
+}
+
+int CompiledLoopRunner::runQuietPasses(const QString& variable, const Body& body, const NVRMatrixDouble& values,
+                                       int count, EvaluationResult* stop)
+{
+    const std::shared_ptr<const LoopProgram> program = programFor(body, QString());
     if (program && (program->leavesPass() || !program->generals().empty()))
         return 0;
     PassEnd end;
-    return runCompiledPasses(variable, b, values, count, stop, &end);
+    return runCompiledPasses(variable, body, values, count, stop, &end);
 }
 
 int CompiledLoopRunner::runCompiledPasses(const QString& variable, const Body& body, const NVRMatrixDouble& values,

@@ -54,6 +54,9 @@ public:
     // (break, continue) is left to the caller.
     int runCompiledPasses(const QString& variable, const QString& body, const NVRMatrixDouble& values,
                           int count, EvaluationResult* stop);
+    // The same for a body's blocks, cut already.
+    int runQuietPasses(const QString& variable, const Body& body, const NVRMatrixDouble& values, int count,
+                       EvaluationResult* stop);
 
     enum class WhileEnd { NotCompiled, ConditionFailed, Handed, Interrupted, Failed, Returned };
     // Runs `while condition, body, end` compiled once the condition has held:

@@ -151,7 +151,9 @@ void EvaluatorBlockRoute::standIn(TypedBlock* block, int line)
     if (loop->block.bodies.isEmpty())
         loop->block.bodies << QList<TypedBlock>();
     numberList(&loop->block.bodies[0]);
-    loop->body = textOf(loop->block.bodies.at(0));
+    // Keyed as a body given as text is: a line break, then its statements.
+    loop->body.key = QLatin1Char('\n') + textOf(loop->block.bodies.at(0));
+    loop->body.blocks = loop->block.bodies.at(0);
     TypedBlock stand;
     stand.statement.text = textOf(loop->block);
     stand.statement.line = line;
@@ -216,8 +218,9 @@ EvaluationResult EvaluatorBlockRoute::misplacedWord(const QString& statement)
 
 // The range's value as columns, or (*text) a text whose characters the
 // runner takes one a pass.
-bool EvaluatorBlockRoute::computeRange(const QString& rangeText, NVRMatrixDouble& values, bool* text, Result& result)
+bool EvaluatorBlockRoute::computeRange(const TypedBlock& loop, NVRMatrixDouble& values, bool* text, Result& result)
 {
+    const QString rangeText = loop.heads.value(0);
     const QString r = rangeText.trimmed();
     if (r.isEmpty()) {
         result = makeResult(GeneralError, NVRExpressionEvaluator::tr("For-loop range is empty"));
@@ -225,7 +228,7 @@ bool EvaluatorBlockRoute::computeRange(const QString& rangeText, NVRMatrixDouble
     }
     // The range is evaluated natively: variables and expressions work as
     // bounds, and the loop leaves "ans" alone.
-    Result e = m_ev.evaluate(r);
+    Result e = m_ev.evaluateNode(loop.tree, loop.headNodes.value(0, -1), r);
     if (e.status != Success) {
         result = e;
         return false;
@@ -269,7 +272,7 @@ Result EvaluatorBlockRoute::runLoop(const Loop& loop)
     NVRMatrixDouble values;
     bool text = false;
     Result result;
-    if (!computeRange(block.heads.value(0), values, &text, result)) {
+    if (!computeRange(block, values, &text, result)) {
         m_caught = result.errorMessage;
         return result;
     }
@@ -287,7 +290,7 @@ Result EvaluatorBlockRoute::runLoop(const Loop& loop)
     // Compiled passes hold the variable as a double; a logical or int32
     // row keeps its class in passes of the general way.
     if (hasBody && values.rows() == 1 && passes > 1 && !values.isLogical() && !values.isInt32()) {
-        first = m_compiled->runCompiledPasses(block.variable, loop.body, values, passes - 1, &result);
+        first = m_compiled->runQuietPasses(block.variable, loop.body, values, passes - 1, &result);
         if (first < 0)
             return result;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/BlockRoute.h"
+#include "core/CompiledLoopRunner.h"
 #include "core/EvaluationResult.h"
 #include "core/NVRMatrixDouble.h"
 
@@ -11,7 +12,6 @@
 #include <memory>
 
 class BlockRunner;
-class CompiledLoopRunner;
 class NVRExpressionEvaluator;
 
 // The text evaluator's route through the block runner: every text of
@@ -77,7 +77,7 @@ private:
     // statement of its own text (see standIn).
     struct Loop {
         TypedBlock block;
-        QString body;
+        CompiledLoopRunner::Body body;
     };
 
     std::shared_ptr<const Reading> readingOf(const QString& text, const std::shared_ptr<const SyntaxTree>& tree);
@@ -87,7 +87,7 @@ private:
     void standIn(TypedBlock* loop, int line);
     Result runLoop(const Loop& loop);
     static Result misplacedWord(const QString& statement);
-    bool computeRange(const QString& rangeText, NVRMatrixDouble& values, bool* text, Result& result);
+    bool computeRange(const TypedBlock& loop, NVRMatrixDouble& values, bool* text, Result& result);
     Result runPasses(const TypedBlock& loop, const NVRMatrixDouble& values, int first);
     Result runTextPasses(const TypedBlock& loop);
     void fail(const Result& error, bool inPass);

@@ -175,13 +175,19 @@ Result NVRExpressionEvaluator::evaluate(const QString& text)
 
 Result NVRExpressionEvaluator::evaluateStatement(const TypedStatement& statement)
 {
-    if (!statement.tree)
-        return evaluate(statement.text);
+    return evaluateNode(statement.tree, statement.node, statement.text);
+}
+
+Result NVRExpressionEvaluator::evaluateNode(const std::shared_ptr<const SyntaxTree>& tree, int node,
+                                            const QString& text)
+{
+    if (!tree || node < 0)
+        return evaluate(text);
     return guarded([&] {
         Result r;
-        if (m_syntax->runNode(statement.tree, statement.node, &r))
+        if (m_syntax->runNode(tree, node, &r))
             return r;
-        const PlanPtr plan = planOf(statement.text);
+        const PlanPtr plan = planOf(text);
         return evaluatePlan(*plan);
     });
 }

@@ -19,6 +19,7 @@ class IndexingEngine;
 class TextOperators;
 class EvaluatorBlockRoute;
 struct TypedStatement;
+class SyntaxTree;
 class SyntaxEvaluator;
 class WorkspaceStore;
 struct EvaluatorPlan;
@@ -51,6 +52,9 @@ public:
     // A statement of a list or block: from its node in the reader's tree
     // when it carries one, else from its text.
     Result evaluateStatement(const TypedStatement& statement);
+    // Statement or expression `node` of a reading kept in `tree` (a block's
+    // head); `text` is the node as typed, run when the tree route cannot.
+    Result evaluateNode(const std::shared_ptr<const SyntaxTree>& tree, int node, const QString& text);
 
     // How often texts were read, process-wide, for tests of the plan cache:
     // classifications (PlanBuilder runs) and lookups of a plan by its text.

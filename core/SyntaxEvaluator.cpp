@@ -271,7 +271,7 @@ Result SyntaxEvaluator::statement(const SyntaxProgram& p)
     const SyntaxTree& t = p.tree();
     const SyntaxNode& s = t.node(p.statement());
     if (p.target() == Target::None)
-        return expression(p, s.first);
+        return expression(p, p.value());
     if (p.target() == Target::Outputs)
         return assignOutputs(p, p.statement());
     const int target = s.first;

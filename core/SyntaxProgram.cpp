@@ -48,10 +48,27 @@ SyntaxProgram::SyntaxProgram(const QString& text)
     take(statement);
 }
 
-SyntaxProgram::SyntaxProgram(std::shared_ptr<const SyntaxTree> tree, int statement) : m_tree(std::move(tree))
+SyntaxProgram::SyntaxProgram(std::shared_ptr<const SyntaxTree> tree, int node) : m_tree(std::move(tree))
 {
-    if (m_tree && statement >= 0 && statement < m_tree->size() && !isBlock(m_tree->node(statement).kind))
-        take(statement);
+    if (!m_tree || node < 0 || node >= m_tree->size() || isBlock(m_tree->node(node).kind))
+        return;
+    switch (m_tree->node(node).kind) {
+    case SyntaxKind::ExpressionStatement:
+    case SyntaxKind::Assignment:
+    case SyntaxKind::MultiAssignment:
+    case SyntaxKind::CommandSyntax:
+        take(node);
+        return;
+    default:
+        break;
+    }
+    // A block's head: the expression alone.
+    m_nodes.resize(size_t(m_tree->size()));
+    m_nodes[size_t(node)].typed = typedText(node);
+    if (prepare(node, 0)) {
+        m_statement = node;
+        m_value = node;
+    }
 }
 
 bool SyntaxProgram::isBlock(SyntaxKind kind)
@@ -81,8 +98,11 @@ void SyntaxProgram::take(int statement)
         && (m_tree->node(first.alternative).kind == SyntaxKind::Assignment
             || m_tree->node(first.alternative).kind == SyntaxKind::MultiAssignment))
         statement = first.alternative;
-    if (statementRuns(statement))
-        m_statement = statement;
+    if (!statementRuns(statement))
+        return;
+    m_statement = statement;
+    if (m_tree->node(statement).kind == SyntaxKind::ExpressionStatement)
+        m_value = m_tree->node(statement).first;
 }
 
 bool SyntaxProgram::statementRuns(int statement)

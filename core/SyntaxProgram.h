@@ -17,8 +17,9 @@
 class SyntaxProgram {
 public:
     explicit SyntaxProgram(const QString& text);
-    // One statement of a reading already made (a list's, a block's).
-    SyntaxProgram(std::shared_ptr<const SyntaxTree> tree, int statement);
+    // One statement of a reading already made (a list's, a block's), or
+    // an expression of it (a block's head), run as a statement of it alone.
+    SyntaxProgram(std::shared_ptr<const SyntaxTree> tree, int node);
 
     // What an assignment writes to.
     enum class Target {
@@ -39,6 +40,8 @@ public:
     const SyntaxTree& tree() const { return *m_tree; }
     const std::shared_ptr<const SyntaxTree>& sharedTree() const { return m_tree; }
     int statement() const { return m_statement; }
+    // Of a statement without a target, the expression it shows.
+    int value() const { return m_value; }
     Target target() const { return m_target; }
     // Whether the statement holds what only this route runs (several
     // outputs, a path of fields assigned, a chain of fields and indexes).
@@ -100,6 +103,7 @@ private:
 
     std::shared_ptr<const SyntaxTree> m_tree = std::make_shared<const SyntaxTree>();
     int m_statement = -1;
+    int m_value = -1;
     bool m_list = false;
     Target m_target = Target::None;
     bool m_treeOnly = false;

@@ -183,7 +183,7 @@ private:
             return;
         case SyntaxKind::IfBranch:
         case SyntaxKind::Case:
-            b->heads << text(p.first);
+            addHead(b, p.first);
             b->bodies << list(p.last);
             return;
         case SyntaxKind::ElseBranch:
@@ -201,8 +201,15 @@ private:
             if (b->kind == TypedBlock::Kind::For && b->variable.isEmpty())
                 b->variable = t.text(part).toString();
             else
-                b->heads << text(part);
+                addHead(b, part);
         }
+    }
+
+    void addHead(TypedBlock* b, int node) const
+    {
+        b->heads << text(node);
+        if (m_kept)
+            b->headNodes << node;
     }
 
     // The block's opening statement, as its messages quote it.

@@ -39,6 +39,7 @@ struct TypedBlock {
     // While: the condition. For: the range. Switch: the subject, then one
     // value text per case (otherwise has none, hasElse).
     QStringList heads;
+    QList<int> headNodes;       // each head's node in `tree`, when kept
     QString variable;           // For: the loop variable; Try: the catch name
     QList<QList<TypedBlock>> bodies;
     bool hasElse = false;

@@ -108,4 +108,51 @@ TEST_F(PlanNames, EndInsideAndOutsideAnIndex)
     EXPECT_NE(bare.status, 0);
 }
 
+// A list or a block given whole is read once, by the reader, into one
+// tree: its statements, heads (conditions, ranges, case values) and loop
+// bodies run from that tree's nodes, and no statement text is classified.
+struct WholeList {
+    const char* name;
+    const char* setup;
+    const char* text;
+    const char* variable;
+    double expected;
+};
+
+const WholeList kWholeLists[] = {
+    {"list", "", "a = 1; b = a + 2", "b", 3.0},
+    {"commas", "", "x = 4, y = x * 2;", "y", 8.0},
+    {"for_range", "", "s = 0; for k = 1:4, s = s + k; end", "s", 10.0},
+    {"for_step", "", "for k = 3:-1:1, if k == 2, break; end, z = k; end", "z", 3.0},
+    {"for_row", "", "for k = [2 5], m = k * 2; end", "m", 10.0},
+    {"for_expression_bounds", "n = 3;", "t = 0; for k = n - 1:n + 1, t = t + k; end", "t", 9.0},
+    {"while", "", "n = 0; while n < 5, n = n + 2; end", "n", 6.0},
+    {"if_elseif", "v = 1;", "if v > 2, w = 1; elseif v > 0, w = 2; else, w = 3; end", "w", 2.0},
+    {"switch_cell_case", "c = 2;", "switch c, case {1, 2}, r = 10; case 3, r = 30; otherwise, r = 0; end", "r", 10.0},
+    {"switch_otherwise", "c = 7;", "switch c + 1, case {1, 2}, r = 10; otherwise, r = -1; end", "r", -1.0},
+    {"try_catch", "", "try, q = undefined_thing + 1; catch, q = 7; end", "q", 7.0},
+    {"lone_block", "p = 0;", "for k = 1:3, p = p + k * k; end", "p", 14.0},
+};
+
+class WholeLists : public EvaluatorFixture, public ::testing::WithParamInterface<WholeList> {};
+
+TEST_P(WholeLists, ReadOnceIntoOneTree)
+{
+    const WholeList& c = GetParam();
+    if (*c.setup)
+        given({c.setup});
+    const Readings before = readingsNow();
+    const EvaluationResult r = run(QString::fromUtf8(c.text));
+    const Readings used = since(before);
+    ASSERT_EQ(r.status, 0) << r.errorMessage.toStdString();
+    EXPECT_EQ(used.classifications, 0);
+    EXPECT_EQ(used.trees, 1);
+    const EvaluationResult value = run(QString::fromUtf8(c.variable));
+    ASSERT_EQ(value.status, 0) << value.errorMessage.toStdString();
+    EXPECT_DOUBLE_EQ(value.value.toDouble(), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, WholeLists, ::testing::ValuesIn(kWholeLists),
+                         [](const ::testing::TestParamInfo<WholeList>& info) { return std::string(info.param.name); });
+
 }  // namespace
