@@ -17,6 +17,7 @@
 #include "ui/PythonCodeHost.h"
 #include "ui/UiServices.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <algorithm>
 #include <QDebug>
@@ -68,7 +69,7 @@ NVRConsoleWidget::NVRConsoleWidget(QWidget* parent)
 
 NVRConsoleWidget::~NVRConsoleWidget()
 {
-    if (m_evaluating)
+    if (m_busyShown)
         qApp->removeEventFilter(this);
 }
 
@@ -120,6 +121,12 @@ void NVRConsoleWidget::setupUI()
     connect(m_input, &ConsoleLineEdit::completionsListed, this,
             [this](const QStringList& names) { appendOutput(names.join(QStringLiteral("  "))); });
     connect(m_output, &QPlainTextEdit::textChanged, this, &NVRConsoleWidget::onOutputTextChanged);
+    // Every event a running line lets through (a loop listening for Ctrl+C,
+    // a wait on Python, a dialog) passes here first.
+    if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance(thread())) {
+        connect(dispatcher, &QAbstractEventDispatcher::awake, this, &NVRConsoleWidget::showBusy);
+        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &NVRConsoleWidget::showBusy);
+    }
 
     if (NVRSettingsManager* settings = UiServices::settingsManager()) {
         m_input->setSettingsManager(settings);
@@ -385,7 +392,14 @@ void NVRConsoleWidget::runEnteredLine(const QString& text)
 {
     if (text.isEmpty() || m_evaluating)
         return;
-    appendColoredText(m_prompt + text, QColor(QStringLiteral("#000000")), 400);
+    // The typed line's format is the same every time: made once.
+    static const QTextCharFormat typedFormat = [] {
+        QTextCharFormat format;
+        format.setForeground(QBrush(QColor(0, 0, 0)));
+        format.setFontWeight(400);
+        return format;
+    }();
+    appendParagraph(m_prompt + text, typedFormat);
     m_input->addHistoryEntry(text);
     {
         EvaluatingScope running([this](bool on) { setEvaluating(on); });
@@ -511,22 +525,37 @@ bool NVRConsoleWidget::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+// A line that ends before any event is let through was never seen running
+// and never heard a key: the input is left as it is, and nobody is told.
 void NVRConsoleWidget::setEvaluating(bool on)
 {
     if (on == m_evaluating)
         return;
     m_evaluating = on;
+    if (on || !m_busyShown)
+        return;
+    m_busyShown = false;
+    m_input->setEnabled(true);
+    qApp->removeEventFilter(this);
+    Q_EMIT busyChanged(false);
+}
+
+// The first time a running line lets events through, the window shows it
+// busy before any of them is delivered: the input is disabled and Ctrl+C
+// anywhere in the window reaches the evaluation.
+void NVRConsoleWidget::showBusy()
+{
+    if (!m_evaluating || m_busyShown)
+        return;
+    m_busyShown = true;
     // The disabled input would hand the focus to whatever comes next (an
     // editor); the output keeps it in this window, where Ctrl+C is heard.
     const bool hadFocus = m_input->hasFocus() || (window() && window()->focusWidget() == m_input);
-    m_input->setEnabled(!on);
-    if (on && hadFocus)
+    m_input->setEnabled(false);
+    if (hadFocus)
         m_output->setFocus(Qt::OtherFocusReason);
-    if (on)
-        qApp->installEventFilter(this);
-    else
-        qApp->removeEventFilter(this);
-    Q_EMIT busyChanged(on);
+    qApp->installEventFilter(this);
+    Q_EMIT busyChanged(true);
 }
 
 // --- help and banner ---------------------------------------------------------

@@ -104,7 +104,9 @@ Q_SIGNALS:
     void outputAppended(QString text);
     // A Python route asks the owner (main window) to run code.
     void pythonCodeRequested(QString code);
-    // An evaluation started or ended (the input is disabled meanwhile).
+    // An evaluation began to let events through, or such an evaluation
+    // ended (the input is disabled meanwhile). A line that lets none
+    // through runs without either.
     void busyChanged(bool busy);
 
 public Q_SLOTS:
@@ -126,6 +128,7 @@ private:
     QStringList completionNames() const;
     void retranslatePlaceholder();
     void setEvaluating(bool on);
+    void showBusy();
 
     QVBoxLayout* m_mainLayout = nullptr;
     QWidget* m_outputContainer = nullptr;
@@ -140,6 +143,8 @@ private:
     int m_maxLines = 1000;
     bool m_autoScroll = true;
     bool m_evaluating = false;
+    // The running line has let events through: the input is disabled.
+    bool m_busyShown = false;
     // The last paragraph is printed text that the next print goes on from.
     bool m_printedOpen = false;
     // The last paragraph is empty (a blank line, or the banner's open line).

@@ -244,13 +244,19 @@ void NVRWorkspaceViewer::applyPendingRows() const
         self->m_pendingTimer->start(kQuietRetryMs);
         return;
     }
-    const QSet<QString> names = std::exchange(m_pending, {});
+    // The set keeps its table for the names the next line marks.
+    QStringList names;
+    names.reserve(m_pending.size());
+    for (auto it = m_pending.begin(); it != m_pending.end();) {
+        names.append(*it);
+        it = m_pending.erase(it);
+    }
     // The next turn's timer is left to find nothing: stopping and starting
     // it again costs a typed line more than the turn does. A quiet retry's
     // wait is not kept for rows marked after it.
     if (m_pendingTimer->interval() != 0)
         self->m_pendingTimer->stop();
-    for (const QString& name : names)
+    for (const QString& name : std::as_const(names))
         self->applyRow(name);
     self->updateInfoLabel();
 }
@@ -310,26 +316,30 @@ void NVRWorkspaceViewer::insertRow(const QString& name)
 
 void NVRWorkspaceViewer::updateRow(const QString& name)
 {
-    std::unique_ptr<QTreeWidgetItem> fresh(createVariableItem(recordOf(*m_store, name)));
+    const WorkspaceVariable& record = recordOf(*m_store, name);
     // A row without children keeps its place and takes the new texts: the
     // view repaints the cells that changed instead of removing and
     // inserting a row. A cell whose text and colour stay is not set: each
     // set tells the view, and a variable written again mostly keeps its
     // name, class and size.
-    if (QTreeWidgetItem* row = m_items.value(name, nullptr); row && !row->childCount() && !fresh->childCount()) {
-        for (int c = 0; c < fresh->columnCount(); ++c) {
-            for (const int role : {int(Qt::DisplayRole), int(Qt::ForegroundRole)}) {
-                const QVariant now = fresh->data(c, role);
-                if (row->data(c, role) != now)
-                    row->setData(c, role, now);
+    if (QTreeWidgetItem* row = m_items.value(name, nullptr); row && !row->childCount()) {
+        RowCells cells = rowCells(record);
+        if (!cells.fields || record.data.toMap().isEmpty()) {
+            const QString* texts[] = {&record.name, &cells.type, &cells.size, &cells.value};
+            for (int c = 0; c < 4; ++c) {
+                if (row->data(c, Qt::DisplayRole) != *texts[c])
+                    row->setText(c, *texts[c]);
             }
+            const QVariant color = cells.color.isValid() ? QVariant(QBrush(cells.color)) : QVariant();
+            if (row->data(1, Qt::ForegroundRole) != color)
+                row->setData(1, Qt::ForegroundRole, color);
+            return;
         }
-        return;
     }
     QTreeWidgetItem* old = m_items.take(name);
     const bool wasCurrent = m_variableTree->currentItem() == old;
     const int index = m_variableTree->indexOfTopLevelItem(old);
-    QTreeWidgetItem* item = fresh.release();
+    QTreeWidgetItem* item = createVariableItem(record);
     m_variableTree->insertTopLevelItem(index, item);
     delete old;
     m_items.insert(name, item);

@@ -1,6 +1,7 @@
 #pragma once
 #include "core/WorkspaceVariable.h"
 
+#include <QColor>
 #include <QHash>
 #include <QSet>
 #include <QTimer>
@@ -106,6 +107,16 @@ private:
     void insertRow(const QString& name);
     void updateRow(const QString& name);
     void applyRow(const QString& name);
+    // What a row shows besides the name; `fields`: a struct's fields go
+    // under it as rows of their own.
+    struct RowCells {
+        QString type;
+        QString size;
+        QString value;
+        QColor color;
+        bool fields = false;
+    };
+    RowCells rowCells(const WorkspaceVariable& record) const;
     QTreeWidgetItem* createVariableItem(const WorkspaceVariable& record) const;
     void addStructChildren(QTreeWidgetItem* parent, const QVariantMap& map) const;
     QString matrixPreview(const NVRMatrixDouble& m) const;
