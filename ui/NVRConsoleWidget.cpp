@@ -308,10 +308,24 @@ void NVRConsoleWidget::appendLine(const QString& text)
 
 void NVRConsoleWidget::appendColoredText(const QString& text, const QColor& color, int fontWeight)
 {
+    appendParagraph(text, coloredFormat(color, fontWeight));
+}
+
+// The window writes in a handful of colours (the typed line, results,
+// errors): each one's format is made once and shared by its paragraphs.
+const QTextCharFormat& NVRConsoleWidget::coloredFormat(const QColor& color, int fontWeight)
+{
+    for (const ColoredFormat& known : m_formats) {
+        if (known.color == color && known.weight == fontWeight)
+            return known.format;
+    }
+    if (m_formats.size() >= kKeptFormats)
+        m_formats.erase(m_formats.begin());
     QTextCharFormat format;
     format.setForeground(QBrush(color));
     format.setFontWeight(fontWeight);
-    appendParagraph(text, format);
+    m_formats.push_back({color, fontWeight, format});
+    return m_formats.back().format;
 }
 
 void NVRConsoleWidget::appendError(const QString& text)
@@ -392,14 +406,7 @@ void NVRConsoleWidget::runEnteredLine(const QString& text)
 {
     if (text.isEmpty() || m_evaluating)
         return;
-    // The typed line's format is the same every time: made once.
-    static const QTextCharFormat typedFormat = [] {
-        QTextCharFormat format;
-        format.setForeground(QBrush(QColor(0, 0, 0)));
-        format.setFontWeight(400);
-        return format;
-    }();
-    appendParagraph(m_prompt + text, typedFormat);
+    appendColoredText(m_prompt + text, QColor(0, 0, 0), 400);
     m_input->addHistoryEntry(text);
     {
         EvaluatingScope running([this](bool on) { setEvaluating(on); });
@@ -410,7 +417,11 @@ void NVRConsoleWidget::runEnteredLine(const QString& text)
         appendOutput(QString());
     if (!m_input->text().isEmpty())
         m_input->clear();
-    m_input->setFocus(Qt::OtherFocusReason);
+    // The input mostly has the focus still: setting it again walks the
+    // window's widgets for nothing.
+    QWidget* top = window();
+    if (top->focusWidget() != m_input || (top->isActiveWindow() && !m_input->hasFocus()))
+        m_input->setFocus(Qt::OtherFocusReason);
 }
 
 void NVRConsoleWidget::executeCommand(const QString& line)

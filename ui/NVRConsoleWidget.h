@@ -7,13 +7,14 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QTextCharFormat>
 #include <QVariant>
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QHBoxLayout;
-class QTextCharFormat;
 class QTextCursor;
 class QLabel;
 class QVBoxLayout;
@@ -94,6 +95,7 @@ public:
 
     // ConsoleDisplay: the history panel and the main window's Python slot.
     void statementStarted(const QString& statement) override;
+    bool recordsStatements() const override { return !m_historyWidget.isNull() && !m_historyRowOpen; }
     void statementFailed() override;
     bool requestPython(const QString& code) override;
 
@@ -123,6 +125,7 @@ private:
     void runInOneHistoryRow(const QString& row, const std::function<void()>& run);
     void setupUI();
     void appendParagraph(const QString& text, const QTextCharFormat& format);
+    const QTextCharFormat& coloredFormat(const QColor& color, int fontWeight);
     void appendLine(const QString& text);
     void onSelectAllShortcut();
     QStringList completionNames() const;
@@ -151,6 +154,13 @@ private:
     bool m_blankLast = false;
     // A typed line or a script run holds one history row; its statements add none.
     bool m_historyRowOpen = false;
+    struct ColoredFormat {
+        QColor color;
+        int weight;
+        QTextCharFormat format;
+    };
+    std::vector<ColoredFormat> m_formats;
+    static constexpr std::size_t kKeptFormats = 8;
     QPointer<NVRWorkspaceViewer> m_workspace;
     QPointer<NVRCommandHistoryWidget> m_historyWidget;
     std::unique_ptr<ConsoleSession> m_session;
