@@ -3,6 +3,7 @@
 #include "core/WorkspaceStore.h"
 #include "ui/WorkspaceContextMenu.h"
 
+#include <QAbstractEventDispatcher>
 #include <QDir>
 #include <QDebug>
 #include <QFileDialog>
@@ -108,9 +109,18 @@ void NVRWorkspaceViewer::changeEvent(QEvent* event)
 
 void NVRWorkspaceViewer::setupUI()
 {
+    // Every turn of the event loop, and every processEvents a long line
+    // makes to hear Ctrl+C, passes here before it paints or waits: no timer
+    // is started for each write.
+    if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance(thread())) {
+        connect(dispatcher, &QAbstractEventDispatcher::awake, this, [this] { applyPendingRows(); });
+        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] { applyPendingRows(); });
+    }
+    // Rows held back by a quiet update look again after a while even when
+    // nothing else wakes the loop.
     m_pendingTimer = new QTimer(this);
     m_pendingTimer->setSingleShot(true);
-    m_pendingTimer->setInterval(0);
+    m_pendingTimer->setInterval(kQuietRetryMs);
     connect(m_pendingTimer, &QTimer::timeout, this, [this] { applyPendingRows(); });
 
     m_mainLayout = new QVBoxLayout(this);
@@ -241,10 +251,7 @@ void NVRWorkspaceViewer::markRow(const QString& name)
         if (m_pendingSet.size() == before)
             return;
     }
-    // A name already marked has its timer running.
     m_pending.append(name);
-    if (!m_pendingTimer->isActive())
-        m_pendingTimer->start(0);
 }
 
 void NVRWorkspaceViewer::applyPendingRows() const
@@ -256,15 +263,13 @@ void NVRWorkspaceViewer::applyPendingRows() const
     // put back before the update ends): what it holds now is not what the
     // user has, and a value put back is not announced again. The rows wait.
     if (m_store && m_store->isQuiet()) {
-        self->m_pendingTimer->start(kQuietRetryMs);
+        if (!m_pendingTimer->isActive())
+            self->m_pendingTimer->start();
         return;
     }
     const QStringList names = std::exchange(m_pending, {});
     m_pendingSet.clear();
-    // The next turn's timer is left to find nothing: stopping and starting
-    // it again costs a typed line more than the turn does. A quiet retry's
-    // wait is not kept for rows marked after it.
-    if (m_pendingTimer->interval() != 0)
+    if (m_pendingTimer->isActive())
         self->m_pendingTimer->stop();
     for (const QString& name : std::as_const(names))
         self->applyRow(name);
