@@ -44,7 +44,8 @@ bool endsBlank(const QString& text)
     return text.isEmpty() || text.endsWith(QLatin1Char('\n'));
 }
 
-// Keeps the input disabled while a line or script runs.
+// Marks the window evaluating while a line or script runs (the input is
+// disabled once the run lets events through).
 class EvaluatingScope
 {
 public:
