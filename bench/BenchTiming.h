@@ -19,9 +19,11 @@
 class BenchTiming {
 public:
     // Seconds per call of `work`, run once per iteration of `state`;
-    // `between(run)` runs after each call, untimed.
+    // `between()` runs after every `every`-th call, untimed. Pausing the
+    // clock costs about a microsecond: a call that takes a few is not
+    // paused after where nothing is to be done.
     template <class Work, class Between>
-    static double perCall(benchmark::State& state, Work&& work, Between&& between)
+    static double perCall(benchmark::State& state, Work&& work, Between&& between, long long every = 1)
     {
         double seconds = 0.0;
         long long runs = 0;
@@ -29,9 +31,10 @@ public:
             const auto t0 = std::chrono::steady_clock::now();
             work();
             seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-            ++runs;
+            if (++runs % every != 0)
+                continue;
             state.PauseTiming();
-            between(runs);
+            between();
             state.ResumeTiming();
         }
         return runs > 0 ? seconds / double(runs) : 0.0;

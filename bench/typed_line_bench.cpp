@@ -34,11 +34,7 @@ void typeLine(benchmark::State& state, std::initializer_list<const char*> setup,
     const QString typed = QString::fromUtf8(line);
     // A long session's transcript and history are not what is measured.
     const double mine = BenchTiming::perCall(
-        state, [&] { w->type(typed); },
-        [&](long long runs) {
-            if ((runs & 255) == 0)
-                w = fresh();
-        });
+        state, [&] { w->type(typed); }, [&] { w = fresh(); }, 256);
     BenchTiming::report(state, mine, other);
 }
 

@@ -206,6 +206,8 @@ void NVRCommandHistoryWidget::addCommand(const QString& command, int status)
     const bool full = m_entries.size() >= m_maxEntries;
     appendEntry({trimmed, localNow(), status, m_running});
     m_lastOpen = true;
+    if (m_running)
+        ++m_runningEntries;
     // One turn of the loop closes every entry added before it.
     if (!m_running && !m_closePending) {
         m_closePending = true;
@@ -263,32 +265,49 @@ bool NVRCommandHistoryWidget::showsAllEntries(int entryCount) const
     return m_searchEdit->text().isEmpty() && m_table->rowCount() == entryCount;
 }
 
+// A run keeps its entry open until it ends.
 void NVRCommandHistoryWidget::closeOpenEntry()
 {
     m_closePending = false;
-    m_lastOpen = false;
+    if (!m_running)
+        m_lastOpen = false;
 }
 
+// A line is told running only once it lets events through, after its entry
+// went in: that open entry is the running one. The running entries are
+// among the newest, so the end of the run looks back only until it has
+// found them all.
 void NVRCommandHistoryWidget::setRunning(bool running)
 {
     if (running == m_running)
         return;
     addPendingRows();
     m_running = running;
-    if (running)
-        return;
-    m_lastOpen = false;
     const bool inPlace = showsAllEntries(m_entries.size());
+    if (running) {
+        if (!m_lastOpen || m_entries.isEmpty() || m_entries.last().running)
+            return;
+        m_entries.last().running = true;
+        ++m_runningEntries;
+        if (inPlace)
+            fillRow(m_table, m_table->rowCount() - 1, m_entries.last());
+        else
+            updateTable();
+        return;
+    }
+    m_lastOpen = false;
     bool changed = false;
-    for (int i = 0; i < m_entries.size(); ++i) {
-        CommandHistoryEntry& entry = m_entries[i];
-        if (!entry.running)
+    for (qsizetype i = m_entries.size() - 1; i >= 0 && m_runningEntries > 0; --i) {
+        if (!m_entries.at(i).running)
             continue;
+        CommandHistoryEntry& entry = m_entries[i];
         entry.running = false;
+        --m_runningEntries;
         changed = true;
         if (inPlace)
-            fillRow(m_table, i, entry);
+            fillRow(m_table, int(i), entry);
     }
+    m_runningEntries = 0;
     if (changed && !inPlace)
         updateTable();
 }

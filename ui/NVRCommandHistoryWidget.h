@@ -114,6 +114,8 @@ private:
     int m_maxEntries = DefaultMaxEntries;
     bool m_lastOpen = false; // the last entry's status may still change
     bool m_running = false;
+    // Entries marked running; dropped ones may leave it too high, never low.
+    int m_runningEntries = 0;
     bool m_scrollPending = false;
     bool m_closePending = false;
     // Entries at the end not yet in the table, which otherwise shows every

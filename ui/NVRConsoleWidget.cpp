@@ -17,6 +17,7 @@
 #include "ui/PythonCodeHost.h"
 #include "ui/UiServices.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <algorithm>
 #include <QDebug>
@@ -43,7 +44,8 @@ bool endsBlank(const QString& text)
     return text.isEmpty() || text.endsWith(QLatin1Char('\n'));
 }
 
-// Keeps the input disabled while a line or script runs.
+// Marks the window evaluating while a line or script runs (the input is
+// disabled once the run lets events through).
 class EvaluatingScope
 {
 public:
@@ -68,7 +70,7 @@ NVRConsoleWidget::NVRConsoleWidget(QWidget* parent)
 
 NVRConsoleWidget::~NVRConsoleWidget()
 {
-    if (m_evaluating)
+    if (m_busyShown)
         qApp->removeEventFilter(this);
 }
 
@@ -120,6 +122,12 @@ void NVRConsoleWidget::setupUI()
     connect(m_input, &ConsoleLineEdit::completionsListed, this,
             [this](const QStringList& names) { appendOutput(names.join(QStringLiteral("  "))); });
     connect(m_output, &QPlainTextEdit::textChanged, this, &NVRConsoleWidget::onOutputTextChanged);
+    // Every event a running line lets through (a loop listening for Ctrl+C,
+    // a wait on Python, a dialog) passes here first.
+    if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance(thread())) {
+        connect(dispatcher, &QAbstractEventDispatcher::awake, this, &NVRConsoleWidget::showBusy);
+        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &NVRConsoleWidget::showBusy);
+    }
 
     if (NVRSettingsManager* settings = UiServices::settingsManager()) {
         m_input->setSettingsManager(settings);
@@ -301,10 +309,24 @@ void NVRConsoleWidget::appendLine(const QString& text)
 
 void NVRConsoleWidget::appendColoredText(const QString& text, const QColor& color, int fontWeight)
 {
+    appendParagraph(text, coloredFormat(color, fontWeight));
+}
+
+// The window writes in a handful of colours (the typed line, results,
+// errors): each one's format is made once and shared by its paragraphs.
+const QTextCharFormat& NVRConsoleWidget::coloredFormat(const QColor& color, int fontWeight)
+{
+    for (const ColoredFormat& known : m_formats) {
+        if (known.color == color && known.weight == fontWeight)
+            return known.format;
+    }
+    if (m_formats.size() >= kKeptFormats)
+        m_formats.erase(m_formats.begin());
     QTextCharFormat format;
     format.setForeground(QBrush(color));
     format.setFontWeight(fontWeight);
-    appendParagraph(text, format);
+    m_formats.push_back({color, fontWeight, format});
+    return m_formats.back().format;
 }
 
 void NVRConsoleWidget::appendError(const QString& text)
@@ -385,7 +407,7 @@ void NVRConsoleWidget::runEnteredLine(const QString& text)
 {
     if (text.isEmpty() || m_evaluating)
         return;
-    appendColoredText(m_prompt + text, QColor(QStringLiteral("#000000")), 400);
+    appendColoredText(m_prompt + text, QColor(0, 0, 0), 400);
     m_input->addHistoryEntry(text);
     {
         EvaluatingScope running([this](bool on) { setEvaluating(on); });
@@ -396,7 +418,11 @@ void NVRConsoleWidget::runEnteredLine(const QString& text)
         appendOutput(QString());
     if (!m_input->text().isEmpty())
         m_input->clear();
-    m_input->setFocus(Qt::OtherFocusReason);
+    // The input mostly has the focus still: setting it again walks the
+    // window's widgets for nothing.
+    QWidget* top = window();
+    if (top->focusWidget() != m_input || (top->isActiveWindow() && !m_input->hasFocus()))
+        m_input->setFocus(Qt::OtherFocusReason);
 }
 
 void NVRConsoleWidget::executeCommand(const QString& line)
@@ -511,22 +537,37 @@ bool NVRConsoleWidget::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+// A line that ends before any event is let through was never seen running
+// and never heard a key: the input is left as it is, and nobody is told.
 void NVRConsoleWidget::setEvaluating(bool on)
 {
     if (on == m_evaluating)
         return;
     m_evaluating = on;
+    if (on || !m_busyShown)
+        return;
+    m_busyShown = false;
+    m_input->setEnabled(true);
+    qApp->removeEventFilter(this);
+    Q_EMIT busyChanged(false);
+}
+
+// The first time a running line lets events through, the window shows it
+// busy before any of them is delivered: the input is disabled and Ctrl+C
+// anywhere in the window reaches the evaluation.
+void NVRConsoleWidget::showBusy()
+{
+    if (!m_evaluating || m_busyShown)
+        return;
+    m_busyShown = true;
     // The disabled input would hand the focus to whatever comes next (an
     // editor); the output keeps it in this window, where Ctrl+C is heard.
     const bool hadFocus = m_input->hasFocus() || (window() && window()->focusWidget() == m_input);
-    m_input->setEnabled(!on);
-    if (on && hadFocus)
+    m_input->setEnabled(false);
+    if (hadFocus)
         m_output->setFocus(Qt::OtherFocusReason);
-    if (on)
-        qApp->installEventFilter(this);
-    else
-        qApp->removeEventFilter(this);
-    Q_EMIT busyChanged(on);
+    qApp->installEventFilter(this);
+    Q_EMIT busyChanged(true);
 }
 
 // --- help and banner ---------------------------------------------------------

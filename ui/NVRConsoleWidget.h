@@ -7,13 +7,14 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QTextCharFormat>
 #include <QVariant>
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QHBoxLayout;
-class QTextCharFormat;
 class QTextCursor;
 class QLabel;
 class QVBoxLayout;
@@ -94,6 +95,7 @@ public:
 
     // ConsoleDisplay: the history panel and the main window's Python slot.
     void statementStarted(const QString& statement) override;
+    bool recordsStatements() const override { return !m_historyWidget.isNull() && !m_historyRowOpen; }
     void statementFailed() override;
     bool requestPython(const QString& code) override;
 
@@ -104,7 +106,9 @@ Q_SIGNALS:
     void outputAppended(QString text);
     // A Python route asks the owner (main window) to run code.
     void pythonCodeRequested(QString code);
-    // An evaluation started or ended (the input is disabled meanwhile).
+    // An evaluation began to let events through, or such an evaluation
+    // ended (the input is disabled meanwhile). A line that lets none
+    // through runs without either.
     void busyChanged(bool busy);
 
 public Q_SLOTS:
@@ -121,11 +125,13 @@ private:
     void runInOneHistoryRow(const QString& row, const std::function<void()>& run);
     void setupUI();
     void appendParagraph(const QString& text, const QTextCharFormat& format);
+    const QTextCharFormat& coloredFormat(const QColor& color, int fontWeight);
     void appendLine(const QString& text);
     void onSelectAllShortcut();
     QStringList completionNames() const;
     void retranslatePlaceholder();
     void setEvaluating(bool on);
+    void showBusy();
 
     QVBoxLayout* m_mainLayout = nullptr;
     QWidget* m_outputContainer = nullptr;
@@ -140,12 +146,21 @@ private:
     int m_maxLines = 1000;
     bool m_autoScroll = true;
     bool m_evaluating = false;
+    // The running line has let events through: the input is disabled.
+    bool m_busyShown = false;
     // The last paragraph is printed text that the next print goes on from.
     bool m_printedOpen = false;
     // The last paragraph is empty (a blank line, or the banner's open line).
     bool m_blankLast = false;
     // A typed line or a script run holds one history row; its statements add none.
     bool m_historyRowOpen = false;
+    struct ColoredFormat {
+        QColor color;
+        int weight;
+        QTextCharFormat format;
+    };
+    std::vector<ColoredFormat> m_formats;
+    static constexpr std::size_t kKeptFormats = 8;
     QPointer<NVRWorkspaceViewer> m_workspace;
     QPointer<NVRCommandHistoryWidget> m_historyWidget;
     std::unique_ptr<ConsoleSession> m_session;

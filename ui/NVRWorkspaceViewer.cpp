@@ -3,6 +3,7 @@
 #include "core/WorkspaceStore.h"
 #include "ui/WorkspaceContextMenu.h"
 
+#include <QAbstractEventDispatcher>
 #include <QDir>
 #include <QDebug>
 #include <QFileDialog>
@@ -20,13 +21,16 @@
 
 namespace {
 
-// The stored record itself: a row reads it, never copies its value.
-const WorkspaceVariable& recordOf(const WorkspaceStore& store, const QString& name)
+// Whether the class cell is drawn in `color` (invalid: the view's own).
+bool hasForeground(const QTreeWidgetItem& row, const QColor& color)
 {
-    static const WorkspaceVariable missing;
-    const auto& vars = store.variables();
-    const auto it = vars.constFind(name);
-    return it == vars.cend() ? missing : it.value();
+    const QVariant now = row.data(1, Qt::ForegroundRole);
+    if (!color.isValid())
+        return !now.isValid();
+    if (now.metaType() != QMetaType::fromType<QBrush>())
+        return false;
+    const auto* brush = static_cast<const QBrush*>(now.constData());
+    return brush->style() == Qt::SolidPattern && brush->color() == color;
 }
 
 } // namespace
@@ -105,9 +109,18 @@ void NVRWorkspaceViewer::changeEvent(QEvent* event)
 
 void NVRWorkspaceViewer::setupUI()
 {
+    // Every turn of the event loop, and every processEvents a long line
+    // makes to hear Ctrl+C, passes here before it paints or waits: no timer
+    // is started for each write.
+    if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance(thread())) {
+        connect(dispatcher, &QAbstractEventDispatcher::awake, this, [this] { applyPendingRows(); });
+        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] { applyPendingRows(); });
+    }
+    // Rows held back by a quiet update look again after a while even when
+    // nothing else wakes the loop.
     m_pendingTimer = new QTimer(this);
     m_pendingTimer->setSingleShot(true);
-    m_pendingTimer->setInterval(0);
+    m_pendingTimer->setInterval(kQuietRetryMs);
     connect(m_pendingTimer, &QTimer::timeout, this, [this] { applyPendingRows(); });
 
     m_mainLayout = new QVBoxLayout(this);
@@ -227,9 +240,18 @@ QTreeWidgetItem* NVRWorkspaceViewer::itemFor(const QString& name) const
 
 void NVRWorkspaceViewer::markRow(const QString& name)
 {
-    m_pending.insert(name);
-    if (!m_pendingTimer->isActive())
-        m_pendingTimer->start(0);
+    if (m_pending.size() < kPendingListed) {
+        if (m_pending.contains(name))
+            return;
+    } else {
+        if (m_pendingSet.isEmpty())
+            m_pendingSet = QSet<QString>(m_pending.cbegin(), m_pending.cend());
+        const qsizetype before = m_pendingSet.size();
+        m_pendingSet.insert(name);
+        if (m_pendingSet.size() == before)
+            return;
+    }
+    m_pending.append(name);
 }
 
 void NVRWorkspaceViewer::applyPendingRows() const
@@ -241,28 +263,32 @@ void NVRWorkspaceViewer::applyPendingRows() const
     // put back before the update ends): what it holds now is not what the
     // user has, and a value put back is not announced again. The rows wait.
     if (m_store && m_store->isQuiet()) {
-        self->m_pendingTimer->start(kQuietRetryMs);
+        if (!m_pendingTimer->isActive())
+            self->m_pendingTimer->start();
         return;
     }
-    const QSet<QString> names = std::exchange(m_pending, {});
-    // The next turn's timer is left to find nothing: stopping and starting
-    // it again costs a typed line more than the turn does. A quiet retry's
-    // wait is not kept for rows marked after it.
-    if (m_pendingTimer->interval() != 0)
+    const QStringList names = std::exchange(m_pending, {});
+    m_pendingSet.clear();
+    if (m_pendingTimer->isActive())
         self->m_pendingTimer->stop();
-    for (const QString& name : names)
+    for (const QString& name : std::as_const(names))
         self->applyRow(name);
     self->updateInfoLabel();
 }
 
+// A row reads the stored record itself, never a copy of its value.
 void NVRWorkspaceViewer::applyRow(const QString& name)
 {
-    if (!m_store || !m_store->hasVariable(name))
+    static const QMap<QString, WorkspaceVariable> none;
+    const QMap<QString, WorkspaceVariable>& vars = m_store ? m_store->variables() : none;
+    const auto record = vars.constFind(name);
+    QTreeWidgetItem* row = m_items.value(name, nullptr);
+    if (record == vars.cend())
         delete m_items.take(name);
-    else if (m_items.contains(name))
-        updateRow(name);
+    else if (row)
+        updateRow(name, row, record.value());
     else
-        insertRow(name);
+        insertRow(name, record.value());
 }
 
 void NVRWorkspaceViewer::updateInfoLabel()
@@ -280,6 +306,7 @@ void NVRWorkspaceViewer::updateInfoLabel()
 void NVRWorkspaceViewer::refreshDisplay()
 {
     m_pending.clear();
+    m_pendingSet.clear();
     m_variableTree->clear();
     m_items.clear();
     if (m_store) {
@@ -297,9 +324,9 @@ void NVRWorkspaceViewer::refreshDisplay()
 }
 
 // Rows stay in the store's order (case-sensitive name order).
-void NVRWorkspaceViewer::insertRow(const QString& name)
+void NVRWorkspaceViewer::insertRow(const QString& name, const WorkspaceVariable& record)
 {
-    QTreeWidgetItem* item = createVariableItem(recordOf(*m_store, name));
+    QTreeWidgetItem* item = createVariableItem(record);
     int index = 0;
     const int count = m_variableTree->topLevelItemCount();
     while (index < count && m_variableTree->topLevelItem(index)->text(0) < name)
@@ -308,31 +335,33 @@ void NVRWorkspaceViewer::insertRow(const QString& name)
     m_items.insert(name, item);
 }
 
-void NVRWorkspaceViewer::updateRow(const QString& name)
+void NVRWorkspaceViewer::updateRow(const QString& name, QTreeWidgetItem* row, const WorkspaceVariable& record)
 {
-    std::unique_ptr<QTreeWidgetItem> fresh(createVariableItem(recordOf(*m_store, name)));
     // A row without children keeps its place and takes the new texts: the
     // view repaints the cells that changed instead of removing and
     // inserting a row. A cell whose text and colour stay is not set: each
     // set tells the view, and a variable written again mostly keeps its
     // name, class and size.
-    if (QTreeWidgetItem* row = m_items.value(name, nullptr); row && !row->childCount() && !fresh->childCount()) {
-        for (int c = 0; c < fresh->columnCount(); ++c) {
-            for (const int role : {int(Qt::DisplayRole), int(Qt::ForegroundRole)}) {
-                const QVariant now = fresh->data(c, role);
-                if (row->data(c, role) != now)
-                    row->setData(c, role, now);
+    if (!row->childCount()) {
+        RowCells cells = rowCells(record);
+        if (!cells.fields || record.data.toMap().isEmpty()) {
+            // The name cell is the name the row is found by.
+            const QString* texts[] = {&cells.type, &cells.size, &cells.value};
+            for (int c = 1; c < 4; ++c) {
+                if (row->text(c) != *texts[c - 1])
+                    row->setText(c, *texts[c - 1]);
             }
+            if (!hasForeground(*row, cells.color))
+                row->setData(1, Qt::ForegroundRole, cells.color.isValid() ? QVariant(QBrush(cells.color)) : QVariant());
+            return;
         }
-        return;
     }
-    QTreeWidgetItem* old = m_items.take(name);
-    const bool wasCurrent = m_variableTree->currentItem() == old;
-    const int index = m_variableTree->indexOfTopLevelItem(old);
-    QTreeWidgetItem* item = fresh.release();
+    const bool wasCurrent = m_variableTree->currentItem() == row;
+    const int index = m_variableTree->indexOfTopLevelItem(row);
+    QTreeWidgetItem* item = createVariableItem(record);
     m_variableTree->insertTopLevelItem(index, item);
-    delete old;
     m_items.insert(name, item);
+    delete row;
     if (wasCurrent)
         m_variableTree->setCurrentItem(item);
 }
@@ -340,6 +369,7 @@ void NVRWorkspaceViewer::updateRow(const QString& name)
 void NVRWorkspaceViewer::onStoreCleared()
 {
     m_pending.clear();
+    m_pendingSet.clear();
     m_variableTree->clear();
     m_items.clear();
     updateInfoLabel();

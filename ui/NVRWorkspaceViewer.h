@@ -1,6 +1,7 @@
 #pragma once
 #include "core/WorkspaceVariable.h"
 
+#include <QColor>
 #include <QHash>
 #include <QSet>
 #include <QTimer>
@@ -103,9 +104,19 @@ private:
     void retranslateUi();
     void connectStore();
     void updateInfoLabel();
-    void insertRow(const QString& name);
-    void updateRow(const QString& name);
+    void insertRow(const QString& name, const WorkspaceVariable& record);
+    void updateRow(const QString& name, QTreeWidgetItem* row, const WorkspaceVariable& record);
     void applyRow(const QString& name);
+    // What a row shows besides the name; `fields`: a struct's fields go
+    // under it as rows of their own.
+    struct RowCells {
+        QString type;
+        QString size;
+        QString value;
+        QColor color;
+        bool fields = false;
+    };
+    RowCells rowCells(const WorkspaceVariable& record) const;
     QTreeWidgetItem* createVariableItem(const WorkspaceVariable& record) const;
     void addStructChildren(QTreeWidgetItem* parent, const QVariantMap& map) const;
     QString matrixPreview(const NVRMatrixDouble& m) const;
@@ -121,9 +132,13 @@ private:
     WorkspaceStore* m_ownStore = nullptr; // Qt child when the panel owns it
     QPointer<WorkspaceStore> m_store;
     QHash<QString, QTreeWidgetItem*> m_items;
-    // Names written since the rows were last brought up to date; the view is
-    // a cache of the store, so reading it may fill it.
-    mutable QSet<QString> m_pending;
+    // Names written since the rows were last brought up to date, each once;
+    // the view is a cache of the store, so reading it may fill it. A loop
+    // writes the same few names again and again: a short list is searched,
+    // a long one is kept in a set as well.
+    mutable QStringList m_pending;
+    mutable QSet<QString> m_pendingSet;
+    static constexpr int kPendingListed = 16;
     // How often rows marked during a quiet update look again.
     static constexpr int kQuietRetryMs = 50;
     QTimer* m_pendingTimer = nullptr;

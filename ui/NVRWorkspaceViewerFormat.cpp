@@ -134,45 +134,56 @@ static QColor typeColor(int type)
     }
 }
 
-QTreeWidgetItem* NVRWorkspaceViewer::createVariableItem(const WorkspaceVariable& record) const
+NVRWorkspaceViewer::RowCells NVRWorkspaceViewer::rowCells(const WorkspaceVariable& record) const
 {
-    auto* item = new QTreeWidgetItem;
-    item->setText(0, record.name);
+    RowCells cells;
     // One word for one class, as whos says it.
     const bool int32 = record.value.isMatrix() && record.value.toMatrix().isInt32();
     const bool logical = record.value.isMatrix() && record.value.toMatrix().isLogical();
-    item->setText(1, int32 ? QStringLiteral("int32") : logical ? QStringLiteral("logical") : typeText(record.type));
-    const QColor color = typeColor(record.type);
-    if (color.isValid())
-        item->setForeground(1, QBrush(color));
-    QString size = QStringLiteral("1x1");
+    cells.type = int32 ? QStringLiteral("int32") : logical ? QStringLiteral("logical") : typeText(record.type);
+    cells.color = typeColor(record.type);
+    cells.size = QStringLiteral("1x1");
     if (record.type == 3) {
         if (record.value.isMatrix() && isNdArray(record.value.toMatrix()))
-            size = joinShape(record.value.toMatrix().shape());
+            cells.size = joinShape(record.value.toMatrix().shape());
         else
-            size = QStringLiteral("%1x%2").arg(record.rows).arg(record.cols);
+            cells.size = QStringLiteral("%1x%2").arg(record.rows).arg(record.cols);
     } else if (record.type == 5 && (record.rows != 1 || record.cols != 1) && (record.rows > 0 || record.cols > 0)) {
         // A complex matrix: the store keeps its size as for a real one; an
         // array (fftn of one) carries its sides on its parts.
         const auto* complex = isComplexMatrix(record.data) ? static_cast<const NVRComplexMatrix*>(record.data.constData()) : nullptr;
         if (complex && isNdArray(complex->real()))
-            size = joinShape(complex->real().shape());
+            cells.size = joinShape(complex->real().shape());
         else
-            size = QStringLiteral("%1x%2").arg(record.rows).arg(record.cols);
+            cells.size = QStringLiteral("%1x%2").arg(record.rows).arg(record.cols);
     }
     if (record.type == 2 && CompactText::isText(record.data)) {
         // A text is a row of characters; the empty text is 0 x 0.
         const qsizetype n = CompactText::length(record.data);
-        size = n == 0 ? QStringLiteral("0x0") : QStringLiteral("1x%1").arg(n);
+        cells.size = n == 0 ? QStringLiteral("0x0") : QStringLiteral("1x%1").arg(n);
     }
-    item->setText(2, size);
-    item->setText(3, getValuePreview(record));
-    if (const QString handle = functionHandleText(record.data); !handle.isEmpty()) {
-        item->setText(1, QStringLiteral("function_handle"));
-        item->setText(3, handle);
-    } else if (record.type == 6) {
+    if (QString handle = functionHandleText(record.data); !handle.isEmpty()) {
+        cells.type = QStringLiteral("function_handle");
+        cells.value = std::move(handle);
+    } else {
+        cells.value = getValuePreview(record);
+        cells.fields = record.type == 6;
+    }
+    return cells;
+}
+
+QTreeWidgetItem* NVRWorkspaceViewer::createVariableItem(const WorkspaceVariable& record) const
+{
+    const RowCells cells = rowCells(record);
+    auto* item = new QTreeWidgetItem;
+    item->setText(0, record.name);
+    item->setText(1, cells.type);
+    if (cells.color.isValid())
+        item->setForeground(1, QBrush(cells.color));
+    item->setText(2, cells.size);
+    item->setText(3, cells.value);
+    if (cells.fields)
         addStructChildren(item, record.data.toMap());
-    }
     return item;
 }
 

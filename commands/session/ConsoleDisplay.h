@@ -27,6 +27,9 @@ public:
 
     // A statement is about to run (it enters the history as completed).
     virtual void statementStarted(const QString& statement);
+    // Whether statementStarted keeps the statement now (a typed line's
+    // statements share its one history row): false spares making the text.
+    virtual bool recordsStatements() const { return true; }
     // The statement just run failed without printing an error line itself.
     virtual void statementFailed();
     // The syntax help shown for "help" while no command of that name exists.

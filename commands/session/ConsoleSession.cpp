@@ -346,7 +346,7 @@ void ConsoleSession::runLineOfRun(const QString& text)
             break;
         if (block.kind == TypedBlock::Kind::Statement) {
             const int errorsBefore = m_errorCount;
-            executeStatement(block.statement.text + (block.statement.suppressed ? QStringLiteral(";") : QString()));
+            executeTypedStatement(block.statement.text, block.statement.suppressed);
             // An error ends the statement list it occurs in.
             if (m_errorCount != errorsBefore) {
                 noteFailedLine(block.statement.line, block.statement.text);
@@ -432,9 +432,23 @@ void ConsoleSession::executeStatement(const QString& line)
     // that writes nothing leaves no blank line.
     m_separatorDue = separatesNextStatement();
     // The history keeps the statement as typed, its ";" included.
-    if (!trimmed.isEmpty())
+    if (!trimmed.isEmpty() && m_display->recordsStatements())
         m_display->statementStarted(line.trimmed());
     runStatement(line);
+}
+
+// As executeStatement of the text with its ";" when `suppressed`, without
+// putting the ";" on and taking it off again.
+void ConsoleSession::executeTypedStatement(const QString& text, bool suppressed)
+{
+    const QString trimmed = text.trimmed();
+    QStringView body(trimmed);
+    if (!suppressed && body.endsWith(QLatin1Char(';')))
+        body = body.chopped(1).trimmed();
+    m_separatorDue = separatesNextStatement();
+    if (!body.isEmpty() && m_display->recordsStatements())
+        m_display->statementStarted(suppressed ? (text + QLatin1Char(';')).trimmed() : trimmed);
+    runStatement(suppressed ? trimmed : text, suppressed);
 }
 
 bool ConsoleSession::runStatement(const QString& line, bool suppressed)

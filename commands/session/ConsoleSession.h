@@ -127,6 +127,7 @@ private:
     static bool isBuiltinName(const QString& name);
     // A statement of the running line: blank line, history entry, routing.
     void executeStatement(const QString& line);
+    void executeTypedStatement(const QString& text, bool suppressed);
     // The blank line that sets a statement's output apart, written only
     // when the statement writes something.
     void writeSeparator();

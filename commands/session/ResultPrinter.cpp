@@ -190,14 +190,14 @@ void ResultPrinter::printNamed(const QString& name, int type, const NvrValue& ty
     } else if (type == StructType) {
         printStruct(name, value);
     } else if (type != MatrixType) {
-        printLine(QStringLiteral("%1 = %2").arg(name, formatValue(typed, value, type)));
+        printLine(name + QLatin1String(" = ") + formatValue(typed, value, type));
     } else if (!m) {
         printLine(QCoreApplication::translate("ResultPrinter", "%1 = <矩阵>").arg(name));
     } else if (!printsInline(*m)) {
         printLine(QStringLiteral("%1 =").arg(name));
         m_console->printValue(*m);
     } else {
-        printLine(QStringLiteral("%1 = %2").arg(name, formatMatrixInline(*m)));
+        printLine(name + QLatin1String(" = ") + formatMatrixInline(*m));
     }
 }
 

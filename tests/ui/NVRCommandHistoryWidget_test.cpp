@@ -83,6 +83,37 @@ TEST(CommandHistory, RowsFollowTheEntriesAsLinesAreAdded)
     EXPECT_EQ(w.titleText(), QStringLiteral("Command History (1000 commands)"));
 }
 
+// A line is told running only once it lets events through, after its entry
+// went in: that entry shows as running, stays open past the turns of the
+// event loop during the run for its error, and is done when the run ends,
+// with an import made meanwhile left as it came.
+TEST(CommandHistory, AnEntryThatStartsRunningLaterKeepsItsError)
+{
+    NVRCommandHistoryWidget w;
+    w.addCommand(QStringLiteral("before"), 0);
+    QCoreApplication::processEvents();
+    w.addCommand(QStringLiteral("slow"), 0);
+    w.setRunning(true);
+    EXPECT_EQ(w.table()->item(1, 2)->text(), QStringLiteral("Running..."));
+    EXPECT_EQ(w.table()->item(0, 2)->text(), QStringLiteral("Completed"));
+    QCoreApplication::processEvents();
+    w.updateLastCommandStatus(1);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("more.txt"));
+    writeFile(path, QStringLiteral("imported\n"));
+    ASSERT_TRUE(w.importFromFile(path, false));
+    w.setRunning(false);
+    ASSERT_EQ(w.table()->rowCount(), 3);
+    EXPECT_EQ(w.table()->item(1, 2)->text(), QStringLiteral("Error"));
+    EXPECT_FALSE(w.entries().at(1).running);
+    EXPECT_EQ(w.table()->item(2, 2)->text(), NVRCommandHistoryWidget::statusText(CommandImported));
+    // The next line's entry is closed by the next turn, not by the run.
+    w.addCommand(QStringLiteral("quick"), 0);
+    QCoreApplication::processEvents();
+    w.updateLastCommandStatus(1);
+    EXPECT_EQ(w.table()->item(3, 2)->text(), QStringLiteral("Completed"));
+}
+
 TEST(CommandHistory, StatusMarksShowTextAndColour)
 {
     NVRCommandHistoryWidget w;

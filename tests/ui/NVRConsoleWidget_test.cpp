@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QRegularExpression>
+#include <QTableWidget>
 #include <QTextLayout>
 #include <QTimer>
 
@@ -291,6 +292,40 @@ TEST(ConsoleWidget, ControlCStopsARunningLoop)
     EXPECT_FALSE(NVRExpressionEvaluator::isInterruptRequested());
     s.type(QStringLiteral("k = 3"));
     EXPECT_DOUBLE_EQ(scalar(s.workspace->store(), QStringLiteral("k")), 3.0);
+}
+
+// A line that ends before it lets any event through is never shown busy;
+// one that lets events through is shown busy before the first of them is
+// delivered, hears Ctrl+C, and its history row takes its error.
+TEST(ConsoleWidget, OnlyALineThatLetsEventsThroughIsShownBusy)
+{
+    Session s;
+    QList<bool> busy;
+    QObject::connect(s.console.get(), &NVRConsoleWidget::busyChanged, [&busy](bool on) { busy << on; });
+    s.type(QStringLiteral("x = 1;"));
+    s.type(QStringLiteral("y = x + 1"));
+    EXPECT_TRUE(busy.isEmpty());
+    EXPECT_TRUE(s.console->inputLine()->isEnabled());
+    QList<bool> busyAtFirstEvent;
+    bool inputWasDisabled = false;
+    QTimer::singleShot(0, s.console.get(), [&] {
+        busyAtFirstEvent = busy;
+        inputWasDisabled = !s.console->inputLine()->isEnabled();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier);
+        QApplication::sendEvent(s.console->outputEdit(), &press);
+    });
+    s.type(QStringLiteral("s = 0; for i = 1:1e12, s = s + i; end"));
+    EXPECT_EQ(busyAtFirstEvent, QList<bool>{true});
+    EXPECT_TRUE(inputWasDisabled);
+    EXPECT_EQ(busy, (QList<bool>{true, false}));
+    EXPECT_TRUE(s.console->inputLine()->isEnabled());
+    EXPECT_FALSE(s.console->isEvaluating());
+    EXPECT_TRUE(s.output().contains(NVRExpressionEvaluator::interruptedMessage())) << s.output().toStdString();
+    QTableWidget* rows = s.history->table();
+    ASSERT_EQ(rows->rowCount(), 3);
+    EXPECT_EQ(rows->item(2, 2)->text(), NVRCommandHistoryWidget::statusText(CommandError));
+    EXPECT_EQ(rows->item(1, 2)->text(), NVRCommandHistoryWidget::statusText(CommandCompleted));
+    EXPECT_FALSE(NVRExpressionEvaluator::isInterruptRequested());
 }
 
 TEST(ConsoleWidget, CountedLinesBeyondTheLimitTrimTheTop)
