@@ -155,4 +155,16 @@ TEST_P(WholeLists, ReadOnceIntoOneTree)
 INSTANTIATE_TEST_SUITE_P(Texts, WholeLists, ::testing::ValuesIn(kWholeLists),
                          [](const ::testing::TestParamInfo<WholeList>& info) { return std::string(info.param.name); });
 
+// A number and its imaginary unit typed apart are one literal in a list
+// given whole too, as in a statement typed alone.
+TEST_F(PlanNames, ImaginaryUnitTypedApartInAList)
+{
+    for (const char* text : {"z = [1 2 i]", "a = 0; z = [1 2 i]", "for k = 1, z = [1 2 i]; end"}) {
+        const EvaluationResult r = run(QString::fromUtf8(text));
+        ASSERT_EQ(r.status, 0) << text << ": " << r.errorMessage.toStdString();
+        EXPECT_DOUBLE_EQ(run(QStringLiteral("numel(z)")).value.toDouble(), 2.0) << text;
+        EXPECT_DOUBLE_EQ(run(QStringLiteral("imag(z(2))")).value.toDouble(), 2.0) << text;
+    }
+}
+
 }  // namespace
