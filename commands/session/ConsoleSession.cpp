@@ -346,7 +346,7 @@ void ConsoleSession::runLineOfRun(const QString& text)
             break;
         if (block.kind == TypedBlock::Kind::Statement) {
             const int errorsBefore = m_errorCount;
-            executeTypedStatement(block.statement.text, block.statement.suppressed);
+            executeTypedStatement(block.statement);
             // An error ends the statement list it occurs in.
             if (m_errorCount != errorsBefore) {
                 noteFailedLine(block.statement.line, block.statement.text);
@@ -439,8 +439,10 @@ void ConsoleSession::executeStatement(const QString& line)
 
 // As executeStatement of the text with its ";" when `suppressed`, without
 // putting the ";" on and taking it off again.
-void ConsoleSession::executeTypedStatement(const QString& text, bool suppressed)
+void ConsoleSession::executeTypedStatement(const TypedStatement& statement)
 {
+    const QString& text = statement.text;
+    const bool suppressed = statement.suppressed;
     const QString trimmed = text.trimmed();
     QStringView body(trimmed);
     if (!suppressed && body.endsWith(QLatin1Char(';')))
@@ -448,7 +450,23 @@ void ConsoleSession::executeTypedStatement(const QString& text, bool suppressed)
     m_separatorDue = separatesNextStatement();
     if (!body.isEmpty() && m_display->recordsStatements())
         m_display->statementStarted(suppressed ? (text + QLatin1Char(';')).trimmed() : trimmed);
-    runStatement(suppressed ? trimmed : text, suppressed);
+    runFromNode(statement, suppressed ? trimmed : text);
+}
+
+bool ConsoleSession::runStatement(const TypedStatement& statement)
+{
+    return runFromNode(statement, statement.text);
+}
+
+bool ConsoleSession::runFromNode(const TypedStatement& statement, const QString& line)
+{
+    // The statement runs one command level down.
+    const TypedStatement* outer = std::exchange(m_node, &statement);
+    const int outerDepth = std::exchange(m_nodeDepth, m_commandDepth + 1);
+    const bool ok = runStatement(line, statement.suppressed);
+    m_node = outer;
+    m_nodeDepth = outerDepth;
+    return ok;
 }
 
 bool ConsoleSession::runStatement(const QString& line, bool suppressed)
@@ -619,7 +637,7 @@ void ConsoleSession::runExpression(const QString& line, const LineShape::Reading
         std::optional<OutputCount::Request> none;
         if (bareCall)
             none.emplace(0);
-        r = m_engines->evaluator.evaluate(line);
+        r = runsTypedNode(line) ? m_engines->evaluator.evaluateStatement(*m_node) : m_engines->evaluator.evaluate(line);
     }
     if (r.status == Success) {
         // The evaluator stored an assignment in this session's store already.
@@ -645,6 +663,13 @@ void ConsoleSession::runExpression(const QString& line, const LineShape::Reading
     const bool known = (m_store && m_store->hasVariable(shape.name)) || isBuiltinName(shape.name)
                        || isRegisteredCommand(shape.name);
     appendError(PlainRefusal::wording(line, shape, r.errorMessage, known));
+}
+
+// Whether `line` is the text of the reader's statement running now, as
+// typed (not a call a command's words were turned into), at its own depth.
+bool ConsoleSession::runsTypedNode(const QString& line) const
+{
+    return m_node && m_node->tree && m_nodeDepth == m_commandDepth && line == m_node->text.trimmed();
 }
 
 // The few words the session answers itself when no command has them, in

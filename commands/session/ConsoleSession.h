@@ -25,6 +25,8 @@ struct EvaluationResult;
 // Commands run by the session get the session itself as their console:
 // printing goes to the display, while the workspace, the text evaluator and
 // the output-suppressed flag are the session's own.
+struct TypedStatement;
+
 class ConsoleSession : public ConsoleOutput
 {
     Q_DECLARE_TR_FUNCTIONS(ConsoleSession)
@@ -63,6 +65,9 @@ public:
     // (a block's statement, its ";" already cut off). False when it
     // reported an error.
     bool runStatement(const QString& line, bool suppressed = false);
+    // The same for a statement the reader cut: the evaluator runs it from its
+    // node instead of reading its text again.
+    bool runStatement(const TypedStatement& statement);
     // Whether some session of the program is running a line now.
     static bool isAnyRunning();
     // Error lines printed so far, and whether the last typed line was
@@ -127,7 +132,9 @@ private:
     static bool isBuiltinName(const QString& name);
     // A statement of the running line: blank line, history entry, routing.
     void executeStatement(const QString& line);
-    void executeTypedStatement(const QString& text, bool suppressed);
+    void executeTypedStatement(const TypedStatement& statement);
+    bool runFromNode(const TypedStatement& statement, const QString& line);
+    bool runsTypedNode(const QString& line) const;
     // The blank line that sets a statement's output apart, written only
     // when the statement writes something.
     void writeSeparator();
@@ -155,6 +162,10 @@ private:
     // Command lines that already failed during the current typed line.
     QSet<QString> m_failedCommands;
     int m_commandDepth = 0;
+    // The statement of the reader's tree running now, at command depth
+    // m_nodeDepth: what the evaluator gets of its text it runs from the node.
+    const TypedStatement* m_node = nullptr;
+    int m_nodeDepth = -1;
     // Errors reported so far; a statement failed when it grew.
     int m_errorCount = 0;
     bool m_interrupted = false;

@@ -10,7 +10,7 @@ SessionBlockRoute::SessionBlockRoute(ConsoleSession& session) : m_session(sessio
 
 bool SessionBlockRoute::runStatement(const TypedStatement& statement)
 {
-    return m_session.runStatement(statement.text, statement.suppressed);
+    return m_session.runStatement(statement);
 }
 
 EvaluationResult SessionBlockRoute::evaluate(const QString& text)
