@@ -244,7 +244,7 @@ QStringList ElementwiseKernel::names()
 bool ElementwiseKernel::applyReal(const Function& f, const double* in, double* out, long long n)
 {
     std::atomic<bool> leaves{false};
-    const bool checked = f.leavesDomain && f.complex;
+    const bool checked = f.leavesDomain && (f.complex || f.refusesOutside);
     if (n == 1 && f.manyComputes && !(checked && f.leavesDomain(in[0]))) {
         // One value alone keeps the library's answer: exp(1) is e to the last bit.
         out[0] = f.real(in[0]);
