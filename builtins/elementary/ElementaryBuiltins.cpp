@@ -32,6 +32,15 @@ double signOf(double x)
 }
 
 bool negative(double x) { return x < 0; }
+
+// negative() of any of n values, without a branch per element.
+bool anyNegative(const double* x, long long n)
+{
+    bool any = false;
+    for (long long k = 0; k < n; ++k)
+        any |= x[k] < 0;
+    return any;
+}
 bool belowMinusOne(double x) { return x < -1; }
 bool outsideUnit(double x) { return x < -1 || x > 1; }
 
@@ -80,6 +89,7 @@ Result computeElementwise(const Row& row, const ElementwiseKernel::Function* sha
     f.manyComputes = loops && loops->manyComputes;
     f.leavesDomain = row.refused;
     f.refusesOutside = true;
+    f.anyLeaves = row.refused == negative ? anyNegative : nullptr;
     if (!ElementwiseKernel::applyReal(f, m.data(), z.data(), m.size()))
         return makeResult(ComputationError, ElementaryBuiltins::worded(row.domainText));
     return matrixResult(NVRMatrixDouble(std::move(z)));

@@ -254,7 +254,11 @@ bool ElementwiseKernel::applyReal(const Function& f, const double* in, double* o
     // gain from more cores.
     const long long parallelFrom = f.many && !f.manyComputes ? kCheapInParallelFrom : ParallelElements::kExpensiveFrom;
     ParallelElements::run(n, parallelFrom, [&](long long begin, long long end) {
-        if (checked) {
+        if (checked && f.anyLeaves && f.anyLeaves(in + begin, end - begin)) {
+            leaves.store(true, std::memory_order_relaxed);
+            return;
+        }
+        if (checked && !f.anyLeaves) {
             for (long long k = begin; k < end; ++k) {
                 if (f.leavesDomain(in[k])) {
                     leaves.store(true, std::memory_order_relaxed);

@@ -33,6 +33,9 @@ public:
         // (realsqrt, reallog): applyReal checks for it as it does for a
         // function with a complex form, and answers false.
         bool refusesOutside = false;
+        // leavesDomain over many elements at once (any of them), in a loop
+        // the compiler vectorises; null: leavesDomain per element.
+        bool (*anyLeaves)(const double* in, long long n) = nullptr;
     };
 
     enum Outcome { Done, NotNumeric, RealOnly };

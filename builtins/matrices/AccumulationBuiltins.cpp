@@ -314,8 +314,9 @@ Result sumsInPlace(const Result& subs, const Result& vals, const Result* size, d
             bool stretchWhole = true;
             double stretchTop = top[c];
             for (long long k = begin; k < end; ++k) {
-                stretchWhole &= isWhole(column[k]);
-                stretchTop = std::max(stretchTop, column[k]);
+                const double x = column[k];
+                stretchWhole &= isWhole(x);
+                stretchTop = stretchTop < x ? x : stretchTop;
             }
             whole = whole && stretchWhole;
             top[c] = stretchTop;
@@ -355,17 +356,30 @@ Result sumsInPlace(const Result& subs, const Result& vals, const Result* size, d
         if (stoppedAccumulating(0, &failure))
             return failure;
         const long long end = std::min(n, begin + kAccumulationPollStride);
-        // One dimension alone: the subscript is its cell, checked as a double.
+        // One dimension alone: the subscript is its cell, checked as a double;
+        // the cells reached are only marked when a fill value needs them.
         if (!twoD) {
             const double last = double(rows);
-            for (long long k = begin; k < end; ++k) {
-                const double r = sub[k];
-                if (!(r >= 1.0 && r <= last))
-                    return makeResult(ArgumentError, QCoreApplication::translate("AccumulationBuiltins", "索引超出累积数组长度"));
-                cells[static_cast<long long>(r) - 1] += value[k * step];
-                if (fill != 0.0)
-                    reached[std::size_t(r) - 1] = 1;
+            bool inside = true;
+            if (reached.empty()) {
+                for (long long k = begin; k < end && inside; ++k) {
+                    const double r = sub[k];
+                    inside = r >= 1.0 && r <= last;
+                    if (inside)
+                        cells[static_cast<long long>(r) - 1] += value[k * step];
+                }
+            } else {
+                for (long long k = begin; k < end && inside; ++k) {
+                    const double r = sub[k];
+                    inside = r >= 1.0 && r <= last;
+                    if (inside) {
+                        cells[static_cast<long long>(r) - 1] += value[k * step];
+                        reached[std::size_t(r) - 1] = 1;
+                    }
+                }
             }
+            if (!inside)
+                return makeResult(ArgumentError, QCoreApplication::translate("AccumulationBuiltins", "索引超出累积数组长度"));
             continue;
         }
         for (long long k = begin; k < end; ++k) {

@@ -366,15 +366,46 @@ void centredMeansWith(const double* x, long long n, int half, double* out)
     // and leaves below i - h.
     long long lo = 0;
     long long hi = 0;
-    for (long long i = 0; i < n; ++i) {
+    // The whole windows between the ends: one value in, one out, each step.
+    const long long h = half;
+    const long long firstWhole = std::min(h, n);
+    const long long lastWhole = n - 1 - h;  // whole windows end here
+    const double width = double(2 * h + 1);
+    const auto step = [&](long long i) {
+        const long long reach = std::min({h, i, n - 1 - i});
+        for (; hi <= i + reach; ++hi)
+            s.add(x[hi], 1);
+        for (; lo < i - reach; ++lo)
+            s.add(x[lo], -1);
+        out[i] = s.nanCount() == 0 ? s.value() / double(2 * reach + 1) : kNaN;
+    };
+    long long i = 0;
+    for (; i < firstWhole; ++i) {
         if (InterruptPoll::requestedEvery(i))
             return;
-        const long long h = std::min({static_cast<long long>(half), i, n - 1 - i});
-        for (; hi <= i + h; ++hi)
-            s.add(x[hi], 1);
-        for (; lo < i - h; ++lo)
-            s.add(x[lo], -1);
-        out[i] = s.nanCount() == 0 ? s.value() / double(2 * h + 1) : kNaN;
+        step(i);
+    }
+    while (i <= lastWhole) {
+        if (InterruptPoll::requested())
+            return;
+        const long long stop = std::min(lastWhole + 1, i + (1 << 14));
+        if (i == h) {
+            // The first whole window takes its values as the ends' steps do.
+            step(i++);
+            continue;
+        }
+        for (; i < stop; ++i) {
+            s.add(x[i + h], 1);
+            s.add(x[i - h - 1], -1);
+            out[i] = s.nanCount() == 0 ? s.value() / width : kNaN;
+        }
+        hi = i + h;
+        lo = i - h - 1;
+    }
+    for (; i < n; ++i) {
+        if (InterruptPoll::requestedEvery(i))
+            return;
+        step(i);
     }
 }
 
