@@ -176,6 +176,58 @@ double hypotOf(double x, double y)
     return std::hypot(std::abs(x), std::abs(y));
 }
 
+// The real elements of a matrix, or a plain number as one element
+// (stride 0); false for any other value.
+bool realElements(const Result& r, const double** data, long long* n, int* rows, int* cols, const double* number)
+{
+    if (const NVRMatrixDouble* m = heldMatrix(r)) {
+        *data = std::as_const(*m).eigen().data();
+        *n = m->numel();
+        *rows = m->rows();
+        *cols = m->cols();
+        return !m->isNDArray();
+    }
+    if (r.value.typeId() != QMetaType::Double || r.valueType == ComplexType)
+        return false;
+    *data = number;
+    *n = 1;
+    *rows = *cols = 1;
+    return true;
+}
+
+// hypot of a real matrix and a real matrix of its size or a number, read
+// in place over the cores: |x| of a real x is exact, so these are the same
+// numbers as the complex way's. False for any other pairing.
+bool realHypot(const Result& ra, const Result& rb, Result* out)
+{
+    const double x = ra.value.typeId() == QMetaType::Double ? *static_cast<const double*>(ra.value.constData()) : 0.0;
+    const double y = rb.value.typeId() == QMetaType::Double ? *static_cast<const double*>(rb.value.constData()) : 0.0;
+    const double* a = nullptr;
+    const double* b = nullptr;
+    long long na = 0, nb = 0;
+    int ar = 0, ac = 0, br = 0, bc = 0;
+    if (!realElements(ra, &a, &na, &ar, &ac, &x) || !realElements(rb, &b, &nb, &br, &bc, &y))
+        return false;
+    if (!heldMatrix(ra) && !heldMatrix(rb))
+        return false;
+    const bool sameSize = ar == br && ac == bc;
+    if (!sameSize && na != 1 && nb != 1)
+        return false;
+    const int rows = na == 1 && !sameSize ? br : ar;
+    const int cols = na == 1 && !sameSize ? bc : ac;
+    const long long strideA = na == 1 ? 0 : 1;
+    const long long strideB = nb == 1 ? 0 : 1;
+    NVRMatrixDouble::ensureAllocatable(rows, cols);
+    Eigen::MatrixXd z(rows, cols);
+    double* to = z.data();
+    ParallelElements::run(z.size(), ParallelElements::kExpensiveFrom, [&](long long begin, long long end) {
+        for (long long k = begin; k < end; ++k)
+            to[k] = std::hypot(a[k * strideA], b[k * strideB]);
+    });
+    *out = matrixResult(NVRMatrixDouble(std::move(z)));
+    return true;
+}
+
 ElementFunction total(double (*f)(double, double))
 {
     return [f](double a, double b, double* out) {
@@ -290,6 +342,9 @@ Result ElementaryBinaryBuiltins::evaluateHypot(NVRExpressionEvaluator&, const Ar
         return makeResult(ArgumentError, QCoreApplication::translate("ElementaryBinaryBuiltins", "hypot函数需要2个参数"));
     const Result& ra = args.value(0);
     const Result& rb = args.value(1);
+    Result direct;
+    if (realHypot(ra, rb, &direct))
+        return direct;
     NVRComplexMatrix a;
     NVRComplexMatrix b;
     if (!toComplexMatrix(ra.value, &a) || !toComplexMatrix(rb.value, &b))

@@ -32,6 +32,15 @@ double signOf(double x)
 }
 
 bool negative(double x) { return x < 0; }
+
+// negative() of any of n values, without a branch per element.
+bool anyNegative(const double* x, long long n)
+{
+    bool any = false;
+    for (long long k = 0; k < n; ++k)
+        any |= x[k] < 0;
+    return any;
+}
 bool belowMinusOne(double x) { return x < -1; }
 bool outsideUnit(double x) { return x < -1 || x > 1; }
 
@@ -68,21 +77,21 @@ Result computeElementwise(const Row& row, const ElementwiseKernel::Function* sha
     const Eigen::MatrixXd& m = x.values().eigen();
     NVRMatrixDouble::ensureAllocatable(m.rows(), m.cols());
     Eigen::MatrixXd z(m.rows(), m.cols());
-    const double* in = m.data();
-    const Eigen::Index n = m.size();
-    if (row.refused) {
-        for (Eigen::Index k = 0; k < n; ++k) {
-            if (InterruptPoll::requestedEvery(k, 1 << 18))
-                throw InterruptPoll::Stopped();
-            if (row.refused(in[k]))
-                return makeResult(ComputationError, ElementaryBuiltins::worded(row.domainText));
-        }
-    }
+    // A function of real values only takes the loops of its twin of the
+    // same real form (realsqrt those of sqrt), which also checks the
+    // domain block by block over the cores.
+    const ElementwiseKernel::Function* loops = shared;
+    if (!loops && qstrcmp(row.name, "realsqrt") == 0)
+        loops = ElementwiseKernel::find(QStringLiteral("sqrt"));
     ElementwiseKernel::Function f;
     f.real = row.f;
-    f.many = shared ? shared->many : nullptr;
-    f.manyComputes = shared && shared->manyComputes;
-    ElementwiseKernel::applyReal(f, in, z.data(), n);
+    f.many = loops ? loops->many : nullptr;
+    f.manyComputes = loops && loops->manyComputes;
+    f.leavesDomain = row.refused;
+    f.refusesOutside = true;
+    f.anyLeaves = row.refused == negative ? anyNegative : nullptr;
+    if (!ElementwiseKernel::applyReal(f, m.data(), z.data(), m.size()))
+        return makeResult(ComputationError, ElementaryBuiltins::worded(row.domainText));
     return matrixResult(NVRMatrixDouble(std::move(z)));
 }
 

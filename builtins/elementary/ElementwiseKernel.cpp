@@ -244,7 +244,7 @@ QStringList ElementwiseKernel::names()
 bool ElementwiseKernel::applyReal(const Function& f, const double* in, double* out, long long n)
 {
     std::atomic<bool> leaves{false};
-    const bool checked = f.leavesDomain && f.complex;
+    const bool checked = f.leavesDomain && (f.complex || f.refusesOutside);
     if (n == 1 && f.manyComputes && !(checked && f.leavesDomain(in[0]))) {
         // One value alone keeps the library's answer: exp(1) is e to the last bit.
         out[0] = f.real(in[0]);
@@ -254,7 +254,11 @@ bool ElementwiseKernel::applyReal(const Function& f, const double* in, double* o
     // gain from more cores.
     const long long parallelFrom = f.many && !f.manyComputes ? kCheapInParallelFrom : ParallelElements::kExpensiveFrom;
     ParallelElements::run(n, parallelFrom, [&](long long begin, long long end) {
-        if (checked) {
+        if (checked && f.anyLeaves && f.anyLeaves(in + begin, end - begin)) {
+            leaves.store(true, std::memory_order_relaxed);
+            return;
+        }
+        if (checked && !f.anyLeaves) {
             for (long long k = begin; k < end; ++k) {
                 if (f.leavesDomain(in[k])) {
                     leaves.store(true, std::memory_order_relaxed);

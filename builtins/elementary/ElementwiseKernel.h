@@ -29,6 +29,13 @@ public:
         // writing the elements: it runs over the cores from fewer elements.
         // A value of one element takes `real`.
         bool manyComputes = false;
+        // An element that leaves the real domain refuses the whole call
+        // (realsqrt, reallog): applyReal checks for it as it does for a
+        // function with a complex form, and answers false.
+        bool refusesOutside = false;
+        // leavesDomain over many elements at once (any of them), in a loop
+        // the compiler vectorises; null: leavesDomain per element.
+        bool (*anyLeaves)(const double* in, long long n) = nullptr;
     };
 
     enum Outcome { Done, NotNumeric, RealOnly };
@@ -45,6 +52,6 @@ public:
     static bool isComplexValue(const QVariant& value);
     // The real form over n elements, a large operand over the cores; false,
     // with `out` incomplete, when an element leaves the real domain (f has a
-    // complex form then). Throws InterruptPoll::Stopped on Ctrl+C.
+    // complex form or refuses such elements then). Throws InterruptPoll::Stopped on Ctrl+C.
     static bool applyReal(const Function& f, const double* in, double* out, long long n);
 };

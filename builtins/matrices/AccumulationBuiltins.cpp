@@ -10,6 +10,7 @@
 #include "core/InterruptPoll.h"
 #include "core/NVRExpressionEvaluator.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <limits>
@@ -26,6 +27,23 @@ int subscript(double x)
 {
     const double t = std::trunc(x);
     return std::isfinite(t) && t >= INT_MIN && t <= INT_MAX ? static_cast<int>(t) : INT_MIN;
+}
+
+// Whether x is finite and whole, without a library call per element (so
+// the loop vectorises): below 2^52, adding and taking away 2^52 rounds |x|
+// to a whole number, which is |x| only when it was one; from 2^52 on every
+// finite double is whole.
+bool isWhole(double x)
+{
+    constexpr double kWholeFrom = 4503599627370496.0;
+    const double a = std::fabs(x);
+    return a < kWholeFrom ? (a + kWholeFrom) - kWholeFrom == a : a <= std::numeric_limits<double>::max();
+}
+
+// subscript() of a whole x.
+int wholeSubscript(double x)
+{
+    return x >= INT_MIN && x <= INT_MAX ? static_cast<int>(x) : INT_MIN;
 }
 
 // Every pass over the subscripts or values polls Ctrl+C this often: each
@@ -113,17 +131,22 @@ bool readValues(const Result& r, std::size_t n, std::vector<double>* out, Result
     return true;
 }
 
-// The output size from the size argument or the largest subscripts.
-bool outputSize(const Layout& layout, const Result* sizeArg, long long* rows, long long* cols, Result* failure)
+// The largest of the subscripts, 0 at least.
+long long largestOf(const std::vector<int>& v)
 {
-    const auto largest = [](const std::vector<int>& v) {
-        long long best = 0;
-        for (int x : v)
-            best = std::max<long long>(best, x);
-        return best;
-    };
+    long long best = 0;
+    for (int x : v)
+        best = std::max<long long>(best, x);
+    return best;
+}
+
+// The output size from the size argument or the largest subscripts
+// (largestCol read in two-dimensional mode only).
+bool outputSize(bool twoD, long long largestRow, long long largestCol, const Result* sizeArg, long long* rows,
+                long long* cols, Result* failure)
+{
     const NVRMatrixDouble* m = sizeArg ? heldMatrix(*sizeArg) : nullptr;
-    if (layout.twoD) {
+    if (twoD) {
         if (sizeArg && !m) {
             *failure = makeResult(ArgumentError, QCoreApplication::translate("AccumulationBuiltins", "二维累加需要指定[rows, cols]尺寸"));
             return false;
@@ -133,8 +156,8 @@ bool outputSize(const Layout& layout, const Result* sizeArg, long long* rows, lo
             return false;
         }
         const std::vector<double> sz = m ? m->toStdVector() : std::vector<double>();
-        *rows = m ? subscript(sz[0]) : largest(layout.rows);
-        *cols = m ? subscript(sz[1]) : largest(layout.cols);
+        *rows = m ? subscript(sz[0]) : largestRow;
+        *cols = m ? subscript(sz[1]) : largestCol;
         if (*rows <= 0 || *cols <= 0) {
             *failure = makeResult(ArgumentError, QCoreApplication::translate("AccumulationBuiltins", "输出尺寸必须为正整数"));
             return false;
@@ -145,7 +168,7 @@ bool outputSize(const Layout& layout, const Result* sizeArg, long long* rows, lo
         *failure = makeResult(ArgumentError, QCoreApplication::translate("AccumulationBuiltins", "size参数不能为空"));
         return false;
     }
-    *rows = sizeArg ? subscript(m ? (*m)(0, 0) : heldNumber(*sizeArg)) : largest(layout.rows);
+    *rows = sizeArg ? subscript(m ? (*m)(0, 0) : heldNumber(*sizeArg)) : largestRow;
     *cols = 1;
     if (*rows <= 0) {
         *failure = makeResult(ArgumentError, QCoreApplication::translate("AccumulationBuiltins", "输出尺寸必须是正整数"));
@@ -261,6 +284,126 @@ bool reduceGroups(NVRExpressionEvaluator& ev, const Reduction& reduction, const 
     return true;
 }
 
+
+// The sum reduction read and written in place: the subscripts' checks and
+// largest values in one pass, each value added to its cell in a second, in
+// the order the subscripts come (as the general way adds them). The same
+// refusals in the same order as the general way.
+Result sumsInPlace(const Result& subs, const Result& vals, const Result* size, double fill)
+{
+    Result failure;
+    NumericOperand s;
+    if (!readNumbers(subs, QT_TRANSLATE_NOOP("AccumulationBuiltins", "subs参数必须是数值"), &s, &failure))
+        return failure;
+    const NVRMatrixDouble& sm = s.values();
+    if (sm.cols() != 1 && sm.cols() != 2 && sm.rows() > 0)
+        return makeResult(ArgumentError, QCoreApplication::translate("AccumulationBuiltins", "当前实现仅支持1维或2维索引"));
+    const bool twoD = sm.cols() == 2;
+    const long long n = sm.rows();
+    const double* sub = std::as_const(sm).eigen().data();
+    // Subscripts are whole numbers: a fraction is refused, never truncated.
+    // One pass checks them and finds each column's largest.
+    bool whole = true;
+    double top[2] = {0.0, 0.0};
+    for (int c = 0; c < (twoD ? 2 : 1); ++c) {
+        const double* column = sub + c * n;
+        for (long long begin = 0; begin < n; begin += kAccumulationPollStride) {
+            if (stoppedAccumulating(0, &failure))
+                return failure;
+            const long long end = std::min(n, begin + kAccumulationPollStride);
+            bool stretchWhole = true;
+            double stretchTop = top[c];
+            for (long long k = begin; k < end; ++k) {
+                const double x = column[k];
+                stretchWhole &= isWhole(x);
+                stretchTop = stretchTop < x ? x : stretchTop;
+            }
+            whole = whole && stretchWhole;
+            top[c] = stretchTop;
+        }
+    }
+    if (!whole)
+        return makeResult(ArgumentError, QCoreApplication::translate("AccumulationBuiltins", "subs必须是整数"));
+    if (n == 0)
+        return matrixResult(NVRMatrixDouble(0, 0));
+    // The largest subscript that reads as one (those past int read as none).
+    long long largest[2] = {0, 0};
+    for (int c = 0; c < (twoD ? 2 : 1); ++c) {
+        if (top[c] <= INT_MAX) {
+            largest[c] = static_cast<long long>(top[c]);
+            continue;
+        }
+        for (long long k = 0; k < n; ++k)
+            largest[c] = std::max<long long>(largest[c], wholeSubscript(sub[c * n + k]));
+    }
+    NumericOperand v;
+    if (!readNumbers(vals, QT_TRANSLATE_NOOP("AccumulationBuiltins", "vals参数必须是数值"), &v, &failure))
+        return failure;
+    const long long count = static_cast<long long>(v.values().rows()) * v.values().cols();
+    if (count != 1 && count != n)
+        return makeResult(ArgumentError, QCoreApplication::translate("AccumulationBuiltins", "subs和vals必须具有相同的长度"));
+    const double* value = std::as_const(v.values()).eigen().data();
+    long long rows = 0, cols = 0;
+    if (!outputSize(twoD, largest[0], largest[1], size, &rows, &cols, &failure))
+        return failure;
+    if (!MatrixArguments::checkSize(double(rows), double(cols), &failure))
+        return failure;
+    NVRMatrixDouble out(static_cast<int>(rows), static_cast<int>(cols));
+    double* cells = out.eigen().data();
+    std::vector<unsigned char> reached(fill != 0.0 ? std::size_t(rows * cols) : 0, 0);
+    const long long step = count == 1 ? 0 : 1;
+    for (long long begin = 0; begin < n; begin += kAccumulationPollStride) {
+        if (stoppedAccumulating(0, &failure))
+            return failure;
+        const long long end = std::min(n, begin + kAccumulationPollStride);
+        // One dimension alone: the subscript is its cell, checked as a double;
+        // the cells reached are only marked when a fill value needs them.
+        if (!twoD) {
+            const double last = double(rows);
+            bool inside = true;
+            if (reached.empty()) {
+                for (long long k = begin; k < end && inside; ++k) {
+                    const double r = sub[k];
+                    inside = r >= 1.0 && r <= last;
+                    if (inside)
+                        cells[static_cast<long long>(r) - 1] += value[k * step];
+                }
+            } else {
+                for (long long k = begin; k < end && inside; ++k) {
+                    const double r = sub[k];
+                    inside = r >= 1.0 && r <= last;
+                    if (inside) {
+                        cells[static_cast<long long>(r) - 1] += value[k * step];
+                        reached[std::size_t(r) - 1] = 1;
+                    }
+                }
+            }
+            if (!inside)
+                return makeResult(ArgumentError, QCoreApplication::translate("AccumulationBuiltins", "索引超出累积数组长度"));
+            continue;
+        }
+        for (long long k = begin; k < end; ++k) {
+            const long long r = wholeSubscript(sub[k]);
+            const long long c = twoD ? wholeSubscript(sub[n + k]) : 1;
+            if (r < 1 || r > rows || c < 1 || c > cols)
+                return makeResult(ArgumentError, twoD ? QCoreApplication::translate("AccumulationBuiltins", "索引超出累积数组尺寸")
+                                                      : QCoreApplication::translate("AccumulationBuiltins", "索引超出累积数组长度"));
+            const long long cell = (c - 1) * rows + (r - 1);
+            cells[cell] += value[k * step];
+            if (fill != 0.0)
+                reached[std::size_t(cell)] = 1;
+        }
+    }
+    if (fill != 0.0)
+        for (long long k = 0; k < rows * cols; ++k) {
+            if (stoppedAccumulating(k, &failure))
+                return failure;
+            if (!reached[std::size_t(k)])
+                cells[k] = fill;
+        }
+    return matrixResult(std::move(out));
+}
+
 }  // namespace
 
 Result AccumulationBuiltins::evaluateAccumarray(NVRExpressionEvaluator& ev, const Args& args)
@@ -274,6 +417,8 @@ Result AccumulationBuiltins::evaluateAccumarray(NVRExpressionEvaluator& ev, cons
     Reduction reduction;
     if (!readReductionArguments(args, &reduction, &failure))
         return failure;
+    if (reduction.kind == Reduction::Sum)
+        return sumsInPlace(subs, vals, size && !isEmptyValue(*size) ? size : nullptr, reduction.fill);
     Layout layout;
     if (!readSubscripts(subs, &layout, &failure))
         return failure;
@@ -286,7 +431,8 @@ Result AccumulationBuiltins::evaluateAccumarray(NVRExpressionEvaluator& ev, cons
     // An empty size is the size the subscripts reach.
     const bool sized = size && !isEmptyValue(*size);
     long long rows = 0, cols = 0;
-    if (!outputSize(layout, sized ? size : nullptr, &rows, &cols, &failure))
+    if (!outputSize(layout.twoD, largestOf(layout.rows), layout.twoD ? largestOf(layout.cols) : 0,
+                    sized ? size : nullptr, &rows, &cols, &failure))
         return failure;
     if (!MatrixArguments::checkSize(double(rows), double(cols), &failure))
         return failure;
@@ -302,23 +448,8 @@ Result AccumulationBuiltins::evaluateAccumarray(NVRExpressionEvaluator& ev, cons
                                                          : QCoreApplication::translate("AccumulationBuiltins", "索引超出累积数组长度"));
         cellOf[k] = (c - 1) * rows + (r - 1);
     }
-    if (reduction.kind != Reduction::Sum) {
-        if (!reduceGroups(ev, reduction, cellOf, values, &out, &failure))
-            return failure;
-        return matrixResult(std::move(out));
-    }
-    std::vector<bool> reached(static_cast<std::size_t>(rows * cols), false);
-    for (std::size_t k = 0; k < n; ++k) {
-        out.eigen()(Eigen::Index(cellOf[k])) += values[k];
-        reached[static_cast<std::size_t>(cellOf[k])] = true;
-    }
-    if (reduction.fill != 0.0)
-        for (long long k = 0; k < rows * cols; ++k) {
-            if (stoppedAccumulating(k, &failure))
-                return failure;
-            if (!reached[static_cast<std::size_t>(k)])
-                out.eigen()(k) = reduction.fill;
-        }
+    if (!reduceGroups(ev, reduction, cellOf, values, &out, &failure))
+        return failure;
     return matrixResult(std::move(out));
 }
 

@@ -1,6 +1,7 @@
 #include "builtins/statistics/GroupingBuiltins.h"
 
 #include "builtins/linalg/HandleArgument.h"
+#include "builtins/statistics/PairwiseSum.h"
 #include "builtins/statistics/StatisticsData.h"
 #include "core/ClassRules.h"
 #include "core/CallArguments.h"
@@ -11,9 +12,11 @@
 #include "core/ParallelElements.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
 #include <map>
+#include <memory>
 #include <numeric>
 #include <utility>
 #include <QCoreApplication>
@@ -49,6 +52,165 @@ QString aggregateName(const CallArguments& args, int k)
             return name;
     }
     return handle.body.trimmed().toLower();
+}
+
+
+// A group's number: g rounded half away from zero, or 0 for an element in
+// no group (NaN, Inf, below 1 or past 9e15 once rounded). Without a library
+// call per element: below 2^52, g's whole part and whether its fraction
+// (exact there) reaches a half; from 2^52 on every double is whole.
+double groupOf(double g)
+{
+    if (!(g >= 0.5))
+        return 0.0;
+    if (g >= 4503599627370496.0)
+        return g <= 9e15 ? g : 0.0;
+    const double whole = double(static_cast<long long>(g));
+    return g - whole >= 0.5 ? whole + 1.0 : whole;
+}
+
+// One group's aggregate of its values in their order.
+double aggregate(const QString& name, const double* values, long long n)
+{
+    // The sum that sum() gives a contiguous slice (its long form splits the
+    // same tree over the cores; here the groups are).
+    if (name == QLatin1String("sum"))
+        return PairwiseSum::of(values, n);
+    if (name == QLatin1String("mean"))
+        return PairwiseSum::of(values, n) / double(n);
+    if (name == QLatin1String("min"))
+        return *std::min_element(values, values + n);
+    if (name == QLatin1String("max"))
+        return *std::max_element(values, values + n);
+    if (name == QLatin1String("prod"))
+        return std::accumulate(values, values + n, 1.0, std::multiplies<double>());
+    return double(n);
+}
+
+// The elements of each of `stretches` stretches counted by group number,
+// each stretch's counts as long as its largest number. False when a
+// number goes past `largest`, or a stretch's counts past `widest`.
+bool countStretches(const double* g, long long n, long long stretches, double largest, std::size_t widest,
+                    std::vector<std::vector<long long>>* counts)
+{
+    const long long per = (n + stretches - 1) / stretches;
+    counts->assign(std::size_t(stretches), {});
+    std::atomic<bool> past{false};
+    ParallelElements::run(stretches, 2, 1, [&](long long c0, long long c1) {
+        for (long long c = c0; c < c1; ++c) {
+            std::vector<long long>& mine = (*counts)[std::size_t(c)];
+            for (long long k = c * per; k < std::min(n, (c + 1) * per); ++k) {
+                const double r = groupOf(g[k]);
+                const std::size_t j = std::size_t(r);
+                if (r > largest || j >= widest) {
+                    past.store(true, std::memory_order_relaxed);
+                    return;
+                }
+                if (j >= mine.size())
+                    mine.resize(j + 1, 0);
+                ++mine[j];
+            }
+        }
+    });
+    return !past.load();
+}
+
+// Groups numbered up to about the element count: a counting sort gathers
+// the values group after group, each in its order, and each group's
+// stretch is aggregated. The elements go in stretches over the cores:
+// each stretch counts its own groups, and writes its values after those
+// of the stretches before it, so the gathered order is the serial one.
+// False, *out untouched, when a number goes past that (sparseGroups takes
+// those). Ctrl+C stops it between blocks (InterruptPoll::Stopped).
+bool denseGroups(const NVRMatrixDouble& data, const NVRMatrixDouble& groups, const QString& name,
+                 NVRMatrixDouble* out)
+{
+    const double* d = std::as_const(data).eigen().data();
+    const double* g = std::as_const(groups).eigen().data();
+    const long long n = data.numel();
+    const double largest = double(n) + 65536.0;
+    // All stretches' counts together stay near n: past that, one stretch.
+    long long stretches = std::clamp<long long>(n >> 16, 1, 8);
+    const std::size_t room = std::size_t(2 * n + 65536);
+    std::vector<std::vector<long long>> counts;
+    if (!countStretches(g, n, stretches, largest, room / std::size_t(stretches), &counts)) {
+        stretches = 1;
+        if (!countStretches(g, n, 1, largest, room, &counts))
+            return false;
+    }
+    std::size_t buckets = 1;
+    for (const std::vector<long long>& c : counts)
+        buckets = std::max(buckets, c.size());
+    // Each stretch's counts become where its first value of each group
+    // goes; starts[j]: where group j's values begin (0 holds the elements
+    // in no group).
+    std::vector<long long> starts(buckets + 1, 0);
+    std::vector<int> present;
+    long long at = 0;
+    for (std::vector<long long>& c : counts)
+        c.resize(buckets, 0);
+    for (std::size_t j = 0; j < buckets; ++j) {
+        starts[j] = at;
+        for (std::vector<long long>& c : counts) {
+            const long long here = c[j];
+            c[j] = at;
+            at += here;
+        }
+        if (j > 0 && at > starts[j])
+            present.push_back(int(j));
+    }
+    starts[buckets] = at;
+    const bool counting = name == QLatin1String("count");
+    // Every place is written before it is read: no zeros first.
+    const std::unique_ptr<double[]> gathered(counting ? nullptr : new double[std::size_t(n)]);
+    const long long per = (n + stretches - 1) / stretches;
+    if (!counting)
+        ParallelElements::run(stretches, 2, 1, [&](long long c0, long long c1) {
+            for (long long c = c0; c < c1; ++c) {
+                long long* next = counts[std::size_t(c)].data();
+                for (long long k = c * per; k < std::min(n, (c + 1) * per); ++k)
+                    gathered[std::size_t(next[std::size_t(groupOf(g[k]))]++)] = d[k];
+            }
+        });
+    NVRMatrixDouble result(static_cast<int>(present.size()), 1);
+    double* r = result.eigen().data();
+    ParallelElements::run(static_cast<long long>(present.size()), 64, 16, [&](long long begin, long long end) {
+        for (long long i = begin; i < end; ++i) {
+            const std::size_t j = std::size_t(present[std::size_t(i)]);
+            const long long length = starts[j + 1] - starts[j];
+            r[i] = counting ? double(length) : aggregate(name, gathered.get() + starts[j], length);
+        }
+    });
+    *out = std::move(result);
+    return true;
+}
+
+// Any group numbers: a sorted map of each group's values. False when
+// Ctrl+C stopped it.
+bool sparseGroups(const NVRMatrixDouble& data, const NVRMatrixDouble& groups, const QString& name,
+                  NVRMatrixDouble* out)
+{
+    std::map<long long, std::vector<double>> members;
+    // Read in place: copies of a long operand cost a pass each, unpolled.
+    const double* d = std::as_const(data).eigen().data();
+    const double* g = std::as_const(groups).eigen().data();
+    for (long long k = 0; k < data.numel(); ++k) {
+        if (InterruptPoll::requestedEvery(k))
+            return false;
+        const double r = groupOf(g[k]);
+        if (r != 0.0)
+            members[static_cast<long long>(r)].push_back(d[k]);
+    }
+    NVRMatrixDouble result(static_cast<int>(members.size()), 1);
+    int row = 0;
+    long long work = 0;
+    for (const auto& [group, values] : members) {
+        if (InterruptPoll::requestedAfter(&work, static_cast<long long>(values.size()) + 16))
+            return false;
+        result(row++, 0) = aggregate(name, values.data(), static_cast<long long>(values.size()));
+    }
+    *out = std::move(result);
+    return true;
 }
 
 }  // namespace
@@ -100,39 +262,9 @@ Result GroupingBuiltins::evaluateSplitapply(NVRExpressionEvaluator&, const Args&
         return failure;
     if (data.numel() != groups.numel())
         return makeResult(ArgumentError, QCoreApplication::translate("GroupingBuiltins", "数据与分组的长度必须一致"));
-    std::map<long long, std::vector<double>> members;
-    // Read in place: copies of a long operand cost a pass each, unpolled.
-    const double* d = std::as_const(data).eigen().data();
-    const double* g = std::as_const(groups).eigen().data();
-    for (long long k = 0; k < data.numel(); ++k) {
-        if (InterruptPoll::requestedEvery(k))
-            return makeResult(GeneralError, NVRExpressionEvaluator::interruptedMessage());
-        if (!std::isfinite(g[k]) || std::round(g[k]) < 1 || std::round(g[k]) > 9e15)
-            continue;
-        members[static_cast<long long>(std::round(g[k]))].push_back(d[k]);
-    }
-    NVRMatrixDouble out(static_cast<int>(members.size()), 1);
-    int row = 0;
-    long long work = 0;
-    for (const auto& [group, values] : members) {
-        if (InterruptPoll::requestedAfter(&work, static_cast<long long>(values.size()) + 16))
-            return makeResult(GeneralError, NVRExpressionEvaluator::interruptedMessage());
-        const StatisticsData::View v = StatisticsData::whole(values);
-        double r = 0.0;
-        if (name == QLatin1String("sum"))
-            r = StatisticsData::sum(v);
-        else if (name == QLatin1String("mean"))
-            r = StatisticsData::mean(v);
-        else if (name == QLatin1String("min"))
-            r = *std::min_element(values.begin(), values.end());
-        else if (name == QLatin1String("max"))
-            r = *std::max_element(values.begin(), values.end());
-        else if (name == QLatin1String("prod"))
-            r = std::accumulate(values.begin(), values.end(), 1.0, std::multiplies<double>());
-        else
-            r = double(values.size());
-        out(row++, 0) = r;
-    }
+    NVRMatrixDouble out;
+    if (!denseGroups(data, groups, name, &out) && !sparseGroups(data, groups, name, &out))
+        return makeResult(GeneralError, NVRExpressionEvaluator::interruptedMessage());
     // Each group's answer is the aggregate's own: sum of int32 is int32.
     Result answer = StatisticsData::valueResult(std::move(out));
     QVariant value = answer.value;

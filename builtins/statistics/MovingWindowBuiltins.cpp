@@ -241,13 +241,12 @@ Result MovingWindowBuiltins::evaluateSmooth(NVRExpressionEvaluator&, const Args&
         return StatisticsData::valueResult(NVRMatrixDouble(0, 1));
     if (span % 2 == 0)
         --span;
-    const Slice means = RunningWindow::centredMeans(y.toStdVector(), (span - 1) / 2);
+    // Read and written in place: every element of the column is written.
+    Eigen::MatrixXd means(y.numel(), 1);
+    RunningWindow::centredMeans(std::as_const(y).eigen().data(), y.numel(), (span - 1) / 2, means.data());
     if (NVRExpressionEvaluator::isInterruptRequested())
         return makeResult(GeneralError, NVRExpressionEvaluator::interruptedMessage());
-    NVRMatrixDouble out(int(means.size()), 1);
-    for (std::size_t i = 0; i < means.size(); ++i)
-        out(int(i), 0) = means[i];
-    return StatisticsData::valueResult(std::move(out));
+    return StatisticsData::valueResult(NVRMatrixDouble(std::move(means)));
 }
 
 void MovingWindowBuiltins::registerAll()

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 #include <QCoreApplication>
 
 using Result = ReductionBuiltins::Result;
@@ -214,9 +215,53 @@ Result spread(const CallArguments& args, const char* name, bool root)
     return StatisticsData::valueResult(std::move(out));
 }
 
+// modeOf for whole numbers over a short range, counted in place rather
+// than sorted: false when the slice is not such (a fraction, a -0 whose
+// place among the zeros the sort decides, magnitudes past 2^52).
+bool countedMode(const View& v, std::pair<double, double>* out)
+{
+    constexpr int kCountedFrom = 64;
+    constexpr double kLargest = 4503599627370496.0;  // 2^52: x - lo stays exact
+    if (v.n < kCountedFrom)
+        return false;
+    double lo = std::numeric_limits<double>::infinity();
+    double hi = -lo;
+    bool plain = true;
+    for (int k = 0; k < v.n; ++k) {
+        const double x = v[k];
+        if (std::isnan(x))
+            continue;
+        plain = plain && x == std::trunc(x) && !(x == 0.0 && std::signbit(x));
+        lo = std::min(lo, x);
+        hi = std::max(hi, x);
+    }
+    if (lo > hi) {
+        *out = {kNaN, 0.0};
+        return true;
+    }
+    if (!plain || lo < -kLargest || hi > kLargest || hi - lo >= 2.0 * v.n + 65536.0)
+        return false;
+    std::vector<int> counts(std::size_t(hi - lo) + 1, 0);
+    for (int k = 0; k < v.n; ++k) {
+        const double x = v[k];
+        if (!std::isnan(x))
+            ++counts[std::size_t(x - lo)];
+    }
+    // Ascending, a larger count only: ties go to the smallest value.
+    std::size_t best = 0;
+    for (std::size_t j = 1; j < counts.size(); ++j)
+        if (counts[j] > counts[best])
+            best = j;
+    *out = {lo + double(best), double(counts[best])};
+    return true;
+}
+
 // The most frequent value, ties to the smallest; NaN is not counted.
 std::pair<double, double> modeOf(const View& v)
 {
+    std::pair<double, double> counted;
+    if (countedMode(v, &counted))
+        return counted;
     Slice s = StatisticsData::withoutNaN(v.copy());
     if (s.empty())
         return {kNaN, 0.0};
@@ -384,8 +429,15 @@ Result ReductionBuiltins::evaluateMode(NVRExpressionEvaluator&, const Args& args
         || !o.readDim(args, 1, QCoreApplication::translate("ReductionBuiltins", "维度必须是1或2"), &failure))
         return failure;
     o.settle();
-    NVRMatrixDouble values = StatisticsData::reduce(o.data, o.dim, [](const View& v) { return modeOf(v).first; });
-    NVRMatrixDouble counts = StatisticsData::reduce(o.data, o.dim, [](const View& v) { return modeOf(v).second; });
+    // One pass of modeOf per slice gives both outputs, in reduce's slice order.
+    std::vector<double> found;
+    NVRMatrixDouble values = StatisticsData::reduce(o.data, o.dim, [&found](const View& v) {
+        const std::pair<double, double> m = modeOf(v);
+        found.push_back(m.second);
+        return m.first;
+    });
+    NVRMatrixDouble counts = StatisticsData::reducedShape(o.data, o.dim);
+    std::copy(found.begin(), found.end(), counts.eigen().data());
     return StatisticsData::multiResult({std::move(values), std::move(counts)});
 }
 

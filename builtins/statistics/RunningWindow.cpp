@@ -107,6 +107,25 @@ private:
     int m_minusInf = 0;
 };
 
+// RunningSum of values all finite: the same compensated additions, with
+// nothing to count.
+class FiniteSum {
+public:
+    void add(double v, int sign)
+    {
+        const double w = sign * v;
+        const double t = m_sum + w;
+        m_carry += std::fabs(m_sum) >= std::fabs(w) ? (m_sum - t) + w : (w - t) + m_sum;
+        m_sum = t;
+    }
+    int nanCount() const { return 0; }
+    double value() const { return m_sum + m_carry; }
+
+private:
+    double m_sum = 0.0;
+    double m_carry = 0.0;
+};
+
 // The order statistics of a window whose values come and go, for medians.
 // Short windows keep a sorted array; long ones count ranks in a Fenwick tree
 // over the slice's sorted values.
@@ -334,27 +353,73 @@ Slice RunningWindow::extremes(const Slice& x, Reach reach, bool maximum, bool om
     return out;
 }
 
-Slice RunningWindow::centredMeans(const Slice& x, int half)
+namespace {
+
+// Means of the centred windows with the running sum S (RunningSum, or
+// FiniteSum for values known finite, which adds the same numbers in the
+// same order without sorting out NaN and infinities).
+template <class S>
+void centredMeansWith(const double* x, long long n, int half, double* out)
 {
-    const int n = static_cast<int>(x.size());
-    Slice out(x.size(), kNaN);
-    RunningSum s;
+    S s;
     // Both ends of the window only move forward: [lo, hi) grows to i + h + 1
     // and leaves below i - h.
-    int lo = 0;
-    int hi = 0;
-    for (int i = 0; i < n; ++i) {
+    long long lo = 0;
+    long long hi = 0;
+    // The whole windows between the ends: one value in, one out, each step.
+    const long long h = half;
+    const long long firstWhole = std::min(h, n);
+    const long long lastWhole = n - 1 - h;  // whole windows end here
+    const double width = double(2 * h + 1);
+    const auto step = [&](long long i) {
+        const long long reach = std::min({h, i, n - 1 - i});
+        for (; hi <= i + reach; ++hi)
+            s.add(x[hi], 1);
+        for (; lo < i - reach; ++lo)
+            s.add(x[lo], -1);
+        out[i] = s.nanCount() == 0 ? s.value() / double(2 * reach + 1) : kNaN;
+    };
+    long long i = 0;
+    for (; i < firstWhole; ++i) {
         if (InterruptPoll::requestedEvery(i))
-            break;
-        const int h = std::min({half, i, n - 1 - i});
-        for (; hi <= i + h; ++hi)
-            s.add(x[std::size_t(hi)], 1);
-        for (; lo < i - h; ++lo)
-            s.add(x[std::size_t(lo)], -1);
-        if (s.nanCount() == 0)
-            out[std::size_t(i)] = s.value() / (2 * h + 1);
+            return;
+        step(i);
     }
-    return out;
+    while (i <= lastWhole) {
+        if (InterruptPoll::requested())
+            return;
+        const long long stop = std::min(lastWhole + 1, i + (1 << 14));
+        if (i == h) {
+            // The first whole window takes its values as the ends' steps do.
+            step(i++);
+            continue;
+        }
+        for (; i < stop; ++i) {
+            s.add(x[i + h], 1);
+            s.add(x[i - h - 1], -1);
+            out[i] = s.nanCount() == 0 ? s.value() / width : kNaN;
+        }
+        hi = i + h;
+        lo = i - h - 1;
+    }
+    for (; i < n; ++i) {
+        if (InterruptPoll::requestedEvery(i))
+            return;
+        step(i);
+    }
+}
+
+}  // namespace
+
+void RunningWindow::centredMeans(const double* x, long long n, int half, double* out)
+{
+    bool finite = true;
+    for (long long k = 0; k < n; ++k)
+        finite &= std::isfinite(x[k]);
+    if (finite)
+        centredMeansWith<FiniteSum>(x, n, half, out);
+    else
+        centredMeansWith<RunningSum>(x, n, half, out);
 }
 
 Slice RunningWindow::medians(const Slice& x, Reach reach, bool omitNaN, bool padZeros)

@@ -30,5 +30,6 @@ public:
     static void medians(const double* x, long long n, Reach reach, bool omitNaN, double* out, bool padZeros = false);
     // Means of [i - h, i + h] with h = min(half, i, n - 1 - i): a centred
     // window that shrinks evenly near the ends; NaN in a window gives NaN.
-    static Slice centredMeans(const Slice& x, int half);
+    // Read and written in place; Ctrl+C leaves the rest of out unwritten.
+    static void centredMeans(const double* x, long long n, int half, double* out);
 };

@@ -1,6 +1,7 @@
 #include "builtins/statistics/WindowFolds.h"
 
 #include "core/InterruptPoll.h"
+#include "core/ParallelElements.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,10 +18,12 @@ using Reach = WindowFolds::Reach;
 // window, so a window meets at most two of them; a shorter window only
 // occurs at the slice's ends, where it starts a block or ends the slice.
 // Heads are one running fold and tails one block at a time, so the memory
-// is a window's, not the slice's.
+// is a window's, not the slice's. A head starts afresh at each block, so
+// the windows of [first, last) are computed alone as they are in the whole
+// walk: the same folds of the same values.
 template <class Fold, class Add, class Join, class Finish>
-void foldWindows(const double* x, long long n, Reach reach, const Add& add, const Join& join, const Finish& finish,
-                 double* out)
+void foldRange(const double* x, long long n, Reach reach, const Add& add, const Join& join, const Finish& finish,
+               double* out, long long first, long long last, bool polled)
 {
     const long long back = std::min<long long>(reach.back, n);
     const long long ahead = std::min<long long>(reach.ahead, n);
@@ -28,10 +31,10 @@ void foldWindows(const double* x, long long n, Reach reach, const Add& add, cons
     std::vector<Fold> tail(static_cast<std::size_t>(std::min(len, n)));
     long long tailBlock = -1;
     Fold head{};
-    long long headEnd = -1;
+    long long headEnd = std::min(n - 1, first + ahead) / len * len - 1;
     long long work = 0;
-    for (long long i = 0; i < n; ++i) {
-        if (InterruptPoll::requestedEvery(i))
+    for (long long i = first; i < last; ++i) {
+        if (polled && InterruptPoll::requestedEvery(i))
             return;
         const long long lo = std::max(0LL, i - back);
         const long long hi = std::min(n - 1, i + ahead);
@@ -42,7 +45,7 @@ void foldWindows(const double* x, long long n, Reach reach, const Add& add, cons
         const long long block = lo / len;
         const long long start = block * len;
         if (block != tailBlock) {
-            if (InterruptPoll::requestedAfter(&work, len))
+            if (polled && InterruptPoll::requestedAfter(&work, len))
                 return;
             Fold fold{};
             for (long long j = std::min(n, start + len) - 1; j >= start; --j)
@@ -56,6 +59,24 @@ void foldWindows(const double* x, long long n, Reach reach, const Add& add, cons
         else
             out[i] = finish(tail[std::size_t(lo - start)]);
     }
+}
+
+// foldRange over the whole slice; a long slice of short windows in
+// stretches over the cores (each stretch refolds at most a window or two
+// before its first, so a stretch is many windows long).
+template <class Fold, class Add, class Join, class Finish>
+void foldWindows(const double* x, long long n, Reach reach, const Add& add, const Join& join, const Finish& finish,
+                 double* out)
+{
+    const long long len = std::min<long long>(reach.back, n) + std::min<long long>(reach.ahead, n) + 1;
+    const long long stretch = std::max<long long>(1 << 13, 32 * len);
+    if (n < 4 * stretch) {
+        foldRange<Fold>(x, n, reach, add, join, finish, out, 0, n, true);
+        return;
+    }
+    ParallelElements::run(n, 4 * stretch, stretch, [&](long long first, long long last) {
+        foldRange<Fold>(x, n, reach, add, join, finish, out, first, last, false);
+    });
 }
 
 struct Product {
@@ -129,7 +150,9 @@ void WindowFolds::products(const double* x, long long n, Reach reach, bool omitN
 
 void WindowFolds::variances(const double* x, long long n, Reach reach, bool omitNaN, bool root, double* out)
 {
-    foldWindows<Spread>(x, n, reach, addSpread, joinSpread,
+    // Lambdas rather than the functions themselves, so the folds inline them.
+    foldWindows<Spread>(x, n, reach, [](const Spread& s, double v) { return addSpread(s, v); },
+                        [](const Spread& a, const Spread& b) { return joinSpread(a, b); },
                         [omitNaN, root](const Spread& s) {
                             if ((s.nans > 0 && !omitNaN) || s.count + s.infinities == 0 || s.infinities > 0)
                                 return kNaN;

@@ -21,6 +21,7 @@
 #include <cmath>
 #include <limits>
 #include <string_view>
+#include <vector>
 #include <QCoreApplication>
 #include <QStringAlgorithms>
 
@@ -31,17 +32,6 @@ namespace {
 QString textMessage(const char* name)
 {
     return QCoreApplication::translate("StringBuiltins", "%1函数需要字符串参数").arg(QLatin1String(name));
-}
-
-bool readTexts(const CallArguments& args, int count, const char* name, QStringList* out, Result* failure)
-{
-    for (int k = 0; k < count; ++k) {
-        QString text;
-        if (!TextValues::readArgument(args.value(k), textMessage(name), &text, failure))
-            return false;
-        *out << text;
-    }
-    return true;
 }
 
 // The arguments, each a text in either form (none widened).
@@ -303,26 +293,46 @@ Result StringBuiltins::evaluateStrrep(NVRExpressionEvaluator&, const Args& args)
     return TextValues::textResult(replaceAll(t[0].value.toString(), t[1].value.toString(), t[2].value.toString()));
 }
 
-// The blanks of the text move to the other side; its length stays.
+// The blanks of the text move to the other side; its length stays. A
+// compact text is read and written a byte a character.
 Result StringBuiltins::evaluateStrjust(NVRExpressionEvaluator&, const Args& args)
 {
     if (args.size() != 1 && args.size() != 2)
         return makeResult(ArgumentError, QCoreApplication::translate("StringBuiltins", "strjust函数需要1-2个参数"));
-    QStringList t;
+    QString word;
     Result failure;
-    if (!readTexts(args, args.size(), "strjust", &t, &failure))
-        return failure;
+    if (!CompactText::isText(args.value(0).value)
+        || (args.size() == 2 && !TextValues::readArgument(args.value(1), textMessage("strjust"), &word, &failure)))
+        return makeResult(ArgumentError, textMessage("strjust"));
     // The word is compared where it stands: it may be a text of 10^8 characters.
-    const QStringView mode = args.size() == 2 ? QStringView(t.at(1)).trimmed() : QStringView(u"right");
-    const auto is = [&](QLatin1StringView word) { return mode.compare(word, Qt::CaseInsensitive) == 0; };
-    const QString s = t.at(0);
+    const QStringView mode = args.size() == 2 ? QStringView(word).trimmed() : QStringView(u"right");
+    const auto is = [&](QLatin1StringView w) { return mode.compare(w, Qt::CaseInsensitive) == 0; };
+    const bool left = is(QLatin1StringView("left"));
+    const bool center = !left && is(QLatin1StringView("center"));
+    const QVariant& whole = args.value(0).value;
+    if (const CompactText* c = CompactText::of(whole)) {
+        const char* d = c->data();
+        qsizetype b = 0, e = c->size();
+        while (b < e && isBlank(QChar::fromLatin1(d[b])))
+            ++b;
+        while (e > b && isBlank(QChar::fromLatin1(d[e - 1])))
+            --e;
+        const qsizetype blanks = c->size() - (e - b);
+        if (blanks == 0)
+            return TextValues::heldResult(whole);
+        QByteArray out(c->size(), ' ');
+        const qsizetype at = left ? 0 : (center ? blanks / 2 : blanks);
+        std::copy(d + b, d + e, out.data() + at);
+        return TextValues::asciiResult(std::move(out));
+    }
+    const QString s = whole.toString();
     const QString core = trimBoth(s);
     const int blanks = s.size() - core.size();
     if (blanks == 0)
         return TextValues::textResult(s);
-    if (is(QLatin1StringView("left")))
+    if (left)
         return TextValues::textResult(core + QString(blanks, QLatin1Char(' ')));
-    if (is(QLatin1StringView("center"))) {
+    if (center) {
         const int before = blanks / 2;
         return TextValues::textResult(QString(before, QLatin1Char(' ')) + core
                                       + QString(blanks - before, QLatin1Char(' ')));
@@ -436,11 +446,54 @@ Result StringBuiltins::evaluateStr2num(NVRExpressionEvaluator& ev, const Args& a
     return matrixResult(NVRMatrixDouble(op.values()));
 }
 
+namespace {
+
+// strcat of texts that are all plain ASCII: each piece's trailing blanks
+// cut where it lies, the pieces joined a byte a character. False for any
+// other argument (a number, a wider character).
+bool joinedAscii(const CallArguments& args, QByteArray* out)
+{
+    std::vector<QLatin1StringView> pieces;
+    std::vector<QByteArray> narrowed;  // short QString pieces, held while joined
+    narrowed.reserve(std::size_t(args.size()));
+    qsizetype total = 0;
+    for (int k = 0; k < args.size(); ++k) {
+        const QVariant& v = args.value(k).value;
+        QLatin1StringView piece;
+        if (const CompactText* c = CompactText::of(v)) {
+            piece = c->view();
+        } else if (v.typeId() == QMetaType::QString) {
+            const QString* wide = static_cast<const QString*>(v.constData());
+            if (!QtPrivate::isAscii(QStringView(*wide)))
+                return false;
+            narrowed.push_back(wide->toLatin1());
+            piece = QLatin1StringView(narrowed.back());
+        } else {
+            return false;
+        }
+        qsizetype e = piece.size();
+        while (e > 0 && isBlank(QChar::fromLatin1(piece.data()[e - 1])))
+            --e;
+        pieces.push_back(piece.left(e));
+        total += e;
+    }
+    out->resize(total);
+    char* at = out->data();
+    for (const QLatin1StringView& piece : pieces)
+        at = std::copy(piece.data(), piece.data() + piece.size(), at);
+    return true;
+}
+
+}  // namespace
+
 // Texts lose their trailing blanks; numbers join as their short text.
 Result StringBuiltins::evaluateStrcat(NVRExpressionEvaluator&, const Args& args)
 {
     if (args.isEmpty())
         return makeResult(ArgumentError, TextValues::tr("strcat函数需要至少1个参数"));
+    QByteArray ascii;
+    if (joinedAscii(args, &ascii))
+        return TextValues::asciiResult(std::move(ascii));
     QString out;
     for (int k = 0; k < args.size(); ++k) {
         const Result& r = args.value(k);

@@ -9,7 +9,7 @@
 #include <vector>
 
 // Built-ins whose kernels read storage directly (shifts, mirrors, structured
-// matrices, extremes, truths, masks, codes). Expected values are exact: the
+// matrices, extremes, truths, masks, codes, groups, windows, texts). Expected values are exact: the
 // shifts from np.fft.fftshift / ifftshift under /usr/bin/python3, the Pascal
 // entries from math.comb, the rest from their definitions. Zeros are
 // compared with their sign and NaN matches NaN only.
@@ -146,6 +146,95 @@ INSTANTIATE_TEST_SUITE_P(
                       Exact{"endsWith(repmat('ab cd ', 1, 100), 'cd ')", 1, 1, {1}},
                       Exact{"endsWith(repmat('ab cd ', 1, 100), 'ab')", 1, 1, {0}}));
 
+// Group sums in subscript order (np.bincount for the long ones, whose
+// terms are quarters and eighths: exact in any order); splitapply's sums
+// are the pairwise sums sum() gives each group's values.
+INSTANTIATE_TEST_SUITE_P(
+    Groups, KernelFastPaths,
+    ::testing::Values(Exact{"accumarray([1; 3; 1], [10; 20; 30])", 3, 1, {40, 0, 20}},
+                      Exact{"accumarray([1 1; 2 2; 1 1], [1; 2; 3])", 2, 2, {4, 0, 0, 2}},
+                      Exact{"accumarray([2; 2], [1; 2], [4 1])", 4, 1, {0, 3, 0, 0}},
+                      Exact{"accumarray([1; 3], [1; 2], [], [], 7)", 3, 1, {1, 7, 2}},
+                      Exact{"accumarray([1 1; 2 3], [5; 6], [2 3], [], -1)", 2, 3, {5, -1, -1, -1, -1, 6}},
+                      Exact{"accumarray([1; 2; 2], 5)", 2, 1, {5, 10}},
+                      Exact{"accumarray([1; 1], [-0; -0])", 1, 1, {0.0}},
+                      Exact{"accumarray([2; 2], [NaN; 1])", 2, 1, {0, kNaN}},
+                      Exact{"accumarray([1; 1; 2], [3; 5; 4], [], @max)", 2, 1, {5, 4}},
+                      Exact{"z = accumarray(mod(0:299999, 5)' + 1, (1:300000)' / 4); z'", 1, 5,
+                            {2249977500.0, 2249992500.0, 2250007500.0, 2250022500.0, 2250037500.0}},
+                      Exact{"splitapply(@sum, [1 2 3 4 5], [2 1 2 1 3])", 3, 1, {6, 4, 5}},
+                      Exact{"splitapply(@sum, [1 2 3], [1 3 3])", 2, 1, {1, 5}},
+                      Exact{"splitapply(@max, [1 2 3 4], [NaN 1 0 1])", 1, 1, {4}},
+                      Exact{"splitapply(@sum, [1 2 3], [0.5 1.4 2.5])", 2, 1, {3, 3}},
+                      Exact{"splitapply(@sum, [1 2 3], [1e12 5 1e12])", 2, 1, {2, 4}},
+                      Exact{"splitapply(@mean, [1 2 3 6], [1 1 2 2])", 2, 1, {1.5, 4.5}},
+                      Exact{"splitapply(@numel, [1 2 3 6], [1 1 2 1])", 2, 1, {3, 1}},
+                      Exact{"splitapply(@prod, [2 3 4], [1 1 2])", 2, 1, {6, 4}},
+                      Exact{"s = splitapply(@sum, mod(0:299999, 7) / 8, mod((0:299999) * 13, 1000) + 1); "
+                            "[numel(s) s([1 2 3 999 1000])']",
+                            1, 6, {1000, 112.75, 112.75, 112.75, 112.875, 112.875}},
+                      Exact{"x = sin(1:300000); s = splitapply(@sum, x, mod(0:299999, 3) + 1); "
+                            "s' - [sum(x(1:3:end)) sum(x(2:3:end)) sum(x(3:3:end))]",
+                            1, 3, {0, 0, 0}},
+                      Exact{"[m, f] = mode([repmat([5 -2 7], 1, 30) NaN 7]); [m f]", 1, 2, {7, 31}},
+                      Exact{"[m, f] = mode([repmat([5 -2 7], 1, 30) NaN]); [m f]", 1, 2, {-2, 30}},
+                      Exact{"[m, f] = mode(NaN(1, 100)); [m f]", 1, 2, {kNaN, 0}},
+                      Exact{"[m, f] = mode(-zeros(1, 80)); [m f]", 1, 2, {-0.0, 80}},
+                      Exact{"mode([repmat(0.5, 1, 70) 1 1])", 1, 1, {0.5}},
+                      Exact{"mode([1e9 1e9 repmat(1:3, 1, 30)])", 1, 1, {1}},
+                      Exact{"[m, f] = mode([repmat([1; 2; 2], 30, 1) repmat([4; 4; 3], 30, 1)]); [m; f]", 2, 2,
+                            {2, 60, 4, 60}},
+                      Exact{"mode([repmat([1 2 2], 1, 30); repmat([4 4 3], 1, 30)], 2)", 2, 1, {2, 4}}));
+
+// Windows: smooth's centred means of quarters are exact (numpy's sums of
+// the same windows); the folds of movstd and movprod over the cores give
+// what the same slice gives alone.
+INSTANTIATE_TEST_SUITE_P(
+    Windows, KernelFastPaths,
+    ::testing::Values(Exact{"smooth([1 4 9 16 25 36 49])", 7, 1, {1, 14.0 / 3.0, 11, 18, 27, 110.0 / 3.0, 49}},
+                      Exact{"smooth([1 NaN 3 4 5 6 7])", 7, 1, {1, kNaN, kNaN, kNaN, 5, 6, 7}},
+                      Exact{"smooth([1 Inf 3 4 5 6 7])", 7, 1, {1, HUGE_VAL, HUGE_VAL, HUGE_VAL, 5, 6, 7}},
+                      Exact{"smooth([1 4 9 16], 1)", 4, 1, {1, 4, 9, 16}},
+                      Exact{"smooth([1 4 9 16], 99)", 4, 1, {1, 14.0 / 3.0, 29.0 / 3.0, 16}},
+                      Exact{"z = smooth(mod((1:100000)', 17) / 4); z([1 2 3 50000 99999 100000])'", 1, 6,
+                            {0.25, 0.5, 0.75, 0.75, 1.25, 1.5}},
+                      Exact{"movstd([1 2 3 4 5], 3)", 1, 5, {0.7071067811865476, 1, 1, 1, 0.7071067811865476}},
+                      Exact{"x = sin(1:300000); a = movstd(x, 7); b = movstd(x(1:1000), 7); "
+                            "c = movstd(x(140001:141000), 7); [isequal(a(1:997), b(1:997)) "
+                            "isequal(a(140004:140997), c(4:997))]",
+                            1, 2, {1, 1}},
+                      Exact{"x = 1 + sin(1:300000) / 100; a = movprod(x, 6); b = movprod(x(1:1000), 6); "
+                            "isequal(a(1:990), b(1:990))",
+                            1, 1, {1}}));
+
+// Element-wise: np.sqrt and np.hypot.
+INSTANTIATE_TEST_SUITE_P(
+    Elementwise, KernelFastPaths,
+    ::testing::Values(Exact{"realsqrt([4 0 -0 Inf NaN])", 1, 5, {2, 0, -0.0, HUGE_VAL, kNaN}},
+                      Exact{"z = realsqrt((0:99999) .^ 2); isequal(z, 0:99999)", 1, 1, {1}},
+                      Exact{"hypot([3 -5 -0 Inf NaN], [4 12 -0 NaN Inf])", 1, 5, {5, 13, 0, HUGE_VAL, HUGE_VAL}},
+                      Exact{"hypot([3 4], 4)", 1, 2, {5, 5.656854249492381}},
+                      Exact{"hypot(3, [4; 0])", 2, 1, {5, 3}},
+                      Exact{"hypot([1 2; 3 4], [1 2])", 2, 2,
+                            {1.4142135623730951, 3.1622776601683795, 2.8284271247461903, 4.47213595499958}},
+                      Exact{"hypot([3+4i 1], [0 1])", 1, 2, {5, 1.4142135623730951}}));
+
+// Texts joined and justified a byte a character when long (character codes).
+INSTANTIATE_TEST_SUITE_P(
+    Justified, KernelFastPaths,
+    ::testing::Values(Exact{"z = strcat(repmat('ab ', 1, 200), 'cd  '); [numel(z) double(z(end-5:end))]", 1, 7,
+                            {601, 98, 32, 97, 98, 99, 100}},
+                      Exact{"numel(strcat([repmat('x', 1, 300) char([9 32 0])], 'y'))", 1, 1, {301}},
+                      Exact{"z = strcat(repmat('a', 1, 300), 5); double(z(end))", 1, 1, {53}},
+                      Exact{"z = strjust([repmat('ab', 1, 200) '   '], 'right'); [numel(z) double(z(1:5))]", 1, 6,
+                            {403, 32, 32, 32, 97, 98}},
+                      Exact{"z = strjust(['  ' repmat('ab', 1, 200)], 'left'); double(z([1 end-1 end]))", 1, 3,
+                            {97, 32, 32}},
+                      Exact{"z = strjust([repmat('ab', 1, 200) '     '], 'center'); double(z([1 2 3 end-2 end]))", 1,
+                            5, {32, 32, 97, 32, 32}},
+                      Exact{"z = strjust([char(9) repmat('ab', 1, 200)], 'left'); double(z(end))", 1, 1, {32}},
+                      Exact{"z = strjust(repmat('ab', 1, 200)); double(z([1 end]))", 1, 2, {97, 98}}));
+
 // Past 2^53 the entries round: each is still C(i + j, min(i, j)) built a
 // factor and a divisor at a time, as the element alone gives it.
 TEST_F(EvaluatorFixture, PascalEntriesRoundAsTheirOwnProducts)
@@ -173,6 +262,12 @@ TEST_P(KernelRefusals, RefuseTheValue)
 
 INSTANTIATE_TEST_SUITE_P(Kernels, KernelRefusals,
                          ::testing::Values("xor([1 0 NaN], 1)", "xor(ones(1, 40000), [ones(1, 39999) NaN])",
-                                           "char([65 NaN])", "char([65 -1])", "char(70000)"));
+                                           "char([65 NaN])", "char([65 -1])", "char(70000)", "realsqrt([4 -1])",
+                                           "realsqrt([ones(1, 100000) -1])", "accumarray([1.5; 2], [1; 2])",
+                                           "accumarray([0; 2], [1; 2])", "accumarray([1; 2], [1; 2; 3])",
+                                           "accumarray([NaN; 1], [1; 2])", "accumarray([Inf; 1], [1; 2])",
+                                           "accumarray([3e9; 1], [1; 2])", "accumarray([2; 1], [1; 2], 1)",
+                                           "accumarray([1 4; 2 1], [1; 2], [2 3])", "strcat(repmat('a', 1, 300), true)",
+                                           "strjust(repmat('a', 1, 300), 5)"));
 
 }  // namespace
