@@ -1,7 +1,8 @@
 // Lines typed into the real command window (offscreen, wired to its
 // workspace panel and history like the main window wires them), each beside
 // the bare operation in numpy or the same loop in CPython, timed in the same
-// run by /usr/bin/python3. The ratio is reported as a counter.
+// run by /usr/bin/python3. The ratio is reported as a counter, and the
+// median call's beside it (median_ratio).
 #include "BenchTiming.h"
 #include "BenchWindow.h"
 
@@ -11,8 +12,10 @@
 
 #include <sys/resource.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -32,10 +35,24 @@ void typeLine(benchmark::State& state, std::initializer_list<const char*> setup,
     const auto fresh = [&lines] { return std::make_unique<BenchWindow>(lines); };
     std::unique_ptr<BenchWindow> w = fresh();
     const QString typed = QString::fromUtf8(line);
+    // Each call's own time too: on a loaded machine a few stalled calls
+    // move the mean, and Python's figure is its best repeat.
+    std::vector<double> each;
+    each.reserve(1 << 16);
     // A long session's transcript and history are not what is measured.
     const double mine = BenchTiming::perCall(
-        state, [&] { w->type(typed); }, [&] { w = fresh(); }, 256);
+        state,
+        [&] {
+            const auto t0 = std::chrono::steady_clock::now();
+            w->type(typed);
+            each.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+        },
+        [&] { w = fresh(); }, 256);
     BenchTiming::report(state, mine, other);
+    const double median = BenchTiming::median(std::move(each));
+    state.counters["median_ms"] = median * 1e3;
+    if (other > 0.0)
+        state.counters["median_ratio"] = median / other;
 }
 
 const std::initializer_list<const char*> kMatrices = {"A = rand(1000);", "B = rand(1000);",

@@ -94,6 +94,29 @@ bool copyFinite(const Eigen::MatrixXd& a, Eigen::MatrixXd* out)
     return finite.load();
 }
 
+// out = the first `rows` rows of `in`, transposed, a tile at a time: a
+// plain transposing loop steps a whole column's length between the
+// elements it writes (V of dgesdd's V' at n = 500: 2 MB written a cache
+// line per element).
+void transposeRows(const Eigen::MatrixXd& in, Eigen::Index rows, Eigen::MatrixXd* out)
+{
+    constexpr Eigen::Index kTile = 32;
+    const Eigen::Index cols = in.cols();
+    out->resize(cols, rows);
+    const double* from = in.data();
+    double* to = out->data();
+    const Eigen::Index lead = in.rows();
+    for (Eigen::Index jb = 0; jb < cols; jb += kTile) {
+        const Eigen::Index je = std::min(jb + kTile, cols);
+        for (Eigen::Index ib = 0; ib < rows; ib += kTile) {
+            const Eigen::Index ie = std::min(ib + kTile, rows);
+            for (Eigen::Index j = jb; j < je; ++j)
+                for (Eigen::Index i = ib; i < ie; ++i)
+                    to[j + i * cols] = from[i + j * lead];
+        }
+    }
+}
+
 } // namespace
 
 bool NVRMatrixDoubleLapack::luFactor(const Eigen::MatrixXd& a, Lu* out)
@@ -155,7 +178,11 @@ NVRMatrixDoubleLapack::Inversion NVRMatrixDoubleLapack::invert(const Eigen::Matr
         // The factor solved against the identity, as dgesv would: dgetrs's
         // triangular solves of many columns run on all of OpenBLAS's
         // threads, where dgetri's column sweeps keep to few.
-        c->inverse.setIdentity(n, n);
+        // Zeros in one fill and the ones set after, as numpy's identity:
+        // half the time of Eigen's element-by-element setIdentity.
+        c->inverse.resize(n, n);
+        std::fill(c->inverse.data(), c->inverse.data() + c->inverse.size(), 0.0);
+        c->inverse.diagonal().setOnes();
         c->outcome = LAPACKE_dgetrs(LAPACK_COL_MAJOR, 'N', dim(n), dim(n), lu.packed.data(), lead(n),
                                     lu.pivots.data(), c->inverse.data(), lead(n)) == 0
             ? Inversion::Done
@@ -254,7 +281,10 @@ bool NVRMatrixDoubleLapack::svd(const Eigen::MatrixXd& a, SvdVectors vectors, Sv
         lapack_int info = 0;
     };
     const auto c = std::make_shared<Call>();
-    c->work = a;
+    // A matrix holding NaN or Inf is not handed to the routine.
+    out->finiteInput = copyFinite(a, &c->work);
+    if (!out->finiteInput)
+        return false;
     c->sigma.resize(k);
     c->u.resize(job == 'N' ? 1 : m, std::max<Eigen::Index>(1, uCols));
     c->vt.resize(std::max<Eigen::Index>(1, vtRows), job == 'N' ? 1 : n);
@@ -271,7 +301,7 @@ bool NVRMatrixDoubleLapack::svd(const Eigen::MatrixXd& a, SvdVectors vectors, Sv
             out->u = std::move(c->u);
         else
             out->u = c->u.leftCols(uCols);
-        out->v = c->vt.topRows(vtRows).transpose();
+        transposeRows(c->vt, vtRows, &out->v);
     }
     return true;
 }
@@ -551,23 +581,34 @@ namespace {
 
 // Calls f(i, j) for every i > j of an n x n matrix (i >= j with the
 // diagonal), tile by tile: a transposing copy that walks whole columns on
-// one side steps n elements at a time on the other.
-// Each band of columns goes to one thread: a band writes only its own
-// columns below the diagonal and its own rows above it, and a large fresh
-// work array faults its pages in over the cores instead of on one.
+// one side steps n elements at a time on the other. Within a tile,
+// rowsInner walks i inside j, else j inside i.
+// From kCopyInParallelFrom elements each band of columns goes to one
+// thread: a band writes only its own columns below the diagonal and its own
+// rows above it, and a large fresh work array faults its pages in over the
+// cores instead of on one. Below that the pass takes a tenth of a
+// millisecond or less, about what waking the helpers costs, and far less
+// than waiting on one the load keeps off its core.
 template <class F>
-void forEachLowerTile(Eigen::Index n, F f, bool withDiagonal)
+void forEachLowerTile(Eigen::Index n, F f, bool withDiagonal, bool rowsInner)
 {
     constexpr Eigen::Index kTile = 32;
     const Eigen::Index skip = withDiagonal ? 0 : 1;
     const long long bands = (n + kTile - 1) / kTile;
-    ParallelElements::runWhole(bands, 8, 1, [&](long long from, long long to) {
+    const long long parallelFrom = double(n) * double(n) >= double(kCopyInParallelFrom) ? 8 : bands + 1;
+    ParallelElements::runWhole(bands, parallelFrom, 1, [&](long long from, long long to) {
         for (Eigen::Index jb = from * kTile; jb < std::min<Eigen::Index>(to * kTile, n); jb += kTile) {
             const Eigen::Index je = std::min(jb + kTile, n);
             for (Eigen::Index ib = jb; ib < n; ib += kTile) {
                 const Eigen::Index ie = std::min(ib + kTile, n);
-                for (Eigen::Index j = jb; j < je; ++j)
-                    for (Eigen::Index i = std::max(ib, j + skip); i < ie; ++i)
+                if (rowsInner) {
+                    for (Eigen::Index j = jb; j < je; ++j)
+                        for (Eigen::Index i = std::max(ib, j + skip); i < ie; ++i)
+                            f(i, j);
+                    continue;
+                }
+                for (Eigen::Index i = ib; i < ie; ++i)
+                    for (Eigen::Index j = jb; j < std::min(je, i + 1 - skip); ++j)
                         f(i, j);
             }
         }
@@ -611,14 +652,16 @@ bool NVRMatrixDoubleLapack::upperCholesky(const Eigen::MatrixXd& a, Eigen::Matri
         return false;
     const Eigen::Index n = a.rows();
     Eigen::MatrixXd work(n, n);
-    forEachLowerTile(n, [&](Eigen::Index i, Eigen::Index j) { work(i, j) = a(j, i); }, true);
+    // Each of A's columns read down a tile's rows: a third quicker than
+    // each of the work array's (n = 500 to 1000, one core).
+    forEachLowerTile(n, [&](Eigen::Index i, Eigen::Index j) { work(i, j) = a(j, i); }, true, false);
     if (!lowerFactorInPlace(&work))
         return false;
     // L' in place: the strict lower triangle moves up, zeros take its place.
     forEachLowerTile(n, [&](Eigen::Index i, Eigen::Index j) {
         work(j, i) = work(i, j);
         work(i, j) = 0.0;
-    }, false);
+    }, false, true);
     *upper = std::move(work);
     return true;
 }

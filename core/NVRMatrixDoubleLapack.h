@@ -21,6 +21,7 @@ public:
         Eigen::VectorXd sigma; // descending
         Eigen::MatrixXd u;
         Eigen::MatrixXd v; // V itself, not its transpose
+        bool finiteInput = true; // false: the matrix held NaN or Inf, and was not factored
     };
     enum class SvdVectors { None, Thin, Full };
 
@@ -45,7 +46,8 @@ public:
     // The permutation P of P A = L U as a dense matrix.
     static Eigen::MatrixXd luPermutation(const Lu& lu);
 
-    // dgesdd.
+    // dgesdd; false without a call of the routine for a matrix holding NaN
+    // or Inf (finiteInput says so), read while it is copied.
     static bool svd(const Eigen::MatrixXd& a, SvdVectors vectors, Svd* out);
     // dgelsd: minimum-norm least-squares solution; singular values at or
     // below rcond times the largest count as zero.

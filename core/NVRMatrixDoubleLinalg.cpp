@@ -22,14 +22,15 @@ constexpr double kEps = std::numeric_limits<double>::epsilon();
 // wideMinimumNorm.
 constexpr double kWideByProduct = 1 << 20;
 
+// Whether the matrix is finite is read while the routine's copy is made.
 Lapack::Svd computeSvd(const Eigen::MatrixXd& a, Lapack::SvdVectors vectors)
 {
-    if (!a.allFinite())
-        throw std::runtime_error(QT_TRANSLATE_NOOP("ExceptionText", "SVD computation failed: matrix has NaN or Inf elements"));
     Lapack::Svd parts;
-    if (!Lapack::svd(a, vectors, &parts))
-        throw std::runtime_error(QT_TRANSLATE_NOOP("ExceptionText", "SVD computation failed"));
-    return parts;
+    if (Lapack::svd(a, vectors, &parts))
+        return parts;
+    if (!parts.finiteInput)
+        throw std::runtime_error(QT_TRANSLATE_NOOP("ExceptionText", "SVD computation failed: matrix has NaN or Inf elements"));
+    throw std::runtime_error(QT_TRANSLATE_NOOP("ExceptionText", "SVD computation failed"));
 }
 
 Lapack::Lu factored(const Eigen::MatrixXd& a)
@@ -141,7 +142,7 @@ NVRMatrixDouble NVRMatrixDouble::solve(const NVRMatrixDouble& b) const
         return NVRMatrixDouble(0, b.cols());
     try {
         const Lapack::Lu lu = factored(eigen());
-        if (!Lapack::exactlySingular(lu, eigen().allFinite())) {
+        if (!Lapack::exactlySingular(lu, lu.finiteInput)) {
             Eigen::MatrixXd x = b.eigen();
             if (Lapack::luSolve(lu, &x))
                 return NVRMatrixDouble(std::move(x));

@@ -227,8 +227,14 @@ Result VectorMatrixBuiltins::evaluateDiag(NVRExpressionEvaluator&, const Args& a
         && !MatrixArguments::readInteger(args.value(1), -100000000, 100000000, tr("diag函数的第二个参数必须是整数"),
                                          &k, &failure))
         return failure;
+    // A matrix is shared as it is; only other values go through the
+    // general reading (and its message is translated only then).
+    const Result& given = args.value(0);
+    const NVRMatrixDouble* held = given.valueType == StringType ? nullptr : heldMatrix(given);
     NVRMatrixDouble a;
-    if (!MatrixArguments::toMatrix(args.value(0), tr("diag函数需要矩阵参数"), &a, &failure))
+    if (held)
+        a = *held;
+    else if (!MatrixArguments::toMatrix(given, tr("diag函数需要矩阵参数"), &a, &failure))
         return failure;
     // The diagonal of [] is [].
     if (a.rows() == 0 && a.cols() == 0 && k == 0)
@@ -245,13 +251,16 @@ Result VectorMatrixBuiltins::evaluateDiag(NVRExpressionEvaluator&, const Args& a
         return matrixResult(std::move(out));
     }
     const int length = k >= 0 ? std::min(a.cols() - k, a.rows()) : std::min(a.cols(), a.rows() + k);
-    NVRMatrixDouble out(std::max(length, 0), 1);
-    // Read through the const view: the writable one first copies a matrix
-    // the workspace still shares.
+    // Every element is written, so the column is not zeroed first. Read
+    // through the const view: the writable one first copies a matrix the
+    // workspace still shares.
+    Eigen::MatrixXd out(std::max(length, 0), 1);
     const Eigen::MatrixXd& from = std::as_const(a).eigen();
+    const Eigen::Index step = from.rows() + 1;
+    const double* first = length > 0 ? &from(std::max(-k, 0), std::max(k, 0)) : nullptr;
     for (int i = 0; i < length; ++i)
-        out(i, 0) = k >= 0 ? from(i, i + k) : from(i - k, i);
-    return matrixResult(std::move(out));
+        out.data()[i] = first[i * step];
+    return matrixResult(NVRMatrixDouble(std::move(out)));
 }
 
 Result VectorMatrixBuiltins::evaluateBlkdiag(NVRExpressionEvaluator&, const Args& args)

@@ -252,6 +252,10 @@ NVR_VALUE_TABLE(LinalgErrors, Refusals,
     ErrorCase{"mldivide([1 2])", 4, "mldivide函数需要2个参数: A\\b"},
     ErrorCase{"lsqminnorm([1 2; 3 4], [1; 2; 3])", 4, "A和b的维度不匹配"},
     ErrorCase{"pinv([1 2], -1)", 4, "容忍度必须是非负数"},
+    // NaN or Inf is read while LAPACK's copy is made, and refused by name.
+    ErrorCase{"pinv([1 NaN; 2 3])", 5, "伪逆计算错误: SVD computation failed: matrix has NaN or Inf elements"},
+    ErrorCase{"pinv([1 2 3; 4 Inf 6])", 5, "伪逆计算错误: SVD computation failed: matrix has NaN or Inf elements"},
+    ErrorCase{"rank([1 2; -Inf 4])", 5, "Rank计算错误: SVD computation failed: matrix has NaN or Inf elements"},
     // A second argument is the tolerance (call_forms_test); a third is refused.
     ErrorCase{"rank([1 2], 2, 3)", 4, "rank函数需要1个参数"},
     ErrorCase{"cond([1 2; 3 4], 3)", 4, "norm参数必须是1, 2或inf"},

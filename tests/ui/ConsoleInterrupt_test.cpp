@@ -267,7 +267,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LongLine{"A = eye(8000); for k = 1:100000, z = permute(A, [2 1]); end"},
                       LongLine{"A = eye(8000); for k = 1:100000, z = ipermute(A, [2 1]); end"},
                       // Thirty million values put in their groups one by one.
-                      LongLine{"v = rand(1, 30000000); z = splitapply(@sum, v, floor(v * 1000) + 1);", "z"},
+                      LongLine{"v = rand(1, 30000000); g = floor(v * 1000) + 1; "
+                               "for k = 1:100000, z = splitapply(@sum, v, g); end"},
                       // Running values along the rows, a column at a time.
                       LongLine{"A = rand(8000); for k = 1:100000, z = cumsum(A, 2); end"},
                       LongLine{"A = rand(8000); for k = 1:100000, z = cumprod(A, 2); end"},

@@ -263,3 +263,52 @@ TEST(MatrixLapack, LuFactorSaysWhetherItsMatrixIsFinite)
         EXPECT_TRUE(lu.finiteInput) << size;
     }
 }
+
+// V comes out of dgesdd's V' tile by tile: every shape around the tile's
+// side, thin and full, rebuilds its matrix with orthonormal columns of V.
+TEST(MatrixLapack, SvdVectorsRebuildEveryShape)
+{
+    using Lapack = NVRMatrixDoubleLapack;
+    const std::vector<std::pair<int, int>> shapes = {{1, 40}, {40, 1}, {31, 33}, {33, 31}, {45, 70}, {70, 45}, {64, 64}};
+    for (const auto& [m, n] : shapes) {
+        NVRMatrixDouble::setRandomSeed(unsigned(m * 100 + n));
+        const Eigen::MatrixXd a = NVRMatrixDouble::randn(m, n).eigen();
+        for (const Lapack::SvdVectors kind : {Lapack::SvdVectors::Thin, Lapack::SvdVectors::Full}) {
+            const bool full = kind == Lapack::SvdVectors::Full;
+            const std::string name = std::to_string(m) + " x " + std::to_string(n) + (full ? " full" : " thin");
+            Lapack::Svd svd;
+            ASSERT_TRUE(Lapack::svd(a, kind, &svd)) << name;
+            EXPECT_TRUE(svd.finiteInput) << name;
+            const Eigen::Index k = std::min(m, n);
+            ASSERT_EQ(svd.v.rows(), n) << name;
+            ASSERT_EQ(svd.v.cols(), full ? n : k) << name;
+            const Eigen::MatrixXd vk = svd.v.leftCols(k);
+            const Eigen::MatrixXd uk = svd.u.leftCols(k);
+            EXPECT_LT((uk * svd.sigma.asDiagonal() * vk.transpose() - a).cwiseAbs().maxCoeff(), 1e-12) << name;
+            EXPECT_LT((svd.v.transpose() * svd.v - Eigen::MatrixXd::Identity(svd.v.cols(), svd.v.cols()))
+                          .cwiseAbs()
+                          .maxCoeff(),
+                      1e-12)
+                << name;
+        }
+    }
+}
+
+// A matrix holding NaN or Inf is refused before dgesdd sees it, and says so.
+TEST(MatrixLapack, SvdRefusesNonFiniteMatrices)
+{
+    for (const double bad : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
+        Eigen::MatrixXd a = Eigen::MatrixXd::Identity(5, 4);
+        a(4, 3) = bad;
+        NVRMatrixDoubleLapack::Svd svd;
+        EXPECT_FALSE(NVRMatrixDoubleLapack::svd(a, NVRMatrixDoubleLapack::SvdVectors::None, &svd)) << bad;
+        EXPECT_FALSE(svd.finiteInput) << bad;
+        EXPECT_FALSE(NVRMatrixDouble(a).svd().ok) << bad;
+        try {
+            NVRMatrixDouble(a).rank();
+            ADD_FAILURE() << "rank of a matrix holding " << bad;
+        } catch (const std::runtime_error& e) {
+            EXPECT_STREQ(e.what(), "SVD computation failed: matrix has NaN or Inf elements") << bad;
+        }
+    }
+}
