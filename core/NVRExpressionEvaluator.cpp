@@ -421,7 +421,11 @@ Result NVRExpressionEvaluator::variableResult(const QString& name, bool* found) 
     if (it == vars.constEnd())
         return Result();
     *found = true;
-    const WorkspaceVariable& v = it.value();
+    return resultOf(it.value());
+}
+
+Result NVRExpressionEvaluator::resultOf(const WorkspaceVariable& v)
+{
     Result r;
     r.status = Success;
     r.valueType = v.type;
@@ -441,10 +445,13 @@ Result NVRExpressionEvaluator::runName(const EvaluatorPlan& plan)
 
 Result NVRExpressionEvaluator::nameValue(const QString& name)
 {
-    bool found = false;
-    Result r = variableResult(name, &found);
-    if (found)
-        return r;
+    if (m_workspace) {
+        // Made in place: a variable read pass after pass is not moved on.
+        const auto& vars = m_workspace->variables();
+        const auto it = vars.constFind(name);
+        if (it != vars.constEnd())
+            return resultOf(it.value());
+    }
     if (name == QLatin1String("end") && m_indexing->insideIndex())
         return successWith(m_indexing->endValue(), DoubleType);
     if (name == QLatin1String("i") || name == QLatin1String("j"))

@@ -20,6 +20,7 @@ class TextOperators;
 class EvaluatorBlockRoute;
 class SyntaxEvaluator;
 class WorkspaceStore;
+struct WorkspaceVariable;
 struct EvaluatorPlan;
 
 // The text evaluator: classifies one statement by textual tests, computes it
@@ -118,6 +119,7 @@ public:
     static bool vectorOf(const Result& value, std::vector<double>* out, QString* error);
 
 private:
+    static Result resultOf(const WorkspaceVariable& v);
     friend class SyntaxEvaluator;
     using PlanPtr = std::shared_ptr<const EvaluatorPlan>;
 
@@ -160,6 +162,7 @@ private:
     // Dispatcher (NVRExpressionEvaluatorDispatcher.cpp).
     Result unsupportedFunction(const QString& name);
     Result runCallee(const QString& name, const CallArguments& call, const QList<QString>& texts);
+    Result afterBuiltins(const QString& name, const CallArguments& call, const QList<QString>& texts, Result r);
 
     WorkspaceStore* m_workspace = nullptr;
     std::unique_ptr<TextOperators> m_operators;

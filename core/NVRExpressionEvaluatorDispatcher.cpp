@@ -150,7 +150,14 @@ bool settleListed(const QString& name, const QList<ClassRules::Class>& classes, 
 // takes the class the table gives it.
 Result callWithClasses(NVRExpressionEvaluator& ev, const QString& name, const CallArguments& call)
 {
+    // A name the table has no row for answers as its built-in does: no
+    // class to read, refuse or settle.
+    if (!ClassRules::listsBuiltin(name)) {
+        const CallArguments::Scope scope(&call);
+        return callBuiltin(ev, name, call);
+    }
     QList<ClassRules::Class> classes;
+    classes.reserve(call.size());
     for (int k = 0; k < call.size(); ++k)
         classes << ClassRules::of(call.value(k).value);
     ClassRules::Class kept = ClassRules::Class::Double;
@@ -158,7 +165,7 @@ Result callWithClasses(NVRExpressionEvaluator& ev, const QString& name, const Ca
     if (ClassRules::ofBuiltin(name, classes, &kept, &error) && !error.isEmpty())
         return makeResult(ArgumentError, error);
     QVariant empty;
-    if (call.size() == 1 && ClassRules::emptyTransform(name, {call.value(0).value}, &empty))
+    if (call.size() == 1 && ClassRules::emptyTransform(name, call.value(0).value, &empty))
         return valueResult(empty);
     std::optional<CallArguments> asCodes;
     for (int k = 0; k < call.size(); ++k) {
@@ -250,10 +257,17 @@ Result NVRExpressionEvaluator::callWithPythonFallback(const QString& name, const
 
 Result NVRExpressionEvaluator::callNamed(const QString& name, const CallArguments& call)
 {
-    std::optional<CallArguments::Scope> scope;
-    if (!call.isEmpty())
-        scope.emplace(&call);
-    return runCallee(name, call, call.texts());
+    if (call.isEmpty())
+        return runCallee(name, call, call.texts());
+    const CallArguments::Scope scope(&call);
+    if (!answersCall(name))
+        return runCallee(name, call, call.texts());
+    // As evaluateFunction runs the running call's own arguments, without
+    // asking for their texts unless a later callee needs them.
+    Result r = callWithClasses(*this, name, call);
+    if (r.status != Unsupported)
+        return r;
+    return afterBuiltins(name, call, call.texts(), std::move(r));
 }
 
 // The built-ins first, then the commands that compute a value, then
@@ -261,7 +275,14 @@ Result NVRExpressionEvaluator::callNamed(const QString& name, const CallArgument
 // when no callee answers the name).
 Result NVRExpressionEvaluator::runCallee(const QString& name, const CallArguments& call, const QList<QString>& texts)
 {
-    Result r = evaluateFunction(name, texts);
+    return afterBuiltins(name, call, texts, evaluateFunction(name, texts));
+}
+
+// What answers when the built-ins gave `r`: a command that computes a
+// value, then Python, for a name no built-in answered.
+Result NVRExpressionEvaluator::afterBuiltins(const QString& name, const CallArguments& call,
+                                             const QList<QString>& texts, Result r)
+{
     if (r.status == Unsupported) {
         const OutputCount::Call outputs;
         Result fromCommand = EvaluatorHooks::callCommandFunction(this, name, texts);
