@@ -254,10 +254,17 @@ Result NVRExpressionEvaluator::assignValue(const QString& name, Result r, const 
     // A printing built-in (disp, fprintf) gives nothing to store.
     if (!r.value.isValid() && r.nvrValue.isNull())
         return makeResult(GeneralError, tr("Too many output arguments: %1 gives no value").arg(rightText.trimmed()));
+    return stored(name, std::move(r));
+}
+
+// A value stored under `name`, answered as the assignment's Result: made
+// in place and returned once.
+Result NVRExpressionEvaluator::stored(const QString& name, Result&& r)
+{
     Result out;
     out.status = Success;
     out.variableName = name;
-    out.errorMessage = r.errorMessage;  // a success keeps its warning
+    out.errorMessage = std::move(r.errorMessage);  // a success keeps its warning
     out.value = std::move(r.value);
     out.nvrValue = std::move(r.nvrValue);
     out.valueType = r.valueType;

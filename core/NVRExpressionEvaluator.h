@@ -120,6 +120,7 @@ public:
 
 private:
     static Result resultOf(const WorkspaceVariable& v);
+    Result stored(const QString& name, Result&& r);
     friend class SyntaxEvaluator;
     using PlanPtr = std::shared_ptr<const EvaluatorPlan>;
 
@@ -162,6 +163,7 @@ private:
     // Dispatcher (NVRExpressionEvaluatorDispatcher.cpp).
     Result unsupportedFunction(const QString& name);
     Result runCallee(const QString& name, const CallArguments& call, const QList<QString>& texts);
+    Result callAnswered(const QString& name, const CallArguments& call);
     Result afterBuiltins(const QString& name, const CallArguments& call, const QList<QString>& texts, Result r);
 
     WorkspaceStore* m_workspace = nullptr;

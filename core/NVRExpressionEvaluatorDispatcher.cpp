@@ -85,6 +85,19 @@ Result callFallback(NVRExpressionEvaluator& ev, const QString& name, const CallA
 // element-wise fallback and the signal library all answer exceptions here,
 // in the wording their family registered. A listed name without a function
 // answers status 2, so the Python fallback may try it.
+// The entry's answer, made in the caller's Result: one return of one
+// Result, so nothing is moved on the way out.
+Result callEntry(NVRExpressionEvaluator& ev, const BuiltinTable::Entry& entry, const CallArguments& call)
+{
+    const OutputCount::Call outputs;
+    Result r = entry.function(ev, call);
+    // A built-in that Ctrl+C cut short without failing (a fill that
+    // stops early) hands back no partial value: the line is interrupted.
+    if (r.status == Success && NVRExpressionEvaluator::isInterruptRequested())
+        r = makeResult(GeneralError, NVRExpressionEvaluator::interruptedMessage());
+    return r;
+}
+
 Result callBuiltin(NVRExpressionEvaluator& ev, const QString& name, const CallArguments& call)
 {
     try {
@@ -95,13 +108,7 @@ Result callBuiltin(NVRExpressionEvaluator& ev, const QString& name, const CallAr
             return callSignalLibrary(ev, name, call);
         if (!entry->isSet())
             return makeResult(Unsupported, NVRExpressionEvaluator::tr("Unknown function: %1").arg(name));
-        const OutputCount::Call outputs;
-        Result r = entry->function(ev, call);
-        // A built-in that Ctrl+C cut short without failing (a fill that
-        // stops early) hands back no partial value: the line is interrupted.
-        if (r.status == Success && NVRExpressionEvaluator::isInterruptRequested())
-            return makeResult(GeneralError, NVRExpressionEvaluator::interruptedMessage());
-        return r;
+        return callEntry(ev, *entry, call);
     } catch (const InterruptPoll::Stopped&) {
         return makeResult(GeneralError, NVRExpressionEvaluator::interruptedMessage());
     } catch (const std::bad_alloc&) {
@@ -262,12 +269,17 @@ Result NVRExpressionEvaluator::callNamed(const QString& name, const CallArgument
     const CallArguments::Scope scope(&call);
     if (!answersCall(name))
         return runCallee(name, call, call.texts());
-    // As evaluateFunction runs the running call's own arguments, without
-    // asking for their texts unless a later callee needs them.
+    return callAnswered(name, call);
+}
+
+// As evaluateFunction runs the running call's own arguments, without asking
+// for their texts unless a later callee needs them.
+Result NVRExpressionEvaluator::callAnswered(const QString& name, const CallArguments& call)
+{
     Result r = callWithClasses(*this, name, call);
-    if (r.status != Unsupported)
-        return r;
-    return afterBuiltins(name, call, call.texts(), std::move(r));
+    if (r.status == Unsupported)
+        r = afterBuiltins(name, call, call.texts(), std::move(r));
+    return r;
 }
 
 // The built-ins first, then the commands that compute a value, then

@@ -499,9 +499,15 @@ Result SyntaxEvaluator::call(const SyntaxProgram& p, int node)
             arguments.appendHeld(std::move(value), p.typed(a));
         }
     }
+    return called(name, arguments);
+}
+
+// The callee's answer, made in the caller's Result.
+Result SyntaxEvaluator::called(const QString& name, const CallArguments& arguments)
+{
     Result r = m_ev.callNamed(name, arguments);
     if (r.status == Unsupported && !m_ev.isKnownFunction(name))
-        return NVRExpressionEvaluator::makeResult(Unsupported, NVRExpressionEvaluator::undefinedMessage(name));
+        r = NVRExpressionEvaluator::makeResult(Unsupported, NVRExpressionEvaluator::undefinedMessage(name));
     return r;
 }
 
