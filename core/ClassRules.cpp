@@ -288,6 +288,9 @@ bool toText(QVariant* value, QString* error)
 
 Class ClassRules::of(const QVariant& value)
 {
+    // A number, the usual operand, is settled in one look.
+    if (value.typeId() == QMetaType::Double)
+        return Class::Double;
     if (Int32Values::isInt32(value))
         return Class::Int32;
     if (LogicalValues::isLogical(value))

@@ -151,6 +151,18 @@ bool settleListed(const QString& name, const QList<ClassRules::Class>& classes, 
     return true;
 }
 
+// The list of a call's operand classes, its storage kept for the next
+// call on the thread (a call inside a built-in takes a fresh one).
+struct SpareClasses {
+    SpareClasses() : list(std::move(t_spare)) { list.clear(); }
+    ~SpareClasses() { t_spare = std::move(list); }
+    SpareClasses(const SpareClasses&) = delete;
+    SpareClasses& operator=(const SpareClasses&) = delete;
+    QList<ClassRules::Class> list;
+    static thread_local QList<ClassRules::Class> t_spare;
+};
+thread_local QList<ClassRules::Class> SpareClasses::t_spare;
+
 // The class table's part of a call whose arguments `call` holds: a class
 // the built-in refuses ends the call, a transform of an empty array is that
 // array, texts it reads as numbers are handed as codes, and its answer
@@ -163,8 +175,8 @@ Result callWithClasses(NVRExpressionEvaluator& ev, const QString& name, const Ca
         const CallArguments::Scope scope(&call);
         return callBuiltin(ev, name, call);
     }
-    QList<ClassRules::Class> classes;
-    classes.reserve(call.size());
+    SpareClasses spare;
+    QList<ClassRules::Class>& classes = spare.list;
     for (int k = 0; k < call.size(); ++k)
         classes << ClassRules::of(call.value(k).value);
     ClassRules::Class kept = ClassRules::Class::Double;
