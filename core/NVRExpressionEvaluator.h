@@ -98,6 +98,8 @@ public:
     // call has none): the built-ins, the commands that compute a value,
     // then Python.
     Result callNamed(const QString& name, const CallArguments& call);
+    // callNamed for a name answersCall answers, called with arguments.
+    Result callAnswered(const QString& name, const CallArguments& call);
     // Whether some callee answers a call of `name`, so its arguments are
     // evaluated before it runs (an unknown name fails without them).
     static bool answersCall(const QString& name);
@@ -163,7 +165,6 @@ private:
     // Dispatcher (NVRExpressionEvaluatorDispatcher.cpp).
     Result unsupportedFunction(const QString& name);
     Result runCallee(const QString& name, const CallArguments& call, const QList<QString>& texts);
-    Result callAnswered(const QString& name, const CallArguments& call);
     Result afterBuiltins(const QString& name, const CallArguments& call, const QList<QString>& texts, Result r);
 
     WorkspaceStore* m_workspace = nullptr;

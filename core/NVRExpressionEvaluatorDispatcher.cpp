@@ -278,9 +278,10 @@ Result NVRExpressionEvaluator::callNamed(const QString& name, const CallArgument
 {
     if (call.isEmpty())
         return runCallee(name, call, call.texts());
-    const CallArguments::Scope scope(&call);
-    if (!answersCall(name))
+    if (!answersCall(name)) {
+        const CallArguments::Scope scope(&call);
         return runCallee(name, call, call.texts());
+    }
     return callAnswered(name, call);
 }
 
@@ -288,6 +289,7 @@ Result NVRExpressionEvaluator::callNamed(const QString& name, const CallArgument
 // for their texts unless a later callee needs them.
 Result NVRExpressionEvaluator::callAnswered(const QString& name, const CallArguments& call)
 {
+    const CallArguments::Scope scope(&call);
     Result r = callWithClasses(*this, name, call);
     if (r.status == Unsupported)
         r = afterBuiltins(name, call, call.texts(), std::move(r));

@@ -417,6 +417,8 @@ Result SyntaxEvaluator::binary(const SyntaxProgram& p, int node)
         spine.push_back(at);
         at = t.node(at).first;
     }
+    if (spine.size() == 1)
+        return applied(p, node, expression(p, at));
     Result acc = expression(p, at);
     for (auto k = spine.rbegin(); k != spine.rend() && acc.status == Success; ++k) {
         if (spine.size() > 1 && m_ev.checkInterrupt(&acc))
@@ -427,6 +429,18 @@ Result SyntaxEvaluator::binary(const SyntaxProgram& p, int node)
         acc = TextOperators::applyBinary(p.word(*k), acc, right);
     }
     return acc;
+}
+
+// One operator on the value of its left operand: the right one walked,
+// the answer made in the caller's Result.
+Result SyntaxEvaluator::applied(const SyntaxProgram& p, int node, Result&& left)
+{
+    if (left.status != Success)
+        return std::move(left);
+    const Result right = expression(p, p.tree().node(node).last);
+    if (right.status != Success)
+        return right;
+    return TextOperators::applyBinary(p.word(node), left, right);
 }
 
 Result SyntaxEvaluator::range(const SyntaxProgram& p, int node)
@@ -505,7 +519,7 @@ Result SyntaxEvaluator::call(const SyntaxProgram& p, int node)
 // The callee's answer, made in the caller's Result.
 Result SyntaxEvaluator::called(const QString& name, const CallArguments& arguments)
 {
-    Result r = m_ev.callNamed(name, arguments);
+    Result r = m_ev.callAnswered(name, arguments);
     if (r.status == Unsupported && !m_ev.isKnownFunction(name))
         r = NVRExpressionEvaluator::makeResult(Unsupported, NVRExpressionEvaluator::undefinedMessage(name));
     return r;

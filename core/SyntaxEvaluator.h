@@ -60,6 +60,7 @@ private:
     Result chain(const SyntaxProgram& p, int node);
     Result expression(const SyntaxProgram& p, int node);
     Result binary(const SyntaxProgram& p, int node);
+    Result applied(const SyntaxProgram& p, int node, Result&& left);
     Result range(const SyntaxProgram& p, int node);
     Result matrix(const SyntaxProgram& p, int node);
     Result index(const SyntaxProgram& p, int node);
