@@ -270,7 +270,7 @@ Result NVRExpressionEvaluator::stored(const QString& name, Result&& r)
     out.valueType = r.valueType;
     if (m_workspace) {
         if (!out.nvrValue.isNull())
-            m_workspace->addVariable(name, out.valueType, out.nvrValue, QString());
+            m_workspace->addVariable(name, out.valueType, out.nvrValue, QString(), out.value);
         else
             m_workspace->setVariable(name, out.valueType, out.value, QString());
     }
