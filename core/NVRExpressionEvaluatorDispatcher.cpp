@@ -151,6 +151,52 @@ bool settleListed(const QString& name, const QList<ClassRules::Class>& classes, 
     return true;
 }
 
+// A successful answer *r in the class the table gives it; false with
+// *error when it cannot be held so.
+bool settleAnswer(const QString& name, const QList<ClassRules::Class>& classes, Result* r, QString* error)
+{
+    // Of several outputs the first is the answer; the others take a class
+    // where the table says they are data too (sort's order is not).
+    const bool several = r->isMultiOutput && !r->values.isEmpty();
+    for (int k = 1; several && k < r->values.size(); ++k) {
+        if (!settleListed(name, classes, k, r, error))
+            return false;
+    }
+    QVariant value = several ? r->values.first() : r->value;
+    const ClassRules::Class had = ClassRules::of(value);
+    if (!ClassRules::settleBuiltin(name, classes, &value, error))
+        return false;
+    if (ClassRules::of(value) == had)
+        return true;
+    if (several)
+        storeListed(r, 0, value);
+    r->setValue(value);
+    r->valueType = valueTypeOf(value);
+    return true;
+}
+
+// The built-in called on `call`, texts it reads as numbers handed as
+// codes, and its answer settled: one Result, made in the caller's.
+Result callSettled(NVRExpressionEvaluator& ev, const QString& name, const CallArguments& call,
+                   const QList<ClassRules::Class>& classes)
+{
+    std::optional<CallArguments> asCodes;
+    for (int k = 0; k < call.size(); ++k) {
+        if (classes.at(k) != ClassRules::Class::Text || !ClassRules::readsTextAsCodes(name, k))
+            continue;
+        if (!asCodes)
+            asCodes.emplace(call);
+        asCodes->replaceValue(k, codesOf(call.value(k).value));
+    }
+    const CallArguments& given = asCodes ? *asCodes : call;
+    const CallArguments::Scope scope(&given);
+    Result r = callBuiltin(ev, name, given);
+    QString error;
+    if (r.status == Success && !settleAnswer(name, classes, &r, &error))
+        r = makeResult(ArgumentError, error);
+    return r;
+}
+
 // The list of a call's operand classes, its storage kept for the next
 // call on the thread (a call inside a built-in takes a fresh one).
 struct SpareClasses {
@@ -186,37 +232,7 @@ Result callWithClasses(NVRExpressionEvaluator& ev, const QString& name, const Ca
     QVariant empty;
     if (call.size() == 1 && ClassRules::emptyTransform(name, call.value(0).value, &empty))
         return valueResult(empty);
-    std::optional<CallArguments> asCodes;
-    for (int k = 0; k < call.size(); ++k) {
-        if (classes.at(k) != ClassRules::Class::Text || !ClassRules::readsTextAsCodes(name, k))
-            continue;
-        if (!asCodes)
-            asCodes.emplace(call);
-        asCodes->replaceValue(k, codesOf(call.value(k).value));
-    }
-    const CallArguments& given = asCodes ? *asCodes : call;
-    const CallArguments::Scope scope(&given);
-    Result r = callBuiltin(ev, name, given);
-    if (r.status != Success)
-        return r;
-    // Of several outputs the first is the answer; the others take a class
-    // where the table says they are data too (sort's order is not).
-    const bool several = r.isMultiOutput && !r.values.isEmpty();
-    for (int k = 1; several && k < r.values.size(); ++k) {
-        if (!settleListed(name, classes, k, &r, &error))
-            return makeResult(ArgumentError, error);
-    }
-    QVariant value = several ? r.values.first() : r.value;
-    const ClassRules::Class had = ClassRules::of(value);
-    if (!ClassRules::settleBuiltin(name, classes, &value, &error))
-        return makeResult(ArgumentError, error);
-    if (ClassRules::of(value) == had)
-        return r;
-    if (several)
-        storeListed(&r, 0, value);
-    r.setValue(value);
-    r.valueType = valueTypeOf(value);
-    return r;
+    return callSettled(ev, name, call, classes);
 }
 
 }  // namespace
