@@ -19,6 +19,7 @@ bool CallArguments::evaluate(NVRExpressionEvaluator& evaluator, const QList<QStr
     // request stays for the callee.
     const OutputCount::Request oneEach(1);
     m_texts = texts;
+    m_held.clear();
     m_values.clear();
     m_values.reserve(texts.size());
     for (const QString& text : m_texts) {
@@ -36,12 +37,33 @@ bool CallArguments::evaluate(NVRExpressionEvaluator& evaluator, const QList<QStr
     return true;
 }
 
+// A named argument keeps a text of its own, so that a callee still reading
+// its arguments by text finds this value.
+QString CallArguments::named(const QString& text, qsizetype k)
+{
+    return text.isEmpty() ? QStringLiteral("argument %1").arg(k + 1) : text;
+}
+
 void CallArguments::append(EvaluationResult value, const QString& text)
 {
-    // A named argument keeps a text of its own, so that a callee still
-    // reading its arguments by text finds this value.
-    m_texts << (text.isEmpty() ? QStringLiteral("argument %1").arg(m_texts.size() + 1) : text);
+    if (!m_held.isEmpty())
+        listHeld();
+    m_texts << named(text, m_texts.size());
     m_values.push_back(std::move(value));
+}
+
+void CallArguments::appendHeld(EvaluationResult&& value, const QString& text)
+{
+    m_held.push_back(&text);
+    m_values.push_back(std::move(value));
+}
+
+void CallArguments::listHeld() const
+{
+    m_texts.reserve(m_texts.size() + m_held.size());
+    for (const QString* text : std::as_const(m_held))
+        m_texts << named(*text, m_texts.size());
+    m_held.clear();
 }
 
 void CallArguments::replaceValue(int k, EvaluationResult value) { m_values[k] = std::move(value); }
@@ -94,6 +116,7 @@ CallArguments CallArguments::asWords(const QList<QString>& words) const
 
 const EvaluationResult* CallArguments::valueOfText(const QString& text) const
 {
+    texts();
     const QChar* data = text.constData();
     for (int k = 0; k < m_texts.size(); ++k) {
         const QString& t = m_texts.at(k);

@@ -29,15 +29,24 @@ public:
     // the values it read). `text` names it in messages; without one the
     // argument is named by its place.
     void append(EvaluationResult value, const QString& text = QString());
+    // The same for a text that outlives the call (a node's text in a read
+    // statement): the list of texts is made only when someone asks for it,
+    // which a built-in answering from values alone never does.
+    void appendHeld(EvaluationResult&& value, const QString& text);
     // Hands the callee `value` as argument k in place of the one computed.
     void replaceValue(int k, EvaluationResult value);
 
     int size() const { return static_cast<int>(m_values.size()); }
     bool isEmpty() const { return m_values.empty(); }
     // The argument as the caller typed it, for messages.
-    const QString& text(int k) const { return m_texts.at(k); }
+    const QString& text(int k) const { return texts().at(k); }
     const EvaluationResult& value(int k) const { return m_values.at(k); }
-    const QList<QString>& texts() const { return m_texts; }
+    const QList<QString>& texts() const
+    {
+        if (!m_held.isEmpty())
+            listHeld();
+        return m_texts;
+    }
     // Readers of argument k's value: a number (or 1 x 1 matrix), a numeric
     // vector.
     bool scalar(int k, double* out, QString* error) const;
@@ -97,7 +106,12 @@ public:
     };
 
 private:
-    QList<QString> m_texts;
+    void listHeld() const;
+    static QString named(const QString& text, qsizetype k);
+
+    // The texts appended before the last held one; those held follow.
+    mutable QList<QString> m_texts;
+    mutable QVarLengthArray<const QString*, 2> m_held;
     // Most calls take one or two arguments: those stay off the heap.
     QVarLengthArray<EvaluationResult, 2> m_values;
     bool m_byContent = false;

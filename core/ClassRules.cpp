@@ -288,6 +288,9 @@ bool toText(QVariant* value, QString* error)
 
 Class ClassRules::of(const QVariant& value)
 {
+    // A number, the usual operand, is settled in one look.
+    if (value.typeId() == QMetaType::Double)
+        return Class::Double;
     if (Int32Values::isInt32(value))
         return Class::Int32;
     if (LogicalValues::isLogical(value))
@@ -454,17 +457,22 @@ bool ClassRules::settleBuiltin(const QString& name, const QList<Class>& operands
     return c == Class::Double || of(*value) == c || convert(c, value, error);
 }
 
-bool ClassRules::emptyTransform(const QString& name, const QList<QVariant>& operands, QVariant* value)
+bool ClassRules::emptyTransform(const QString& name, const QVariant& operand, QVariant* value)
 {
     const Row* row = findBuiltin(name);
-    if (!row || row->rule != Rule::Transform || operands.size() != 1)
+    if (!row || row->rule != Rule::Transform)
         return false;
-    const NVRMatrixDouble* m = matrixIn(operands.first());
+    const NVRMatrixDouble* m = matrixIn(operand);
     if (!m || !m->isEmpty())
         return false;
-    *value = operands.first();
+    *value = operand;
     toDouble(value);
     return true;
+}
+
+bool ClassRules::listsBuiltin(const QString& name)
+{
+    return findBuiltin(name) != nullptr;
 }
 
 bool ClassRules::settleOutput(const QString& name, const QList<Class>& operands, int k, QVariant* value,

@@ -59,7 +59,10 @@ public:
 
     // A transform called on an empty array alone answers that array, as
     // double (fft2([]) is [], fftn(zeros(0, 3)) is 0 x 3): true with *value.
-    static bool emptyTransform(const QString& name, const QList<QVariant>& operands, QVariant* value);
+    static bool emptyTransform(const QString& name, const QVariant& operand, QVariant* value);
+    // Whether the table has a row for built-in `name`: a name without one
+    // keeps whatever its built-in answers, and none of the above applies.
+    static bool listsBuiltin(const QString& name);
 
     // The operators and built-ins the table names (for the tests over it).
     static QStringList binaryOperators();

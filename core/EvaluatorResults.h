@@ -8,9 +8,11 @@
 // and built-ins.
 inline EvaluationResult matrixResult(NVRMatrixDouble&& m)
 {
+    // Each side holds the matrix once: no QVariant copied and read back.
     EvaluationResult out;
     out.status = Success;
-    out.setValue(QVariant::fromValue(std::move(m)));
+    out.nvrValue = NvrValue(m);
+    out.value = QVariant::fromValue(std::move(m));
     out.valueType = MatrixType;
     return out;
 }

@@ -14,6 +14,8 @@
 #include "core/TextTarget.h"
 #include "core/VariantValues.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <limits>
 
@@ -228,16 +230,27 @@ namespace {
 // Plain real numbers, one row after another, while every element is one.
 struct ScalarRows {
     bool plain = true;
-    std::vector<std::vector<double>> rows;
+    // The numbers row after row, and where each row starts: a small
+    // literal is held without an allocation.
+    QVarLengthArray<double, 16> values;
+    QVarLengthArray<qsizetype, 4> starts;
+
+    void startRow() { starts.push_back(values.size()); }
+    void add(double x) { values.push_back(x); }
+    qsizetype width(qsizetype row) const
+    {
+        return (row + 1 < starts.size() ? starts[row + 1] : values.size()) - starts[row];
+    }
 
     // The rows read so far as pieces, for the general join.
     std::vector<std::vector<Piece>> asPieces() const
     {
         std::vector<std::vector<Piece>> pieces;
-        for (const std::vector<double>& row : rows) {
+        for (qsizetype row = 0; row < starts.size(); ++row) {
             std::vector<Piece> line;
-            for (double x : row)
-                line.push_back({NVRMatrixDouble(1, 1, x), NVRMatrixDouble(), false, QVariant(), false});
+            for (qsizetype j = 0; j < width(row); ++j)
+                line.push_back({NVRMatrixDouble(1, 1, values[starts[row] + j]), NVRMatrixDouble(), false, QVariant(),
+                                false});
             pieces.push_back(std::move(line));
         }
         return pieces;
@@ -246,14 +259,14 @@ struct ScalarRows {
     // Rows of one length made into their matrix; false when they differ.
     bool joined(NVRMatrixDouble* out) const
     {
-        const std::size_t width = rows.front().size();
-        for (const std::vector<double>& row : rows)
-            if (row.size() != width || width == 0)
+        const qsizetype w = width(0);
+        for (qsizetype row = 0; row < starts.size(); ++row)
+            if (width(row) != w || w == 0)
                 return false;
-        NVRMatrixDouble m(int(rows.size()), int(width), 0.0);
-        for (std::size_t i = 0; i < rows.size(); ++i)
-            for (std::size_t j = 0; j < width; ++j)
-                m(int(i), int(j)) = rows[i][j];
+        NVRMatrixDouble m(int(starts.size()), int(w), 0.0);
+        for (qsizetype i = 0; i < starts.size(); ++i)
+            for (qsizetype j = 0; j < w; ++j)
+                m(int(i), int(j)) = values[starts[i] + j];
         *out = std::move(m);
         return true;
     }
@@ -313,7 +326,7 @@ Result MatrixLiteral::joinElements(LiteralElements& rows)
     for (int i = 0; i < rows.rows(); ++i) {
         std::vector<Piece> pieces;
         if (scalars.plain)
-            scalars.rows.emplace_back();
+            scalars.startRow();
         for (int j = 0; j < rows.columns(i); ++j) {
             Result r = rows.value(i, j);
             if (r.status != Success)
@@ -321,7 +334,7 @@ Result MatrixLiteral::joinElements(LiteralElements& rows)
             if (scalars.plain && r.value.typeId() == QMetaType::Double) {
                 allLogical = false;
                 allText = false;
-                scalars.rows.back().push_back(*static_cast<const double*>(r.value.constData()));
+                scalars.add(*static_cast<const double*>(r.value.constData()));
                 continue;
             }
             if (scalars.plain) {

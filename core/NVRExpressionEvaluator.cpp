@@ -274,16 +274,23 @@ Result NVRExpressionEvaluator::assignValue(const QString& name, Result r, const 
     // A printing built-in (disp, fprintf) gives nothing to store.
     if (!r.value.isValid() && r.nvrValue.isNull())
         return makeResult(GeneralError, tr("Too many output arguments: %1 gives no value").arg(rightText.trimmed()));
+    return stored(name, std::move(r));
+}
+
+// A value stored under `name`, answered as the assignment's Result: made
+// in place and returned once.
+Result NVRExpressionEvaluator::stored(const QString& name, Result&& r)
+{
     Result out;
     out.status = Success;
     out.variableName = name;
-    out.errorMessage = r.errorMessage;  // a success keeps its warning
+    out.errorMessage = std::move(r.errorMessage);  // a success keeps its warning
     out.value = std::move(r.value);
     out.nvrValue = std::move(r.nvrValue);
     out.valueType = r.valueType;
     if (m_workspace) {
         if (!out.nvrValue.isNull())
-            m_workspace->addVariable(name, out.valueType, out.nvrValue, QString());
+            m_workspace->addVariable(name, out.valueType, out.nvrValue, QString(), out.value);
         else
             m_workspace->setVariable(name, out.valueType, out.value, QString());
     }
@@ -441,7 +448,11 @@ Result NVRExpressionEvaluator::variableResult(const QString& name, bool* found) 
     if (it == vars.constEnd())
         return Result();
     *found = true;
-    const WorkspaceVariable& v = it.value();
+    return resultOf(it.value());
+}
+
+Result NVRExpressionEvaluator::resultOf(const WorkspaceVariable& v)
+{
     Result r;
     r.status = Success;
     r.valueType = v.type;
@@ -461,10 +472,13 @@ Result NVRExpressionEvaluator::runName(const EvaluatorPlan& plan)
 
 Result NVRExpressionEvaluator::nameValue(const QString& name)
 {
-    bool found = false;
-    Result r = variableResult(name, &found);
-    if (found)
-        return r;
+    if (m_workspace) {
+        // Made in place: a variable read pass after pass is not moved on.
+        const auto& vars = m_workspace->variables();
+        const auto it = vars.constFind(name);
+        if (it != vars.constEnd())
+            return resultOf(it.value());
+    }
     if (name == QLatin1String("end") && m_indexing->insideIndex())
         return successWith(m_indexing->endValue(), DoubleType);
     if (name == QLatin1String("i") || name == QLatin1String("j"))

@@ -22,6 +22,7 @@ struct TypedStatement;
 class SyntaxTree;
 class SyntaxEvaluator;
 class WorkspaceStore;
+struct WorkspaceVariable;
 struct EvaluatorPlan;
 
 // The text evaluator: classifies one statement by textual tests, computes it
@@ -105,6 +106,8 @@ public:
     // call has none): the built-ins, the commands that compute a value,
     // then Python.
     Result callNamed(const QString& name, const CallArguments& call);
+    // callNamed for a name answersCall answers, called with arguments.
+    Result callAnswered(const QString& name, const CallArguments& call);
     // Whether some callee answers a call of `name`, so its arguments are
     // evaluated before it runs (an unknown name fails without them).
     static bool answersCall(const QString& name);
@@ -126,6 +129,8 @@ public:
     static bool vectorOf(const Result& value, std::vector<double>* out, QString* error);
 
 private:
+    static Result resultOf(const WorkspaceVariable& v);
+    Result stored(const QString& name, Result&& r);
     friend class SyntaxEvaluator;
     using PlanPtr = std::shared_ptr<const EvaluatorPlan>;
 
@@ -168,6 +173,7 @@ private:
     // Dispatcher (NVRExpressionEvaluatorDispatcher.cpp).
     Result unsupportedFunction(const QString& name);
     Result runCallee(const QString& name, const CallArguments& call, const QList<QString>& texts);
+    Result afterBuiltins(const QString& name, const CallArguments& call, const QList<QString>& texts, Result r);
 
     WorkspaceStore* m_workspace = nullptr;
     std::unique_ptr<TextOperators> m_operators;

@@ -85,6 +85,19 @@ Result callFallback(NVRExpressionEvaluator& ev, const QString& name, const CallA
 // element-wise fallback and the signal library all answer exceptions here,
 // in the wording their family registered. A listed name without a function
 // answers status 2, so the Python fallback may try it.
+// The entry's answer, made in the caller's Result: one return of one
+// Result, so nothing is moved on the way out.
+Result callEntry(NVRExpressionEvaluator& ev, const BuiltinTable::Entry& entry, const CallArguments& call)
+{
+    const OutputCount::Call outputs;
+    Result r = entry.function(ev, call);
+    // A built-in that Ctrl+C cut short without failing (a fill that
+    // stops early) hands back no partial value: the line is interrupted.
+    if (r.status == Success && NVRExpressionEvaluator::isInterruptRequested())
+        r = makeResult(GeneralError, NVRExpressionEvaluator::interruptedMessage());
+    return r;
+}
+
 Result callBuiltin(NVRExpressionEvaluator& ev, const QString& name, const CallArguments& call)
 {
     try {
@@ -95,13 +108,7 @@ Result callBuiltin(NVRExpressionEvaluator& ev, const QString& name, const CallAr
             return callSignalLibrary(ev, name, call);
         if (!entry->isSet())
             return makeResult(Unsupported, NVRExpressionEvaluator::tr("Unknown function: %1").arg(name));
-        const OutputCount::Call outputs;
-        Result r = entry->function(ev, call);
-        // A built-in that Ctrl+C cut short without failing (a fill that
-        // stops early) hands back no partial value: the line is interrupted.
-        if (r.status == Success && NVRExpressionEvaluator::isInterruptRequested())
-            return makeResult(GeneralError, NVRExpressionEvaluator::interruptedMessage());
-        return r;
+        return callEntry(ev, *entry, call);
     } catch (const InterruptPoll::Stopped&) {
         return makeResult(GeneralError, NVRExpressionEvaluator::interruptedMessage());
     } catch (const std::bad_alloc&) {
@@ -144,22 +151,35 @@ bool settleListed(const QString& name, const QList<ClassRules::Class>& classes, 
     return true;
 }
 
-// The class table's part of a call whose arguments `call` holds: a class
-// the built-in refuses ends the call, a transform of an empty array is that
-// array, texts it reads as numbers are handed as codes, and its answer
-// takes the class the table gives it.
-Result callWithClasses(NVRExpressionEvaluator& ev, const QString& name, const CallArguments& call)
+// A successful answer *r in the class the table gives it; false with
+// *error when it cannot be held so.
+bool settleAnswer(const QString& name, const QList<ClassRules::Class>& classes, Result* r, QString* error)
 {
-    QList<ClassRules::Class> classes;
-    for (int k = 0; k < call.size(); ++k)
-        classes << ClassRules::of(call.value(k).value);
-    ClassRules::Class kept = ClassRules::Class::Double;
-    QString error;
-    if (ClassRules::ofBuiltin(name, classes, &kept, &error) && !error.isEmpty())
-        return makeResult(ArgumentError, error);
-    QVariant empty;
-    if (call.size() == 1 && ClassRules::emptyTransform(name, {call.value(0).value}, &empty))
-        return valueResult(empty);
+    // Of several outputs the first is the answer; the others take a class
+    // where the table says they are data too (sort's order is not).
+    const bool several = r->isMultiOutput && !r->values.isEmpty();
+    for (int k = 1; several && k < r->values.size(); ++k) {
+        if (!settleListed(name, classes, k, r, error))
+            return false;
+    }
+    QVariant value = several ? r->values.first() : r->value;
+    const ClassRules::Class had = ClassRules::of(value);
+    if (!ClassRules::settleBuiltin(name, classes, &value, error))
+        return false;
+    if (ClassRules::of(value) == had)
+        return true;
+    if (several)
+        storeListed(r, 0, value);
+    r->setValue(value);
+    r->valueType = valueTypeOf(value);
+    return true;
+}
+
+// The built-in called on `call`, texts it reads as numbers handed as
+// codes, and its answer settled: one Result, made in the caller's.
+Result callSettled(NVRExpressionEvaluator& ev, const QString& name, const CallArguments& call,
+                   const QList<ClassRules::Class>& classes)
+{
     std::optional<CallArguments> asCodes;
     for (int k = 0; k < call.size(); ++k) {
         if (classes.at(k) != ClassRules::Class::Text || !ClassRules::readsTextAsCodes(name, k))
@@ -171,26 +191,48 @@ Result callWithClasses(NVRExpressionEvaluator& ev, const QString& name, const Ca
     const CallArguments& given = asCodes ? *asCodes : call;
     const CallArguments::Scope scope(&given);
     Result r = callBuiltin(ev, name, given);
-    if (r.status != Success)
-        return r;
-    // Of several outputs the first is the answer; the others take a class
-    // where the table says they are data too (sort's order is not).
-    const bool several = r.isMultiOutput && !r.values.isEmpty();
-    for (int k = 1; several && k < r.values.size(); ++k) {
-        if (!settleListed(name, classes, k, &r, &error))
-            return makeResult(ArgumentError, error);
-    }
-    QVariant value = several ? r.values.first() : r.value;
-    const ClassRules::Class had = ClassRules::of(value);
-    if (!ClassRules::settleBuiltin(name, classes, &value, &error))
-        return makeResult(ArgumentError, error);
-    if (ClassRules::of(value) == had)
-        return r;
-    if (several)
-        storeListed(&r, 0, value);
-    r.setValue(value);
-    r.valueType = valueTypeOf(value);
+    QString error;
+    if (r.status == Success && !settleAnswer(name, classes, &r, &error))
+        r = makeResult(ArgumentError, error);
     return r;
+}
+
+// The list of a call's operand classes, its storage kept for the next
+// call on the thread (a call inside a built-in takes a fresh one).
+struct SpareClasses {
+    SpareClasses() : list(std::move(t_spare)) { list.clear(); }
+    ~SpareClasses() { t_spare = std::move(list); }
+    SpareClasses(const SpareClasses&) = delete;
+    SpareClasses& operator=(const SpareClasses&) = delete;
+    QList<ClassRules::Class> list;
+    static thread_local QList<ClassRules::Class> t_spare;
+};
+thread_local QList<ClassRules::Class> SpareClasses::t_spare;
+
+// The class table's part of a call whose arguments `call` holds: a class
+// the built-in refuses ends the call, a transform of an empty array is that
+// array, texts it reads as numbers are handed as codes, and its answer
+// takes the class the table gives it.
+Result callWithClasses(NVRExpressionEvaluator& ev, const QString& name, const CallArguments& call)
+{
+    // A name the table has no row for answers as its built-in does: no
+    // class to read, refuse or settle.
+    if (!ClassRules::listsBuiltin(name)) {
+        const CallArguments::Scope scope(&call);
+        return callBuiltin(ev, name, call);
+    }
+    SpareClasses spare;
+    QList<ClassRules::Class>& classes = spare.list;
+    for (int k = 0; k < call.size(); ++k)
+        classes << ClassRules::of(call.value(k).value);
+    ClassRules::Class kept = ClassRules::Class::Double;
+    QString error;
+    if (ClassRules::ofBuiltin(name, classes, &kept, &error) && !error.isEmpty())
+        return makeResult(ArgumentError, error);
+    QVariant empty;
+    if (call.size() == 1 && ClassRules::emptyTransform(name, call.value(0).value, &empty))
+        return valueResult(empty);
+    return callSettled(ev, name, call, classes);
 }
 
 }  // namespace
@@ -250,10 +292,24 @@ Result NVRExpressionEvaluator::callWithPythonFallback(const QString& name, const
 
 Result NVRExpressionEvaluator::callNamed(const QString& name, const CallArguments& call)
 {
-    std::optional<CallArguments::Scope> scope;
-    if (!call.isEmpty())
-        scope.emplace(&call);
-    return runCallee(name, call, call.texts());
+    if (call.isEmpty())
+        return runCallee(name, call, call.texts());
+    if (!answersCall(name)) {
+        const CallArguments::Scope scope(&call);
+        return runCallee(name, call, call.texts());
+    }
+    return callAnswered(name, call);
+}
+
+// As evaluateFunction runs the running call's own arguments, without asking
+// for their texts unless a later callee needs them.
+Result NVRExpressionEvaluator::callAnswered(const QString& name, const CallArguments& call)
+{
+    const CallArguments::Scope scope(&call);
+    Result r = callWithClasses(*this, name, call);
+    if (r.status == Unsupported)
+        r = afterBuiltins(name, call, call.texts(), std::move(r));
+    return r;
 }
 
 // The built-ins first, then the commands that compute a value, then
@@ -261,7 +317,14 @@ Result NVRExpressionEvaluator::callNamed(const QString& name, const CallArgument
 // when no callee answers the name).
 Result NVRExpressionEvaluator::runCallee(const QString& name, const CallArguments& call, const QList<QString>& texts)
 {
-    Result r = evaluateFunction(name, texts);
+    return afterBuiltins(name, call, texts, evaluateFunction(name, texts));
+}
+
+// What answers when the built-ins gave `r`: a command that computes a
+// value, then Python, for a name no built-in answered.
+Result NVRExpressionEvaluator::afterBuiltins(const QString& name, const CallArguments& call,
+                                             const QList<QString>& texts, Result r)
+{
     if (r.status == Unsupported) {
         const OutputCount::Call outputs;
         Result fromCommand = EvaluatorHooks::callCommandFunction(this, name, texts);

@@ -178,3 +178,15 @@ QVariant NvrValue::toQVariant() const
     default: return QVariant();
     }
 }
+
+QVariant NvrValue::toQVariant(const QVariant& twin) const
+{
+    if (m_kind == Matrix && twin.userType() == nvrMatrixDoubleTypeId()) {
+        const NVRMatrixDouble& m = std::get<NVRMatrixDouble>(m_payload);
+        const NVRMatrixDouble& held = *static_cast<const NVRMatrixDouble*>(twin.constData());
+        if (&m.eigen() == &held.eigen() && m.isLogical() == held.isLogical() && m.isInt32() == held.isInt32()
+            && m.isNDArray() == held.isNDArray() && m.shape() == held.shape())
+            return twin;
+    }
+    return toQVariant();
+}

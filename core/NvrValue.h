@@ -45,6 +45,10 @@ public:
 
     static NvrValue fromQVariant(const QVariant& v);
     QVariant toQVariant() const;
+    // The same, answered by `twin` when it already is that QVariant (a
+    // matrix sharing these elements, class and shape): a store of a
+    // Result's value keeps its matrix once.
+    QVariant toQVariant(const QVariant& twin) const;
 
 private:
     using Payload = std::variant<std::monostate, double, bool, NVRMatrixDouble, NVRComplex>;

@@ -19,6 +19,7 @@
 
 #include <QCoreApplication>
 #include <QStringList>
+#include <QVarLengthArray>
 #include <QVariantMap>
 
 #include <atomic>
@@ -49,24 +50,28 @@ public:
     using Walk = std::function<Result(int)>;
     NodeElements(const SyntaxProgram& p, int matrix, Walk walk) : m_p(p), m_walk(std::move(walk))
     {
+        // The elements row after row, each row's first at its start: a
+        // small literal needs no allocation.
         const SyntaxTree& t = p.tree();
         for (int row = t.node(matrix).first; row >= 0; row = t.node(row).next) {
             if (t.node(row).count == 0)
                 continue;
-            m_rows.emplace_back();
+            m_starts.push_back(int(m_elements.size()));
             for (int e = t.node(row).first; e >= 0; e = t.node(e).next)
-                m_rows.back().push_back(e);
+                m_elements.push_back(e);
         }
+        m_starts.push_back(int(m_elements.size()));
     }
-    int rows() const override { return int(m_rows.size()); }
-    int columns(int row) const override { return int(m_rows[size_t(row)].size()); }
-    Result value(int row, int column) override { return m_walk(m_rows[size_t(row)][size_t(column)]); }
-    QString text(int row, int column) const override { return m_p.typed(m_rows[size_t(row)][size_t(column)]); }
+    int rows() const override { return int(m_starts.size()) - 1; }
+    int columns(int row) const override { return m_starts[row + 1] - m_starts[row]; }
+    Result value(int row, int column) override { return m_walk(m_elements[m_starts[row] + column]); }
+    QString text(int row, int column) const override { return m_p.typed(m_elements[m_starts[row] + column]); }
 
 private:
     const SyntaxProgram& m_p;
     Walk m_walk;
-    std::vector<std::vector<int>> m_rows;
+    QVarLengthArray<int, 16> m_elements;
+    QVarLengthArray<int, 4> m_starts;
 };
 
 // The arguments of an index node, each walked with `end` standing for the
@@ -437,12 +442,14 @@ Result SyntaxEvaluator::binary(const SyntaxProgram& p, int node)
         return TextOperators::shortCircuit(
             op, [&] { return expression(p, t.node(node).first); }, [&] { return expression(p, t.node(node).last); });
     // The left spine of a chain runs in a loop, its first operand first.
-    std::vector<int> spine;
+    QVarLengthArray<int, 8> spine;
     int at = node;
     while (t.node(at).kind == SyntaxKind::Binary && !TextOperators::isShortCircuit(p.word(at))) {
         spine.push_back(at);
         at = t.node(at).first;
     }
+    if (spine.size() == 1)
+        return applied(p, node, expression(p, at));
     Result acc = expression(p, at);
     for (auto k = spine.rbegin(); k != spine.rend() && acc.status == Success; ++k) {
         if (spine.size() > 1 && m_ev.checkInterrupt(&acc))
@@ -453,6 +460,18 @@ Result SyntaxEvaluator::binary(const SyntaxProgram& p, int node)
         acc = TextOperators::applyBinary(p.word(*k), acc, right);
     }
     return acc;
+}
+
+// One operator on the value of its left operand: the right one walked,
+// the answer made in the caller's Result.
+Result SyntaxEvaluator::applied(const SyntaxProgram& p, int node, Result&& left)
+{
+    if (left.status != Success)
+        return std::move(left);
+    const Result right = expression(p, p.tree().node(node).last);
+    if (right.status != Success)
+        return right;
+    return TextOperators::applyBinary(p.word(node), left, right);
 }
 
 Result SyntaxEvaluator::range(const SyntaxProgram& p, int node)
@@ -522,12 +541,18 @@ Result SyntaxEvaluator::call(const SyntaxProgram& p, int node)
             Result value = expression(p, a);
             if (value.status != Success)
                 return value;
-            arguments.append(std::move(value), p.typed(a));
+            arguments.appendHeld(std::move(value), p.typed(a));
         }
     }
-    Result r = m_ev.callNamed(name, arguments);
+    return called(name, arguments);
+}
+
+// The callee's answer, made in the caller's Result.
+Result SyntaxEvaluator::called(const QString& name, const CallArguments& arguments)
+{
+    Result r = m_ev.callAnswered(name, arguments);
     if (r.status == Unsupported && !m_ev.isKnownFunction(name))
-        return NVRExpressionEvaluator::makeResult(Unsupported, NVRExpressionEvaluator::undefinedMessage(name));
+        r = NVRExpressionEvaluator::makeResult(Unsupported, NVRExpressionEvaluator::undefinedMessage(name));
     return r;
 }
 

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class CallArguments;
 class IndexingEngine;
 class NVRExpressionEvaluator;
 class SyntaxProgram;
@@ -64,10 +65,12 @@ private:
     Result chain(const SyntaxProgram& p, int node);
     Result expression(const SyntaxProgram& p, int node);
     Result binary(const SyntaxProgram& p, int node);
+    Result applied(const SyntaxProgram& p, int node, Result&& left);
     Result range(const SyntaxProgram& p, int node);
     Result matrix(const SyntaxProgram& p, int node);
     Result index(const SyntaxProgram& p, int node);
     Result call(const SyntaxProgram& p, int node);
+    Result called(const QString& name, const CallArguments& arguments);
     Result callHandle(const SyntaxProgram& p, int node, const QVariant& handle);
     Result field(const SyntaxProgram& p, int node);
     Result byText(const SyntaxProgram& p, int node);

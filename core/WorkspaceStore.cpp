@@ -134,7 +134,7 @@ WorkspaceStore::WorkspaceStore(QObject* parent) : QObject(parent) {}
 WorkspaceStore::~WorkspaceStore() = default;
 
 void WorkspaceStore::addVariable(const QString& name, ValueType type, const NvrValue& value,
-                                 const QString& displayText)
+                                 const QString& displayText, const QVariant& twin)
 {
     qCDebug(lcCore) << "[WORKSPACE_ADD] NVRWorkspaceViewer::addVariable called:" << name
                          << "type:" << type;
@@ -156,7 +156,7 @@ void WorkspaceStore::addVariable(const QString& name, ValueType type, const NvrV
         WorkspaceVariable& record = it.value();
         record.type = type;
         record.value = value;
-        record.data = value.toQVariant();
+        record.data = value.toQVariant(twin);
         record.displayText = displayText;
         record.rows = 0;
         record.cols = 0;
@@ -175,7 +175,7 @@ void WorkspaceStore::addVariable(const QString& name, ValueType type, const NvrV
     record.name = name;
     record.type = type;
     record.value = value;
-    record.data = value.toQVariant();
+    record.data = value.toQVariant(twin);
     record.displayText = displayText;
     fillSize(record);
     store(name, std::move(record));

@@ -77,8 +77,10 @@ public:
     ~WorkspaceStore() override;
 
     // The single writer.
+    // `twin`, when valid, is the value as a QVariant already made (see
+    // NvrValue::toQVariant).
     void addVariable(const QString& name, ValueType type, const NvrValue& value,
-                     const QString& displayText);
+                     const QString& displayText, const QVariant& twin = QVariant());
     void setVariable(const QString& name, ValueType type, const QVariant& data,
                      const QString& displayText);
     void addScalarVariable(const QString& name, double value);

@@ -246,3 +246,35 @@ TEST(EvaluationResults, ArgumentReaders)
     EXPECT_FALSE(toOptionalDouble(QVariant(QStringLiteral("  "))).has_value());
     EXPECT_FALSE(toOptionalDouble(QVariantMap{}).has_value());
 }
+
+// A twin is taken for the QVariant only when it holds these very elements
+// in the same class and shape; anything else gets a QVariant of its own.
+TEST(NvrValueConversions, TwinHeldOnlyWhenItIsTheSameMatrix)
+{
+    const NVRMatrixDouble m{{1.0, 2.0}, {3.0, 4.0}};
+    const NvrValue value(m);
+    const auto elements = [](const QVariant& v) {
+        return &static_cast<const NVRMatrixDouble*>(v.constData())->eigen();
+    };
+    const QVariant same = QVariant::fromValue(m);
+    EXPECT_EQ(value.toQVariant(same).constData(), same.constData());
+
+    NVRMatrixDouble logical(m);
+    logical.setLogical(true);
+    const QVariant asLogical = QVariant::fromValue(logical);
+    const QVariant notLogical = value.toQVariant(asLogical);
+    EXPECT_NE(notLogical.constData(), asLogical.constData());
+    EXPECT_FALSE(notLogical.value<NVRMatrixDouble>().isLogical());
+
+    const NVRMatrixDouble equal{{1.0, 2.0}, {3.0, 4.0}};
+    const QVariant otherElements = QVariant::fromValue(equal);
+    EXPECT_NE(elements(value.toQVariant(otherElements)), elements(otherElements));
+
+    NVRMatrixDouble reshaped(m);
+    reshaped.setShape({4, 1, 1});
+    const QVariant otherShape = QVariant::fromValue(reshaped);
+    EXPECT_NE(value.toQVariant(otherShape).constData(), otherShape.constData());
+
+    EXPECT_EQ(NvrValue(2.5).toQVariant(QVariant(7.0)).toDouble(), 2.5);
+    EXPECT_FALSE(NvrValue().toQVariant(same).isValid());
+}
