@@ -477,25 +477,23 @@ void IndexingEngine::colonFromValues(bool colon, int extent, std::size_t other, 
 Result IndexingEngine::runIndexedAssignment(const QString& name, const QString& indexText,
                                                     const QString& rightSide)
 {
-    bool found = false;
-    Result current = m_ev.variableResult(name, &found);
-    // Once the index and the values are found good, the workspace and this
-    // copy let go of the value, so x(k) = v writes into it instead of copying
-    // the whole matrix first. Any other holder (the right side itself, a
-    // snapshot) still makes the write go to a copy.
-    const auto release = [&] {
-        current = Result();
-        if (m_ev.workspace())
-            m_ev.workspace()->releaseValue(name);
-    };
-    Result out = assignedValue(found ? &current : nullptr, name, indexText, rightSide, release);
-    return stored(name, std::move(out));
+    TextIndexParts parts(m_resolver, indexParts(indexText));
+    if (isNullLiteral(rightSide))
+        return runIndexedAssignment(name, parts, nullptr);
+    const Result rhs = m_ev.evaluate(rightSide);
+    if (rhs.status != Success)
+        return rhs;
+    return runIndexedAssignment(name, parts, &rhs);
 }
 
 Result IndexingEngine::runIndexedAssignment(const QString& name, IndexParts& parts, const Result* rightSide)
 {
     bool found = false;
     Result current = m_ev.variableResult(name, &found);
+    // Once the index and the values are found good, the workspace and this
+    // copy let go of the value, so x(k) = v writes into it instead of copying
+    // the whole matrix first. Any other holder (the right side itself, a
+    // snapshot) still makes the write go to a copy.
     const auto release = [&] {
         current = Result();
         if (m_ev.workspace())
@@ -517,18 +515,6 @@ Result IndexingEngine::stored(const QString& name, Result out)
             m_ev.workspace()->setVariable(name, out.valueType, out.value, QString());
     }
     return out;
-}
-
-Result IndexingEngine::assignedValue(const Result* current, const QString& name, const QString& indexText,
-                                     const QString& rightSide, const std::function<void()>& release)
-{
-    TextIndexParts parts(m_resolver, indexParts(indexText));
-    if (isNullLiteral(rightSide))
-        return assignedValue(current, name, parts, nullptr, release);
-    const Result rhs = m_ev.evaluate(rightSide);
-    if (rhs.status != Success)
-        return rhs;
-    return assignedValue(current, name, parts, &rhs, release);
 }
 
 Result IndexingEngine::assignedValue(const Result* current, const QString& name, IndexParts& parts,

@@ -38,13 +38,6 @@ public:
     // The same with the index parts and the right side's value computed by
     // the caller (the tree route); a null right side deletes (x(k) = []).
     Result runIndexedAssignment(const QString& name, IndexParts& parts, const Result* rightSide);
-    // The value `current` (null when there is none yet) becomes after
-    // current(index…) = right side or current(index…) = []; nothing is
-    // stored. `name` names the value in messages. `release` runs when the
-    // elements are about to be written into the value taken from `current`,
-    // for a caller that can then let go of its own holds on it.
-    Result assignedValue(const Result* current, const QString& name, const QString& indexText,
-                         const QString& rightSide, const std::function<void()>& release = {});
     // "[…]" whose elements are expressions.
     Result buildMatrixLiteral(const QString& text);
 
@@ -52,8 +45,11 @@ public:
     bool insideIndex() const { return m_resolver.insideIndex(); }
     double endValue() const { return m_resolver.endValue(); }
 
-    // The same with the index parts and the right side's value computed by
-    // the caller (the tree route); a null right side deletes.
+    // The value `current` (null when there is none yet) becomes after
+    // current(parts…) = right side, or current(parts…) = [] for a null right
+    // side; nothing is stored. `name` names the value in messages. `release`
+    // runs when the elements are about to be written into the value taken
+    // from `current`, for a caller that can then let go of its own holds on it.
     Result assignedValue(const Result* current, const QString& name, IndexParts& parts, const Result* rightSide,
                          const std::function<void()>& release = {});
 
