@@ -241,6 +241,9 @@ void SyntaxEvaluator::setEnabled(bool enabled)
 
 SyntaxEvaluator::ProgramPtr SyntaxEvaluator::programOf(const std::shared_ptr<const SyntaxTree>& tree, int node)
 {
+    RecentNode& recent = m_recentNodes[((reinterpret_cast<quintptr>(tree.get()) >> 4) + quintptr(node)) % kRecent];
+    if (recent.program && recent.tree == tree.get() && recent.node == node)
+        return recent.program;
     const QPair<const SyntaxTree*, int> key(tree.get(), node);
     ProgramPtr program = m_nodePrograms.value(key);
     if (!program) {
@@ -249,6 +252,10 @@ SyntaxEvaluator::ProgramPtr SyntaxEvaluator::programOf(const std::shared_ptr<con
             m_nodePrograms.clear();
         m_nodePrograms.insert(key, program);
     }
+    // The program holds its tree: while kept here, no other tree takes its address.
+    recent.tree = tree.get();
+    recent.node = node;
+    recent.program = program;
     return program;
 }
 

@@ -89,4 +89,12 @@ private:
     };
     static constexpr int kRecent = 16;
     Recent m_recent[kRecent];
+    // The same for statements of kept readings, found by tree and node: a
+    // loop's body is not hashed again on every pass.
+    struct RecentNode {
+        const SyntaxTree* tree = nullptr;
+        int node = -1;
+        ProgramPtr program;
+    };
+    RecentNode m_recentNodes[kRecent];
 };
