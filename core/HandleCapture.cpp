@@ -2,11 +2,13 @@
 
 #include "core/CompactText.h"
 #include "core/FunctionHandle.h"
-#include "core/LineLexer.h"
+#include "core/SyntaxReader.h"
 #include "core/NVRMatrixDouble.h"
 #include "core/WorkspaceStore.h"
 
 #include <QSet>
+
+#include <algorithm>
 
 #include <cmath>
 
@@ -74,86 +76,74 @@ QString literalOf(const WorkspaceVariable& variable)
     return QString();
 }
 
-// The parameters of the handles written inside a body: they are no names
-// of the workspace.
-QSet<QString> nestedParameters(const QList<LineLexer::Token>& tokens)
+// A name the body reads from the workspace: where it stands in the handle's
+// text, and whether it is indexed or called there (x(2)), which keeps its
+// value whole.
+struct FreeName {
+    int pos = 0;
+    int length = 0;
+    QString name;
+    bool indexed = false;
+};
+
+// The names of the body under `node` that no enclosing handle binds: a
+// field's name, a function named by @ and a parameter are none.
+void freeNames(const SyntaxTree& t, int node, bool indexed, QSet<QString> bound, QList<FreeName>* out)
 {
-    QSet<QString> out;
-    for (int k = 0; k + 1 < tokens.size(); ++k) {
-        if (!tokens[k].is(LineLexer::Kind::Operator, "@") || !tokens[k + 1].is(LineLexer::Kind::Open, "("))
-            continue;
-        for (int j = k + 2; j < tokens.size() && tokens[j].kind != LineLexer::Kind::Close; ++j)
-            if (tokens[j].kind == LineLexer::Kind::Name)
-                out.insert(tokens[j].text);
+    const SyntaxNode& n = t.node(node);
+    if (n.kind == SyntaxKind::Name) {
+        const QString name = t.text(node).toString();
+        if (!bound.contains(name))
+            out->append({n.range.offset, n.range.length, name, indexed});
+        return;
     }
-    return out;
-}
-
-// The token that follows k, blanks skipped; null at the end.
-const LineLexer::Token* nextSolid(const QList<LineLexer::Token>& tokens, int k)
-{
-    for (int j = k + 1; j < tokens.size(); ++j)
-        if (tokens[j].kind != LineLexer::Kind::Blank)
-            return &tokens[j];
-    return nullptr;
-}
-
-// A name the body reads as a variable: not a field after a dot, not a
-// function named by @.
-bool readsAsVariable(const QList<LineLexer::Token>& tokens, int k)
-{
-    if (k == 0)
-        return true;
-    const LineLexer::Token& before = tokens[k - 1];
-    return !before.is(LineLexer::Kind::Operator, ".") && !before.is(LineLexer::Kind::Operator, "@");
+    if (n.kind == SyntaxKind::AnonymousHandle) {
+        for (int p = n.first; p >= 0 && p != n.last; p = t.node(p).next)
+            bound.insert(t.text(p).toString());
+        if (n.last >= 0)
+            freeNames(t, n.last, false, bound, out);
+        return;
+    }
+    for (int c = n.first; c >= 0; c = t.node(c).next)
+        freeNames(t, c, n.kind == SyntaxKind::Index && c == n.first, bound, out);
 }
 
 } // namespace
 
 QVariant HandleCapture::make(const QString& text, const WorkspaceStore* workspace)
 {
-    const ParsedFunctionHandle parsed = parseFunctionHandle(text);
     const QString trimmed = text.trimmed();
     if (!workspace || !trimmed.startsWith(QLatin1String("@(")))
         return makeFunctionHandleValue(trimmed);
-    const int bodyStart = trimmed.size() - parsed.body.size();
-    const QList<LineLexer::Token> tokens = LineLexer::tokens(parsed.body);
-    const QSet<QString> inner = nestedParameters(tokens);
+    const SyntaxReading reading = SyntaxReader::readExpression(trimmed);
+    const int handle = reading.tree.root();
+    if (!reading.ok() || handle < 0 || reading.tree.node(handle).kind != SyntaxKind::AnonymousHandle)
+        return makeFunctionHandleValue(trimmed);
+    QList<FreeName> names;
+    freeNames(reading.tree, handle, false, {}, &names);
+    std::sort(names.begin(), names.end(), [](const FreeName& a, const FreeName& b) { return a.pos < b.pos; });
     const auto& variables = workspace->variables();
     QList<WorkspaceVariable> kept;
     QList<WorkspaceVariable> inlined;
     QSet<QString> seen;
-    QString code = trimmed.left(bodyStart);
+    QString code;
     int copied = 0;
-    for (int k = 0; k < tokens.size(); ++k) {
-        const LineLexer::Token& t = tokens[k];
-        if (t.kind != LineLexer::Kind::Name || parsed.parameters.contains(t.text) || inner.contains(t.text)
-            || !readsAsVariable(tokens, k))
-            continue;
-        const auto it = variables.constFind(t.text);
+    for (const FreeName& n : names) {
+        const auto it = variables.constFind(n.name);
         if (it == variables.constEnd())
             continue;
-        const LineLexer::Token* after = nextSolid(tokens, k);
-        const bool indexed = after && after->kind == LineLexer::Kind::Open && after->text != QLatin1String("[");
-        const QString literal = indexed ? QString() : literalOf(it.value());
-        if (literal.isEmpty()) {
-            if (!seen.contains(t.text)) {
-                seen.insert(t.text);
-                WorkspaceVariable v = it.value();
-                v.name = t.text;
-                kept << v;
-            }
-            continue;
-        }
-        if (!seen.contains(t.text)) {
-            seen.insert(t.text);
+        const QString literal = n.indexed ? QString() : literalOf(it.value());
+        if (!seen.contains(n.name)) {
+            seen.insert(n.name);
             WorkspaceVariable v = it.value();
-            v.name = t.text;
-            inlined << v;
+            v.name = n.name;
+            (literal.isEmpty() ? kept : inlined) << v;
         }
-        code += parsed.body.mid(copied, t.pos - copied) + QLatin1Char('(') + literal + QLatin1Char(')');
-        copied = t.pos + t.length;
+        if (literal.isEmpty())
+            continue;
+        code += trimmed.mid(copied, n.pos - copied) + QLatin1Char('(') + literal + QLatin1Char(')');
+        copied = n.pos + n.length;
     }
-    code += parsed.body.mid(copied);
+    code += trimmed.mid(copied);
     return makeFunctionHandleValue(trimmed, code, kept, inlined);
 }

@@ -107,6 +107,11 @@ TEST_F(EvaluatorFixture, MadeHandleCapturesTheValuesItsBodyNames)
         {"@(x) @(a) a + x", "@(x) @(a) a + x", 0},
         {"@(x) sin(x) + nothere", "@(x) sin(x) + nothere", 0},
         {"@(x) x.a + 'a'", "@(x) x.a + 'a'", 0},
+        // An inner handle's parameter binds inside that handle only.
+        {"@(x) a + feval(@(a) a, x)", "@(x) (2) + feval(@(a) a, x)", 0},
+        // In brackets a blank parts elements: `v (1)` is v, then (1).
+        {"@(x) [v (1)]", "@(x) [([1 2 3]) (1)]", 0},
+        {"@(x) v (1) + x", "@(x) v (1) + x", 1},
     };
     for (const Case& c : cases) {
         const QVariant h = HandleCapture::make(QString::fromUtf8(c.made), &store);
