@@ -167,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LongLine{"z = intersect(rand(1, 30000000), rand(1, 30000000));", "z"},
                       LongLine{"z = setdiff(rand(1, 30000000), rand(1, 30000000));", "z"},
                       LongLine{"z = setxor(rand(1, 30000000), rand(1, 30000000));", "z"},
-                      LongLine{"z = fftshift(rand(8000));", "z"},
+                      LongLine{"A = rand(8000); for k = 1:100000, z = fftshift(A); end"},
                       // A slice at a time along each dimension.
                       LongLine{"z = del2(rand(8000));", "z"},
                       LongLine{"z = laplacian(rand(8000));", "z"},
