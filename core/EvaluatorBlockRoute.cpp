@@ -175,28 +175,27 @@ Result EvaluatorBlockRoute::runList(const QString& text, const std::shared_ptr<c
     return runReading(*reading);
 }
 
-Result EvaluatorBlockRoute::runReading(const Reading& r)
+Result EvaluatorBlockRoute::runReading(const Reading& reading)
 {
-    const Reading* reading = &r;
-    if (!reading->error.isEmpty())
-        return makeResult(GeneralError, reading->error);
-    if (reading->blocks.isEmpty())
+    if (!reading.error.isEmpty())
+        return makeResult(GeneralError, reading.error);
+    if (reading.blocks.isEmpty())
         return makeResult(GeneralError, NVRExpressionEvaluator::tr("No valid statements found"));
     // One plain statement the evaluator took for a block or a list holds a
     // block word out of place ("x = 1 end"): run as a statement it would
     // come back here, so the word is named instead.
-    const TypedBlock& first = reading->blocks.first();
-    if (reading->blocks.size() == 1 && first.kind == TypedBlock::Kind::Statement
+    const TypedBlock& first = reading.blocks.first();
+    if (reading.blocks.size() == 1 && first.kind == TypedBlock::Kind::Statement
         && !m_loops.contains(first.statement.text))
         return misplacedWord(first.statement.text);
     List list;
-    list.count = reading->blocks.size();
+    list.count = reading.blocks.size();
     list.named = list.count > 1;
     list.last = success();
     List* outerList = std::exchange(m_list, &list);
     Pass* outerPass = std::exchange(m_pass, nullptr);
     const bool outerReturned = std::exchange(m_returned, false);
-    const BlockRunner::Flow flow = m_runner->runList(reading->blocks);
+    const BlockRunner::Flow flow = m_runner->runList(reading.blocks);
     const bool returned = std::exchange(m_returned, outerReturned);
     m_list = outerList;
     m_pass = outerPass;

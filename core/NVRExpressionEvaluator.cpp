@@ -168,8 +168,7 @@ Result NVRExpressionEvaluator::evaluate(const QString& text)
         Result r;
         if (m_syntax->run(text, &r))
             return r;
-        const PlanPtr plan = planOf(text);
-        return evaluatePlan(*plan);
+        return byPlan(text);
     });
 }
 
@@ -187,17 +186,19 @@ Result NVRExpressionEvaluator::evaluateNode(const std::shared_ptr<const SyntaxTr
         Result r;
         if (m_syntax->runNode(tree, node, &r))
             return r;
-        const PlanPtr plan = planOf(text);
-        return evaluatePlan(*plan);
+        return byPlan(text);
     });
 }
 
 Result NVRExpressionEvaluator::evaluateByPlan(const QString& text)
 {
-    return guarded([&] {
-        const PlanPtr plan = planOf(text);
-        return evaluatePlan(*plan);
-    });
+    return guarded([&] { return byPlan(text); });
+}
+
+Result NVRExpressionEvaluator::byPlan(const QString& text)
+{
+    const PlanPtr plan = planOf(text);
+    return evaluatePlan(*plan);
 }
 
 NVRExpressionEvaluator::PlanPtr NVRExpressionEvaluator::planOf(const QString& text)

@@ -136,6 +136,8 @@ private:
 
     // A text the tree route does not run, run by its plan.
     Result evaluateByPlan(const QString& text);
+    // The text on the plan route, inside a guard already.
+    Result byPlan(const QString& text);
     // A name alone: a variable, `end` inside an index, the imaginary unit,
     // a literal word or a built-in called without arguments.
     Result nameValue(const QString& name);
