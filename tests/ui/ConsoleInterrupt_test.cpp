@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // Each element a polynomial of a million terms.
                       LongLine{"z = polyval((1:1e6)', ones(1000));", "z"},
                       LongLine{"x = rand(1, 3000000); for k = 1:100000, z = movmean(x, 1000000); end"},
-                      LongLine{"s = 0; for i = 1:1e8, s = s + i; end"},
+                      LongLine{"s = 0; for i = 1:1e11, s = s + i; end"},
                       LongLine{"s = 0; while s < 1e12, s = s + 1; end"},
                       // Compiled bodies with blocks and a statement run the
                       // general way deep inside them.
