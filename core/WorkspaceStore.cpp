@@ -63,6 +63,19 @@ void fillSize(WorkspaceVariable& record)
     }
 }
 
+// A stored variable given a new value in place.
+void rewrite(WorkspaceVariable& record, ValueType type, const NvrValue& value, const QString& displayText,
+             const QVariant& twin)
+{
+    record.type = type;
+    record.value = value;
+    record.data = value.toQVariant(twin);
+    record.displayText = displayText;
+    record.rows = 0;
+    record.cols = 0;
+    fillSize(record);
+}
+
 } // namespace
 
 WorkspaceStore::QuietScope::QuietScope(WorkspaceStore* store) : m_store(store)
@@ -138,6 +151,12 @@ void WorkspaceStore::addVariable(const QString& name, ValueType type, const NvrV
 {
     qCDebug(lcCore) << "[WORKSPACE_ADD] NVRWorkspaceViewer::addVariable called:" << name
                          << "type:" << type;
+    const bool quietOnly = isQuiet() && m_undoScopes.empty();
+    if (quietOnly && rewriteRecent(name, type, value, displayText, twin))
+        return;
+    // A look-up or write on a table shared with a snapshot copies it.
+    if (!m_variables.isDetached() || !m_serials.isDetached())
+        entriesMoved();
     // A variable written again (a loop's, pass after pass) is rewritten in
     // place: no record is built and moved in.
     const auto it = m_variables.find(name);
@@ -145,30 +164,26 @@ void WorkspaceStore::addVariable(const QString& name, ValueType type, const NvrV
         // Inside a quiet scope alone (a loop), the name's note of the scope
         // is looked up once for what beforeChange and notifyStored note.
         QHash<QString, quint64>::iterator quiet;
-        const bool quietOnly = isQuiet() && m_undoScopes.empty();
         if (quietOnly) {
             quiet = m_quietBase.find(name);
-            if (quiet == m_quietBase.end())
+            if (quiet == m_quietBase.end()) {
                 quiet = m_quietBase.insert(name, m_serials.value(name, 0));
+                entriesMoved();
+            }
         } else {
             beforeChange(name);
         }
         WorkspaceVariable& record = it.value();
-        record.type = type;
-        record.value = value;
-        record.data = value.toQVariant(twin);
-        record.displayText = displayText;
-        record.rows = 0;
-        record.cols = 0;
-        fillSize(record);
+        rewrite(record, type, value, displayText, twin);
         if (!quietOnly) {
             stored(name, true);
             return;
         }
-        m_serials.insert(name, m_nextSerial++);
+        const auto serial = m_serials.insert(name, m_nextSerial++);
         ++m_generation;
         if ((quiet.value() & ~kOverwrittenMark) != 0)
             quiet.value() |= kOverwrittenMark;
+        keepRecent(name, &record, &serial.value(), &quiet.value());
         return;
     }
     WorkspaceVariable record;
@@ -179,6 +194,60 @@ void WorkspaceStore::addVariable(const QString& name, ValueType type, const NvrV
     record.displayText = displayText;
     fillSize(record);
     store(name, std::move(record));
+}
+
+bool WorkspaceStore::rewriteRecent(const QString& name, ValueType type, const NvrValue& value,
+                                   const QString& displayText, const QVariant& twin)
+{
+    // The same text (the statement's own name) pass after pass: its data
+    // is compared before the characters.
+    Recent* hit = nullptr;
+    for (Recent& r : m_recent) {
+        if (r.layout == m_layout && r.name.constData() == name.constData() && r.name.size() == name.size()) {
+            hit = &r;
+            break;
+        }
+    }
+    if (!hit) {
+        for (Recent& r : m_recent) {
+            if (r.layout == m_layout && r.name == name) {
+                hit = &r;
+                break;
+            }
+        }
+    }
+    // A table shared with a snapshot is copied on its next write: the kept
+    // entries are the snapshot's then.
+    if (!hit || !m_variables.isDetached() || !m_serials.isDetached() || !m_quietBase.isDetached())
+        return false;
+    rewrite(*hit->variable, type, value, displayText, twin);
+    *hit->serial = m_nextSerial++;
+    ++m_generation;
+    quint64& quiet = *hit->quietBase;
+    if ((quiet & ~kOverwrittenMark) != 0)
+        quiet |= kOverwrittenMark;
+    return true;
+}
+
+void WorkspaceStore::keepRecent(const QString& name, WorkspaceVariable* variable, quint64* serial,
+                                quint64* quietBase)
+{
+    Recent* slot = nullptr;
+    for (Recent& r : m_recent) {
+        if (r.name == name) {
+            slot = &r;
+            break;
+        }
+    }
+    if (!slot) {
+        slot = &m_recent[m_nextRecent];
+        m_nextRecent = (m_nextRecent + 1) % kRecent;
+        slot->name = name;
+    }
+    slot->variable = variable;
+    slot->serial = serial;
+    slot->quietBase = quietBase;
+    slot->layout = m_layout;
 }
 
 void WorkspaceStore::setVariable(const QString& name, ValueType type, const QVariant& data,
@@ -237,6 +306,7 @@ QStringList WorkspaceStore::getVariableNames() const
 
 void WorkspaceStore::removeVariable(const QString& name)
 {
+    entriesMoved();
     if (!m_variables.contains(name))
         return;
     beforeChange(name);
@@ -249,6 +319,7 @@ void WorkspaceStore::removeVariable(const QString& name)
 
 void WorkspaceStore::clearVariables()
 {
+    entriesMoved();
     qCDebug(lcCore) << "[WORKSPACE_CLEAR] clearVariables called! Stack trace:";
     qCDebug(lcCore) << "[WORKSPACE_CLEAR] variables:" << m_variables.size();
     qCDebug(lcCore) << "[WORKSPACE_CLEAR] names:" << m_variables.keys();
@@ -269,6 +340,7 @@ void WorkspaceStore::clearVariables()
 
 void WorkspaceStore::setVariableDimensions(const QString& name, int rows, int cols)
 {
+    entriesMoved();
     if (!m_variables.contains(name))
         return;
     beforeChange(name);
@@ -283,6 +355,7 @@ void WorkspaceStore::setVariableDimensions(const QString& name, int rows, int co
 
 bool WorkspaceStore::setDisplayText(const QString& name, const QString& text)
 {
+    entriesMoved();
     const auto it = m_variables.find(name);
     if (it == m_variables.end())
         return false;
@@ -297,6 +370,7 @@ WorkspaceStore::Snapshot WorkspaceStore::snapshot() const
 
 void WorkspaceStore::restoreSnapshot(const Snapshot& snap)
 {
+    entriesMoved();
     beforeRestore(snap);
     const QHash<QString, quint64> before = m_serials;
     m_variables = snap.variables;
@@ -308,12 +382,14 @@ void WorkspaceStore::restoreSnapshot(const Snapshot& snap)
 
 void WorkspaceStore::beginQuietUpdate()
 {
+    entriesMoved();
     if (m_quietDepth++ == 0)
         m_quietBase.clear();
 }
 
 void WorkspaceStore::endQuietUpdate()
 {
+    entriesMoved();
     if (m_quietDepth == 0)
         return;
     if (--m_quietDepth == 0) {
@@ -338,6 +414,7 @@ void WorkspaceStore::endQuietUpdate()
 
 void WorkspaceStore::releaseValue(const QString& name)
 {
+    entriesMoved();
     if (!m_variables.contains(name))
         return;
     beforeChange(name);
@@ -349,6 +426,7 @@ void WorkspaceStore::releaseValue(const QString& name)
 
 void WorkspaceStore::store(const QString& name, WorkspaceVariable record)
 {
+    entriesMoved();
     beforeChange(name);
     // One look-up: an existing variable is replaced in place.
     const auto it = m_variables.find(name);
@@ -406,8 +484,10 @@ void WorkspaceStore::beforeChange(const QString& name)
 
 void WorkspaceStore::noteQuietChange(const QString& name)
 {
-    if (isQuiet() && !m_quietBase.contains(name))
+    if (isQuiet() && !m_quietBase.contains(name)) {
         m_quietBase.insert(name, m_serials.value(name, 0));
+        entriesMoved();
+    }
 }
 
 // Each variable a restore changes counts as changed for the open scopes.
@@ -430,6 +510,7 @@ void WorkspaceStore::beforeRestore(const Snapshot& snap)
 
 void WorkspaceStore::undo(const std::vector<UndoScope::Before>& before)
 {
+    entriesMoved();
     const bool announce = !isQuiet();
     QHash<QString, quint64> now;
     for (const UndoScope::Before& b : before) {

@@ -138,6 +138,15 @@ private:
     void announceDifferences(const QHash<QString, quint64>& before);
     void announceTouched(const QHash<QString, quint64>& before);
     void notifyStored(const QString& name, bool existed);
+    // A variable written again inside a quiet scope alone, through its
+    // entry kept in m_recent; false when none is kept for the name or the
+    // entry may have moved since.
+    bool rewriteRecent(const QString& name, ValueType type, const NvrValue& value, const QString& displayText,
+                       const QVariant& twin);
+    void keepRecent(const QString& name, WorkspaceVariable* variable, quint64* serial, quint64* quietBase);
+    // Every change that may move an entry of the tables (a name added or
+    // removed, a table cleared, copied or detached) drops the kept ones.
+    void entriesMoved() { ++m_layout; }
 
     QMap<QString, WorkspaceVariable> m_variables;
     QHash<QString, quint64> m_serials;
@@ -148,6 +157,20 @@ private:
     // variable did not exist).
     QHash<QString, quint64> m_quietBase;
     std::vector<UndoScope*> m_undoScopes;
+    // The entries of names written pass after pass (a loop's variable and
+    // its assignments): the value, serial and quiet note of each, reached
+    // without hashing or comparing strings while m_layout is unchanged.
+    struct Recent {
+        QString name;
+        WorkspaceVariable* variable = nullptr;
+        quint64* serial = nullptr;
+        quint64* quietBase = nullptr;
+        quint64 layout = 0;
+    };
+    static constexpr int kRecent = 4;
+    Recent m_recent[kRecent];
+    int m_nextRecent = 0;
+    quint64 m_layout = 1;
 };
 
 // Evaluator-side way to store a QVariant; a null store does nothing.
