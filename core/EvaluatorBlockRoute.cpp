@@ -75,6 +75,12 @@ QString textOf(const QList<TypedBlock>& list)
     return t;
 }
 
+// A stand-in's text is its loop's, written back: it opens with "for ".
+bool opensLoop(const QString& text)
+{
+    return text.size() >= 4 && text.at(0) == u'f' && text.at(1) == u'o' && text.at(2) == u'r' && text.at(3) == u' ';
+}
+
 bool isText(const Result& r)
 {
     return r.valueType == StringType || CompactText::isText(r.value);
@@ -191,7 +197,6 @@ Result EvaluatorBlockRoute::runReading(const Reading& reading)
     List list;
     list.count = reading.blocks.size();
     list.named = list.count > 1;
-    list.last = success();
     List* outerList = std::exchange(m_list, &list);
     Pass* outerPass = std::exchange(m_pass, nullptr);
     const bool outerReturned = std::exchange(m_returned, false);
@@ -199,7 +204,9 @@ Result EvaluatorBlockRoute::runReading(const Reading& reading)
     const bool returned = std::exchange(m_returned, outerReturned);
     m_list = outerList;
     m_pass = outerPass;
-    return flow == BlockRunner::Flow::Failed && !returned ? m_error : list.last;
+    if (flow == BlockRunner::Flow::Failed && !returned)
+        return m_error;
+    return list.answer();
 }
 
 // The block reader takes a block word only where a statement begins.
@@ -303,7 +310,6 @@ Result EvaluatorBlockRoute::runPasses(const TypedBlock& loop, const NVRMatrixDou
     const QList<TypedBlock>& body = loop.bodies.at(0);
     List list;
     list.count = body.size();
-    list.last = success();
     Pass pass;
     pass.offset = first;
     List* outerList = std::exchange(m_list, &list);
@@ -326,7 +332,7 @@ Result EvaluatorBlockRoute::runPasses(const TypedBlock& loop, const NVRMatrixDou
             error.errorMessage = NVRExpressionEvaluator::tr("Error in for-loop iteration %1: %2").arg(pass.pass).arg(error.errorMessage);
         return error;
     }
-    return !body.isEmpty() && values.cols() > 0 && values.rows() > 0 ? list.last : success();
+    return !body.isEmpty() && values.cols() > 0 && values.rows() > 0 ? list.answer() : success();
 }
 
 // A loop over a text's characters: the runner reads the range again and
@@ -335,7 +341,6 @@ Result EvaluatorBlockRoute::runTextPasses(const TypedBlock& loop)
 {
     List list;
     list.count = loop.bodies.at(0).size();
-    list.last = success();
     List* outerList = std::exchange(m_list, &list);
     Pass* outerPass = std::exchange(m_pass, nullptr);
     const BlockRunner::Flow flow = m_runner->run(loop);
@@ -343,7 +348,9 @@ Result EvaluatorBlockRoute::runTextPasses(const TypedBlock& loop)
     m_pass = outerPass;
     if (flow == BlockRunner::Flow::Return)
         m_returned = true;
-    return flow == BlockRunner::Flow::Failed && !m_returned ? m_error : list.last;
+    if (flow == BlockRunner::Flow::Failed && !m_returned)
+        return m_error;
+    return list.answer();
 }
 
 void EvaluatorBlockRoute::fail(const Result& error, bool inPass)
@@ -357,19 +364,22 @@ bool EvaluatorBlockRoute::runStatement(const TypedStatement& statement)
     if (m_pass)
         m_pass->between = false;
     // A stand-in's text is its loop's, written back: it opens with "for ".
-    const auto found = statement.text.startsWith(QLatin1String("for ")) ? m_loops.constFind(statement.text)
-                                                                         : m_loops.constEnd();
+    const auto found = opensLoop(statement.text) ? m_loops.constFind(statement.text) : m_loops.constEnd();
     const bool isLoop = found != m_loops.constEnd();
-    Result r;
     if (isLoop) {
         // Held: a list run inside the loop may refill the table.
         const std::shared_ptr<const Loop> loop = found.value();
-        r = runLoop(*loop);
+        Result r = runLoop(*loop);
         if (m_returned)
             return false;
-    } else {
-        r = m_ev.evaluateStatement(statement);
+        return answered(statement, std::move(r), true);
     }
+    return answered(statement, m_ev.evaluateStatement(statement), false);
+}
+
+// A statement's result kept as its list's answer, or its failure noted.
+bool EvaluatorBlockRoute::answered(const TypedStatement& statement, Result&& r, bool isLoop)
+{
     if (r.status == Success) {
         if (m_list && (!statement.suppressed || (!isLoop && statement.line == m_list->count))) {
             m_list->last = std::move(r);
@@ -399,10 +409,10 @@ void EvaluatorBlockRoute::showError(const QString& message)
 // it took the pass's value: a stop then names no pass.
 bool EvaluatorBlockRoute::interrupted()
 {
-    Result r;
-    if (!m_ev.checkInterrupt(&r))
+    // The stop's Result is made only when the user stopped.
+    if (!m_ev.checkInterrupt(&m_stop))
         return false;
-    fail(r, m_pass && !m_pass->between);
+    fail(m_stop, m_pass && !m_pass->between);
     return true;
 }
 
@@ -456,9 +466,14 @@ void EvaluatorBlockRoute::beforePass(int pass)
         return;
     m_pass->pass = m_pass->offset + pass + 1;
     m_pass->between = true;
+    // The pass before's answer lets go of its values: the body may write
+    // in place a variable it shares elements with.
     if (m_list && m_list->answered) {
-        m_list->last = success();
         m_list->answered = false;
+        m_list->last.value.clear();
+        m_list->last.nvrValue = NvrValue();
+        m_list->last.values.clear();
+        m_list->last.nvrValues.clear();
     }
 }
 

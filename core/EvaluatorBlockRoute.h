@@ -56,10 +56,19 @@ private:
     struct List {
         int count = 0;
         bool named = true;
+        // Read only while `answered`: a statement's result of the list (of
+        // the running pass in a loop's body). Else the list answers the
+        // plain success.
         Result last;
-        // `last` holds a statement's result (else the plain success it
-        // starts with): a pass starts it afresh only then.
         bool answered = false;
+        Result answer()
+        {
+            if (answered)
+                return std::move(last);
+            Result r;
+            r.status = Success;
+            return r;
+        }
     };
     // The for loop running now: its pass (1-based) and whether the runner
     // is between passes (an interrupt there names no pass).
@@ -91,6 +100,7 @@ private:
     Result runPasses(const TypedBlock& loop, const NVRMatrixDouble& values, int first);
     Result runTextPasses(const TypedBlock& loop);
     void fail(const Result& error, bool inPass);
+    bool answered(const TypedStatement& statement, Result&& r, bool isLoop);
 
     NVRExpressionEvaluator& m_ev;
     std::unique_ptr<CompiledLoopRunner> m_compiled;
@@ -100,6 +110,8 @@ private:
     List* m_list = nullptr;
     Pass* m_pass = nullptr;
     Result m_error;
+    // Filled by the evaluator's poll only when the user stopped.
+    Result m_stop;
     // The message of the last failure as the statement gave it, for a catch.
     QString m_caught;
     bool m_errorInPass = false;
