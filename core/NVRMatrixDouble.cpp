@@ -149,12 +149,12 @@ namespace {
 NVRMatrixDouble::NVRMatrixDouble() = default;
 
 NVRMatrixDouble::NVRMatrixDouble(int rows, int cols)
-    : m_data(std::make_shared<Eigen::MatrixXd>(allocated(rows, cols, 0.0))), m_shape{rows, cols}
+    : m_data(std::make_shared<Eigen::MatrixXd>(allocated(rows, cols, 0.0)))
 {
 }
 
 NVRMatrixDouble::NVRMatrixDouble(int rows, int cols, double value)
-    : m_data(std::make_shared<Eigen::MatrixXd>(allocated(rows, cols, value))), m_shape{rows, cols}
+    : m_data(std::make_shared<Eigen::MatrixXd>(allocated(rows, cols, value)))
 {
 }
 
@@ -176,7 +176,6 @@ NVRMatrixDouble::NVRMatrixDouble(const std::vector<std::vector<double>>& rowsDat
         for (Eigen::Index k = 0; k < c; ++k)
             data(i, k) = rowsData[static_cast<std::size_t>(i)][static_cast<std::size_t>(k)];
     m_data = std::make_shared<Eigen::MatrixXd>(std::move(data));
-    m_shape = {rows(), cols()};
 }
 
 NVRMatrixDouble::NVRMatrixDouble(std::initializer_list<std::initializer_list<double>> rowsData)
@@ -185,17 +184,22 @@ NVRMatrixDouble::NVRMatrixDouble(std::initializer_list<std::initializer_list<dou
 }
 
 NVRMatrixDouble::NVRMatrixDouble(const Eigen::MatrixXd& m)
-    : m_data(std::make_shared<Eigen::MatrixXd>(m)),
-      m_shape{static_cast<int>(m.rows()), static_cast<int>(m.cols())}
+    : m_data(std::make_shared<Eigen::MatrixXd>(m))
 {
 }
 
 NVRMatrixDouble::NVRMatrixDouble(Eigen::MatrixXd&& m)
-    : m_data(std::make_shared<Eigen::MatrixXd>(std::move(m))), m_shape{rows(), cols()}
+    : m_data(std::make_shared<Eigen::MatrixXd>(std::move(m)))
 {
 }
 
-NVRMatrixDouble::NVRMatrixDouble(const NVRMatrixDouble& other) = default;
+// A 2-d shape is rows x cols, made when asked: a copy allocates it only for
+// an N-d array.
+NVRMatrixDouble::NVRMatrixDouble(const NVRMatrixDouble& other)
+    : m_data(other.m_data), m_shape(other.m_isND ? other.m_shape : std::vector<int>()), m_isND(other.m_isND),
+      m_logical(other.m_logical), m_int32(other.m_int32)
+{
+}
 
 NVRMatrixDouble::NVRMatrixDouble(NVRMatrixDouble&& other) noexcept
     : m_data(std::move(other.m_data)), m_shape(std::move(other.m_shape)), m_isND(other.m_isND),
@@ -344,20 +348,16 @@ void NVRMatrixDouble::ensureAllocatable(long long rows, long long cols)
                                     .toStdString());
 }
 
+// The dimensions of an N-d shape multiply to the element count (a shape
+// that no longer does is read as rows x cols).
 long long NVRMatrixDouble::numel() const
 {
-    const std::vector<int>& dims = shape();
-    if (dims.empty())
-        return static_cast<long long>(rows()) * cols();
-    long long n = 1;
-    for (int d : dims)
-        n *= d;
-    return n;
+    return static_cast<long long>(rows()) * cols();
 }
 
 int NVRMatrixDouble::ndims() const
 {
-    return static_cast<int>(shape().size());
+    return m_isND ? static_cast<int>(shape().size()) : 2;
 }
 
 const std::vector<int>& NVRMatrixDouble::shape() const
@@ -434,7 +434,7 @@ bool NVRMatrixDouble::setExtent(int rows, int cols)
 
 void NVRMatrixDouble::resetShape()
 {
-    m_shape = {rows(), cols()};
+    m_shape.clear();
     m_isND = false;
 }
 

@@ -190,7 +190,9 @@ private:
     static inline const Eigen::MatrixXd s_empty{};
     // Null stands for the empty 0x0 matrix.
     std::shared_ptr<Eigen::MatrixXd> m_data;
-    mutable std::vector<int> m_shape{0, 0};
+    // The N-d shape; for a 2-d matrix made from rows x cols when first
+    // asked, so that making and copying one allocates no shape.
+    mutable std::vector<int> m_shape;
     bool m_isND = false;
     bool m_logical = false;
     bool m_int32 = false;

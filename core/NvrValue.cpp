@@ -144,7 +144,7 @@ NvrValue NvrValue::fromQVariant(const QVariant& v)
     if (id == QMetaType::Bool)
         return NvrValue(v.toBool());
     if (id == QMetaType::Double)
-        return NvrValue(v.toDouble());
+        return NvrValue(*static_cast<const double*>(v.constData()));
     if (id == nvrMatrixDoubleTypeId())
         return NvrValue(v.value<NVRMatrixDouble>());
     if (id == nvrComplexTypeId())
@@ -185,7 +185,7 @@ QVariant NvrValue::toQVariant(const QVariant& twin) const
         const NVRMatrixDouble& m = std::get<NVRMatrixDouble>(m_payload);
         const NVRMatrixDouble& held = *static_cast<const NVRMatrixDouble*>(twin.constData());
         if (&m.eigen() == &held.eigen() && m.isLogical() == held.isLogical() && m.isInt32() == held.isInt32()
-            && m.isNDArray() == held.isNDArray() && m.shape() == held.shape())
+            && m.isNDArray() == held.isNDArray() && (!m.isNDArray() || m.shape() == held.shape()))
             return twin;
     }
     return toQVariant();

@@ -39,6 +39,11 @@ void fillSize(WorkspaceVariable& record)
 {
     if (record.type == MatrixType && record.value.isMatrix()) {
         const NVRMatrixDouble& m = record.value.toMatrix();
+        if (!m.isNDArray()) {
+            record.rows = m.rows();
+            record.cols = m.cols();
+            return;
+        }
         const std::vector<int>& dims = m.shape();
         if (dims.empty()) {
             record.rows = m.rows();
