@@ -95,19 +95,40 @@ EvaluationResult::EvaluationResult(EvaluationResult&& other) noexcept
     // A moved-from QList is empty already.
 }
 
+namespace {
+
+// Most members are empty on both sides (a success has no message, a single
+// answer no lists): those are left alone rather than swapped and released.
+void moveText(QString& to, QString& from)
+{
+    if (!to.isNull() || !from.isNull())
+        to = std::move(from);
+}
+
+template <class T>
+void moveList(QList<T>& to, QList<T>& from)
+{
+    if (!to.isEmpty() || !from.isEmpty())
+        to = std::move(from);
+}
+
+} // namespace
+
 EvaluationResult& EvaluationResult::operator=(EvaluationResult&& other) noexcept
 {
     if (this != &other) {
         status = other.status;
-        errorMessage = std::move(other.errorMessage);
-        variableName = std::move(other.variableName);
-        value = std::move(other.value);
-        nvrValue = std::move(other.nvrValue);
+        moveText(errorMessage, other.errorMessage);
+        moveText(variableName, other.variableName);
+        if (value.isValid() || other.value.isValid())
+            value = std::move(other.value);
+        if (!nvrValue.isNull() || !other.nvrValue.isNull())
+            nvrValue = std::move(other.nvrValue);
         valueType = other.valueType;
-        outputNames = std::move(other.outputNames);
-        values = std::move(other.values);
-        nvrValues = std::move(other.nvrValues);
-        valueTypes = std::move(other.valueTypes);
+        moveList(outputNames, other.outputNames);
+        moveList(values, other.values);
+        moveList(nvrValues, other.nvrValues);
+        moveList(valueTypes, other.valueTypes);
         isMultiOutput = other.isMultiOutput;
     }
     return *this;

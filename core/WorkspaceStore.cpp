@@ -74,10 +74,17 @@ void rewrite(WorkspaceVariable& record, ValueType type, const NvrValue& value, c
 {
     record.type = type;
     record.value = value;
-    record.data = value.toQVariant(twin);
-    record.displayText = displayText;
+    if (!record.displayText.isNull() || !displayText.isNull())
+        record.displayText = displayText;
     record.rows = 0;
     record.cols = 0;
+    // A number over a number (a loop's counter, pass after pass) is written
+    // into the QVariant it had; a number has no size to fill.
+    if (value.isDouble() && record.data.metaType().id() == QMetaType::Double) {
+        *static_cast<double*>(record.data.data()) = value.toDouble();
+        return;
+    }
+    record.data = value.toQVariant(twin);
     fillSize(record);
 }
 
