@@ -186,6 +186,56 @@ INSTANTIATE_TEST_SUITE_P(
                             {2, 60, 4, 60}},
                       Exact{"mode([repmat([1 2 2], 1, 30); repmat([4 4 3], 1, 30)], 2)", 2, 1, {2, 4}}));
 
+// Squares from a diagonal (np.diag) and the trace (np.trace): every
+// element is written once, the long ones a column at a time over the cores.
+INSTANTIATE_TEST_SUITE_P(
+    Diagonals, KernelFastPaths,
+    ::testing::Values(Exact{"diag([1 -0 NaN])", 3, 3, {1, 0, 0, 0, -0.0, 0, 0, 0, kNaN}},
+                      Exact{"diag([1 2], 1)", 3, 3, {0, 0, 0, 1, 0, 0, 0, 2, 0}},
+                      Exact{"diag([1; 2], -2)", 4, 4, {0, 0, 1, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0}},
+                      Exact{"diag(5, 1)", 2, 2, {0, 0, 5, 0}},
+                      Exact{"diag(zeros(1, 0), 2)", 2, 2, {0, 0, 0, 0}},
+                      Exact{"size(diag(zeros(1, 0)))", 1, 2, {0, 0}},
+                      Exact{"D = diag(1:600); [sum(D(:)) nnz(D) D(600, 600) D(1, 600) D(600, 1)]", 1, 5,
+                            {180300, 600, 600, 0, 0}},
+                      Exact{"D = diag(-(1:600), -3); [size(D) sum(D(:)) nnz(D) D(4, 1) D(603, 600) D(1, 1)]", 1, 7,
+                            {603, 603, -180300, 600, -1, -600, 0}},
+                      Exact{"D = diag(1:600, 5); isequal(D(1:600, 6:605), diag(1:600)) + nnz(D(:, 1:5))", 1, 1, {1}},
+                      Exact{"diag(int32([1 -2]))", 2, 2, {1, 0, 0, -2}},
+                      Exact{"isa(diag(int32([1 -2])), 'int32')", 1, 1, {1}},
+                      Exact{"diag([true false])", 2, 2, {1, 0, 0, 0}},
+                      Exact{"real(diag([1+2i 3]))", 2, 2, {1, 0, 0, 3}},
+                      Exact{"imag(diag([1+2i 3]))", 2, 2, {2, 0, 0, 0}},
+                      Exact{"imag(diag([1+2i 3; 4 5-6i]))", 2, 1, {2, -6}},
+                      Exact{"imag(diag([1+2i 3], -1))", 3, 3, {0, 2, 0, 0, 0, 0, 0, 0, 0}},
+                      Exact{"diag(reshape(1:6, 2, 3), 1)", 2, 1, {3, 6}},
+                      Exact{"trace([1 2; 3 4])", 1, 1, {5}},
+                      Exact{"trace([-0 1; 2 -0])", 1, 1, {-0.0}},
+                      Exact{"trace([1 NaN; 3 4])", 1, 1, {5}},
+                      Exact{"trace([NaN 1; 1 2])", 1, 1, {kNaN}},
+                      Exact{"trace(zeros(0, 0))", 1, 1, {0}},
+                      Exact{"trace(7)", 1, 1, {7}},
+                      Exact{"trace(int32([1 2; 3 4]))", 1, 1, {5}},
+                      Exact{"trace([true false; true true])", 1, 1, {2}},
+                      Exact{"A = reshape(1:1e6, 1000, 1000); trace(A)", 1, 1, {500000500}}));
+
+// Groups whose numbers are not findgroups' whole numbers from 1: halves
+// round away from zero, -0, NaN and Inf are in no group; data of other
+// classes.
+INSTANTIATE_TEST_SUITE_P(
+    GroupNumbers, KernelFastPaths,
+    ::testing::Values(Exact{"splitapply(@sum, [1 2 3 4], [2.5 -0 3 1])", 2, 1, {4, 4}},
+                      Exact{"splitapply(@sum, [1 2 4], [1 Inf NaN])", 1, 1, {1}},
+                      Exact{"splitapply(@sum, [-0 -0 5], [2 2 1])", 2, 1, {5, 0.0}},
+                      Exact{"splitapply(@sum, [1 NaN 4], [1 1 2])", 2, 1, {kNaN, 4}},
+                      Exact{"splitapply(@sum, int32([1 2 3]), [1 1 2])", 2, 1, {3, 3}},
+                      Exact{"isa(splitapply(@sum, int32([1 2 3]), [1 1 2]), 'int32')", 1, 1, {1}},
+                      Exact{"splitapply(@sum, [true false true], [1 1 2])", 2, 1, {1, 1}},
+                      Exact{"splitapply(@sum, 1:6, [3 1 3 1 2 2] + 0.25)", 3, 1, {6, 11, 4}},
+                      Exact{"g = mod((0:299999) * 7, 1000) + 1; g(5) = 0.5; g(6) = 1e7; "
+                            "s = splitapply(@sum, ones(1, 300000), g); [numel(s) s(1) s(2) s(end)]",
+                            1, 4, {1001, 301, 300, 1}}));
+
 // Windows: smooth's centred means of quarters are exact (numpy's sums of
 // the same windows); the folds of movstd and movprod over the cores give
 // what the same slice gives alone.
@@ -268,6 +318,9 @@ INSTANTIATE_TEST_SUITE_P(Kernels, KernelRefusals,
                                            "accumarray([NaN; 1], [1; 2])", "accumarray([Inf; 1], [1; 2])",
                                            "accumarray([3e9; 1], [1; 2])", "accumarray([2; 1], [1; 2], 1)",
                                            "accumarray([1 4; 2 1], [1; 2], [2 3])", "strcat(repmat('a', 1, 300), true)",
-                                           "strjust(repmat('a', 1, 300), 5)"));
+                                           "strjust(repmat('a', 1, 300), 5)", "diag()", "diag(1, 2, 3)",
+                                           "diag('ab')", "trace()", "trace(1, 2)", "trace(ones(2, 3))",
+                                           "trace('ab')", "splitapply(@sum, [1 2])",
+                                           "splitapply(@sum, [1 2], [1 2 3])"));
 
 }  // namespace
