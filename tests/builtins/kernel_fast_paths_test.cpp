@@ -162,6 +162,15 @@ INSTANTIATE_TEST_SUITE_P(
                       Exact{"accumarray([1; 1; 2], [3; 5; 4], [], @max)", 2, 1, {5, 4}},
                       Exact{"z = accumarray(mod(0:299999, 5)' + 1, (1:300000)' / 4); z'", 1, 5,
                             {2249977500.0, 2249992500.0, 2250007500.0, 2250022500.0, 2250037500.0}},
+                      Exact{"z = accumarray(mod((0:299999)' * 7, 1000) + 1, (0:299999)' / 4); [size(z) z([1 2 1000])']",
+                            1, 5, {1000, 1, 11212500, 11223225, 11276775}},
+                      Exact{"z = accumarray(mod((0:299999)' * 7, 1000) + 1, (0:299999)' / 4, [1002 1]); "
+                            "[size(z) z([1 2 1000 1002])']",
+                            1, 6, {1002, 1, 11212500, 11223225, 11276775, 0}},
+                      Exact{"accumarray(int32([1; 3; 1]), [10; 20; 30])", 3, 1, {40, 0, 20}},
+                      Exact{"accumarray([1; 1; 2], [true; true; false])", 2, 1, {2, 0}},
+                      Exact{"accumarray([1; 1; 3], int32([4; -5; 6]))", 3, 1, {-1, 0, 6}},
+                      Exact{"size(accumarray(zeros(0, 1), zeros(0, 1)))", 1, 2, {0, 0}},
                       Exact{"splitapply(@sum, [1 2 3 4 5], [2 1 2 1 3])", 3, 1, {6, 4, 5}},
                       Exact{"splitapply(@sum, [1 2 3], [1 3 3])", 2, 1, {1, 5}},
                       Exact{"splitapply(@max, [1 2 3 4], [NaN 1 0 1])", 1, 1, {4}},
@@ -321,6 +330,10 @@ INSTANTIATE_TEST_SUITE_P(Kernels, KernelRefusals,
                                            "strjust(repmat('a', 1, 300), 5)", "diag()", "diag(1, 2, 3)",
                                            "diag('ab')", "trace()", "trace(1, 2)", "trace(ones(2, 3))",
                                            "trace('ab')", "splitapply(@sum, [1 2])",
-                                           "splitapply(@sum, [1 2], [1 2 3])"));
+                                           "splitapply(@sum, [1 2], [1 2 3])",
+                                           "accumarray(mod((0:299999)', 1000) + 1, 1, [999 1])",
+                                           "accumarray([ones(299999, 1); 1.5], 1)", "accumarray([ones(299999, 1); 0], 1)",
+                                           "accumarray([ones(299999, 1); NaN], 1)", "accumarray([ones(299999, 1); -3], 1)",
+                                           "accumarray([1; 2])", "accumarray()"));
 
 }  // namespace
