@@ -8,7 +8,6 @@
 #include "core/NVRComplexMatrix.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/ParallelElements.h"
-#include "core/ZeroFill.h"
 
 #include <algorithm>
 #include <cmath>
@@ -330,19 +329,37 @@ Result VectorMatrixBuiltins::evaluateBlkdiag(NVRExpressionEvaluator&, const Args
     }
     if (!MatrixArguments::checkSize(rows, cols, &failure))
         return failure;
-    Eigen::MatrixXd out = ZeroFill::matrix(static_cast<Eigen::Index>(rows), static_cast<Eigen::Index>(cols));
-    Eigen::Index r = 0;
-    Eigen::Index c = 0;
-    long long work = 0;
+    // Each column lies in one block: it is written once, zeros above and
+    // below the block's column (zeroing the whole result first went over
+    // its pages twice), a few columns a block over the cores; Ctrl+C is
+    // polled between blocks (a result may be ~1 GB).
+    struct Place {
+        const double* from;  // the block's column
+        Eigen::Index top;    // its first row in the result
+        Eigen::Index length; // the block's rows
+    };
+    const Eigen::Index height = static_cast<Eigen::Index>(rows);
+    std::vector<Place> places;
+    places.reserve(std::size_t(cols));
+    Eigen::Index top = 0;
     for (const NVRMatrixDouble& b : blocks) {
-        // A column at a time, polled: a block may be ~1 GB.
-        for (Eigen::Index j = 0; j < b.cols(); ++j) {
-            InterruptPoll::stopAfter(&work, b.rows() + 16);
-            out.col(c + j).segment(r, b.rows()) = b.eigen().col(j);
-        }
-        r += b.rows();
-        c += b.cols();
+        const Eigen::MatrixXd& block = b.eigen();
+        for (Eigen::Index j = 0; j < block.cols(); ++j)
+            places.push_back({block.data() + j * block.rows(), top, block.rows()});
+        top += block.rows();
     }
+    Eigen::MatrixXd out(height, static_cast<Eigen::Index>(cols));
+    double* const data = out.data();
+    ParallelElements::run(static_cast<long long>(cols), 2, std::max<long long>(1, (1 << 16) / std::max<Eigen::Index>(height, 1)),
+                          [&](long long first, long long last) {
+                              for (long long c = first; c < last; ++c) {
+                                  const Place& p = places[std::size_t(c)];
+                                  double* const column = data + c * height;
+                                  std::fill(column, column + p.top, 0.0);
+                                  std::copy(p.from, p.from + p.length, column + p.top);
+                                  std::fill(column + p.top + p.length, column + height, 0.0);
+                              }
+                          });
     return matrixResult(NVRMatrixDouble(std::move(out)));
 }
 

@@ -218,6 +218,13 @@ INSTANTIATE_TEST_SUITE_P(
                       Exact{"imag(diag([1+2i 3; 4 5-6i]))", 2, 1, {2, -6}},
                       Exact{"imag(diag([1+2i 3], -1))", 3, 3, {0, 2, 0, 0, 0, 0, 0, 0, 0}},
                       Exact{"diag(reshape(1:6, 2, 3), 1)", 2, 1, {3, 6}},
+                      Exact{"blkdiag([1 2], 3)", 2, 3, {1, 0, 2, 0, 0, 3}},
+                      Exact{"blkdiag(zeros(0, 2), 5)", 1, 3, {0, 0, 5}},
+                      Exact{"blkdiag(-0, NaN)", 2, 2, {-0.0, 0, 0, kNaN}},
+                      Exact{"blkdiag(true, [2; 3])", 3, 2, {1, 0, 0, 0, 2, 3}},
+                      Exact{"B = blkdiag(ones(300), 2*ones(300), [7 8]); "
+                            "[size(B) sum(B(:)) B(300, 300) B(301, 301) B(1, 301) B(301, 1) B(601, 602)]",
+                            1, 8, {601, 602, 270015, 1, 2, 0, 0, 8}},
                       Exact{"trace([1 2; 3 4])", 1, 1, {5}},
                       Exact{"trace([-0 1; 2 -0])", 1, 1, {-0.0}},
                       Exact{"trace([1 NaN; 3 4])", 1, 1, {5}},
@@ -334,6 +341,6 @@ INSTANTIATE_TEST_SUITE_P(Kernels, KernelRefusals,
                                            "accumarray(mod((0:299999)', 1000) + 1, 1, [999 1])",
                                            "accumarray([ones(299999, 1); 1.5], 1)", "accumarray([ones(299999, 1); 0], 1)",
                                            "accumarray([ones(299999, 1); NaN], 1)", "accumarray([ones(299999, 1); -3], 1)",
-                                           "accumarray([1; 2])", "accumarray()"));
+                                           "accumarray([1; 2])", "accumarray()", "blkdiag()", "blkdiag('ab', 1)"));
 
 }  // namespace
