@@ -225,6 +225,15 @@ INSTANTIATE_TEST_SUITE_P(
                       Exact{"B = blkdiag(ones(300), 2*ones(300), [7 8]); "
                             "[size(B) sum(B(:)) B(300, 300) B(301, 301) B(1, 301) B(301, 1) B(601, 602)]",
                             1, 8, {601, 602, 270015, 1, 2, 0, 0, 8}},
+                      Exact{"convmtx([-0 NaN], 2)", 2, 3, {-0.0, 0, kNaN, -0.0, 0, kNaN}},
+                      Exact{"convmtx([-0; NaN], 2)", 3, 2, {-0.0, kNaN, 0, 0, -0.0, kNaN}},
+                      Exact{"convmtx(5, 3)", 3, 3, {5, 0, 0, 0, 5, 0, 0, 0, 5}},
+                      Exact{"T = convmtx((1:1000)', 600); [size(T) T(1, 1) T(1000, 1) T(1001, 1) T(600, 600) "
+                            "T(1599, 600) T(1, 600) sum(T(:))]",
+                            1, 9, {1599, 600, 1, 1000, 0, 1, 1000, 0, 300300000}},
+                      Exact{"T = convmtx(1:1000, 600); [size(T) T(1, 1) T(1, 1000) T(600, 600) T(600, 1599) "
+                            "T(600, 1) sum(T(:))]",
+                            1, 8, {600, 1599, 1, 1000, 1, 1000, 0, 300300000}},
                       Exact{"trace([1 2; 3 4])", 1, 1, {5}},
                       Exact{"trace([-0 1; 2 -0])", 1, 1, {-0.0}},
                       Exact{"trace([1 NaN; 3 4])", 1, 1, {5}},
@@ -341,6 +350,7 @@ INSTANTIATE_TEST_SUITE_P(Kernels, KernelRefusals,
                                            "accumarray(mod((0:299999)', 1000) + 1, 1, [999 1])",
                                            "accumarray([ones(299999, 1); 1.5], 1)", "accumarray([ones(299999, 1); 0], 1)",
                                            "accumarray([ones(299999, 1); NaN], 1)", "accumarray([ones(299999, 1); -3], 1)",
-                                           "accumarray([1; 2])", "accumarray()", "blkdiag()", "blkdiag('ab', 1)"));
+                                           "accumarray([1; 2])", "accumarray()", "blkdiag()", "blkdiag('ab', 1)", "convmtx([1 2])",
+                                           "convmtx([], 2)", "convmtx([1 2], 0)"));
 
 }  // namespace
