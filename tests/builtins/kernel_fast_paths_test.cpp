@@ -97,7 +97,17 @@ INSTANTIATE_TEST_SUITE_P(
                       Exact{"sub2ind([3 4], [1 3 2], [1 4 2])", 1, 3, {1, 12, 5}},
                       Exact{"sub2ind([3 4], [1; 3], 2)", 2, 1, {4, 6}},
                       Exact{"[r, c] = ind2sub([3 4], [1 12 5]); [r; c]", 2, 3, {1, 1, 3, 4, 2, 2}},
-                      Exact{"ind2sub([3 4], [7 2])", 1, 2, {7, 2}}));
+                      Exact{"ind2sub([3 4], [7 2])", 1, 2, {7, 2}},
+                      Exact{"sub2ind([3 4], 2.0000000001, 1)", 1, 1, {2}},
+                      Exact{"k = sub2ind([1000 1000], mod(0:299999, 1000) + 1, floor((0:299999) / 1000) + 1); "
+                            "[isequal(k, 1:300000) size(k)]",
+                            1, 3, {1, 1, 300000}},
+                      Exact{"k = sub2ind([1000 1000 3], mod(0:299999, 1000)' + 1, 7, 3); [k(1) k(end) numel(k)]", 1, 3,
+                            {2006001, 2007000, 300000}},
+                      Exact{"[r, c] = ind2sub([1000 1000], 1:300000); "
+                            "isequal(r, mod(0:299999, 1000) + 1) + isequal(c, floor((0:299999) / 1000) + 1)",
+                            1, 1, {2}},
+                      Exact{"[r, c] = ind2sub([10 10 3], [1 300 101]); [r; c]", 2, 3, {1, 1, 10, 30, 1, 11}}));
 
 INSTANTIATE_TEST_SUITE_P(
     Extremes, KernelFastPaths,
@@ -357,6 +367,13 @@ INSTANTIATE_TEST_SUITE_P(Kernels, KernelRefusals,
                                            "accumarray([ones(299999, 1); 1.5], 1)", "accumarray([ones(299999, 1); 0], 1)",
                                            "accumarray([ones(299999, 1); NaN], 1)", "accumarray([ones(299999, 1); -3], 1)",
                                            "accumarray([1; 2])", "accumarray()", "blkdiag()", "blkdiag('ab', 1)", "convmtx([1 2])",
-                                           "convmtx([], 2)", "convmtx([1 2], 0)"));
+                                           "convmtx([], 2)", "convmtx([1 2], 0)",
+                                           "sub2ind([1000 1000], [ones(1, 299999) 1001], ones(1, 300000))",
+                                           "sub2ind([1000 1000], [ones(1, 299999) 0], ones(1, 300000))",
+                                           "sub2ind([1000 1000], [ones(1, 299999) 1.5], ones(1, 300000))",
+                                           "sub2ind([1000 1000], ones(1, 300000), [ones(1, 299999) NaN])",
+                                           "ind2sub([1000 1000], [ones(1, 299999) 1000001])",
+                                           "[r, c] = ind2sub([1000 1000], [ones(1, 299999) 1000001])",
+                                           "ind2sub([3 4], NaN)", "sub2ind([3 4], 1)"));
 
 }  // namespace
