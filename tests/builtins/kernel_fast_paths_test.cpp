@@ -99,6 +99,12 @@ INSTANTIATE_TEST_SUITE_P(
                       Exact{"[r, c] = ind2sub([3 4], [1 12 5]); [r; c]", 2, 3, {1, 1, 3, 4, 2, 2}},
                       Exact{"ind2sub([3 4], [7 2])", 1, 2, {7, 2}},
                       Exact{"sub2ind([3 4], 2.0000000001, 1)", 1, 1, {2}},
+                      Exact{"nonzeros([0 -0 NaN 3])", 2, 1, {kNaN, 3}},
+                      Exact{"size(nonzeros(zeros(2, 0)))", 1, 2, {0, 1}},
+                      Exact{"z = nonzeros(mod(0:299999, 3)); [size(z) z(1) z(2) z(end) sum(z)]", 1, 6,
+                            {200000, 1, 1, 2, 2, 300000}},
+                      Exact{"v = zeros(1, 300000); v([1 65536 65537 300000]) = [5 NaN -0 7]; nonzeros(v)", 3, 1,
+                            {5, kNaN, 7}},
                       Exact{"k = sub2ind([1000 1000], mod(0:299999, 1000) + 1, floor((0:299999) / 1000) + 1); "
                             "[isequal(k, 1:300000) size(k)]",
                             1, 3, {1, 1, 300000}},
