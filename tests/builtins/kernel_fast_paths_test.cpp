@@ -256,6 +256,13 @@ INSTANTIATE_TEST_SUITE_P(
                       Exact{"s = 1/sqrt(100000); X = corrmtx(1:100000, 3); [size(X) X(1, 1) == s, "
                             "X(100000, 1) == 100000*s, X(100003, 4) == 100000*s, X(1, 4), X(100001, 1), X(4, 4) == s]",
                             1, 8, {100003, 4, 1, 1, 1, 0, 0, 1}},
+                      Exact{"[X, Y] = meshgrid(1:3, [10 -0 NaN]); [X; Y]", 6, 3,
+                            {1, 1, 1, 10, -0.0, kNaN, 2, 2, 2, 10, -0.0, kNaN, 3, 3, 3, 10, -0.0, kNaN}},
+                      Exact{"X = meshgrid(1:3, 1:2)", 2, 3, {1, 1, 2, 2, 3, 3}},
+                      Exact{"[X, Y] = meshgrid(1:2); [X Y]", 2, 4, {1, 1, 2, 2, 1, 2, 1, 2}},
+                      Exact{"[X, Y] = meshgrid(1:600, 1:700); "
+                            "[size(X) size(Y) X(700, 600) Y(700, 600) X(1, 600) Y(700, 1) sum(X(:)) sum(Y(:))]",
+                            1, 10, {700, 600, 700, 600, 600, 700, 600, 700, 126210000, 147210000}},
                       Exact{"trace([1 2; 3 4])", 1, 1, {5}},
                       Exact{"trace([-0 1; 2 -0])", 1, 1, {-0.0}},
                       Exact{"trace([1 NaN; 3 4])", 1, 1, {5}},
@@ -380,6 +387,7 @@ INSTANTIATE_TEST_SUITE_P(Kernels, KernelRefusals,
                                            "sub2ind([1000 1000], ones(1, 300000), [ones(1, 299999) NaN])",
                                            "ind2sub([1000 1000], [ones(1, 299999) 1000001])",
                                            "[r, c] = ind2sub([1000 1000], [ones(1, 299999) 1000001])",
-                                           "ind2sub([3 4], NaN)", "sub2ind([3 4], 1)"));
+                                           "ind2sub([3 4], NaN)", "sub2ind([3 4], 1)", "meshgrid()",
+                                           "meshgrid(1, 2, 3)"));
 
 }  // namespace
