@@ -9,11 +9,13 @@
 #include "core/FunctionHandle.h"
 #include "core/InterruptPoll.h"
 #include "core/NVRExpressionEvaluator.h"
+#include "core/ParallelElements.h"
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
 #include <limits>
+#include <mutex>
 #include <vector>
 #include <QCoreApplication>
 #include <QPair>
@@ -302,24 +304,34 @@ Result sumsInPlace(const Result& subs, const Result& vals, const Result* size, d
     const long long n = sm.rows();
     const double* sub = std::as_const(sm).eigen().data();
     // Subscripts are whole numbers: a fraction is refused, never truncated.
-    // One pass checks them and finds each column's largest.
+    // One pass checks them and finds each column's smallest and largest,
+    // over the cores: each stretch's answers are exact, so their
+    // combination is what one core finds.
     bool whole = true;
     double top[2] = {0.0, 0.0};
+    double bottom[2] = {1.0, 1.0};
+    std::mutex merging;
     for (int c = 0; c < (twoD ? 2 : 1); ++c) {
         const double* column = sub + c * n;
-        for (long long begin = 0; begin < n; begin += kAccumulationPollStride) {
-            if (stoppedAccumulating(0, &failure))
-                return failure;
-            const long long end = std::min(n, begin + kAccumulationPollStride);
-            bool stretchWhole = true;
-            double stretchTop = top[c];
-            for (long long k = begin; k < end; ++k) {
-                const double x = column[k];
-                stretchWhole &= isWhole(x);
-                stretchTop = stretchTop < x ? x : stretchTop;
-            }
-            whole = whole && stretchWhole;
-            top[c] = stretchTop;
+        try {
+            ParallelElements::run(n, ParallelElements::kExpensiveFrom * 16, kAccumulationPollStride,
+                                  [&](long long begin, long long end) {
+                                      bool stretchWhole = true;
+                                      double stretchTop = 0.0;
+                                      double stretchBottom = 1.0;
+                                      for (long long k = begin; k < end; ++k) {
+                                          const double x = column[k];
+                                          stretchWhole &= isWhole(x);
+                                          stretchTop = stretchTop < x ? x : stretchTop;
+                                          stretchBottom = stretchBottom > x ? x : stretchBottom;
+                                      }
+                                      const std::lock_guard<std::mutex> hold(merging);
+                                      whole = whole && stretchWhole;
+                                      top[c] = std::max(top[c], stretchTop);
+                                      bottom[c] = std::min(bottom[c], stretchBottom);
+                                  });
+        } catch (const InterruptPoll::Stopped&) {
+            return makeResult(GeneralError, NVRExpressionEvaluator::interruptedMessage());
         }
     }
     if (!whole)
@@ -361,7 +373,11 @@ Result sumsInPlace(const Result& subs, const Result& vals, const Result* size, d
         if (!twoD) {
             const double last = double(rows);
             bool inside = true;
-            if (reached.empty()) {
+            if (reached.empty() && bottom[0] >= 1.0 && top[0] <= last) {
+                // Every subscript is known to be a cell: no test per value.
+                for (long long k = begin; k < end; ++k)
+                    cells[static_cast<long long>(sub[k]) - 1] += value[k * step];
+            } else if (reached.empty()) {
                 for (long long k = begin; k < end && inside; ++k) {
                     const double r = sub[k];
                     inside = r >= 1.0 && r <= last;

@@ -271,8 +271,14 @@ bool readSquare(const CallArguments& args, const SquareTexts& texts, NVRMatrixDo
         *failure = makeResult(ArgumentError, QCoreApplication::translate("MatrixBuiltins", texts.count));
         return false;
     }
-    // A number is a 1 x 1 matrix.
-    if (!MatrixArguments::toMatrix(args.value(0), QCoreApplication::translate("MatrixBuiltins", texts.type), m, failure))
+    // A held matrix is shared as it is; other values go through the general
+    // reading, and only they pay for its translated message. A number is a
+    // 1 x 1 matrix.
+    const Result& given = args.value(0);
+    const NVRMatrixDouble* held = given.valueType == StringType ? nullptr : heldMatrix(given);
+    if (held)
+        *m = *held;
+    else if (!MatrixArguments::toMatrix(given, QCoreApplication::translate("MatrixBuiltins", texts.type), m, failure))
         return false;
     if (!m->isSquare()) {
         *failure = makeResult(ArgumentError, QCoreApplication::translate("MatrixBuiltins", texts.square));

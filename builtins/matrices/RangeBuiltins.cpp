@@ -231,18 +231,20 @@ Result RangeBuiltins::evaluateMeshgrid(NVRExpressionEvaluator&, const Args& args
     NVRMatrixDouble gx(Eigen::MatrixXd(Eigen::Index(y.size()), Eigen::Index(x.size())));
     NVRMatrixDouble gy = bothGrids ? NVRMatrixDouble(Eigen::MatrixXd(Eigen::Index(y.size()), Eigen::Index(x.size())))
                                    : NVRMatrixDouble();
-    // Ctrl+C is polled every few thousand columns.
-    long long work = 0;
-    for (int j = 0; j < gx.cols(); ++j) {
-        gx.eigen().col(j).setConstant(x[std::size_t(j)]);
-        InterruptPoll::stopAfter(&work, gx.rows() + 16);
-    }
-    if (bothGrids) {
-        for (int j = 0; j < gy.cols(); ++j) {
-            gy.eigen().col(j) = Eigen::Map<const Eigen::VectorXd>(y.data(), Eigen::Index(y.size()));
-            InterruptPoll::stopAfter(&work, gy.rows() + 16);
-        }
-    }
+    // Both grids a column at a time, a few columns a block over the cores,
+    // Ctrl+C polled between blocks; storage taken once (each writing access
+    // looks at the sharing).
+    double* const xs = gx.eigen().data();
+    double* const ys = bothGrids ? gy.eigen().data() : nullptr;
+    const long long height = static_cast<long long>(y.size());
+    ParallelElements::run(static_cast<long long>(x.size()), 2, std::max<long long>(1, (1 << 16) / std::max(height, 1LL)),
+                          [&](long long first, long long last) {
+                              for (long long j = first; j < last; ++j) {
+                                  std::fill(xs + j * height, xs + (j + 1) * height, x[std::size_t(j)]);
+                                  if (ys)
+                                      std::copy(y.begin(), y.end(), ys + j * height);
+                              }
+                          });
     // [X, Y] = meshgrid(...): the grids are the outputs, nothing else is written.
     Result out = matrixResult(NVRMatrixDouble(gx));
     out.isMultiOutput = true;

@@ -4,9 +4,10 @@
 #include "core/CallArguments.h"
 #include "core/EvaluatorResults.h"
 #include "core/InterruptPoll.h"
+#include "core/NVRComplex.h"
+#include "core/NVRComplexMatrix.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/ParallelElements.h"
-#include "core/ZeroFill.h"
 
 #include <algorithm>
 #include <cmath>
@@ -103,6 +104,63 @@ void fillByColumnPieces(NVRMatrixDouble& out, Fill fill)
             k += last - first;
         }
     });
+}
+
+// The square of side n + |k| with v's n elements on its k-th diagonal,
+// each element written once, a column at a time: zeroing the square and
+// then setting the diagonal went over its pages twice, and the second
+// pass faulted in a page per element. From 2 MB on the columns go over the
+// cores; each element is set by the same code whichever thread takes it.
+Eigen::MatrixXd squareOfDiagonal(const double* v, long long n, int k)
+{
+    constexpr long long kParallelFrom = 1 << 18;
+    constexpr long long kBlock = 1 << 16;
+    const long long side = n + std::abs(k);
+    const long long row = std::max(-k, 0);
+    const long long col = std::max(k, 0);
+    Eigen::MatrixXd out(side, side);
+    double* const data = out.data();
+    ParallelElements::runWhole(side, side * side >= kParallelFrom ? 1 : side + 1, std::max(1LL, kBlock / std::max(side, 1LL)),
+                               [&](long long first, long long last) {
+                                   for (long long j = first; j < last; ++j) {
+                                       double* const column = data + j * side;
+                                       std::fill(column, column + side, 0.0);
+                                       if (j >= col && j - col < n)
+                                           column[row + j - col] = v[j - col];
+                                   }
+                               });
+    return out;
+}
+
+// diag of a real matrix: the square of a vector, or the k-th diagonal of a
+// matrix as a column. False with *failure set when the square is too large.
+bool diagonalOf(const NVRMatrixDouble& a, int k, NVRMatrixDouble* out, Result* failure)
+{
+    // The diagonal of [] is [].
+    if (a.rows() == 0 && a.cols() == 0 && k == 0) {
+        *out = NVRMatrixDouble(0, 0);
+        return true;
+    }
+    // Read through the const view: the writable one first copies a matrix
+    // the workspace still shares.
+    const Eigen::MatrixXd& from = a.eigen();
+    if (a.rows() == 1 || a.cols() == 1) {
+        const double d = static_cast<double>(a.rows()) * static_cast<double>(a.cols())
+                         + std::abs(static_cast<double>(k));
+        if (!MatrixArguments::checkSize(d, d, failure))
+            return false;
+        *out = NVRMatrixDouble(squareOfDiagonal(from.data(), static_cast<long long>(from.size()), k));
+        return true;
+    }
+    const int length = k >= 0 ? std::min(a.cols() - k, a.rows()) : std::min(a.cols(), a.rows() + k);
+    // Every element is written, so the column is not zeroed first.
+    Eigen::MatrixXd column(std::max(length, 0), 1);
+    const Eigen::Index step = from.rows() + 1;
+    const double* first = length > 0 ? &from(std::max(-k, 0), std::max(k, 0)) : nullptr;
+    for (int i = 0; i < length; ++i)
+        column.data()[i] = first[i * step];
+    *out = NVRMatrixDouble(std::move(column));
+    return true;
 }
 
 }  // namespace
@@ -228,39 +286,29 @@ Result VectorMatrixBuiltins::evaluateDiag(NVRExpressionEvaluator&, const Args& a
                                          &k, &failure))
         return failure;
     // A matrix is shared as it is; only other values go through the
-    // general reading (and its message is translated only then).
+    // general reading (and its message is translated only then). A complex
+    // value's parts are placed alike.
     const Result& given = args.value(0);
     const NVRMatrixDouble* held = given.valueType == StringType ? nullptr : heldMatrix(given);
+    NVRComplexMatrix z;
+    if (!held && (isComplexMatrix(given.value) || given.value.metaType().id() == nvrComplexTypeId())
+        && toComplexMatrix(given.value, &z)) {
+        NVRMatrixDouble re;
+        NVRMatrixDouble im;
+        if (!diagonalOf(std::as_const(z).real(), k, &re, &failure)
+            || !diagonalOf(std::as_const(z).imag(), k, &im, &failure))
+            return failure;
+        return valueResult(complexValue(NVRComplexMatrix(re, im), false));
+    }
     NVRMatrixDouble a;
     if (held)
         a = *held;
     else if (!MatrixArguments::toMatrix(given, tr("diag函数需要矩阵参数"), &a, &failure))
         return failure;
-    // The diagonal of [] is [].
-    if (a.rows() == 0 && a.cols() == 0 && k == 0)
-        return matrixResult(NVRMatrixDouble(0, 0));
-    if (a.rows() == 1 || a.cols() == 1) {
-        // The size is checked before the vector is copied out.
-        const double d = static_cast<double>(a.rows()) * static_cast<double>(a.cols())
-                         + std::abs(static_cast<double>(k));
-        if (!MatrixArguments::checkSize(d, d, &failure))
-            return failure;
-        const std::vector<double> v = a.toStdVector();
-        NVRMatrixDouble out(static_cast<int>(d), static_cast<int>(d));
-        ZeroFill::setDiagonal(out.eigen(), std::max(-k, 0), std::max(k, 0), static_cast<long long>(v.size()), v.data());
-        return matrixResult(std::move(out));
-    }
-    const int length = k >= 0 ? std::min(a.cols() - k, a.rows()) : std::min(a.cols(), a.rows() + k);
-    // Every element is written, so the column is not zeroed first. Read
-    // through the const view: the writable one first copies a matrix the
-    // workspace still shares.
-    Eigen::MatrixXd out(std::max(length, 0), 1);
-    const Eigen::MatrixXd& from = std::as_const(a).eigen();
-    const Eigen::Index step = from.rows() + 1;
-    const double* first = length > 0 ? &from(std::max(-k, 0), std::max(k, 0)) : nullptr;
-    for (int i = 0; i < length; ++i)
-        out.data()[i] = first[i * step];
-    return matrixResult(NVRMatrixDouble(std::move(out)));
+    NVRMatrixDouble out;
+    if (!diagonalOf(a, k, &out, &failure))
+        return failure;
+    return matrixResult(std::move(out));
 }
 
 Result VectorMatrixBuiltins::evaluateBlkdiag(NVRExpressionEvaluator&, const Args& args)
@@ -281,19 +329,37 @@ Result VectorMatrixBuiltins::evaluateBlkdiag(NVRExpressionEvaluator&, const Args
     }
     if (!MatrixArguments::checkSize(rows, cols, &failure))
         return failure;
-    Eigen::MatrixXd out = ZeroFill::matrix(static_cast<Eigen::Index>(rows), static_cast<Eigen::Index>(cols));
-    Eigen::Index r = 0;
-    Eigen::Index c = 0;
-    long long work = 0;
+    // Each column lies in one block: it is written once, zeros above and
+    // below the block's column (zeroing the whole result first went over
+    // its pages twice), a few columns a block over the cores; Ctrl+C is
+    // polled between blocks (a result may be ~1 GB).
+    struct Place {
+        const double* from;  // the block's column
+        Eigen::Index top;    // its first row in the result
+        Eigen::Index length; // the block's rows
+    };
+    const Eigen::Index height = static_cast<Eigen::Index>(rows);
+    std::vector<Place> places;
+    places.reserve(std::size_t(cols));
+    Eigen::Index top = 0;
     for (const NVRMatrixDouble& b : blocks) {
-        // A column at a time, polled: a block may be ~1 GB.
-        for (Eigen::Index j = 0; j < b.cols(); ++j) {
-            InterruptPoll::stopAfter(&work, b.rows() + 16);
-            out.col(c + j).segment(r, b.rows()) = b.eigen().col(j);
-        }
-        r += b.rows();
-        c += b.cols();
+        const Eigen::MatrixXd& block = b.eigen();
+        for (Eigen::Index j = 0; j < block.cols(); ++j)
+            places.push_back({block.data() + j * block.rows(), top, block.rows()});
+        top += block.rows();
     }
+    Eigen::MatrixXd out(height, static_cast<Eigen::Index>(cols));
+    double* const data = out.data();
+    ParallelElements::run(static_cast<long long>(cols), 2, std::max<long long>(1, (1 << 16) / std::max<Eigen::Index>(height, 1)),
+                          [&](long long first, long long last) {
+                              for (long long c = first; c < last; ++c) {
+                                  const Place& p = places[std::size_t(c)];
+                                  double* const column = data + c * height;
+                                  std::fill(column, column + p.top, 0.0);
+                                  std::copy(p.from, p.from + p.length, column + p.top);
+                                  std::fill(column + p.top + p.length, column + height, 0.0);
+                              }
+                          });
     return matrixResult(NVRMatrixDouble(std::move(out)));
 }
 

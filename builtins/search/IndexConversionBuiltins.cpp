@@ -5,7 +5,9 @@
 #include "core/EvaluatorResults.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/OutputCount.h"
+#include "core/ParallelElements.h"
 
+#include <atomic>
 #include <climits>
 #include <utility>
 #include <cmath>
@@ -15,6 +17,32 @@
 using Result = IndexConversionBuiltins::Result;
 
 namespace {
+
+// Elements from which a loop of cheap steps runs over the cores.
+constexpr long long kCheapInParallelFrom = 1 << 18;
+
+// Whether x is a whole number from 1 to INT_MAX, without a library call
+// (so the loop vectorises): below 2^52, adding and taking away 2^52
+// rounds x to a whole number, which is x only when it was one.
+bool wholeFromOne(double x)
+{
+    constexpr double kWholeFrom = 4503599627370496.0;
+    return x >= 1.0 && x <= double(INT_MAX) && (x + kWholeFrom) - kWholeFrom == x;
+}
+
+// Whether every one of n values is wholeFromOne, over the cores.
+bool allWholeFromOne(const double* values, long long n)
+{
+    std::atomic<bool> good{true};
+    ParallelElements::run(n, kCheapInParallelFrom, [&](long long begin, long long end) {
+        bool mine = true;
+        for (long long k = begin; k < end; ++k)
+            mine &= wholeFromOne(values[k]);
+        if (!mine)
+            good.store(false, std::memory_order_relaxed);
+    });
+    return good.load();
+}
 
 bool readSizes(const Result& r, std::vector<int>* sizes, Result* failure)
 {
@@ -38,6 +66,13 @@ bool readIndices(const Result& r, const QString& name, NVRMatrixDouble* out, Res
         return false;
     }
     const Eigen::MatrixXd& m = op.values().eigen();
+    // Whole numbers from 1 to INT_MAX pass in one test over the cores;
+    // only an operand with any other value is read one by one, for the
+    // first refusal and its message (a near integer is taken).
+    if (allWholeFromOne(m.data(), static_cast<long long>(m.size()))) {
+        *out = op.values();
+        return true;
+    }
     for (Eigen::Index k = 0; k < m.size(); ++k) {
         int n = 0;
         if (!isNearInteger(m(k), &n)) {
@@ -123,7 +158,29 @@ Result IndexConversionBuiltins::evaluateInd2sub(NVRExpressionEvaluator&, const A
         to.push_back(subs.back().eigen().data());
     }
     const double* from = std::as_const(indices).eigen().data();
-    for (long long k = 0; k < count; ++k) {
+    // Every subscript computed over the cores, each by the same steps as
+    // alone; only when an index is past the total are they read again one
+    // by one, for the first and its message.
+    std::atomic<bool> inside{true};
+    ParallelElements::run(count, kCheapInParallelFrom, [&](long long begin, long long end) {
+        bool mine = true;
+        for (long long k = begin; k < end; ++k) {
+            const long long b = static_cast<long long>(from[k]);
+            mine &= b - 1 < total;
+            if (linear) {
+                to[0][k] = double(b);
+                continue;
+            }
+            long long l = b - 1;
+            for (std::size_t d = 0; d < sizes.size(); ++d) {
+                to[d][k] = double(l % sizes[d] + 1);
+                l /= sizes[d];
+            }
+        }
+        if (!mine)
+            inside.store(false, std::memory_order_relaxed);
+    });
+    for (long long k = 0; k < (inside.load() ? 0 : count); ++k) {
         const long long b = static_cast<long long>(from[k]);
         if (b - 1 >= total)
             return makeResult(ArgumentError, QCoreApplication::translate("IndexConversionBuiltins", "线性索引%1超出范围1:%2").arg(b).arg(total));
@@ -201,7 +258,30 @@ Result IndexConversionBuiltins::evaluateSub2ind(NVRExpressionEvaluator&, const A
         from.push_back(sub.eigen().data());
         counts.push_back(static_cast<long long>(sub.rows()) * sub.cols());
     }
-    for (long long j = 0; j < m; ++j) {
+    // Every index computed over the cores, each by the same steps as alone;
+    // only when one falls outside are they read again one by one, for the
+    // first and its message.
+    std::atomic<bool> inside{true};
+    ParallelElements::run(m, kCheapInParallelFrom, [&](long long begin, long long end) {
+        bool mine = true;
+        for (long long j = begin; j < end; ++j) {
+            long long sum = 0;
+            for (std::size_t d = 0; d < sizes.size(); ++d) {
+                const long long n = counts[d];
+                const long long t = n == 0 ? 1 : static_cast<long long>(from[d][n == 1 ? 0 : j]);
+                // One past its size is not multiplied out (it could pass
+                // the range of long long): the serial reading refuses it.
+                const bool fits = t <= sizes[d];
+                mine &= fits;
+                sum += ((fits ? t : 1) - 1) * stride[d];
+            }
+            mine &= sum < total;
+            to[j] = double(sum + 1);
+        }
+        if (!mine)
+            inside.store(false, std::memory_order_relaxed);
+    });
+    for (long long j = 0; j < (inside.load() ? 0 : m); ++j) {
         long long sum = 0;
         for (std::size_t d = 0; d < sizes.size(); ++d) {
             const long long n = counts[d];

@@ -274,26 +274,39 @@ Result SearchBuiltins::evaluateNonzeros(NVRExpressionEvaluator&, const Args& arg
     NumericOperand a;
     if (r.valueType == StringType || !NumericOperand::read(r, &a))
         return makeResult(ArgumentError, QCoreApplication::translate("SearchBuiltins", "nonzeros函数只支持数值和矩阵"));
-    // Counted, then copied into a column of that length: two passes
-    // that poll Ctrl+C, and no growing buffer or zeroed result.
+    // Counted, then copied into a column of that length: two passes over
+    // the cores in fixed stretches, each stretch's values placed after
+    // those of the stretches before it, so the column is the serial one;
+    // Ctrl+C is polled between stretches, and no result is zeroed first.
     const Eigen::MatrixXd& m = a.values().eigen();
     const double* in = m.data();
-    Eigen::Index count = 0;
-    for (Eigen::Index k = 0; k < m.size(); ++k) {
-        if (InterruptPoll::requestedEvery(k, 1 << 18))
-            throw InterruptPoll::Stopped();
-        count += in[k] != 0.0;
-    }
+    const long long size = static_cast<long long>(m.size());
+    constexpr long long kStretch = 1 << 16;
+    const long long stretches = (size + kStretch - 1) / kStretch;
+    std::vector<long long> placeOf(std::size_t(stretches) + 1, 0);
+    ParallelElements::run(stretches, 4, 1, [&](long long first, long long last) {
+        for (long long c = first; c < last; ++c) {
+            long long here = 0;
+            for (long long k = c * kStretch; k < std::min(size, (c + 1) * kStretch); ++k)
+                here += in[k] != 0.0;
+            placeOf[std::size_t(c) + 1] = here;
+        }
+    });
+    for (std::size_t c = 1; c < placeOf.size(); ++c)
+        placeOf[c] += placeOf[c - 1];
+    const long long count = placeOf.back();
     if (!a.isMatrixForm() && count == 1)
         return doubleResult(in[0]);
     Eigen::MatrixXd out(count, 1);
-    Eigen::Index at = 0;
-    for (Eigen::Index k = 0; k < m.size(); ++k) {
-        if (InterruptPoll::requestedEvery(k, 1 << 18))
-            throw InterruptPoll::Stopped();
-        if (in[k] != 0.0)
-            out(at++) = in[k];
-    }
+    double* const to = out.data();
+    ParallelElements::run(stretches, 4, 1, [&](long long first, long long last) {
+        for (long long c = first; c < last; ++c) {
+            long long at = placeOf[std::size_t(c)];
+            for (long long k = c * kStretch; k < std::min(size, (c + 1) * kStretch); ++k)
+                if (in[k] != 0.0)
+                    to[at++] = in[k];
+        }
+    });
     return matrixResult(NVRMatrixDouble(std::move(out)));
 }
 

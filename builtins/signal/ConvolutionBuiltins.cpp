@@ -240,32 +240,34 @@ Result ConvolutionBuiltins::evaluateConvmtx(NVRExpressionEvaluator&, const Args&
         return makeResult(ArgumentError, QCoreApplication::translate("ConvolutionBuiltins", "输入信号为空"));
     const double* v = std::as_const(h).eigen().data();
     const int n = static_cast<int>(h.numel());
-    // A column h gives the (n + m - 1) x m matrix, a row its transpose,
-    // each written where it ends up, column by column, with Ctrl+C polled.
+    // A column h gives the (n + m - 1) x m matrix, a row its transpose.
+    // Each column is written once where it ends up (zeroing the result
+    // first went over its pages twice), a few columns a block over the
+    // cores, Ctrl+C polled between blocks.
     const bool row = h.rows() == 1 && h.cols() > 1;
-    NVRMatrixDouble t = row ? NVRMatrixDouble(m, n + m - 1) : NVRMatrixDouble(n + m - 1, m);
-    Eigen::MatrixXd& te = t.eigen();
-    long long work = 0;
-    if (row) {
-        // Column c holds v(c - j) in row j, for the rows where that exists.
-        for (Eigen::Index c = 0; c < te.cols(); ++c) {
-            InterruptPoll::stopAfter(&work, m + 16);
-            for (Eigen::Index j = std::max<Eigen::Index>(0, c - n + 1); j <= std::min<Eigen::Index>(c, m - 1); ++j)
-                te(j, c) = v[c - j];
-        }
-        return StatisticsData::valueResult(std::move(t));
-    }
-    // Each piece is written into pages not yet touched, whose faults cost
-    // far more than the copy: the key is polled every piece (2 MB).
-    constexpr int kPiece = 1 << 18;
-    for (int j = 0; j < m; ++j)
-        for (int k = 0; k < n; k += kPiece) {
-            if ((j > 0 || k > 0) && InterruptPoll::requested())
-                throw InterruptPoll::Stopped();
-            const int length = std::min(kPiece, n - k);
-            te.col(j).segment(j + k, length) = Eigen::Map<const Eigen::VectorXd>(v + k, length);
-        }
-    return StatisticsData::valueResult(std::move(t));
+    const Eigen::Index height = row ? m : n + m - 1;
+    const Eigen::Index width = row ? n + m - 1 : m;
+    // Refused past the memory as a matrix of that size is.
+    NVRMatrixDouble::ensureAllocatable(height, width);
+    Eigen::MatrixXd te(height, width);
+    double* const data = te.data();
+    ParallelElements::run(width, 2, std::max<long long>(1, (1 << 16) / std::max<Eigen::Index>(height, 1)),
+                          [&](long long first, long long last) {
+                              for (long long c = first; c < last; ++c) {
+                                  double* const column = data + c * height;
+                                  if (row) {
+                                      // Column c holds v(c - j) in row j, for the rows where that exists.
+                                      std::fill(column, column + height, 0.0);
+                                      for (long long j = std::max<long long>(0, c - n + 1); j <= std::min<long long>(c, m - 1); ++j)
+                                          column[j] = v[c - j];
+                                      continue;
+                                  }
+                                  std::fill(column, column + c, 0.0);
+                                  std::copy(v, v + n, column + c);
+                                  std::fill(column + c + n, column + height, 0.0);
+                              }
+                          });
+    return StatisticsData::valueResult(NVRMatrixDouble(std::move(te)));
 }
 
 Result ConvolutionBuiltins::evaluateConvmtx2(NVRExpressionEvaluator&, const Args& args)
@@ -316,29 +318,35 @@ Result ConvolutionBuiltins::evaluateCorrmtx(NVRExpressionEvaluator&, const Args&
         return failure;
     if (xm.numel() == 0)
         return makeResult(ArgumentError, QCoreApplication::translate("ConvolutionBuiltins", "输入信号为空"));
-    const Vec x = xm.toStdVector();
-    const int n = static_cast<int>(x.size());
+    const double* x = std::as_const(xm).eigen().data();
+    const int n = static_cast<int>(xm.numel());
     // Scaled so that X' * X is the biased autocorrelation matrix (second output).
     const double scale = 1.0 / std::sqrt(double(n));
-    NVRMatrixDouble out(n + m, m + 1);
-    long long work = 0;
-    for (int j = 0; j <= m; ++j) {
-        InterruptPoll::stopAfter(&work, n + 16);
-        for (int k = 0; k < n; ++k)
-            out(k + j, j) = x[std::size_t(k)] * scale;
-    }
+    std::vector<double> xs(static_cast<std::size_t>(n));
+    for (int k = 0; k < n; ++k)
+        xs[std::size_t(k)] = x[k] * scale;
+    // Column j is the scaled signal from row j on: each column is written
+    // once (zeroing the result first went over its pages twice), over the
+    // cores, Ctrl+C polled between columns.
+    NVRMatrixDouble::ensureAllocatable(static_cast<long long>(n) + m, static_cast<long long>(m) + 1);
+    const Eigen::Index height = static_cast<Eigen::Index>(n) + m;
+    Eigen::MatrixXd columns(height, m + 1);
+    double* const data = columns.data();
+    ParallelElements::run(m + 1, 2, std::max<long long>(1, (1 << 16) / height), [&](long long first, long long last) {
+        for (long long j = first; j < last; ++j) {
+            double* const column = data + j * height;
+            std::fill(column, column + j, 0.0);
+            std::copy(xs.begin(), xs.end(), column + j);
+            std::fill(column + j + n, column + height, 0.0);
+        }
+    });
+    NVRMatrixDouble out(std::move(columns));
     // X' * X is Toeplitz: X's columns are one scaled signal shifted, so
     // element (i, j) is the sum of xs(t) xs(t + |i - j|). Each of the m + 1
     // lags is summed once over the cores, Ctrl+C polled between them,
     // instead of a product of minutes at a high order.
-    const std::vector<double> xs = [&] {
-        std::vector<double> scaled(x.size());
-        for (std::size_t k = 0; k < x.size(); ++k)
-            scaled[k] = x[k] * scale;
-        return scaled;
-    }();
     std::vector<double> lags(std::size_t(m) + 1, 0.0);
-    ParallelElements::run(m + 1, 2, 64, [&](long long begin, long long end) {
+    ParallelElements::run(m + 1, 2, std::max<long long>(1, (1 << 16) / std::max(n, 1)), [&](long long begin, long long end) {
         for (long long d = begin; d < std::min<long long>(end, n); ++d) {
             const Eigen::Map<const Eigen::VectorXd> head(xs.data(), n - d);
             const Eigen::Map<const Eigen::VectorXd> tail(xs.data() + d, n - d);

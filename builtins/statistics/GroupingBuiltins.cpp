@@ -69,6 +69,19 @@ double groupOf(double g)
     return g - whole >= 0.5 ? whole + 1.0 : whole;
 }
 
+// groupOf(g) as an index, first for the usual whole number from 1 below
+// `bound` (findgroups' numbers) in one test: the general rounding cost
+// twice the rest of a counting pass.
+inline std::size_t groupIndex(double g, double bound)
+{
+    if (g >= 1.0 && g < bound) {
+        const auto whole = static_cast<long long>(g);
+        if (double(whole) == g)
+            return std::size_t(whole);
+    }
+    return std::size_t(groupOf(g));
+}
+
 // One group's aggregate of its values in their order.
 double aggregate(const QString& name, const double* values, long long n)
 {
@@ -99,16 +112,23 @@ bool countStretches(const double* g, long long n, long long stretches, double la
     ParallelElements::run(stretches, 2, 1, [&](long long c0, long long c1) {
         for (long long c = c0; c < c1; ++c) {
             std::vector<long long>& mine = (*counts)[std::size_t(c)];
-            for (long long k = c * per; k < std::min(n, (c + 1) * per); ++k) {
-                const double r = groupOf(g[k]);
-                const std::size_t j = std::size_t(r);
-                if (r > largest || j >= widest) {
-                    past.store(true, std::memory_order_relaxed);
-                    return;
-                }
-                if (j >= mine.size())
+            // The counts through a pointer of their own: a count written
+            // through the vector made every element read its pointer again.
+            long long* cell = mine.data();
+            std::size_t size = mine.size();
+            const long long last = std::min(n, (c + 1) * per);
+            for (long long k = c * per; k < last; ++k) {
+                const std::size_t j = groupIndex(g[k], largest);
+                if (j >= size) {
+                    if (double(j) > largest || j >= widest) {
+                        past.store(true, std::memory_order_relaxed);
+                        return;
+                    }
                     mine.resize(j + 1, 0);
-                ++mine[j];
+                    cell = mine.data();
+                    size = mine.size();
+                }
+                ++cell[j];
             }
         }
     });
@@ -168,8 +188,9 @@ bool denseGroups(const NVRMatrixDouble& data, const NVRMatrixDouble& groups, con
         ParallelElements::run(stretches, 2, 1, [&](long long c0, long long c1) {
             for (long long c = c0; c < c1; ++c) {
                 long long* next = counts[std::size_t(c)].data();
-                for (long long k = c * per; k < std::min(n, (c + 1) * per); ++k)
-                    gathered[std::size_t(next[std::size_t(groupOf(g[k]))]++)] = d[k];
+                const long long last = std::min(n, (c + 1) * per);
+                for (long long k = c * per; k < last; ++k)
+                    gathered[std::size_t(next[groupIndex(g[k], largest)]++)] = d[k];
             }
         });
     NVRMatrixDouble result(static_cast<int>(present.size()), 1);

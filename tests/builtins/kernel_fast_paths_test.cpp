@@ -97,7 +97,23 @@ INSTANTIATE_TEST_SUITE_P(
                       Exact{"sub2ind([3 4], [1 3 2], [1 4 2])", 1, 3, {1, 12, 5}},
                       Exact{"sub2ind([3 4], [1; 3], 2)", 2, 1, {4, 6}},
                       Exact{"[r, c] = ind2sub([3 4], [1 12 5]); [r; c]", 2, 3, {1, 1, 3, 4, 2, 2}},
-                      Exact{"ind2sub([3 4], [7 2])", 1, 2, {7, 2}}));
+                      Exact{"ind2sub([3 4], [7 2])", 1, 2, {7, 2}},
+                      Exact{"sub2ind([3 4], 2.0000000001, 1)", 1, 1, {2}},
+                      Exact{"nonzeros([0 -0 NaN 3])", 2, 1, {kNaN, 3}},
+                      Exact{"size(nonzeros(zeros(2, 0)))", 1, 2, {0, 1}},
+                      Exact{"z = nonzeros(mod(0:299999, 3)); [size(z) z(1) z(2) z(end) sum(z)]", 1, 6,
+                            {200000, 1, 1, 2, 2, 300000}},
+                      Exact{"v = zeros(1, 300000); v([1 65536 65537 300000]) = [5 NaN -0 7]; nonzeros(v)", 3, 1,
+                            {5, kNaN, 7}},
+                      Exact{"k = sub2ind([1000 1000], mod(0:299999, 1000) + 1, floor((0:299999) / 1000) + 1); "
+                            "[isequal(k, 1:300000) size(k)]",
+                            1, 3, {1, 1, 300000}},
+                      Exact{"k = sub2ind([1000 1000 3], mod(0:299999, 1000)' + 1, 7, 3); [k(1) k(end) numel(k)]", 1, 3,
+                            {2006001, 2007000, 300000}},
+                      Exact{"[r, c] = ind2sub([1000 1000], 1:300000); "
+                            "isequal(r, mod(0:299999, 1000) + 1) + isequal(c, floor((0:299999) / 1000) + 1)",
+                            1, 1, {2}},
+                      Exact{"[r, c] = ind2sub([10 10 3], [1 300 101]); [r; c]", 2, 3, {1, 1, 10, 30, 1, 11}}));
 
 INSTANTIATE_TEST_SUITE_P(
     Extremes, KernelFastPaths,
@@ -162,6 +178,15 @@ INSTANTIATE_TEST_SUITE_P(
                       Exact{"accumarray([1; 1; 2], [3; 5; 4], [], @max)", 2, 1, {5, 4}},
                       Exact{"z = accumarray(mod(0:299999, 5)' + 1, (1:300000)' / 4); z'", 1, 5,
                             {2249977500.0, 2249992500.0, 2250007500.0, 2250022500.0, 2250037500.0}},
+                      Exact{"z = accumarray(mod((0:299999)' * 7, 1000) + 1, (0:299999)' / 4); [size(z) z([1 2 1000])']",
+                            1, 5, {1000, 1, 11212500, 11223225, 11276775}},
+                      Exact{"z = accumarray(mod((0:299999)' * 7, 1000) + 1, (0:299999)' / 4, [1002 1]); "
+                            "[size(z) z([1 2 1000 1002])']",
+                            1, 6, {1002, 1, 11212500, 11223225, 11276775, 0}},
+                      Exact{"accumarray(int32([1; 3; 1]), [10; 20; 30])", 3, 1, {40, 0, 20}},
+                      Exact{"accumarray([1; 1; 2], [true; true; false])", 2, 1, {2, 0}},
+                      Exact{"accumarray([1; 1; 3], int32([4; -5; 6]))", 3, 1, {-1, 0, 6}},
+                      Exact{"size(accumarray(zeros(0, 1), zeros(0, 1)))", 1, 2, {0, 0}},
                       Exact{"splitapply(@sum, [1 2 3 4 5], [2 1 2 1 3])", 3, 1, {6, 4, 5}},
                       Exact{"splitapply(@sum, [1 2 3], [1 3 3])", 2, 1, {1, 5}},
                       Exact{"splitapply(@max, [1 2 3 4], [NaN 1 0 1])", 1, 1, {4}},
@@ -185,6 +210,85 @@ INSTANTIATE_TEST_SUITE_P(
                       Exact{"[m, f] = mode([repmat([1; 2; 2], 30, 1) repmat([4; 4; 3], 30, 1)]); [m; f]", 2, 2,
                             {2, 60, 4, 60}},
                       Exact{"mode([repmat([1 2 2], 1, 30); repmat([4 4 3], 1, 30)], 2)", 2, 1, {2, 4}}));
+
+// Squares from a diagonal (np.diag) and the trace (np.trace): every
+// element is written once, the long ones a column at a time over the cores.
+INSTANTIATE_TEST_SUITE_P(
+    Diagonals, KernelFastPaths,
+    ::testing::Values(Exact{"diag([1 -0 NaN])", 3, 3, {1, 0, 0, 0, -0.0, 0, 0, 0, kNaN}},
+                      Exact{"diag([1 2], 1)", 3, 3, {0, 0, 0, 1, 0, 0, 0, 2, 0}},
+                      Exact{"diag([1; 2], -2)", 4, 4, {0, 0, 1, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0}},
+                      Exact{"diag(5, 1)", 2, 2, {0, 0, 5, 0}},
+                      Exact{"diag(zeros(1, 0), 2)", 2, 2, {0, 0, 0, 0}},
+                      Exact{"size(diag(zeros(1, 0)))", 1, 2, {0, 0}},
+                      Exact{"D = diag(1:600); [sum(D(:)) nnz(D) D(600, 600) D(1, 600) D(600, 1)]", 1, 5,
+                            {180300, 600, 600, 0, 0}},
+                      Exact{"D = diag(-(1:600), -3); [size(D) sum(D(:)) nnz(D) D(4, 1) D(603, 600) D(1, 1)]", 1, 7,
+                            {603, 603, -180300, 600, -1, -600, 0}},
+                      Exact{"D = diag(1:600, 5); isequal(D(1:600, 6:605), diag(1:600)) + nnz(D(:, 1:5))", 1, 1, {1}},
+                      Exact{"diag(int32([1 -2]))", 2, 2, {1, 0, 0, -2}},
+                      Exact{"isa(diag(int32([1 -2])), 'int32')", 1, 1, {1}},
+                      Exact{"diag([true false])", 2, 2, {1, 0, 0, 0}},
+                      Exact{"real(diag([1+2i 3]))", 2, 2, {1, 0, 0, 3}},
+                      Exact{"imag(diag([1+2i 3]))", 2, 2, {2, 0, 0, 0}},
+                      Exact{"imag(diag([1+2i 3; 4 5-6i]))", 2, 1, {2, -6}},
+                      Exact{"imag(diag([1+2i 3], -1))", 3, 3, {0, 2, 0, 0, 0, 0, 0, 0, 0}},
+                      Exact{"diag(reshape(1:6, 2, 3), 1)", 2, 1, {3, 6}},
+                      Exact{"blkdiag([1 2], 3)", 2, 3, {1, 0, 2, 0, 0, 3}},
+                      Exact{"blkdiag(zeros(0, 2), 5)", 1, 3, {0, 0, 5}},
+                      Exact{"blkdiag(-0, NaN)", 2, 2, {-0.0, 0, 0, kNaN}},
+                      Exact{"blkdiag(true, [2; 3])", 3, 2, {1, 0, 0, 0, 2, 3}},
+                      Exact{"B = blkdiag(ones(300), 2*ones(300), [7 8]); "
+                            "[size(B) sum(B(:)) B(300, 300) B(301, 301) B(1, 301) B(301, 1) B(601, 602)]",
+                            1, 8, {601, 602, 270015, 1, 2, 0, 0, 8}},
+                      Exact{"convmtx([-0 NaN], 2)", 2, 3, {-0.0, 0, kNaN, -0.0, 0, kNaN}},
+                      Exact{"convmtx([-0; NaN], 2)", 3, 2, {-0.0, kNaN, 0, 0, -0.0, kNaN}},
+                      Exact{"convmtx(5, 3)", 3, 3, {5, 0, 0, 0, 5, 0, 0, 0, 5}},
+                      Exact{"T = convmtx((1:1000)', 600); [size(T) T(1, 1) T(1000, 1) T(1001, 1) T(600, 600) "
+                            "T(1599, 600) T(1, 600) sum(T(:))]",
+                            1, 9, {1599, 600, 1, 1000, 0, 1, 1000, 0, 300300000}},
+                      Exact{"T = convmtx(1:1000, 600); [size(T) T(1, 1) T(1, 1000) T(600, 600) T(600, 1599) "
+                            "T(600, 1) sum(T(:))]",
+                            1, 8, {600, 1599, 1, 1000, 1, 1000, 0, 300300000}},
+                      Exact{"X = corrmtx([-0 NaN 4], 1); X * sqrt(3) == [0 0; NaN 0; 4 NaN; 0 4]", 4, 2,
+                            {1, 0, 1, 1, 1, 1, 0, 1}},
+                      Exact{"X = corrmtx([-0 NaN 4], 1); [X(1, 1) X(2, 2)]", 1, 2, {-0.0, -0.0}},
+                      Exact{"s = 1/sqrt(100000); X = corrmtx(1:100000, 3); [size(X) X(1, 1) == s, "
+                            "X(100000, 1) == 100000*s, X(100003, 4) == 100000*s, X(1, 4), X(100001, 1), X(4, 4) == s]",
+                            1, 8, {100003, 4, 1, 1, 1, 0, 0, 1}},
+                      Exact{"[X, Y] = meshgrid(1:3, [10 -0 NaN]); [X; Y]", 6, 3,
+                            {1, 1, 1, 10, -0.0, kNaN, 2, 2, 2, 10, -0.0, kNaN, 3, 3, 3, 10, -0.0, kNaN}},
+                      Exact{"X = meshgrid(1:3, 1:2)", 2, 3, {1, 1, 2, 2, 3, 3}},
+                      Exact{"[X, Y] = meshgrid(1:2); [X Y]", 2, 4, {1, 1, 2, 2, 1, 2, 1, 2}},
+                      Exact{"[X, Y] = meshgrid(1:600, 1:700); "
+                            "[size(X) size(Y) X(700, 600) Y(700, 600) X(1, 600) Y(700, 1) sum(X(:)) sum(Y(:))]",
+                            1, 10, {700, 600, 700, 600, 600, 700, 600, 700, 126210000, 147210000}},
+                      Exact{"trace([1 2; 3 4])", 1, 1, {5}},
+                      Exact{"trace([-0 1; 2 -0])", 1, 1, {-0.0}},
+                      Exact{"trace([1 NaN; 3 4])", 1, 1, {5}},
+                      Exact{"trace([NaN 1; 1 2])", 1, 1, {kNaN}},
+                      Exact{"trace(zeros(0, 0))", 1, 1, {0}},
+                      Exact{"trace(7)", 1, 1, {7}},
+                      Exact{"trace(int32([1 2; 3 4]))", 1, 1, {5}},
+                      Exact{"trace([true false; true true])", 1, 1, {2}},
+                      Exact{"A = reshape(1:1e6, 1000, 1000); trace(A)", 1, 1, {500000500}}));
+
+// Groups whose numbers are not findgroups' whole numbers from 1: halves
+// round away from zero, -0, NaN and Inf are in no group; data of other
+// classes.
+INSTANTIATE_TEST_SUITE_P(
+    GroupNumbers, KernelFastPaths,
+    ::testing::Values(Exact{"splitapply(@sum, [1 2 3 4], [2.5 -0 3 1])", 2, 1, {4, 4}},
+                      Exact{"splitapply(@sum, [1 2 4], [1 Inf NaN])", 1, 1, {1}},
+                      Exact{"splitapply(@sum, [-0 -0 5], [2 2 1])", 2, 1, {5, 0.0}},
+                      Exact{"splitapply(@sum, [1 NaN 4], [1 1 2])", 2, 1, {kNaN, 4}},
+                      Exact{"splitapply(@sum, int32([1 2 3]), [1 1 2])", 2, 1, {3, 3}},
+                      Exact{"isa(splitapply(@sum, int32([1 2 3]), [1 1 2]), 'int32')", 1, 1, {1}},
+                      Exact{"splitapply(@sum, [true false true], [1 1 2])", 2, 1, {1, 1}},
+                      Exact{"splitapply(@sum, 1:6, [3 1 3 1 2 2] + 0.25)", 3, 1, {6, 11, 4}},
+                      Exact{"g = mod((0:299999) * 7, 1000) + 1; g(5) = 0.5; g(6) = 1e7; "
+                            "s = splitapply(@sum, ones(1, 300000), g); [numel(s) s(1) s(2) s(end)]",
+                            1, 4, {1001, 301, 300, 1}}));
 
 // Windows: smooth's centred means of quarters are exact (numpy's sums of
 // the same windows); the folds of movstd and movprod over the cores give
@@ -268,6 +372,22 @@ INSTANTIATE_TEST_SUITE_P(Kernels, KernelRefusals,
                                            "accumarray([NaN; 1], [1; 2])", "accumarray([Inf; 1], [1; 2])",
                                            "accumarray([3e9; 1], [1; 2])", "accumarray([2; 1], [1; 2], 1)",
                                            "accumarray([1 4; 2 1], [1; 2], [2 3])", "strcat(repmat('a', 1, 300), true)",
-                                           "strjust(repmat('a', 1, 300), 5)"));
+                                           "strjust(repmat('a', 1, 300), 5)", "diag()", "diag(1, 2, 3)",
+                                           "diag('ab')", "trace()", "trace(1, 2)", "trace(ones(2, 3))",
+                                           "trace('ab')", "splitapply(@sum, [1 2])",
+                                           "splitapply(@sum, [1 2], [1 2 3])",
+                                           "accumarray(mod((0:299999)', 1000) + 1, 1, [999 1])",
+                                           "accumarray([ones(299999, 1); 1.5], 1)", "accumarray([ones(299999, 1); 0], 1)",
+                                           "accumarray([ones(299999, 1); NaN], 1)", "accumarray([ones(299999, 1); -3], 1)",
+                                           "accumarray([1; 2])", "accumarray()", "blkdiag()", "blkdiag('ab', 1)", "convmtx([1 2])",
+                                           "convmtx([], 2)", "convmtx([1 2], 0)",
+                                           "sub2ind([1000 1000], [ones(1, 299999) 1001], ones(1, 300000))",
+                                           "sub2ind([1000 1000], [ones(1, 299999) 0], ones(1, 300000))",
+                                           "sub2ind([1000 1000], [ones(1, 299999) 1.5], ones(1, 300000))",
+                                           "sub2ind([1000 1000], ones(1, 300000), [ones(1, 299999) NaN])",
+                                           "ind2sub([1000 1000], [ones(1, 299999) 1000001])",
+                                           "[r, c] = ind2sub([1000 1000], [ones(1, 299999) 1000001])",
+                                           "ind2sub([3 4], NaN)", "sub2ind([3 4], 1)", "meshgrid()",
+                                           "meshgrid(1, 2, 3)"));
 
 }  // namespace
