@@ -164,12 +164,7 @@ Result NVRExpressionEvaluator::evaluate(const QString& text)
 {
     if (const Result* value = CallArguments::runningValue(text))
         return *value;
-    return guarded([&] {
-        Result r;
-        if (m_syntax->run(text, &r))
-            return r;
-        return byPlan(text);
-    });
+    return guarded([&] { return m_syntax->run(text); });
 }
 
 Result NVRExpressionEvaluator::evaluateStatement(const TypedStatement& statement)
@@ -182,17 +177,7 @@ Result NVRExpressionEvaluator::evaluateNode(const std::shared_ptr<const SyntaxTr
 {
     if (!tree || node < 0)
         return evaluate(text);
-    return guarded([&] {
-        Result r;
-        if (m_syntax->runNode(tree, node, &r))
-            return r;
-        return byPlan(text);
-    });
-}
-
-Result NVRExpressionEvaluator::evaluateByPlan(const QString& text)
-{
-    return guarded([&] { return byPlan(text); });
+    return guarded([&] { return m_syntax->runNode(tree, node); });
 }
 
 Result NVRExpressionEvaluator::byPlan(const QString& text)
@@ -424,6 +409,23 @@ QString NVRExpressionEvaluator::undefinedMessage(const QString& name)
 QString NVRExpressionEvaluator::outputsSyntaxMessage()
 {
     return tr("Invalid multi-output assignment syntax. Use: [var1,var2,...] = func(...)");
+}
+
+QString NVRExpressionEvaluator::emptyMessage()
+{
+    return tr("Empty expression");
+}
+
+QString NVRExpressionEvaluator::unparsableMessage(const QString& text)
+{
+    return tr("Cannot parse expression: %1").arg(text);
+}
+
+QString NVRExpressionEvaluator::invalidNameMessage(const QString& name)
+{
+    return tr("Invalid variable name: %1\nVariable names must start with a letter or underscore, followed by "
+              "letters, numbers, or underscores.")
+        .arg(name);
 }
 
 QString NVRExpressionEvaluator::badCharacterMessage(const QString& character)

@@ -86,6 +86,10 @@ public:
     // function answers.
     static QString undefinedMessage(const QString& name);
     static QString badCharacterMessage(const QString& character);
+    static QString emptyMessage();
+    // "Cannot parse expression: ..." for what does not read as an expression.
+    static QString unparsableMessage(const QString& text);
+    static QString invalidNameMessage(const QString& name);
     // Several outputs whose targets are not names (or `~`).
     static QString outputsSyntaxMessage();
     bool isKnownFunction(const QString& name) const;
@@ -134,8 +138,6 @@ private:
     friend class SyntaxEvaluator;
     using PlanPtr = std::shared_ptr<const EvaluatorPlan>;
 
-    // A text the tree route does not run, run by its plan.
-    Result evaluateByPlan(const QString& text);
     // The text on the plan route, inside a guard already.
     Result byPlan(const QString& text);
     // A name alone: a variable, `end` inside an index, the imaginary unit,
