@@ -4,7 +4,7 @@
 #include "core/CompiledHandleBody.h"
 #include "core/LoopBinding.h"
 #include "core/LoopCompiler.h"
-#include "core/PlanBuilder.h"
+#include "core/LiteralReader.h"
 #include "core/SyntaxReader.h"
 #include "core/WorkspaceStore.h"
 
@@ -24,19 +24,16 @@ QString valueName(int k)
 // literal, or the whole body when it is no literal.
 bool CompiledColumnBody::elementsOf(const QString& body, QStringList* elements)
 {
-    const std::shared_ptr<const EvaluatorPlan> plan = PlanBuilder::build(body, true);
-    if (plan->kind != EvaluatorPlan::MatrixLiteral) {
+    const SyntaxReading reading = SyntaxReader::readExpression(body);
+    const SyntaxTree& tree = reading.tree;
+    if (!reading.ok() || tree.root() < 0 || tree.node(tree.root()).kind != SyntaxKind::Matrix) {
         *elements = {body};
         return true;
     }
     // A literal of numbers alone is read whole by the literal reader.
-    if (plan->hasConstant)
+    if (tree.node(tree.root()).count == 0 || LiteralReader::parseLiteral(body.trimmed()).isValid())
         return false;
-    // Each row of the reader's reading holds one element.
-    const SyntaxReading reading = SyntaxReader::readExpression(plan->text);
-    const SyntaxTree& tree = reading.tree;
-    if (!reading.ok() || tree.node(tree.root()).kind != SyntaxKind::Matrix || tree.node(tree.root()).count == 0)
-        return false;
+    // Each row of the reading holds one element.
     elements->clear();
     for (int row = tree.node(tree.root()).first; row >= 0; row = tree.node(row).next) {
         if (tree.node(row).count != 1)

@@ -2,7 +2,6 @@
 
 #include "core/ColonRange.h"
 #include "core/CompactText.h"
-#include "core/EvaluatorScan.h"
 #include "core/InterruptPoll.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/ParallelElements.h"
@@ -18,7 +17,6 @@
 #include <emmintrin.h>
 #endif
 #include <QCoreApplication>
-#include <QRegularExpression>
 
 using Result = EvaluationResult;
 
@@ -240,38 +238,6 @@ QString IndexResolver::rangeMessage(int rows, int cols, long long k)
     return QCoreApplication::translate("IndexingEngine", "索引超出矩阵范围 - 矩阵大小: %1x%2, 线性索引: %3").arg(rows).arg(cols).arg(k);
 }
 
-bool IndexResolver::resolveIndex(const QString& text, int extent, bool* isColon,
-                                  std::vector<int>* positions, std::vector<int>* shape, Result* error)
-{
-    const QString t = text.trimmed();
-    *isColon = t == QLatin1String(":");
-    positions->clear();
-    if (*isColon) {
-        if (!allPositions(extent, positions)) {
-            *error = interrupted();
-            return false;
-        }
-        *shape = {extent, 1};
-        return true;
-    }
-    bool stopped = false;
-    if (wholeRange(t, extent, positions, shape, &stopped)) {
-        if (stopped)
-            *error = interrupted();
-        return !stopped;
-    }
-    Result r;
-    {
-        EndScope scope(m_endValues, extent);
-        r = m_ev.evaluate(t);
-    }
-    if (r.status != Success) {
-        *error = r;
-        return false;
-    }
-    return resolveValue(r, extent, positions, shape, error);
-}
-
 bool IndexResolver::colonPositions(int extent, std::vector<int>* positions, std::vector<int>* shape, Result* error)
 {
     if (!allPositions(extent, positions)) {
@@ -326,29 +292,6 @@ bool IndexResolver::resolveValue(const Result& r, int extent, std::vector<int>* 
     return true;
 }
 
-bool IndexResolver::plainRangeText(const QString& text) const
-{
-    // Arithmetic on numbers, `end` and variables only: such pieces may be
-    // evaluated again by the evaluator when this path declines, with nothing
-    // called twice. Comparison and logical operators, which bind looser than
-    // ':', are not among them.
-    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_\\s.+\\-*/^():]+$"));
-    static const QRegularExpression name(QStringLiteral("\\b[A-Za-z_]\\w*"));
-    if (!text.contains(u':') || !plain.match(text).hasMatch())
-        return false;
-    for (auto it = name.globalMatch(text); it.hasNext();) {
-        const QString word = it.next().captured();
-        if (word != QLatin1String("end") && !(m_ev.workspace() && m_ev.workspace()->hasVariable(word)))
-            return false;
-    }
-    return true;
-}
-
-bool IndexResolver::wholeScalar(const QString& text, double* value)
-{
-    return wholeBound(m_ev.evaluate(text), value);
-}
-
 bool IndexResolver::wholeBound(const Result& r, double* value)
 {
     NVRMatrixDouble m;
@@ -356,25 +299,6 @@ bool IndexResolver::wholeBound(const Result& r, double* value)
         return false;
     *value = m(0, 0);
     return std::isfinite(*value) && *value == std::trunc(*value) && std::abs(*value) < 1e15;
-}
-
-bool IndexResolver::plainRange(const QString& text, int extent, long long* first, long long* step, long long* count)
-{
-    if (!plainRangeText(text))
-        return false;
-    const QStringList parts = EvaluatorScan::splitTopLevel(text, u':', false);
-    if (parts.size() != 2 && parts.size() != 3)
-        return false;
-    double from = 0.0;
-    double by = 1.0;
-    double to = 0.0;
-    {
-        EndScope scope(m_endValues, extent);
-        if (!wholeScalar(parts.front(), &from) || !wholeScalar(parts.back(), &to)
-            || (parts.size() == 3 && !wholeScalar(parts.at(1), &by)))
-            return false;
-    }
-    return positionRange(from, by, to, first, step, count);
 }
 
 bool IndexResolver::positionRange(double from, double by, double to, long long* first, long long* step,
@@ -394,22 +318,3 @@ bool IndexResolver::positionRange(double from, double by, double to, long long* 
     return true;
 }
 
-bool IndexResolver::wholeRange(const QString& text, int extent, std::vector<int>* positions, std::vector<int>* shape,
-                               bool* stopped)
-{
-    long long start = 0, by = 1, n = 0;
-    if (!plainRange(text, extent, &start, &by, &n))
-        return false;
-    positions->resize(std::size_t(n));
-    int* out = positions->data();
-    for (long long k = 0; k < n; ++k) {
-        if (InterruptPoll::requestedEvery(k + 1, kPollStride)) {
-            positions->clear();
-            *stopped = true;
-            return true;
-        }
-        out[k] = static_cast<int>(start + k * by);
-    }
-    *shape = {1, static_cast<int>(n)};
-    return true;
-}

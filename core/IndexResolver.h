@@ -9,22 +9,15 @@
 
 class NVRExpressionEvaluator;
 
-// The positions an index text names within an extent (a colon, a range, a
-// list of whole numbers or a logical mask), and the value `end` has while
-// that text is evaluated.
+// The positions an index names within an extent (a colon, a range, a list
+// of whole numbers or a logical mask), and the value `end` has while an
+// index part is evaluated.
 class IndexResolver {
 public:
     using Result = EvaluationResult;
 
     explicit IndexResolver(NVRExpressionEvaluator& evaluator);
 
-    // The positions (from 1) of `text` within `extent` and the shape the
-    // index has; false with *error when the text is no valid index.
-    bool resolveIndex(const QString& text, int extent, bool* isColon, std::vector<int>* positions,
-                      std::vector<int>* shape, Result* error);
-    // A range of whole numbers (a:b, a:s:b) as its first position, step and
-    // length, without building it; false leaves the text to the evaluator.
-    bool plainRange(const QString& text, int extent, long long* first, long long* step, long long* count);
     // The positions a value already computed names within `extent` (a
     // mask, whole numbers, a text's codes) and the shape it has.
     bool resolveValue(const Result& value, int extent, std::vector<int>* positions, std::vector<int>* shape,
@@ -41,7 +34,7 @@ public:
     static bool positionRange(double from, double by, double to, long long* first, long long* step,
                               long long* count);
 
-    // Whether an index text is being evaluated, and the value `end` has there.
+    // Whether an index part is being evaluated, and the value `end` has there.
     bool insideIndex() const { return !m_endValues.empty(); }
     double endValue() const { return m_endValues.back(); }
 
@@ -49,12 +42,6 @@ public:
     static QString rangeMessage(int rows, int cols, long long k);
 
 private:
-    // The same range as positions; *stopped when Ctrl+C came first.
-    bool wholeRange(const QString& text, int extent, std::vector<int>* positions, std::vector<int>* shape,
-                    bool* stopped);
-    bool plainRangeText(const QString& text) const;
-    bool wholeScalar(const QString& text, double* value);
-
     NVRExpressionEvaluator& m_ev;
-    std::vector<double> m_endValues;  // innermost value of `end` inside index texts
+    std::vector<double> m_endValues;  // innermost value of `end` inside index parts
 };

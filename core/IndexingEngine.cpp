@@ -1,5 +1,4 @@
 #include "core/IndexingEngine.h"
-#include "core/TextIndexParts.h"
 
 #include "core/CompactText.h"
 
@@ -29,24 +28,6 @@
 using Result = EvaluationResult;
 
 namespace {
-
-// "[]" with nothing but blanks inside, or the empty text '' (s(k) = ''
-// deletes as s(k) = [] does).
-bool isNullLiteral(const QString& text)
-{
-    const QString t = text.trimmed();
-    if (t == QLatin1String("''"))
-        return true;
-    return t.size() >= 2 && t.front() == u'[' && t.back() == u']' && t.mid(1, t.size() - 2).trimmed().isEmpty();
-}
-
-// The comma-separated parts of an index typed as text.
-QStringList indexParts(const QString& indexText)
-{
-    if (indexText.trimmed().isEmpty())
-        return {};
-    return EvaluatorScan::splitTopLevel(indexText, u',', false);
-}
 
 // Copies of at least this many elements run over the cores.
 constexpr long long kCopyInParallelFrom = 1 << 18;
@@ -255,29 +236,8 @@ NVRMatrixDouble partOf(const Result& r)
 }  // namespace
 
 IndexingEngine::IndexingEngine(NVRExpressionEvaluator& evaluator)
-    : m_ev(evaluator), m_resolver(evaluator), m_text(m_resolver), m_literal(evaluator)
+    : m_ev(evaluator), m_resolver(evaluator), m_text(m_resolver)
 {
-}
-
-Result IndexingEngine::evaluateIndexing(const QString& text)
-{
-    const QString t = text.trimmed();
-    const QString name = t.left(t.indexOf(u'(')).trimmed();
-    return indexVariable(name, EvaluatorText::extractParenthesizedText(t));
-}
-
-Result IndexingEngine::indexVariable(const QString& name, const QString& indexText)
-{
-    if (!m_ev.workspace() || !m_ev.workspace()->hasVariable(name))
-        return makeResult(MissingField, QCoreApplication::translate("IndexingEngine", "变量不存在: ") + name);
-    bool found = false;
-    return indexResult(m_ev.variableResult(name, &found), indexText);
-}
-
-Result IndexingEngine::indexResult(const Result& v, const QString& indexText)
-{
-    TextIndexParts parts(m_resolver, indexParts(indexText));
-    return indexResult(v, parts);
 }
 
 Result IndexingEngine::indexResult(const Result& v, IndexParts& parts)
@@ -474,18 +434,6 @@ void IndexingEngine::colonFromValues(bool colon, int extent, std::size_t other, 
     std::iota(positions->begin(), positions->end(), 1);
 }
 
-Result IndexingEngine::runIndexedAssignment(const QString& name, const QString& indexText,
-                                                    const QString& rightSide)
-{
-    TextIndexParts parts(m_resolver, indexParts(indexText));
-    if (isNullLiteral(rightSide))
-        return runIndexedAssignment(name, parts, nullptr);
-    const Result rhs = m_ev.evaluate(rightSide);
-    if (rhs.status != Success)
-        return rhs;
-    return runIndexedAssignment(name, parts, &rhs);
-}
-
 Result IndexingEngine::runIndexedAssignment(const QString& name, IndexParts& parts, const Result* rightSide)
 {
     bool found = false;
@@ -657,9 +605,4 @@ Result IndexingEngine::deleteComplex(const Result& current, const QString& name,
     if (im.status != Success)
         return im;
     return valueResult(complexValue(NVRComplexMatrix(partOf(re), partOf(im)), true));
-}
-
-Result IndexingEngine::buildMatrixLiteral(const QString& text)
-{
-    return m_literal.build(text);
 }

@@ -3,7 +3,6 @@
 #include "core/EvaluationResult.h"
 #include "core/IndexParts.h"
 #include "core/IndexResolver.h"
-#include "core/MatrixLiteral.h"
 #include "core/NVRMatrixDouble.h"
 #include "core/TextIndexing.h"
 
@@ -18,28 +17,20 @@ class NVRExpressionEvaluator;
 // Indexing of workspace variables (reads and indexed assignment, linear,
 // two-dimensional and logical). The positions an index names and the value
 // of `end` come from IndexResolver, characters picked from a text from
-// TextIndexing; matrix literals are built by MatrixLiteral.
+// TextIndexing. The index parts and the right side come as values from
+// the caller (IndexParts), each evaluated once.
 class IndexingEngine {
 public:
     using Result = EvaluationResult;
 
     explicit IndexingEngine(NVRExpressionEvaluator& evaluator);
 
-    // name(index…) as a whole text.
-    Result evaluateIndexing(const QString& text);
-    Result indexVariable(const QString& name, const QString& indexText);
     // A value indexed by index… (matrix, text or complex value).
-    Result indexResult(const Result& value, const QString& indexText);
-    // The same with the index parts computed by the caller (the tree route).
     Result indexResult(const Result& value, IndexParts& parts);
     IndexResolver& resolver() { return m_resolver; }
-    // name(index…) = right side; stores the grown or changed variable.
-    Result runIndexedAssignment(const QString& name, const QString& indexText, const QString& rightSide);
-    // The same with the index parts and the right side's value computed by
-    // the caller (the tree route); a null right side deletes (x(k) = []).
+    // name(index…) = right side, storing the grown or changed variable; a
+    // null right side deletes (x(k) = []).
     Result runIndexedAssignment(const QString& name, IndexParts& parts, const Result* rightSide);
-    // "[…]" whose elements are expressions.
-    Result buildMatrixLiteral(const QString& text);
 
     // Whether an index text is being evaluated, and the value `end` has there.
     bool insideIndex() const { return m_resolver.insideIndex(); }
@@ -73,5 +64,4 @@ private:
     NVRExpressionEvaluator& m_ev;
     IndexResolver m_resolver;
     TextIndexing m_text;
-    MatrixLiteral m_literal;
 };

@@ -3,7 +3,6 @@
 #include "core/BulkText.h"
 #include "core/CompactText.h"
 #include "core/EvaluatorResults.h"
-#include "core/EvaluatorScan.h"
 #include "core/Int32Values.h"
 #include "core/LogicalValues.h"
 #include "core/NVRComplexMatrix.h"
@@ -190,8 +189,6 @@ bool join(const std::vector<Piece>& pieces, bool vertical, bool anyComplex, Piec
 
 }  // namespace
 
-MatrixLiteral::MatrixLiteral(NVRExpressionEvaluator& evaluator) : m_ev(evaluator) {}
-
 NVRMatrixDouble MatrixLiteral::joinBlocks(const std::vector<NVRMatrixDouble>& blocks, bool vertical, int rows,
                                           int cols)
 {
@@ -205,24 +202,6 @@ NVRMatrixDouble MatrixLiteral::joinBlocks(const std::vector<NVRMatrixDouble>& bl
         at += vertical ? b.rows() : b.cols();
     }
     return NVRMatrixDouble(std::move(out));
-}
-
-const MatrixLiteral::Reading& MatrixLiteral::readingOf(const QString& text)
-{
-    Reading& slot = m_readings[(reinterpret_cast<quintptr>(text.constData()) >> 4) % std::size(m_readings)];
-    if (text.data_ptr().isMutable() && slot.text.constData() == text.constData() && slot.text.size() == text.size())
-        return slot;
-    Reading reading;
-    reading.text = text;
-    reading.readable = EvaluatorScan::splitMatrixRows(text.mid(1, text.size() - 2), &reading.rows);
-    // An element is an expression: "[a = 1, 2]" must not assign a.
-    for (const QStringList& row : std::as_const(reading.rows))
-        for (const QString& element : row)
-            reading.assigns = reading.assigns || EvaluatorScan::topLevelAssignPos(element) >= 0;
-    slot = std::move(reading);
-    if (!text.data_ptr().isMutable())
-        slot.text = QString();  // raw data may change under it: never found again
-    return slot;
 }
 
 namespace {
@@ -273,39 +252,6 @@ struct ScalarRows {
 };
 
 }  // namespace
-
-namespace {
-
-// The element texts of a literal read by the text splitter.
-class TextElements : public LiteralElements {
-public:
-    TextElements(NVRExpressionEvaluator& ev, const QList<QStringList>& rows) : m_ev(ev), m_rows(rows) {}
-    int rows() const override { return int(m_rows.size()); }
-    int columns(int row) const override { return int(m_rows.at(row).size()); }
-    Result value(int row, int column) override { return m_ev.evaluate(m_rows.at(row).at(column)); }
-    QString text(int row, int column) const override { return m_rows.at(row).at(column); }
-
-private:
-    NVRExpressionEvaluator& m_ev;
-    const QList<QStringList>& m_rows;
-};
-
-}  // namespace
-
-Result MatrixLiteral::build(const QString& text)
-{
-    const Reading& reading = readingOf(text);
-    if (!reading.readable)
-        return makeResult(GeneralError, NVRExpressionEvaluator::tr("Cannot parse expression: %1").arg(text));
-    // Held: evaluating an element may read another literal into the slot.
-    const QList<QStringList> rows = reading.rows;
-    if (rows.isEmpty())
-        return matrixResult(NVRMatrixDouble());
-    if (reading.assigns)
-        return makeResult(GeneralError, NVRExpressionEvaluator::tr("Cannot parse expression: %1").arg(text));
-    TextElements elements(m_ev, rows);
-    return joinElements(elements);
-}
 
 Result MatrixLiteral::joinElements(LiteralElements& rows)
 {

@@ -10,8 +10,6 @@
 
 #include <vector>
 
-class NVRExpressionEvaluator;
-
 // A matrix literal "[…]" whose elements are expressions: the evaluated
 // elements joined side by side and the rows one below the other (real,
 // complex or logical), or a single row of texts joined as one text.
@@ -19,9 +17,6 @@ class MatrixLiteral {
 public:
     using Result = EvaluationResult;
 
-    explicit MatrixLiteral(NVRExpressionEvaluator& evaluator);
-
-    Result build(const QString& text);
     // The elements joined, each computed as the join reaches it.
     static Result joinElements(LiteralElements& elements);
 
@@ -30,20 +25,4 @@ public:
     // lone block is shared, not copied; a large copy goes over the cores and
     // Ctrl+C stops it (InterruptPoll::Stopped).
     static NVRMatrixDouble joinBlocks(const std::vector<NVRMatrixDouble>& blocks, bool vertical, int rows, int cols);
-
-private:
-    // A literal's rows of element texts, read once per text: a literal run
-    // again (a loop's body) comes back with the very text its plan holds,
-    // found by its characters' address. The slot holds the text, so those
-    // characters cannot change under it.
-    struct Reading {
-        QString text;
-        bool readable = false;
-        bool assigns = false;  // an element assigns ("[a = 1, 2]")
-        QList<QStringList> rows;
-    };
-    const Reading& readingOf(const QString& text);
-
-    NVRExpressionEvaluator& m_ev;
-    Reading m_readings[4];
 };

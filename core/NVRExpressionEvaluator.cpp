@@ -5,7 +5,6 @@
 
 #include "core/CallArguments.h"
 #include "core/EvaluatorBlockRoute.h"
-#include "core/EvaluatorPlan.h"
 #include "core/SyntaxEvaluator.h"
 #include "core/TypedBlock.h"
 #include "core/EvaluatorScan.h"
@@ -41,40 +40,12 @@ public:
     ~DepthGuard() { --t_depth; }
 };
 
-// Makes a plan the running one while it runs, so the operand texts it hands
-// on find their plans in it.
-class PlanScope {
-public:
-    PlanScope(const EvaluatorPlan*& running, const EvaluatorPlan& plan) : m_running(running), m_outer(running)
-    {
-        m_running = &plan;
-    }
-    ~PlanScope() { m_running = m_outer; }
-    PlanScope(const PlanScope&) = delete;
-    PlanScope& operator=(const PlanScope&) = delete;
-
-private:
-    const EvaluatorPlan*& m_running;
-    const EvaluatorPlan* m_outer;
-};
-
 Result successWith(const QVariant& v, ValueType type)
 {
     Result r;
     r.status = Success;
     r.setValue(v);
     r.valueType = type;
-    return r;
-}
-
-// A number or literal the plan read, its typed twin already made.
-Result constantOf(const EvaluatorPlan& plan)
-{
-    Result r;
-    r.status = Success;
-    r.value = plan.constant;
-    r.nvrValue = plan.constantValue;
-    r.valueType = plan.constantType;
     return r;
 }
 
@@ -89,7 +60,6 @@ ValueType typeOfFieldValue(const QVariant& v)
 
 NVRExpressionEvaluator::NVRExpressionEvaluator(WorkspaceStore* workspace)
     : m_workspace(workspace),
-      m_operators(std::make_unique<TextOperators>(*this)),
       m_indexing(std::make_unique<IndexingEngine>(*this)),
       m_statements(std::make_unique<EvaluatorBlockRoute>(*this)),
       m_syntax(std::make_unique<SyntaxEvaluator>(*this, *m_indexing))
@@ -164,12 +134,7 @@ Result NVRExpressionEvaluator::evaluate(const QString& text)
 {
     if (const Result* value = CallArguments::runningValue(text))
         return *value;
-    return guarded([&] {
-        Result r;
-        if (m_syntax->run(text, &r))
-            return r;
-        return byPlan(text);
-    });
+    return guarded([&] { return m_syntax->run(text); });
 }
 
 Result NVRExpressionEvaluator::evaluateStatement(const TypedStatement& statement)
@@ -182,90 +147,7 @@ Result NVRExpressionEvaluator::evaluateNode(const std::shared_ptr<const SyntaxTr
 {
     if (!tree || node < 0)
         return evaluate(text);
-    return guarded([&] {
-        Result r;
-        if (m_syntax->runNode(tree, node, &r))
-            return r;
-        return byPlan(text);
-    });
-}
-
-Result NVRExpressionEvaluator::evaluateByPlan(const QString& text)
-{
-    return guarded([&] { return byPlan(text); });
-}
-
-Result NVRExpressionEvaluator::byPlan(const QString& text)
-{
-    const PlanPtr plan = planOf(text);
-    return evaluatePlan(*plan);
-}
-
-NVRExpressionEvaluator::PlanPtr NVRExpressionEvaluator::planOf(const QString& text)
-{
-    const bool allowBlock = !m_indexing->insideIndex();
-    if (m_running) {
-        if (PlanPtr child = childPlan(*m_running, text, allowBlock))
-            return child;
-    }
-    return planFor(text, allowBlock);
-}
-
-Result NVRExpressionEvaluator::evaluatePlan(const EvaluatorPlan& plan)
-{
-    const PlanScope scope(m_running, plan);
-    return runPlan(plan);
-}
-
-Result NVRExpressionEvaluator::runPlan(const EvaluatorPlan& plan)
-{
-    qCDebug(lcCore) << "=== [EVAL] Evaluating expression:" << plan.text;
-    switch (plan.kind) {
-    case EvaluatorPlan::Empty:
-        return makeResult(GeneralError, tr("Empty expression"));
-    case EvaluatorPlan::Block:
-    case EvaluatorPlan::StatementList:
-        return runBlock(plan);
-    default:
-        return runSingle(plan);
-    }
-}
-
-// One statement; empty texts, blocks and lists were routed by runPlan.
-Result NVRExpressionEvaluator::runSingle(const EvaluatorPlan& plan)
-{
-    switch (plan.kind) {
-    case EvaluatorPlan::MultiAssignInvalid:
-        return makeResult(GeneralError, outputsSyntaxMessage());
-    case EvaluatorPlan::Assign:
-        return runAssignment(plan);
-    case EvaluatorPlan::IndexAssign:
-        return m_indexing->runIndexedAssignment(plan.name, plan.left, plan.right);
-    case EvaluatorPlan::Handle:
-        return successWith(HandleCapture::make(plan.text, m_workspace), StructType);
-    case EvaluatorPlan::BadCharacter:
-        return makeResult(GeneralError, badCharacterMessage(plan.op));
-    case EvaluatorPlan::InvalidName:
-        return makeResult(GeneralError,
-                          tr("Invalid variable name: %1\nVariable names must start with a letter or "
-                             "underscore, followed by letters, numbers, or underscores.")
-                              .arg(plan.name));
-    default:
-        return runExpression(plan);
-    }
-}
-
-// Blocks and lists given whole run through the block runner on this
-// evaluator's route, read once by the one block reader.
-Result NVRExpressionEvaluator::runBlock(const EvaluatorPlan& plan)
-{
-    qCDebug(lcCore) << "  -> Block or statement list, through the block runner";
-    return m_statements->runList(plan.text);
-}
-
-Result NVRExpressionEvaluator::runAssignment(const EvaluatorPlan& plan)
-{
-    return assignValue(plan.name, evaluate(plan.right), plan.right);
+    return guarded([&] { return m_syntax->runNode(tree, node); });
 }
 
 Result NVRExpressionEvaluator::assignValue(const QString& name, Result r, const QString& rightText)
@@ -327,87 +209,6 @@ Result NVRExpressionEvaluator::assignOutputs(const QStringList& names, const Res
     return out;
 }
 
-Result NVRExpressionEvaluator::runExpression(const EvaluatorPlan& plan)
-{
-    switch (plan.kind) {
-    case EvaluatorPlan::Paren:
-        return evaluate(plan.left);
-    case EvaluatorPlan::NameParen:
-        return runNameParen(plan);
-    case EvaluatorPlan::MatrixLiteral:
-        if (plan.hasConstant)
-            return constantOf(plan);
-        return m_indexing->buildMatrixLiteral(plan.text);
-    case EvaluatorPlan::Field: {
-        bool handled = false;
-        Result r = runFieldAccess(plan, &handled);
-        if (handled)
-            return r;
-        break;
-    }
-    case EvaluatorPlan::Name:
-        return runName(plan);
-    case EvaluatorPlan::Constant:
-        return constantOf(plan);
-    default:
-        return runOperator(plan);
-    }
-    return makeResult(GeneralError, tr("Cannot parse expression: %1").arg(plan.text));
-}
-
-Result NVRExpressionEvaluator::runOperator(const EvaluatorPlan& plan)
-{
-    switch (plan.kind) {
-    case EvaluatorPlan::Binary: {
-        // A chain such as 1+1+...+1 splits at its last operator, its left
-        // part again at its last one, and so on: the plan keeps the joints of
-        // the split's level and the operands run left to right, so a long
-        // flat chain costs no nesting.
-        if (TextOperators::isShortCircuit(plan.op))
-            return m_operators->evaluateShortCircuit(plan.op, plan.left, plan.right);
-        if (plan.ops.isEmpty())
-            return m_operators->evaluateBinary(plan.op, plan.left, plan.right);
-        Result acc = evaluate(plan.parts.front());
-        for (int k = 0; k < plan.ops.size() && acc.status == Success; ++k) {
-            if (checkInterrupt(&acc))
-                return acc;
-            const Result right = evaluate(plan.parts.at(k + 1));
-            if (right.status != Success)
-                return right;
-            acc = TextOperators::applyBinary(plan.ops.at(k), acc, right);
-        }
-        return acc;
-    }
-    case EvaluatorPlan::Range:
-        return m_operators->evaluateRange(plan.parts, plan.text);
-    case EvaluatorPlan::Transpose: {
-        Result r = evaluate(plan.left);
-        if (r.status != Success)
-            return r;
-        return TextOperators::transposeResult(r, plan.op == QLatin1String("'"));
-    }
-    case EvaluatorPlan::Unary:
-        if (plan.op == QLatin1String("~") || plan.op == QLatin1String("!"))
-            return m_operators->evaluateUnaryLogical(plan.text);
-        return m_operators->evaluateUnaryMinus(plan.op, plan.left);
-    default:
-        return makeResult(GeneralError, tr("Cannot parse expression: %1").arg(plan.text));
-    }
-}
-
-Result NVRExpressionEvaluator::runNameParen(const EvaluatorPlan& plan)
-{
-    const QString& name = plan.name;
-    if (m_workspace && m_workspace->variables().contains(name)) {
-        const QVariant& data = m_workspace->variables().value(name).data;
-        if (!functionHandleText(data).isEmpty())
-            return FunctionHandle(this, data).call(plan.parts);
-        // A variable always wins over a function or command of its name.
-        return m_indexing->indexVariable(name, plan.left);
-    }
-    return callNotHeld(name, plan.parts);
-}
-
 Result NVRExpressionEvaluator::callNotHeld(const QString& name, const QList<QString>& args)
 {
     Result r = callWithPythonFallback(name, args);
@@ -424,6 +225,23 @@ QString NVRExpressionEvaluator::undefinedMessage(const QString& name)
 QString NVRExpressionEvaluator::outputsSyntaxMessage()
 {
     return tr("Invalid multi-output assignment syntax. Use: [var1,var2,...] = func(...)");
+}
+
+QString NVRExpressionEvaluator::emptyMessage()
+{
+    return tr("Empty expression");
+}
+
+QString NVRExpressionEvaluator::unparsableMessage(const QString& text)
+{
+    return tr("Cannot parse expression: %1").arg(text);
+}
+
+QString NVRExpressionEvaluator::invalidNameMessage(const QString& name)
+{
+    return tr("Invalid variable name: %1\nVariable names must start with a letter or underscore, followed by "
+              "letters, numbers, or underscores.")
+        .arg(name);
 }
 
 QString NVRExpressionEvaluator::badCharacterMessage(const QString& character)
@@ -466,11 +284,6 @@ Result NVRExpressionEvaluator::resultOf(const WorkspaceVariable& v)
     return r;
 }
 
-Result NVRExpressionEvaluator::runName(const EvaluatorPlan& plan)
-{
-    return nameValue(plan.name);
-}
-
 Result NVRExpressionEvaluator::nameValue(const QString& name)
 {
     if (m_workspace) {
@@ -493,22 +306,3 @@ Result NVRExpressionEvaluator::nameValue(const QString& name)
     return makeResult(GeneralError, undefinedMessage(name));
 }
 
-Result NVRExpressionEvaluator::runFieldAccess(const EvaluatorPlan& plan, bool* handled)
-{
-    *handled = false;
-    if (!m_workspace || !m_workspace->hasVariable(plan.name))
-        return Result();
-    const WorkspaceVariable var = m_workspace->getVariable(plan.name);
-    if (var.type != StructType)
-        return Result();
-    *handled = true;
-    QVariant v = var.data;
-    for (const QString& part : plan.parts) {
-        const QVariantMap map = v.toMap();
-        if (map.isEmpty() || !map.contains(part))
-            return makeResult(MissingField, QCoreApplication::translate("NVRExpressionEvaluator", "结构体字段不存在: %1.%2")
-                                                .arg(plan.name, plan.parts.join(u'.')));
-        v = map.value(part);
-    }
-    return successWith(v, typeOfFieldValue(v));
-}

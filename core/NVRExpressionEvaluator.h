@@ -23,7 +23,6 @@ class SyntaxTree;
 class SyntaxEvaluator;
 class WorkspaceStore;
 struct WorkspaceVariable;
-struct EvaluatorPlan;
 
 // The text evaluator: classifies one statement by textual tests, computes it
 // against the workspace and answers with a Result. Operators, indexing and
@@ -54,16 +53,8 @@ public:
     // when it carries one, else from its text.
     Result evaluateStatement(const TypedStatement& statement);
     // Statement or expression `node` of a reading kept in `tree` (a block's
-    // head); `text` is the node as typed, run when the tree route cannot.
+    // head); `text` is the node as typed, read when there is no tree.
     Result evaluateNode(const std::shared_ptr<const SyntaxTree>& tree, int node, const QString& text);
-
-    // How often texts were read, process-wide, for tests of the plan cache:
-    // classifications (PlanBuilder runs) and lookups of a plan by its text.
-    struct ReadingCounts {
-        qint64 classifications = 0;
-        qint64 textLookups = 0;
-    };
-    static ReadingCounts readingCounts();
 
     static Result makeResult(ResultStatus status, const QString& message);
     // The evaluator's texts in the user's language.
@@ -86,6 +77,10 @@ public:
     // function answers.
     static QString undefinedMessage(const QString& name);
     static QString badCharacterMessage(const QString& character);
+    static QString emptyMessage();
+    // "Cannot parse expression: ..." for what does not read as an expression.
+    static QString unparsableMessage(const QString& text);
+    static QString invalidNameMessage(const QString& name);
     // Several outputs whose targets are not names (or `~`).
     static QString outputsSyntaxMessage();
     bool isKnownFunction(const QString& name) const;
@@ -98,9 +93,6 @@ public:
     // A built-in (or the element-wise fallback, or the signal library) on
     // values already computed: the class step, then the callee.
     Result callWithValues(const QString& name, const CallArguments& args);
-    static QString extractFunctionName(const QString& text);
-    static QList<QString> extractFunctionArguments(const QString& text);
-    static QStringList splitArguments(const QString& text);
     Result callWithPythonFallback(const QString& name, const QList<QString>& args);
     // The same call with its arguments already evaluated (none when the
     // call has none): the built-ins, the commands that compute a value,
@@ -132,12 +124,7 @@ private:
     static Result resultOf(const WorkspaceVariable& v);
     Result stored(const QString& name, Result&& r);
     friend class SyntaxEvaluator;
-    using PlanPtr = std::shared_ptr<const EvaluatorPlan>;
 
-    // A text the tree route does not run, run by its plan.
-    Result evaluateByPlan(const QString& text);
-    // The text on the plan route, inside a guard already.
-    Result byPlan(const QString& text);
     // A name alone: a variable, `end` inside an index, the imaginary unit,
     // a literal word or a built-in called without arguments.
     Result nameValue(const QString& name);
@@ -154,44 +141,15 @@ private:
     // Routing (NVRExpressionEvaluator.cpp).
     // One step within the nesting limit, its exceptions turned into results.
     Result guarded(const std::function<Result()>& step);
-    // Plans (NVRExpressionEvaluatorPlans.cpp): the running plan's operand
-    // first, then the text's own lookup.
-    PlanPtr planOf(const QString& text);
-    PlanPtr childPlan(const EvaluatorPlan& parent, const QString& text, bool allowBlock);
-    PlanPtr planFor(const QString& text, bool allowBlock = true);
-    PlanPtr cachedPlan(const QString& text, bool allowBlock);
-    // Runs a plan as the running one, so its operands reach their plans.
-    Result evaluatePlan(const EvaluatorPlan& plan);
-    Result runPlan(const EvaluatorPlan& plan);
-    Result runSingle(const EvaluatorPlan& plan);
-    Result runBlock(const EvaluatorPlan& plan);
-    Result runAssignment(const EvaluatorPlan& plan);
-    Result runNameParen(const EvaluatorPlan& plan);
-    Result runName(const EvaluatorPlan& plan);
-    Result runFieldAccess(const EvaluatorPlan& plan, bool* handled);
-    Result runExpression(const EvaluatorPlan& plan);
-    Result runOperator(const EvaluatorPlan& plan);
-
     // Dispatcher (NVRExpressionEvaluatorDispatcher.cpp).
     Result unsupportedFunction(const QString& name);
     Result runCallee(const QString& name, const CallArguments& call, const QList<QString>& texts);
     Result afterBuiltins(const QString& name, const CallArguments& call, const QList<QString>& texts, Result r);
 
     WorkspaceStore* m_workspace = nullptr;
-    std::unique_ptr<TextOperators> m_operators;
     std::unique_ptr<IndexingEngine> m_indexing;
     std::unique_ptr<EvaluatorBlockRoute> m_statements;
     std::unique_ptr<SyntaxEvaluator> m_syntax;
-    QHash<QString, PlanPtr> m_planCache;
-    struct RecentPlan {
-        QString text;
-        bool allowBlock = true;
-        PlanPtr plan;
-    };
-    static constexpr int kRecentPlans = 16;
-    RecentPlan m_recentPlans[kRecentPlans];
-    // The plan running now (see evaluatePlan).
-    const EvaluatorPlan* m_running = nullptr;
 };
 
 // Helpers shared by built-ins.

@@ -336,19 +336,3 @@ Result NVRExpressionEvaluator::afterBuiltins(const QString& name, const CallArgu
     qCDebug(lcCore) << "Trying the Python fallback for:" << name;
     return EvaluatorHooks::callPythonFallback(this, name, call);
 }
-
-QString NVRExpressionEvaluator::extractFunctionName(const QString& text)
-{
-    return EvaluatorText::extractFunctionName(text);
-}
-
-QList<QString> NVRExpressionEvaluator::extractFunctionArguments(const QString& text)
-{
-    return EvaluatorText::extractFunctionArguments(text);
-}
-
-QStringList NVRExpressionEvaluator::splitArguments(const QString& text)
-{
-    return EvaluatorText::splitArguments(text);
-}
-

@@ -33,6 +33,16 @@ bool SyntaxError::isUnbalanced() const
     return failed && wording == kUnbalanced;
 }
 
+bool SyntaxError::isBadCharacter() const
+{
+    return failed && wording == kNotAscii;
+}
+
+bool SyntaxError::isTooDeep() const
+{
+    return failed && wording == kTooDeep;
+}
+
 QString SyntaxError::worded() const
 {
     QString what = message;

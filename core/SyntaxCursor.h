@@ -25,6 +25,10 @@ struct SyntaxError {
     bool isIncomplete() const;
     // A bracket that does not pair.
     bool isUnbalanced() const;
+    // A character outside quotes that no token takes (é); `argument` holds it.
+    bool isBadCharacter() const;
+    // Brackets, signs or blocks nested past kMaxDepth.
+    bool isTooDeep() const;
 };
 
 // The tokens of one reading, the place reached and the first error met.

@@ -33,7 +33,6 @@ constexpr int kMaxPrograms = 4096;
 
 std::atomic<qint64> g_readings{0};
 std::atomic<qint64> g_runs{0};
-std::atomic<bool> g_enabled{true};
 
 Result valueOf(const QVariant& v, ValueType type)
 {
@@ -196,32 +195,54 @@ SyntaxEvaluator::SyntaxEvaluator(NVRExpressionEvaluator& evaluator, IndexingEngi
 
 SyntaxEvaluator::~SyntaxEvaluator() = default;
 
-bool SyntaxEvaluator::run(const QString& text, Result* out)
+Result SyntaxEvaluator::run(const QString& text)
 {
     // Held while it runs: a nested statement may clear the cache.
     const ProgramPtr program = programOf(text);
     // Several statements or a block run as a list from this reading; inside
     // an index a block word is no block.
-    if (program->isList() && !m_indexing.insideIndex()) {
-        *out = m_ev.m_statements->runList(text, program->sharedTree());
-        return true;
-    }
-    return runProgram(*program, out);
+    if (program->isList() && !m_indexing.insideIndex())
+        return m_ev.m_statements->runList(text, program->sharedTree());
+    return runProgram(*program);
 }
 
-bool SyntaxEvaluator::runNode(const std::shared_ptr<const SyntaxTree>& tree, int node, Result* out)
+Result SyntaxEvaluator::runNode(const std::shared_ptr<const SyntaxTree>& tree, int node)
 {
     const ProgramPtr program = programOf(tree, node);
-    return runProgram(*program, out);
+    return runProgram(*program);
 }
 
-bool SyntaxEvaluator::runProgram(const SyntaxProgram& program, Result* out)
+Result SyntaxEvaluator::runProgram(const SyntaxProgram& program)
 {
-    if (!program.runs() || (!program.treeOnly() && !g_enabled.load(std::memory_order_relaxed)))
-        return false;
+    if (!program.runs())
+        return refused(program.refusal());
     g_runs.fetch_add(1, std::memory_order_relaxed);
-    *out = statement(program);
-    return true;
+    return statement(program);
+}
+
+// What a text that does not run says, in the evaluator's words.
+Result SyntaxEvaluator::refused(const SyntaxRefusal& refusal)
+{
+    using Kind = SyntaxRefusal::Kind;
+    switch (refusal.kind) {
+    case Kind::Empty:
+        return NVRExpressionEvaluator::makeResult(GeneralError, NVRExpressionEvaluator::emptyMessage());
+    case Kind::Worded:
+        return NVRExpressionEvaluator::makeResult(GeneralError, refusal.text);
+    case Kind::Character:
+        return NVRExpressionEvaluator::makeResult(GeneralError,
+                                                  NVRExpressionEvaluator::badCharacterMessage(refusal.text));
+    case Kind::TooDeep:
+        return NVRExpressionEvaluator::makeResult(GeneralError, NVRExpressionEvaluator::nestingMessage());
+    case Kind::InvalidName:
+        return NVRExpressionEvaluator::makeResult(GeneralError,
+                                                  NVRExpressionEvaluator::invalidNameMessage(refusal.text));
+    case Kind::BadOutputs:
+        return NVRExpressionEvaluator::makeResult(GeneralError, NVRExpressionEvaluator::outputsSyntaxMessage());
+    default:
+        return NVRExpressionEvaluator::makeResult(GeneralError,
+                                                  NVRExpressionEvaluator::unparsableMessage(refusal.text));
+    }
 }
 
 qint64 SyntaxEvaluator::readings()
@@ -232,11 +253,6 @@ qint64 SyntaxEvaluator::readings()
 qint64 SyntaxEvaluator::runs()
 {
     return g_runs.load(std::memory_order_relaxed);
-}
-
-void SyntaxEvaluator::setEnabled(bool enabled)
-{
-    g_enabled.store(enabled);
 }
 
 SyntaxEvaluator::ProgramPtr SyntaxEvaluator::programOf(const std::shared_ptr<const SyntaxTree>& tree, int node)
@@ -395,8 +411,8 @@ Result SyntaxEvaluator::expression(const SyntaxProgram& p, int node)
 {
     if (const Result* literal = p.constant(node))
         return *literal;
-    if (p.byText(node))
-        return byText(p, node);
+    if (p.refused(node))
+        return refusedNode(p, node);
     if (p.chain(node))
         return chain(p, node);
     const SyntaxTree& t = p.tree();
@@ -437,7 +453,7 @@ Result SyntaxEvaluator::expression(const SyntaxProgram& p, int node)
     case SyntaxKind::NamedHandle:
         return valueOf(HandleCapture::make(p.typed(node), m_ev.workspace()), StructType);
     default:
-        return byText(p, node);
+        return refusedNode(p, node);
     }
 }
 
@@ -573,10 +589,10 @@ Result SyntaxEvaluator::field(const SyntaxProgram& p, int node)
     const QString& name = p.word(at);
     WorkspaceStore* workspace = m_ev.workspace();
     if (!workspace || !workspace->hasVariable(name))
-        return byText(p, node);
+        return refusedNode(p, node);
     const WorkspaceVariable var = workspace->getVariable(name);
     if (var.type != StructType)
-        return byText(p, node);
+        return refusedNode(p, node);
     QVariant v = var.data;
     for (const QString& part : std::as_const(path)) {
         const QVariantMap map = v.toMap();
@@ -627,7 +643,7 @@ Result SyntaxEvaluator::chain(const SyntaxProgram& p, int node)
     return m_indexing.indexResult(held, parts);
 }
 
-Result SyntaxEvaluator::byText(const SyntaxProgram& p, int node)
+Result SyntaxEvaluator::refusedNode(const SyntaxProgram& p, int node)
 {
-    return m_ev.evaluateByPlan(p.typed(node));
+    return NVRExpressionEvaluator::makeResult(GeneralError, NVRExpressionEvaluator::unparsableMessage(p.typed(node)));
 }

@@ -12,6 +12,7 @@ class CallArguments;
 class IndexingEngine;
 class NVRExpressionEvaluator;
 class SyntaxProgram;
+struct SyntaxRefusal;
 class SyntaxTree;
 
 // The evaluator's tree route: a statement read once into the reader's tree
@@ -21,9 +22,9 @@ class SyntaxTree;
 // values with the typed texts beside them for messages; an index of a
 // variable reads its parts as values, `end` standing for the extent of each.
 // A chain of fields and indexes is read step by step, each index part
-// evaluated once; several outputs go to their targets left to right. What
-// the route does not run yet (a dynamic field, outputs that are no names)
-// runs on the evaluator's other route by the node's text.
+// evaluated once; several outputs go to their targets left to right; and
+// a text that does not run (a syntax error, a target that is no name, a
+// dynamic field) fails with the message its refusal words.
 class SyntaxEvaluator {
 public:
     using Result = EvaluationResult;
@@ -33,27 +34,23 @@ public:
     SyntaxEvaluator(const SyntaxEvaluator&) = delete;
     SyntaxEvaluator& operator=(const SyntaxEvaluator&) = delete;
 
-    // Runs `text` when its reading is one this route runs; false leaves it
-    // to the caller's other route, *out untouched.
-    bool run(const QString& text, Result* out);
+    // Runs `text`: its value, or why it does not run.
+    Result run(const QString& text);
     // The same for statement `node` of a reading already made (a list's).
-    bool runNode(const std::shared_ptr<const SyntaxTree>& tree, int node, Result* out);
+    Result runNode(const std::shared_ptr<const SyntaxTree>& tree, int node);
 
     // How many texts were read into programs, process-wide (for tests: a
     // statement run again is not read again).
     static qint64 readings();
     // How many statements the route ran, process-wide.
     static qint64 runs();
-    // Process-wide switch, for tests comparing the two routes: off, every
-    // text the other route runs goes there (what only this route runs, such
-    // as several outputs or a chain of fields and indexes, stays here).
-    static void setEnabled(bool enabled);
 
 private:
     using ProgramPtr = std::shared_ptr<const SyntaxProgram>;
     ProgramPtr programOf(const QString& text);
     ProgramPtr programOf(const std::shared_ptr<const SyntaxTree>& tree, int node);
-    bool runProgram(const SyntaxProgram& program, Result* out);
+    Result runProgram(const SyntaxProgram& program);
+    static Result refused(const SyntaxRefusal& refusal);
 
     Result statement(const SyntaxProgram& p);
     Result assignIndexed(const SyntaxProgram& p, int target, int value);
@@ -73,7 +70,7 @@ private:
     Result called(const QString& name, const CallArguments& arguments);
     Result callHandle(const SyntaxProgram& p, int node, const QVariant& handle);
     Result field(const SyntaxProgram& p, int node);
-    Result byText(const SyntaxProgram& p, int node);
+    static Result refusedNode(const SyntaxProgram& p, int node);
 
     NVRExpressionEvaluator& m_ev;
     IndexingEngine& m_indexing;

@@ -32,13 +32,19 @@ SyntaxProgram::SyntaxProgram(const QString& text)
     // Read as the other route reads it: comments and a pasted prompt
     // dropped, a number and its imaginary unit typed apart joined.
     const QString t = EvaluatorText::preprocessInput(text);
-    auto reading = std::make_shared<SyntaxReading>(SyntaxReader::readScript(t == text.trimmed() ? text : t));
-    if (!reading->ok())
+    const QString read = t == text.trimmed() ? text : t;
+    auto reading = std::make_shared<SyntaxReading>(SyntaxReader::readScript(read));
+    if (!reading->ok()) {
+        m_refusal = t.isEmpty() ? SyntaxRefusal::of(SyntaxRefusal::Kind::Empty)
+                                : SyntaxRefusal::ofFailedReading(read, *reading);
         return;
+    }
     m_tree = std::shared_ptr<const SyntaxTree>(reading, &reading->tree);
     const int root = m_tree->root();
-    if (root < 0 || m_tree->node(root).kind != SyntaxKind::StatementList || m_tree->node(root).count == 0)
+    if (root < 0 || m_tree->node(root).kind != SyntaxKind::StatementList || m_tree->node(root).count == 0) {
+        refuseStatement(SyntaxRefusal::Kind::Empty);
         return;
+    }
     const int statement = m_tree->node(root).first;
     // Several statements, or a block, run as a list from this reading.
     if (m_tree->node(root).count > 1 || isBlock(m_tree->node(statement).kind)) {
@@ -65,10 +71,12 @@ SyntaxProgram::SyntaxProgram(std::shared_ptr<const SyntaxTree> tree, int node) :
     // A block's head: the expression alone.
     m_nodes.resize(size_t(m_tree->size()));
     m_nodes[size_t(node)].typed = typedText(node);
-    if (prepare(node, 0)) {
-        m_statement = node;
-        m_value = node;
+    if (!prepare(node, 0)) {
+        refuseStatement(SyntaxRefusal::Kind::TooDeep);
+        return;
     }
+    m_statement = node;
+    m_value = node;
 }
 
 bool SyntaxProgram::isBlock(SyntaxKind kind)
@@ -98,6 +106,14 @@ void SyntaxProgram::take(int statement)
         && (m_tree->node(first.alternative).kind == SyntaxKind::Assignment
             || m_tree->node(first.alternative).kind == SyntaxKind::MultiAssignment))
         statement = first.alternative;
+    else if (first.kind == SyntaxKind::CommandSyntax && first.alternative >= 0)
+        // Words given to the evaluator are the expression they also read as
+        // (`e -1` with e a variable); command syntax is the window's to run.
+        statement = first.alternative;
+    if (m_tree->node(statement).kind == SyntaxKind::CommandSyntax) {
+        refuseStatement(SyntaxRefusal::Kind::Unparsable, typedText(statement));
+        return;
+    }
     if (!statementRuns(statement))
         return;
     m_statement = statement;
@@ -108,29 +124,53 @@ void SyntaxProgram::take(int statement)
 bool SyntaxProgram::statementRuns(int statement)
 {
     const SyntaxNode& s = m_tree->node(statement);
-    if (s.kind == SyntaxKind::ExpressionStatement)
-        return prepare(s.first, 0);
+    if (s.kind == SyntaxKind::ExpressionStatement) {
+        if (prepare(s.first, 0))
+            return true;
+        refuseStatement(SyntaxRefusal::Kind::TooDeep);
+        return false;
+    }
     if (s.kind == SyntaxKind::MultiAssignment)
         return prepareOutputs(statement);
-    if (s.kind != SyntaxKind::Assignment || s.count != 2)
+    if (s.kind != SyntaxKind::Assignment || s.count != 2) {
+        refuseStatement(SyntaxRefusal::Kind::Unparsable, typedText(statement));
         return false;
+    }
     const int target = s.first;
     const int value = m_tree->node(target).next;
     m_nodes[size_t(value)].typed = typedText(value);
-    if (!prepareTarget(target))
+    if (!prepareTarget(target)) {
+        refuseStatement(SyntaxRefusal::Kind::InvalidName, typedText(target));
         return false;
-    if (m_target == Target::Name || m_target == Target::Index)
-        return prepare(value, 0);
+    }
+    if (m_target == Target::Name || m_target == Target::Index) {
+        if (prepare(value, 0))
+            return true;
+        refuseStatement(SyntaxRefusal::Kind::TooDeep);
+        return false;
+    }
     m_treeOnly = true;
-    prepareOrByText(value, 0);
+    prepareOrRefuse(value, 0);
     return true;
 }
 
-void SyntaxProgram::prepareOrByText(int node, int depth)
+void SyntaxProgram::refuseStatement(SyntaxRefusal::Kind kind, const QString& text)
+{
+    m_refusal = SyntaxRefusal::of(kind, text);
+}
+
+void SyntaxProgram::prepareOrRefuse(int node, int depth)
 {
     m_nodes[size_t(node)].typed = typedText(node);
     if (!prepare(node, depth))
-        m_nodes[size_t(node)].byText = true;
+        m_nodes[size_t(node)].refused = true;
+}
+
+bool SyntaxProgram::refuse(int node)
+{
+    m_nodes[size_t(node)].typed = typedText(node);
+    m_nodes[size_t(node)].refused = true;
+    return true;
 }
 
 bool SyntaxProgram::prepareTarget(int target)
@@ -163,7 +203,7 @@ bool SyntaxProgram::prepareTarget(int target)
     m_target = Target::FieldIndex;
     prepareField(t.first);
     for (int c = m_tree->node(t.first).next; c >= 0; c = m_tree->node(c).next)
-        prepareOrByText(c, 1);
+        prepareOrRefuse(c, 1);
     return true;
 }
 
@@ -182,7 +222,7 @@ bool SyntaxProgram::prepareOutputs(int statement)
             kind == SyntaxKind::Name ? m_tree->text(parts[k]).toString() : QStringLiteral("~");
     }
     m_target = Target::Outputs;
-    prepareOrByText(parts.back(), 0);
+    prepareOrRefuse(parts.back(), 0);
     return true;
 }
 
@@ -218,7 +258,7 @@ bool SyntaxProgram::prepare(int node, int depth)
     switch (m_tree->node(node).kind) {
     case SyntaxKind::Number:
     case SyntaxKind::Text:
-        return readConstant(node);
+        return readConstant(node) || refuse(node);
     case SyntaxKind::Name:
         out.word = m_tree->text(node).toString();
         return true;
@@ -229,9 +269,7 @@ bool SyntaxProgram::prepare(int node, int depth)
         return true;
     case SyntaxKind::Colon:
     case SyntaxKind::DynamicField:
-        out.byText = true;
-        out.typed = typedText(node);
-        return true;
+        return refuse(node);
     case SyntaxKind::Group:
         return prepare(m_tree->node(node).first, depth + 1);
     case SyntaxKind::Unary:
@@ -246,7 +284,7 @@ bool SyntaxProgram::prepare(int node, int depth)
     case SyntaxKind::Matrix:
         return prepareMatrix(node, depth);
     default:
-        return false;
+        return refuse(node);
     }
 }
 
@@ -267,7 +305,7 @@ bool SyntaxProgram::prepareOperands(int node, int depth)
     m_nodes[size_t(node)].word = m_tree->text(node).toString();
     if (n.kind == SyntaxKind::Range) {
         if (n.count < 2 || n.count > 3)
-            return false;
+            return refuse(node);
         m_nodes[size_t(node)].typed = typedText(node);
         for (int c = n.first; c >= 0; c = m_tree->node(c).next) {
             m_nodes[size_t(c)].typed = typedText(c);
@@ -289,13 +327,13 @@ bool SyntaxProgram::prepareIndex(int node, int depth)
         int indexes = 0;
         if (chainShape(node, &fields, &indexes) && fields > 0)
             return prepareChain(node, depth);
-        out.byText = true;
+        out.refused = true;
         return true;
     }
     out.word = m_tree->text(callee).toString();
     const int open = out.typed.indexOf(u'(', m_tree->typed(callee).size());
     if (open < 0) {
-        out.byText = true;
+        out.refused = true;
         return true;
     }
     out.inner = out.typed.mid(open + 1, out.typed.size() - open - 2).trimmed();
@@ -309,7 +347,7 @@ bool SyntaxProgram::prepareIndex(int node, int depth)
 
 bool SyntaxProgram::prepareIndexTarget(int target)
 {
-    return prepareIndex(target, 0) && !m_nodes[size_t(target)].byText;
+    return prepareIndex(target, 0) && !m_nodes[size_t(target)].refused;
 }
 
 bool SyntaxProgram::prepareField(int node, int depth)
@@ -330,7 +368,7 @@ bool SyntaxProgram::prepareField(int node, int depth)
     int indexes = 0;
     if (chainShape(node, &fields, &indexes))
         return prepareChain(node, depth);
-    out.byText = true;
+    out.refused = true;
     return true;
 }
 
@@ -346,11 +384,11 @@ bool SyntaxProgram::prepareChain(int node, int depth)
         } else if (n.kind == SyntaxKind::Index && m_tree->node(n.first).kind == SyntaxKind::Name) {
             // The first step on the name: a variable indexed or a call.
             if (!prepareIndex(at, depth + 1))
-                m_nodes[size_t(at)].byText = true;
+                m_nodes[size_t(at)].refused = true;
             return true;
         } else if (n.kind == SyntaxKind::Index) {
             for (int c = m_tree->node(n.first).next; c >= 0; c = m_tree->node(c).next)
-                prepareOrByText(c, depth + 1);
+                prepareOrRefuse(c, depth + 1);
         } else {
             m_nodes[size_t(at)].word = m_tree->text(at).toString();
             return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/EvaluationResult.h"
+#include "core/SyntaxRefusal.h"
 #include "core/SyntaxTree.h"
 
 #include <QString>
@@ -34,6 +35,8 @@ public:
     };
 
     bool runs() const { return m_statement >= 0; }
+    // Why a text that is no list does not run (Kind::None when it runs).
+    const SyntaxRefusal& refusal() const { return m_refusal; }
     // The text read is several statements or a block: it runs as a list
     // from this reading (sharedTree).
     bool isList() const { return m_list; }
@@ -60,14 +63,15 @@ public:
         const int k = m_nodes[size_t(node)].constant;
         return k < 0 ? nullptr : &m_constants[size_t(k)];
     }
-    // Whether the node runs by its text on the evaluator's other route
-    // (a dynamic field, a lone colon, indexes on a group).
-    bool byText(int node) const { return m_nodes[size_t(node)].byText; }
+    // Whether the node is what the language here does not read as a value
+    // (a dynamic field, a lone colon, indexes on a group or on an index, a
+    // list in braces): it fails with its text when it is reached.
+    bool refused(int node) const { return m_nodes[size_t(node)].refused; }
     // Whether the node is a chain of fields and indexes on a name holding
     // both (s.f(2), x(2).f), read step by step.
     bool chain(int node) const { return m_nodes[size_t(node)].chain; }
 
-    // Deeper nesting is left to the other route and its limit.
+    // Deeper nesting is refused: the walk recurses over it.
     static constexpr int kMaxDepth = 120;
 
 private:
@@ -76,7 +80,7 @@ private:
         QString typed;
         QString inner;
         int constant = -1;
-        bool byText = false;
+        bool refused = false;
         bool chain = false;
     };
 
@@ -91,9 +95,10 @@ private:
     bool prepareChain(int node, int depth);
     bool prepareTarget(int target);
     bool prepareOutputs(int statement);
-    // A value or an index part this route cannot walk, inside what only this
-    // route runs: evaluated by its text on the other route.
-    void prepareOrByText(int node, int depth);
+    // A value or an index part that cannot be walked fails when reached.
+    void prepareOrRefuse(int node, int depth);
+    bool refuse(int node);
+    void refuseStatement(SyntaxRefusal::Kind kind, const QString& text = QString());
     // Counts the field and index steps down to a name: false when the
     // chain stands on anything else.
     bool chainShape(int node, int* fields, int* indexes) const;
@@ -109,4 +114,5 @@ private:
     bool m_treeOnly = false;
     std::vector<Node> m_nodes;
     std::vector<EvaluationResult> m_constants;
+    SyntaxRefusal m_refusal;
 };

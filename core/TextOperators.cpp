@@ -7,7 +7,6 @@
 #include "core/ColonRange.h"
 #include "core/ComplexArithmetic.h"
 #include "core/EvaluatorResults.h"
-#include "core/EvaluatorScan.h"
 #include "core/Int32Values.h"
 #include "core/KindOperators.h"
 #include "core/LiteralReader.h"
@@ -25,8 +24,6 @@
 #include <QCoreApplication>
 
 using Result = EvaluationResult;
-
-TextOperators::TextOperators(NVRExpressionEvaluator& evaluator) : m_ev(evaluator) {}
 
 namespace {
 
@@ -96,11 +93,6 @@ bool TextOperators::isShortCircuit(const QString& op)
     return op == QLatin1String("||") || op == QLatin1String("&&");
 }
 
-Result TextOperators::evaluateShortCircuit(const QString& op, const QString& leftText, const QString& rightText)
-{
-    return shortCircuit(op, [&] { return m_ev.evaluate(leftText); }, [&] { return m_ev.evaluate(rightText); });
-}
-
 Result TextOperators::shortCircuit(const QString& op, const Operand& leftOperand, const Operand& rightOperand)
 {
     const Result left = leftOperand();
@@ -119,20 +111,6 @@ Result TextOperators::shortCircuit(const QString& op, const Operand& leftOperand
     if (!ScalarTruth::ofOperand(right, &truth, &error))
         return makeResult(ArgumentError, error);
     return LogicalValues::scalar(truth);
-}
-
-Result TextOperators::evaluateBinary(const QString& op, const QString& leftText,
-                                              const QString& rightText)
-{
-    if (isShortCircuit(op))
-        return evaluateShortCircuit(op, leftText, rightText);
-    Result left = m_ev.evaluate(leftText);
-    if (left.status != Success)
-        return left;
-    Result right = m_ev.evaluate(rightText);
-    if (right.status != Success)
-        return right;
-    return applyBinary(op, left, right);
 }
 
 namespace {
@@ -273,63 +251,9 @@ Result TextOperators::applyInt32(const QString& op, const Result& left, const Re
     return valueResult(value);
 }
 
-Result TextOperators::evaluateArithmetic(const QString& text)
-{
-    const QString t = text.trimmed();
-    const EvaluatorScan::Split s =
-        EvaluatorScan::findBinarySplit(t, EvaluatorScan::AddSub, EvaluatorScan::Power);
-    if (!s.found())
-        return makeResult(GeneralError, NVRExpressionEvaluator::tr("Cannot parse arithmetic expression: %1").arg(text));
-    return evaluateBinary(s.op, t.left(s.pos).trimmed(), t.mid(s.pos + s.length).trimmed());
-}
-
-Result TextOperators::evaluateComparison(const QString& text)
-{
-    const QString t = text.trimmed();
-    // Looser operators split first, so a comparison inside them is an operand.
-    const EvaluatorScan::Split s =
-        EvaluatorScan::findBinarySplit(t, EvaluatorScan::OrOr, EvaluatorScan::Compare);
-    if (!s.found() || s.level != EvaluatorScan::Compare) {
-        if (s.found())
-            return evaluateBinary(s.op, t.left(s.pos).trimmed(), t.mid(s.pos + s.length).trimmed());
-        return makeResult(GeneralError, QCoreApplication::translate("TextOperators", "无效的比较表达式"));
-    }
-    return evaluateBinary(s.op, t.left(s.pos).trimmed(), t.mid(s.pos + s.length).trimmed());
-}
-
-Result TextOperators::evaluateLogicalExpression(const QString& text)
-{
-    const QString t = text.trimmed();
-    const EvaluatorScan::Split s =
-        EvaluatorScan::findBinarySplit(t, EvaluatorScan::OrOr, EvaluatorScan::And);
-    if (s.found())
-        return evaluateBinary(s.op, t.left(s.pos).trimmed(), t.mid(s.pos + s.length).trimmed());
-    if (t.startsWith(u'!') || t.startsWith(u'~'))
-        return evaluateUnaryLogical(t);
-    return makeResult(GeneralError, NVRExpressionEvaluator::tr("Invalid logical expression"));
-}
-
-Result TextOperators::evaluateUnaryLogical(const QString& text)
-{
-    const QString t = text.trimmed();
-    const QString op = t.left(1);
-    Result operand = m_ev.evaluate(t.mid(1).trimmed());
-    if (operand.status != Success)
-        return operand;
-    return negation(op, operand);
-}
-
 Result TextOperators::negation(const QString& op, const Result& operand)
 {
     return LogicalKernels::unaryLogicalOperation(op, isText(operand) ? textAsNumbers(operand) : operand);
-}
-
-Result TextOperators::evaluateUnaryMinus(const QString& op, const QString& operandText)
-{
-    Result r = m_ev.evaluate(operandText);
-    if (r.status != Success)
-        return r;
-    return sign(op, std::move(r));
 }
 
 Result TextOperators::sign(const QString& op, Result r)
@@ -375,14 +299,6 @@ Result TextOperators::sign(const QString& op, Result r)
 double TextOperators::rangeCount(double start, double step, double stop)
 {
     return ColonRange::count(start, step, stop);
-}
-
-Result TextOperators::evaluateRange(const QStringList& parts, const QString& text)
-{
-    if (parts.size() < 2 || parts.size() > 3)
-        return makeResult(GeneralError, NVRExpressionEvaluator::tr("Cannot parse expression: %1").arg(parts.join(u':')));
-    return range(int(parts.size()), [&](int k) { return m_ev.evaluate(parts.at(k)); },
-                 [&](int k) { return parts.at(k); }, text);
 }
 
 Result TextOperators::range(int bounds, const std::function<Result(int)>& bound,
@@ -474,21 +390,3 @@ Result TextOperators::transposeResult(const Result& operand, bool conjugate)
     return operand;
 }
 
-bool TextOperators::evaluatePostfixTranspose(const QString& text, Result& result)
-{
-    const QString t = text.trimmed();
-    bool dotForm = false;
-    if (t.size() < 2 || t.startsWith(u'\'') || t.startsWith(u'"')
-        || !EvaluatorScan::endsWithTranspose(t, &dotForm))
-        return false;
-    const QString operand = t.left(t.size() - (dotForm ? 2 : 1)).trimmed();
-    if (operand.isEmpty())
-        return false;
-    Result r = m_ev.evaluate(operand);
-    if (r.status != Success) {
-        result = r;
-        return true;
-    }
-    result = transposeResult(r, !dotForm);
-    return true;
-}

@@ -1,13 +1,13 @@
 // The readers that sort a typed line before anything is evaluated: the
-// statement splitters, the block reader, the evaluator's classifier and the
+// statement splitters, the block reader, the evaluator's reading and the
 // line's shape.
 #include "FuzzDriver.h"
 #include "FuzzLanguage.h"
 
 #include "core/EvaluatorScan.h"
 #include "core/EvaluatorText.h"
-#include "core/PlanBuilder.h"
 #include "core/StatementSplitter.h"
+#include "core/SyntaxProgram.h"
 #include "core/TypedBlock.h"
 #include "language/LineShape.h"
 
@@ -23,7 +23,7 @@ int main(int argc, char** argv)
                                QList<TypedBlock> blocks;
                                QString error;
                                TypedBlockParser::parse(line, &blocks, &error);
-                               PlanBuilder::build(line, true);
+                               const SyntaxProgram program(line);
                                LineShape::read(line);
                                EvaluatorText::splitArguments(line);
                                QList<QStringList> rows;

@@ -10,6 +10,7 @@
 #include "commands/plots/PlotSeries.h"
 #include "commands/session/ConsoleDisplay.h"
 #include "commands/session/PlainRefusal.h"
+#include "core/SyntaxReader.h"
 #include "commands/session/ResultPrinter.h"
 #include "commands/session/SessionBlockRoute.h"
 #include "commands/session/StatementPaths.h"
@@ -379,6 +380,19 @@ void ConsoleSession::recordUse(const QString& name, UsageRoute route)
     CommandUsageStats::instance().record(name, route, true);
 }
 
+// The arguments of `name(a, b)` as typed, from the reader; none when the
+// line is no call.
+QList<QString> ConsoleSession::typedArguments(const QString& line)
+{
+    const SyntaxReading call = SyntaxReader::readCallWords(line);
+    QList<QString> out;
+    if (!call.ok())
+        return out;
+    for (const int w : call.tree.children(call.tree.root()))
+        out << call.tree.text(w).toString();
+    return out;
+}
+
 ConsoleSession::CommandRun ConsoleSession::runCommand(const QString& name, const QString& line, bool call)
 {
     const QString key = name + QLatin1Char('\n') + line;
@@ -388,8 +402,8 @@ ConsoleSession::CommandRun ConsoleSession::runCommand(const QString& name, const
     if (!command)
         return CommandRun::NotCreated;
     bool succeeded = false;
-    if (!(call && CommandFunctionCall::runTyped(*command, name, NVRExpressionEvaluator::extractFunctionArguments(line),
-                                                line, m_engines->evaluator, this, &succeeded)))
+    if (!(call && CommandFunctionCall::runTyped(*command, name, typedArguments(line), line, m_engines->evaluator, this,
+                                                &succeeded)))
         succeeded = command->execute(line, this);
     if (succeeded)
         return CommandRun::Succeeded;

@@ -114,6 +114,7 @@ public:
     // A registered command on a statement; a command that already failed on
     // this text during the current typed line is not run again.
     // A whole call (`call`) of a computing command reads its arguments' values.
+    static QList<QString> typedArguments(const QString& line);
     CommandRun runCommand(const QString& name, const QString& line, bool call = false);
     bool isRegisteredCommand(const QString& name);
     // A name that is both a built-in and a drawing command (hist): a

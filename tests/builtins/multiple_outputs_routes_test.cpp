@@ -1,15 +1,14 @@
 // Every built-in of the name table that gives two outputs, called as
-// `[a, b] = name(args)`, answers the same with the evaluator's tree route
-// switched on as off, and evaluates each argument once, left to right.
-// Several outputs now run from the tree either way (the plan route agreed
-// when it still had them). Generated over the table: a name is tried with
+// `[a, b] = name(args)`, answers the same given as a text and as the
+// statement of a reading already made (a script's), and evaluates each
+// argument once, left to right. Generated over the table: a name is tried with
 // a few argument lists in turn until one gives two outputs; each argument
 // prints a marker when it is evaluated and adds nothing to its value.
 #include "builtins/strings/BuiltinConsole.h"
 #include "core/BuiltinTable.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/NVRMatrixDouble.h"
-#include "core/SyntaxEvaluator.h"
+#include "core/SyntaxReader.h"
 #include "core/WorkspaceStore.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +16,7 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <memory>
 #include <string>
 
 namespace {
@@ -51,12 +51,6 @@ const QList<QStringList>& argumentLists()
     return lists;
 }
 
-class RouteSwitch {
-public:
-    explicit RouteSwitch(bool on) { SyntaxEvaluator::setEnabled(on); }
-    ~RouteSwitch() { SyntaxEvaluator::setEnabled(true); }
-};
-
 struct Called {
     EvaluationResult result;
     WorkspaceStore store;
@@ -64,15 +58,21 @@ struct Called {
 };
 
 // [a, b] = name(arguments), each argument printing its marker <aK>.
-void callTwo(const QString& name, const QStringList& arguments, bool tree, Called* out)
+void callTwo(const QString& name, const QStringList& arguments, bool asStatement, Called* out)
 {
     QStringList marked;
     for (int k = 0; k < arguments.size(); ++k)
         marked << QStringLiteral("%1 + 0*fprintf('<a%2>')").arg(arguments.at(k)).arg(k + 1);
-    const RouteSwitch route(tree);
     NVRExpressionEvaluator ev(&out->store);
     BuiltinConsole::attachPrinter(&ev, [out](const QString& text) { out->printed += text; });
-    out->result = ev.evaluate(QStringLiteral("[a, b] = %1(%2)").arg(name, marked.join(QStringLiteral(", "))));
+    const QString text = QStringLiteral("[a, b] = %1(%2)").arg(name, marked.join(QStringLiteral(", ")));
+    if (asStatement) {
+        auto reading = std::make_shared<SyntaxReading>(SyntaxReader::readScript(text));
+        const std::shared_ptr<const SyntaxTree> tree(reading, &reading->tree);
+        out->result = ev.evaluateNode(tree, tree->node(tree->root()).first, text);
+    } else {
+        out->result = ev.evaluate(text);
+    }
     BuiltinConsole::detachPrinter(&ev);
 }
 
@@ -123,9 +123,9 @@ int listGivingTwo(const QString& name)
     if (!entry || !entry->isSet())
         return -1;
     for (int k = 0; k < argumentLists().size(); ++k) {
-        Called byPlan;
-        callTwo(name, argumentLists().at(k), false, &byPlan);
-        if (twoOutputs(byPlan))
+        Called whole;
+        callTwo(name, argumentLists().at(k), false, &whole);
+        if (twoOutputs(whole))
             return k;
     }
     return -1;
@@ -133,27 +133,27 @@ int listGivingTwo(const QString& name)
 
 class MultipleOutputs : public ::testing::TestWithParam<QString> {};
 
-TEST_P(MultipleOutputs, TreeRouteAgreesAndTakesEachArgumentOnce)
+TEST_P(MultipleOutputs, RoutesAgreeAndTakeEachArgumentOnce)
 {
     const QString& name = GetParam();
     const int list = listGivingTwo(name);
     if (list < 0)
         return;
     const QStringList& arguments = argumentLists().at(list);
-    Called byPlan;
-    Called byTree;
-    callTwo(name, arguments, false, &byPlan);
-    callTwo(name, arguments, true, &byTree);
+    Called whole;
+    Called byStatement;
+    callTwo(name, arguments, false, &whole);
+    callTwo(name, arguments, true, &byStatement);
     const std::string call = (name + QLatin1Char('(') + arguments.join(QStringLiteral(", ")) + u')').toStdString();
-    EXPECT_EQ(byTree.result.status, byPlan.result.status) << call;
-    EXPECT_EQ(byTree.result.errorMessage, byPlan.result.errorMessage) << call;
-    EXPECT_EQ(byTree.store.getVariableNames(), byPlan.store.getVariableNames()) << call;
+    EXPECT_EQ(byStatement.result.status, whole.result.status) << call;
+    EXPECT_EQ(byStatement.result.errorMessage, whole.result.errorMessage) << call;
+    EXPECT_EQ(byStatement.store.getVariableNames(), whole.store.getVariableNames()) << call;
     for (const QString& v : {QStringLiteral("a"), QStringLiteral("b")})
-        EXPECT_EQ(shown(byTree.store.getVariable(v)), shown(byPlan.store.getVariable(v))) << call << ": " << v.toStdString();
+        EXPECT_EQ(shown(byStatement.store.getVariable(v)), shown(whole.store.getVariable(v))) << call << ": " << v.toStdString();
     QString inOrder;
     for (int k = 1; k <= arguments.size(); ++k)
         inOrder += QString::number(k);
-    EXPECT_EQ(markers(byTree.printed), inOrder) << call << " printed «" << byTree.printed.toStdString() << "»";
+    EXPECT_EQ(markers(byStatement.printed), inOrder) << call << " printed «" << byStatement.printed.toStdString() << "»";
 }
 
 INSTANTIATE_TEST_SUITE_P(NameTable, MultipleOutputs, ::testing::ValuesIn(names()),

@@ -1,8 +1,9 @@
-// The tree route answers as the plan route does. Generated from every
-// statement the test suite types that runs on the evaluator alone: each is
-// run with the tree route on and off, and must give the same status and
-// message, the same value and the same variables (what only the tree route
-// runs, it runs both times). One case per test source.
+// A text given whole and the same text run statement by statement from its
+// reading answer alike. Generated from every statement the test suite types
+// that runs on the evaluator alone: each must give the same status and
+// message, the same value and the same variables whether the evaluator reads
+// the text itself or is handed the statements of a reading already made (as
+// a script's are). One case per test source.
 #include "../syntax/StatementHarvest.h"
 #include "SteadyStatements.h"
 
@@ -13,6 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
+#include <memory>
 #include <string>
 
 namespace {
@@ -24,48 +28,80 @@ struct RouteRun {
     WorkspaceStore store;
 };
 
-class RouteSwitch {
-public:
-    explicit RouteSwitch(bool on) { SyntaxEvaluator::setEnabled(on); }
-    ~RouteSwitch() { SyntaxEvaluator::setEnabled(true); }
-};
-
-void runText(const QString& text, bool tree, RouteRun* run)
+// The top-level statements of a text that holds no block, or none.
+std::vector<int> plainStatements(const SyntaxTree& tree)
 {
-    const RouteSwitch route(tree);
+    std::vector<int> out;
+    for (int s = tree.node(tree.root()).first; s >= 0; s = tree.node(s).next) {
+        switch (tree.node(s).kind) {
+        case SyntaxKind::ExpressionStatement:
+        case SyntaxKind::Assignment:
+        case SyntaxKind::MultiAssignment:
+            out.push_back(s);
+            break;
+        default:
+            return {};
+        }
+    }
+    return out;
+}
+
+void runText(const QString& text, RouteRun* run)
+{
     NVRExpressionEvaluator ev(&run->store);
     run->result = ev.evaluate(text);
 }
 
-// How the two routes differ on one text, or an empty string.
+// Each statement from the reading; false when the text holds a block.
+bool runStatements(const QString& text, RouteRun* run)
+{
+    auto reading = std::make_shared<SyntaxReading>(SyntaxReader::readScript(text));
+    if (!reading->ok())
+        return false;
+    const std::shared_ptr<const SyntaxTree> tree(reading, &reading->tree);
+    const std::vector<int> statements = plainStatements(*tree);
+    if (statements.empty())
+        return false;
+    NVRExpressionEvaluator ev(&run->store);
+    for (int s : statements) {
+        run->result = ev.evaluateNode(tree, s, tree->typed(s).toString());
+        if (run->result.status != Success)
+            break;
+    }
+    return true;
+}
+
+// A list names the statement that failed; a statement alone does not.
+QString withoutStatementNumber(const QString& message)
+{
+    static const QRegularExpression number(QStringLiteral("^Error in statement \\d+: "));
+    return QString(message).remove(number);
+}
+
+// How the two entries differ on one text, or an empty string.
 QString difference(const QString& text)
 {
-    RouteRun byTree;
-    RouteRun byPlan;
-    runText(text, true, &byTree);
-    runText(text, false, &byPlan);
-    const QString where = QStringLiteral("«%1»: ").arg(text);
-    // `end` in the arguments of a function (t(end) with t the built-in) is
-    // an error on both; the plan route words it as a block word out of
-    // place, the tree route as a name with no value.
-    const bool endOutsideIndex =
-        byPlan.result.errorMessage.endsWith(QLatin1String("'end' without a matching block."))
-        && byTree.result.errorMessage == NVRExpressionEvaluator::undefinedMessage(QStringLiteral("end"));
-    if (endOutsideIndex && byTree.result.status == byPlan.result.status)
+    RouteRun whole;
+    RouteRun byStatement;
+    runText(text, &whole);
+    if (!runStatements(text, &byStatement))
         return QString();
-    if (byTree.result.status != byPlan.result.status || byTree.result.errorMessage != byPlan.result.errorMessage)
-        return where + QStringLiteral("tree %1 «%2», plan %3 «%4»")
-                           .arg(byTree.result.status)
-                           .arg(byTree.result.errorMessage)
-                           .arg(byPlan.result.status)
-                           .arg(byPlan.result.errorMessage);
-    if (!steadytest::sameValue(byTree.result.value, byPlan.result.value))
-        return where + QStringLiteral("tree «%1», plan «%2»")
-                           .arg(byTree.result.value.toString(), byPlan.result.value.toString());
-    if (byTree.store.getVariableNames() != byPlan.store.getVariableNames())
+    whole.result.errorMessage = withoutStatementNumber(whole.result.errorMessage);
+    const QString where = QStringLiteral("«%1»: ").arg(text);
+    if (whole.result.status != byStatement.result.status
+        || whole.result.errorMessage != byStatement.result.errorMessage)
+        return where + QStringLiteral("whole %1 «%2», by statement %3 «%4»")
+                           .arg(whole.result.status)
+                           .arg(whole.result.errorMessage)
+                           .arg(byStatement.result.status)
+                           .arg(byStatement.result.errorMessage);
+    if (whole.result.status == Success && !steadytest::sameValue(whole.result.value, byStatement.result.value))
+        return where + QStringLiteral("whole «%1», by statement «%2»")
+                           .arg(whole.result.value.toString(), byStatement.result.value.toString());
+    if (whole.store.getVariableNames() != byStatement.store.getVariableNames())
         return where + QStringLiteral("other variables");
-    for (const QString& name : byTree.store.getVariableNames()) {
-        if (!steadytest::sameValue(byTree.store.getVariable(name).data, byPlan.store.getVariable(name).data))
+    for (const QString& name : whole.store.getVariableNames()) {
+        if (!steadytest::sameValue(whole.store.getVariable(name).data, byStatement.store.getVariable(name).data))
             return where + QStringLiteral("%1 differs").arg(name);
     }
     return QString();
@@ -95,7 +131,7 @@ bool runsAlone(const QString& text)
 
 class TreeRouteAgrees : public ::testing::TestWithParam<HarvestedFile> {};
 
-TEST_P(TreeRouteAgrees, WithThePlanRoute)
+TEST_P(TreeRouteAgrees, WholeAndByStatement)
 {
     QStringList problems;
     for (const syntaxtest::Harvested& h : GetParam().texts) {
@@ -117,8 +153,6 @@ INSTANTIATE_TEST_SUITE_P(Tests, TreeRouteAgrees, ::testing::ValuesIn(syntaxtest:
 
 // Several outputs and chains of fields and indexes, each statement after
 // the values it reads: the tree route runs every statement of the list.
-// The plan route no longer has these (the switch leaves them on the tree);
-// the rows agreed with it when it had, and keep their answers.
 class TreeRouteChains : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(TreeRouteChains, AgreeAndRunOnTheTree)
@@ -127,7 +161,7 @@ TEST_P(TreeRouteChains, AgreeAndRunOnTheTree)
     EXPECT_EQ(difference(text), QString());
     RouteRun one;
     const qint64 before = SyntaxEvaluator::runs();
-    runText(text, true, &one);
+    runText(text, &one);
     EXPECT_EQ(SyntaxEvaluator::runs() - before, text.count(u'\n') + 1) << GetParam();
 }
 
@@ -160,7 +194,7 @@ TEST(TreeRouteAgreesHarvest, TheTreeRouteRunsMostOfThem)
                 continue;
             ++texts;
             RouteRun one;
-            runText(h.text, true, &one);
+            runText(h.text, &one);
         }
     EXPECT_GT(texts, 300);
     EXPECT_GT(SyntaxEvaluator::runs() - before, texts / 2);
@@ -170,7 +204,7 @@ TEST(TreeRouteAgreesHarvest, TheTreeRouteRunsMostOfThem)
 
 namespace {
 
-// What the plan route answered for these, the tree route answers.
+// Outputs and chains refused before anything runs.
 TEST(TreeRouteOutputs, RefusedAndCountedAsBefore)
 {
     const struct {
@@ -185,7 +219,7 @@ TEST(TreeRouteOutputs, RefusedAndCountedAsBefore)
     };
     for (const auto& row : rows) {
         RouteRun one;
-        runText(QString::fromUtf8(row.text), true, &one);
+        runText(QString::fromUtf8(row.text), &one);
         EXPECT_NE(one.result.status, Success) << row.text;
         EXPECT_TRUE(one.result.errorMessage.endsWith(QString::fromUtf8(row.message)))
             << row.text << ": " << one.result.errorMessage.toStdString();
@@ -202,7 +236,7 @@ namespace {
 TEST(TreeRouteFields, BlanksAroundTheDots)
 {
     RouteRun one;
-    runText(QStringLiteral("s . a . b = 2;\nw = s.a.b + 1"), true, &one);
+    runText(QStringLiteral("s . a . b = 2;\nw = s.a.b + 1"), &one);
     ASSERT_EQ(one.result.status, Success) << one.result.errorMessage.toStdString();
     EXPECT_EQ(one.store.getVariable(QStringLiteral("w")).data.toDouble(), 3.0);
 }

@@ -1,5 +1,6 @@
 #include "core/CallArguments.h"
 #include "EvaluatorTestSupport.h"
+#include "core/SyntaxReader.h"
 
 #include <cmath>
 
@@ -153,17 +154,22 @@ TEST_F(EvaluatorFixture, EigWithComplexValuesKeepsThemComplex)
     EXPECT_TRUE(matrixNear(matrixOf(im), rows({{1}, {-1}})));
 }
 
-TEST_F(EvaluatorFixture, CallTextsKeepQuotesTogether)
+// A command called as a function takes its arguments as typed, from the
+// reader: commas and brackets inside quotes stay in their argument.
+TEST(CallWords, KeepQuotesTogether)
 {
-    EXPECT_EQ(ev.extractFunctionName(QStringLiteral("f(g(x), 2)")), QStringLiteral("f"));
-    EXPECT_EQ(ev.extractFunctionArguments(QStringLiteral("f(g(1,2), [3, 4])")),
-              (QStringList{"g(1,2)", "[3, 4]"}));
-    EXPECT_EQ(ev.extractFunctionArguments(QStringLiteral("f('a,b', \"c)d\")")),
-              (QStringList{"'a,b'", "\"c)d\""}));
-    EXPECT_TRUE(ev.extractFunctionArguments(QStringLiteral("f()")).isEmpty());
-    EXPECT_TRUE(ev.extractFunctionArguments(QStringLiteral("f(1")).isEmpty());
-    EXPECT_EQ(ev.splitArguments(QStringLiteral("1,,2")), (QStringList{"1", "", "2"}));
-    EXPECT_EQ(ev.splitArguments(QStringLiteral("1, 2,")), (QStringList{"1", "2"}));
+    const auto words = [](const char* text) {
+        const SyntaxReading r = SyntaxReader::readCallWords(QString::fromUtf8(text));
+        QStringList out;
+        if (r.ok())
+            for (const int w : r.tree.children(r.tree.root()))
+                out << r.tree.text(w).toString();
+        return out;
+    };
+    EXPECT_EQ(words("f(g(1,2), [3, 4])"), (QStringList{"g(1,2)", "[3, 4]"}));
+    EXPECT_EQ(words("f('a,b', \"c)d\")"), (QStringList{"'a,b'", "\"c)d\""}));
+    EXPECT_TRUE(words("f()").isEmpty());
+    EXPECT_FALSE(SyntaxReader::readCallWords(QStringLiteral("f(1")).ok());
 }
 
 TEST_F(EvaluatorFixture, ArgumentHelpers)

@@ -1,6 +1,5 @@
-// A statement evaluated again is not read again: its tree (and the plans
-// of the parts still run by their text) are kept with its text, whatever
-// its depth. What a name is (variable or function) is decided when the
+// A statement evaluated again is not read again: its tree is kept with its
+// text, whatever its depth. What a name is (variable or function) is decided when the
 // statement runs, never kept with its reading.
 #include "EvaluatorTestSupport.h"
 #include "core/SyntaxEvaluator.h"
@@ -10,19 +9,18 @@
 namespace {
 
 struct Readings {
-    qint64 classifications = 0;
     qint64 trees = 0;
 };
 
 Readings readingsNow()
 {
-    return Readings{NVRExpressionEvaluator::readingCounts().classifications, SyntaxEvaluator::readings()};
+    return Readings{SyntaxEvaluator::readings()};
 }
 
 Readings since(const Readings& before)
 {
     const Readings now = readingsNow();
-    return Readings{now.classifications - before.classifications, now.trees - before.trees};
+    return Readings{now.trees - before.trees};
 }
 
 struct Repeated {
@@ -59,7 +57,6 @@ TEST_P(PlanChildren, SecondRunReadsNothingAgain)
         EXPECT_EQ(again.value, first.value);
     }
     const Readings used = since(before);
-    EXPECT_EQ(used.classifications, 0);
     EXPECT_EQ(used.trees, 0);
 }
 
@@ -73,7 +70,6 @@ TEST_P(PlanChildren, SameWordsAnewAreLookedUpOnce)
     const EvaluationResult again = run(QString::fromUtf8(c.statement));
     ASSERT_EQ(again.status, 0);
     const Readings used = since(before);
-    EXPECT_EQ(used.classifications, 0);
     EXPECT_EQ(used.trees, 0);
 }
 
@@ -145,7 +141,6 @@ TEST_P(WholeLists, ReadOnceIntoOneTree)
     const EvaluationResult r = run(QString::fromUtf8(c.text));
     const Readings used = since(before);
     ASSERT_EQ(r.status, 0) << r.errorMessage.toStdString();
-    EXPECT_EQ(used.classifications, 0);
     EXPECT_EQ(used.trees, 1);
     const EvaluationResult value = run(QString::fromUtf8(c.variable));
     ASSERT_EQ(value.status, 0) << value.errorMessage.toStdString();

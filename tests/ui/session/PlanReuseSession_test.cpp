@@ -1,16 +1,14 @@
 // A loop body statement the compiled loop holds back runs the general way on
-// every pass: it is classified on its first pass only and looked up by its
-// text at most once per pass, whatever operands it holds, on the typed route,
-// inside a block and in a script.
+// every pass: its text is read on its first pass only, whatever operands it
+// holds, on the typed route, inside a block and in a script.
 #include "SessionRoutes.h"
 
-#include "core/NVRExpressionEvaluator.h"
+#include "core/SyntaxEvaluator.h"
 
 #include <string>
 
 namespace {
 
-using Counts = NVRExpressionEvaluator::ReadingCounts;
 
 struct HeldBody {
     const char* setup;
@@ -52,7 +50,7 @@ const char* wayName(Way w)
 }
 
 struct LoopRun {
-    Counts used;
+    qint64 readings = 0;
     double value = 0;
 };
 
@@ -61,7 +59,7 @@ LoopRun runLoop(const HeldBody& b, Way way, int n)
     uitest::Session s;
     const QString loop = QStringLiteral("for k = 1:%1, %2 end").arg(n).arg(QString::fromUtf8(b.body));
     s.type(QString::fromUtf8(b.setup));
-    const Counts before = NVRExpressionEvaluator::readingCounts();
+    const qint64 before = SyntaxEvaluator::readings();
     switch (way) {
     case Way::Typed:
         s.type(loop);
@@ -73,9 +71,8 @@ LoopRun runLoop(const HeldBody& b, Way way, int n)
         s.console->executeScriptLines(loop + QLatin1Char('\n'));
         break;
     }
-    const Counts after = NVRExpressionEvaluator::readingCounts();
     LoopRun r;
-    r.used = Counts{after.classifications - before.classifications, after.textLookups - before.textLookups};
+    r.readings = SyntaxEvaluator::readings() - before;
     r.value = s.workspace->store()->getVariable(QString::fromUtf8(b.name)).data.toDouble();
     return r;
 }
@@ -91,9 +88,7 @@ TEST_P(PlanReuse, PassesReadNoTextAgain)
         const LoopRun many = runLoop(b, way, 1000);
         EXPECT_DOUBLE_EQ(few.value, b.expected(10)) << where;
         EXPECT_DOUBLE_EQ(many.value, b.expected(1000)) << where;
-        EXPECT_LE(many.used.classifications, few.used.classifications) << where;
-        // One lookup of the statement's text per pass at most.
-        EXPECT_LE(many.used.textLookups - few.used.textLookups, 990) << where;
+        EXPECT_LE(many.readings, few.readings) << where;
     }
 }
 
