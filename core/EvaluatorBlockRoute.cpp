@@ -168,13 +168,6 @@ void EvaluatorBlockRoute::standIn(TypedBlock* block, int line)
     *block = stand;
 }
 
-Result EvaluatorBlockRoute::runList(const QString& text)
-{
-    // Held: a list run inside may refill the table.
-    const std::shared_ptr<const Reading> reading = readingOf(text, nullptr);
-    return runReading(*reading);
-}
-
 Result EvaluatorBlockRoute::runList(const QString& text, const std::shared_ptr<const SyntaxTree>& tree)
 {
     const std::shared_ptr<const Reading> reading = readingOf(text, tree);

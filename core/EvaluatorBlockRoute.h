@@ -31,9 +31,8 @@ public:
     EvaluatorBlockRoute(const EvaluatorBlockRoute&) = delete;
     EvaluatorBlockRoute& operator=(const EvaluatorBlockRoute&) = delete;
 
-    // A text of statements or blocks given whole.
-    Result runList(const QString& text);
-    // The same text, already read whole by the reader into `tree`.
+    // A text of statements or blocks given whole, already read by the
+    // reader into `tree`.
     Result runList(const QString& text, const std::shared_ptr<const SyntaxTree>& tree);
 
     bool runStatement(const TypedStatement& statement) override;

@@ -1,12 +1,10 @@
 // The readers that sort a typed line before anything is evaluated: the
-// statement splitters, the block reader, the evaluator's reading and the
-// line's shape.
+// block reader, the evaluator's reading and the line's shape.
 #include "FuzzDriver.h"
 #include "FuzzLanguage.h"
 
 #include "core/EvaluatorScan.h"
 #include "core/EvaluatorText.h"
-#include "core/StatementSplitter.h"
 #include "core/SyntaxProgram.h"
 #include "core/TypedBlock.h"
 #include "language/LineShape.h"
@@ -18,8 +16,6 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     nvrfuzz::Target target{"classifier", nvrfuzz::languageTokens(), [](const QByteArray& input) {
                                const QString line = QString::fromUtf8(input);
-                               QList<bool> suppress;
-                               StatementSplitter::splitStatements(line, suppress);
                                QList<TypedBlock> blocks;
                                QString error;
                                TypedBlockParser::parse(line, &blocks, &error);
