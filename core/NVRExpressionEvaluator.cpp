@@ -114,13 +114,13 @@ bool NVRExpressionEvaluator::checkInterrupt(Result* result)
     return true;
 }
 
-Result NVRExpressionEvaluator::guarded(const std::function<Result()>& step)
+Result NVRExpressionEvaluator::guardedStep(Result (*step)(void*), void* held)
 {
     if (t_depth >= kMaxNestingDepth)
         return makeResult(GeneralError, nestingMessage());
     DepthGuard guard;
     try {
-        return step();
+        return step(held);
     } catch (const InterruptPoll::Stopped&) {
         return makeResult(GeneralError, interruptedMessage());
     } catch (const std::bad_alloc&) {

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 class CallArguments;
@@ -140,7 +141,15 @@ private:
 
     // Routing (NVRExpressionEvaluator.cpp).
     // One step within the nesting limit, its exceptions turned into results.
-    Result guarded(const std::function<Result()>& step);
+    // A step is any callable giving a Result, called through a plain
+    // pointer: a statement allocates nothing to be guarded.
+    template <class Step>
+    Result guarded(Step&& step)
+    {
+        using Held = std::remove_reference_t<Step>;
+        return guardedStep([](void* held) { return (*static_cast<Held*>(held))(); }, &step);
+    }
+    Result guardedStep(Result (*step)(void*), void* held);
     // Dispatcher (NVRExpressionEvaluatorDispatcher.cpp).
     Result unsupportedFunction(const QString& name);
     Result runCallee(const QString& name, const CallArguments& call, const QList<QString>& texts);
