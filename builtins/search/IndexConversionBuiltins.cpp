@@ -161,21 +161,25 @@ Result IndexConversionBuiltins::evaluateInd2sub(NVRExpressionEvaluator&, const A
     // Every subscript computed over the cores, each by the same steps as
     // alone; only when an index is past the total are they read again one
     // by one, for the first and its message.
+    // The subscripts of linear index b, written at k.
+    const auto place = [&](long long k, long long b) {
+        if (linear) {
+            to[0][k] = double(b);
+            return;
+        }
+        long long l = b - 1;
+        for (std::size_t d = 0; d < sizes.size(); ++d) {
+            to[d][k] = double(l % sizes[d] + 1);
+            l /= sizes[d];
+        }
+    };
     std::atomic<bool> inside{true};
     ParallelElements::run(count, kCheapInParallelFrom, [&](long long begin, long long end) {
         bool mine = true;
         for (long long k = begin; k < end; ++k) {
             const long long b = static_cast<long long>(from[k]);
             mine &= b - 1 < total;
-            if (linear) {
-                to[0][k] = double(b);
-                continue;
-            }
-            long long l = b - 1;
-            for (std::size_t d = 0; d < sizes.size(); ++d) {
-                to[d][k] = double(l % sizes[d] + 1);
-                l /= sizes[d];
-            }
+            place(k, b);
         }
         if (!mine)
             inside.store(false, std::memory_order_relaxed);
@@ -184,15 +188,7 @@ Result IndexConversionBuiltins::evaluateInd2sub(NVRExpressionEvaluator&, const A
         const long long b = static_cast<long long>(from[k]);
         if (b - 1 >= total)
             return makeResult(ArgumentError, QCoreApplication::translate("IndexConversionBuiltins", "线性索引%1超出范围1:%2").arg(b).arg(total));
-        if (linear) {
-            to[0][k] = double(b);
-            continue;
-        }
-        long long l = b - 1;
-        for (std::size_t d = 0; d < sizes.size(); ++d) {
-            to[d][k] = double(l % sizes[d] + 1);
-            l /= sizes[d];
-        }
+        place(k, b);
     }
     // A single output is the linear index itself; [r, c, ...] take one
     // subscript per dimension.
