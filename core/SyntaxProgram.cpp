@@ -7,7 +7,7 @@
 
 namespace {
 
-// A literal's value as the evaluator's other route reads the same text:
+// A literal's value, read once from its typed text by the literal reader:
 // numbers and texts keep their own type, a matrix of numbers is a matrix
 // (a 1 x 1 one a number) and true/false count as numbers.
 bool literalResult(const QString& text, bool matrix, EvaluationResult* out)
@@ -29,7 +29,7 @@ bool literalResult(const QString& text, bool matrix, EvaluationResult* out)
 
 SyntaxProgram::SyntaxProgram(const QString& text)
 {
-    // Read as the other route reads it: comments and a pasted prompt
+    // Read as the window types it: comments and a pasted prompt
     // dropped, a number and its imaginary unit typed apart joined.
     const QString t = EvaluatorText::preprocessInput(text);
     const QString read = t == text.trimmed() ? text : t;
