@@ -278,6 +278,7 @@ const std::vector<Recipe> kRowsList = {
     {"condest", "linalg", "z = condest(C);", "np.linalg.cond(C, 1)"},
     {"lsqminnorm", "linalg", "z = lsqminnorm(A(:, 1:300), b);", "np.linalg.lstsq(A[:, :300], b, rcond=None)"},
     // polynomials
+    {"poly", "polynomials", "z = poly(x(1:1000));", "np.poly(x[:1000])"},
     {"polyvalm", "polynomials", "z = polyvalm([1 2 3 4], C);", "((C + 2*np.eye(300)) @ C + 3*np.eye(300)) @ C + 4*np.eye(300)"},
     // a divisor whose recursion is stable, so neither side overflows
     {"deconv", "polynomials", "[q, r] = deconv(cx, [3 2 1]);", "scipy.signal.deconvolve(cx, [3, 2, 1])",
@@ -389,6 +390,8 @@ const std::vector<Recipe> kRowsList = {
     {"sprand", "sparse", "z = sprand(2000, 2000, 0.01);", "scipy.sparse.random(2000, 2000, 0.01, format='csc')"},
     {"sprandn", "sparse", "z = sprandn(2000, 2000, 0.01);",
      "scipy.sparse.random(2000, 2000, 0.01, format='csc', data_rvs=np.random.randn)"},
+    {"spdiags", "sparse", "z = spdiags(ones(2000, 3), [-1 0 1], 2000, 2000);",
+     "scipy.sparse.spdiags(np.ones((3, 2000)), [-1, 0, 1], 2000, 2000)"},
     {"full", "sparse", "z = full(Sp);", "Sp.toarray()", kSparse},
     {"nonzeros", "sparse", "z = nonzeros(Sp);", "Sp.data.copy()", kSparse},
 };
