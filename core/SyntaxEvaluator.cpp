@@ -223,25 +223,27 @@ Result SyntaxEvaluator::runProgram(const SyntaxProgram& program)
 // What a text that does not run says, in the evaluator's words.
 Result SyntaxEvaluator::refused(const SyntaxRefusal& refusal)
 {
+    return NVRExpressionEvaluator::makeResult(GeneralError, refusalMessage(refusal));
+}
+
+QString SyntaxEvaluator::refusalMessage(const SyntaxRefusal& refusal)
+{
     using Kind = SyntaxRefusal::Kind;
     switch (refusal.kind) {
     case Kind::Empty:
-        return NVRExpressionEvaluator::makeResult(GeneralError, NVRExpressionEvaluator::emptyMessage());
+        return NVRExpressionEvaluator::emptyMessage();
     case Kind::Worded:
-        return NVRExpressionEvaluator::makeResult(GeneralError, refusal.text);
+        return refusal.text;
     case Kind::Character:
-        return NVRExpressionEvaluator::makeResult(GeneralError,
-                                                  NVRExpressionEvaluator::badCharacterMessage(refusal.text));
+        return NVRExpressionEvaluator::badCharacterMessage(refusal.text);
     case Kind::TooDeep:
-        return NVRExpressionEvaluator::makeResult(GeneralError, NVRExpressionEvaluator::nestingMessage());
+        return NVRExpressionEvaluator::nestingMessage();
     case Kind::InvalidName:
-        return NVRExpressionEvaluator::makeResult(GeneralError,
-                                                  NVRExpressionEvaluator::invalidNameMessage(refusal.text));
+        return NVRExpressionEvaluator::invalidNameMessage(refusal.text);
     case Kind::BadOutputs:
-        return NVRExpressionEvaluator::makeResult(GeneralError, NVRExpressionEvaluator::outputsSyntaxMessage());
+        return NVRExpressionEvaluator::outputsSyntaxMessage();
     default:
-        return NVRExpressionEvaluator::makeResult(GeneralError,
-                                                  NVRExpressionEvaluator::unparsableMessage(refusal.text));
+        return NVRExpressionEvaluator::unparsableMessage(refusal.text);
     }
 }
 

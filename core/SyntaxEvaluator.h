@@ -51,6 +51,7 @@ private:
     ProgramPtr programOf(const std::shared_ptr<const SyntaxTree>& tree, int node);
     Result runProgram(const SyntaxProgram& program);
     static Result refused(const SyntaxRefusal& refusal);
+    static QString refusalMessage(const SyntaxRefusal& refusal);
 
     Result statement(const SyntaxProgram& p);
     Result assignIndexed(const SyntaxProgram& p, int target, int value);
