@@ -9,7 +9,7 @@
 #include "core/CallArguments.h"
 #include "core/CompactText.h"
 #include "core/EvaluationResult.h"
-#include "core/EvaluatorScan.h"
+#include "core/SyntaxNames.h"
 #include "core/NVRComplex.h"
 #include "core/NVRComplexMatrix.h"
 #include "core/NVRMatrixDouble.h"
@@ -224,7 +224,7 @@ NVRMatrixDouble AbstractCommand::resolveMatrixVariable(const QString& text,
         fail(QCoreApplication::translate("AbstractCommand", "Variable '%1' is not a numeric type").arg(t));
     }
     // An expression without parentheses ("A'", "2*B") with variables in it.
-    if (console && !t.isEmpty() && !EvaluatorScan::isIdentifier(t)) {
+    if (console && !t.isEmpty() && !SyntaxNames::isName(t)) {
         const EvaluationResult r = DetachedEvaluation::evaluate(t, ws);
         if (r.isSuccess()) {
             if (std::optional<NVRMatrixDouble> m = numericMatrix(r))

@@ -4,7 +4,7 @@
 #include "core/CompiledHandleBody.h"
 #include "core/LoopBinding.h"
 #include "core/LoopCompiler.h"
-#include "core/LiteralReader.h"
+#include "core/SyntaxLiteral.h"
 #include "core/SyntaxReader.h"
 #include "core/WorkspaceStore.h"
 
@@ -30,8 +30,9 @@ bool CompiledColumnBody::elementsOf(const QString& body, QStringList* elements)
         *elements = {body};
         return true;
     }
-    // A literal of numbers alone is read whole by the literal reader.
-    if (tree.node(tree.root()).count == 0 || LiteralReader::parseLiteral(body.trimmed()).isValid())
+    // A literal of numbers alone is one constant, read whole.
+    NVRMatrixDouble numbers;
+    if (tree.node(tree.root()).count == 0 || SyntaxLiteral::numberMatrix(tree, tree.root(), &numbers))
         return false;
     // Each row of the reading holds one element.
     elements->clear();

@@ -4,7 +4,7 @@
 #include "core/CaughtError.h"
 #include "core/CompactText.h"
 #include "core/CompiledLoopRunner.h"
-#include "core/EvaluatorScan.h"
+#include "core/SyntaxLexer.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/WorkspaceStore.h"
 
@@ -202,17 +202,22 @@ Result EvaluatorBlockRoute::runReading(const Reading& reading)
     return list.answer();
 }
 
-// The block reader takes a block word only where a statement begins.
+// The block reader takes a block word only where a statement begins: the
+// first one outside brackets is named.
 EvaluationResult EvaluatorBlockRoute::misplacedWord(const QString& statement)
 {
-    const int at = EvaluatorScan::topLevelWordAt(statement, EvaluatorScan::blockWords());
-    if (at < 0)
-        return makeResult(GeneralError, NVRExpressionEvaluator::tr("Cannot parse expression: %1").arg(statement));
-    int end = at;
-    while (end < statement.size() && EvaluatorScan::isIdentChar(statement.at(end)))
-        ++end;
-    return makeResult(GeneralError, NVRExpressionEvaluator::tr("Parse error: '%1' must begin a statement: %2")
-                                        .arg(statement.mid(at, end - at), statement));
+    using Lexer = SyntaxLexer;
+    int depth = 0;
+    for (const Lexer::Token& token : Lexer::tokens(statement)) {
+        depth += token.kind == Lexer::Kind::Open ? 1 : token.kind == Lexer::Kind::Close ? -1 : 0;
+        const Lexer::Keyword k = token.keyword;
+        const bool opens = k == Lexer::Keyword::For || k == Lexer::Keyword::While || k == Lexer::Keyword::If
+            || k == Lexer::Keyword::Elseif || k == Lexer::Keyword::Else || k == Lexer::Keyword::End;
+        if (depth == 0 && token.kind == Lexer::Kind::Name && opens)
+            return makeResult(GeneralError, NVRExpressionEvaluator::tr("Parse error: '%1' must begin a statement: %2")
+                                                .arg(statement.mid(token.offset, token.length), statement));
+    }
+    return makeResult(GeneralError, NVRExpressionEvaluator::tr("Cannot parse expression: %1").arg(statement));
 }
 
 // The range's value as columns, or (*text) a text whose characters the

@@ -5,8 +5,8 @@
 #include "core/CompiledHandleBody.h"
 #include "core/EvaluatorResults.h"
 #include "core/NVRExpressionEvaluator.h"
+#include "core/SyntaxReader.h"
 
-#include <QRegularExpression>
 #include <QCoreApplication>
 
 namespace {
@@ -57,19 +57,16 @@ ParsedFunctionHandle parseFunctionHandle(const QString& input)
 {
     ParsedFunctionHandle p;
     p.text = input.trimmed();
-    const QString& t = p.text;
-    if (t.startsWith(u'@')) {
-        const int open = t.indexOf(u'(');
-        const int close = t.indexOf(u')');
-        if (open > 0 && open < close) {
-            for (const QString& part : t.mid(open + 1, close - open - 1).split(u',', Qt::SkipEmptyParts))
-                p.parameters << part.trimmed();
-            p.body = t.mid(close + 1).trimmed();
-        } else {
-            p.body = t.mid(1).trimmed();
-        }
+    SyntaxReader::HandleHead head;
+    if (SyntaxReader::readHandleHead(p.text, &head)) {
+        p.anonymous = true;
+        p.declared = head.declared;
+        p.parameters = head.parameters;
+        p.body = p.text.mid(head.bodyStart).trimmed();
+    } else if (p.text.startsWith(u'@')) {
+        p.body = p.text.mid(1).trimmed();
     } else {
-        p.body = t;
+        p.body = p.text;
     }
     if (p.parameters.isEmpty())
         p.parameters << QStringLiteral("x");
@@ -136,7 +133,7 @@ void ParameterScope::restore()
 FunctionHandle::FunctionHandle(NVRExpressionEvaluator* evaluator, const QString& text)
     : m_evaluator(evaluator), m_parsed(parseFunctionHandle(text))
 {
-    if (m_parsed.text.startsWith(QLatin1String("@(")))
+    if (m_parsed.anonymous)
         m_compiled = CompiledHandleBody::of(m_parsed.parameters, m_parsed.body);
 }
 
@@ -273,11 +270,10 @@ EvaluationResult FunctionHandle::callWithValues(const QList<EvaluationResult>& v
         return makeResult(GeneralError, QCoreApplication::translate("FunctionHandle", "工作空间不可用"));
     const QString& t = m_parsed.text;
     // "@name" calls the function with the arguments given.
-    if (t.size() > 1 && t.at(1) != u'(')
-        return callNamed(t.mid(1).trimmed(), values);
+    if (!m_parsed.anonymous && t.startsWith(u'@'))
+        return callNamed(m_parsed.body, values);
     QStringList params = m_parsed.parameters;
-    static const QRegularExpression named(QStringLiteral("^@\\s*\\(\\s*[A-Za-z_]"));
-    if (!t.contains(named))
+    if (!m_parsed.declared)
         params.clear();
     if (values.size() > params.size())
         return makeResult(ArgumentError, NVRExpressionEvaluator::tr("Too many input arguments for %1").arg(t));

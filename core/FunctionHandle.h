@@ -48,6 +48,8 @@ struct ParsedFunctionHandle {
     QString text;
     QString body;
     QStringList parameters;
+    bool anonymous = false;  // @( ... ) body
+    bool declared = false;   // its head names parameters (x stands in otherwise)
 };
 
 ParsedFunctionHandle parseFunctionHandle(const QString& text);

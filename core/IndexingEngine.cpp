@@ -3,8 +3,6 @@
 #include "core/CompactText.h"
 
 #include "core/EvaluatorResults.h"
-#include "core/EvaluatorScan.h"
-#include "core/EvaluatorText.h"
 #include "core/IndexedWrite.h"
 #include "core/InterruptPoll.h"
 #include "core/ClassRules.h"

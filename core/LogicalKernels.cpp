@@ -3,7 +3,7 @@
 #include "core/ElementPairing.h"
 
 #include "core/EvaluatorResults.h"
-#include "core/LiteralReader.h"
+#include "core/OperandNumbers.h"
 #include "core/LogicalValues.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/ParallelElements.h"
@@ -152,12 +152,12 @@ Result LogicalKernels::compareValues(const Result& left, const QString& op, cons
     double y = 0.0;
     NVRComplex a;
     NVRComplex b;
-    if ((op == QLatin1String("==") || op == QLatin1String("~=")) && LiteralReader::resultToComplex(left, a)
-        && LiteralReader::resultToComplex(right, b)) {
+    if ((op == QLatin1String("==") || op == QLatin1String("~=")) && OperandNumbers::toComplex(left, a)
+        && OperandNumbers::toComplex(right, b)) {
         const bool equal = a.real == b.real && a.imag == b.imag;
         return LogicalValues::scalar((op == QLatin1String("==")) == equal);
     }
-    if (!LiteralReader::resultToComplex(left, a) || !LiteralReader::resultToComplex(right, b))
+    if (!OperandNumbers::toComplex(left, a) || !OperandNumbers::toComplex(right, b))
         return makeResult(ArgumentError, NVRExpressionEvaluator::tr("Operands must be numeric types"));
     x = a.real;
     y = b.real;

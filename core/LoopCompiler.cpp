@@ -1,7 +1,7 @@
 #include "core/LoopCompiler.h"
 
 #include "core/CompiledHandleBody.h"
-#include "core/EvaluatorScan.h"
+#include "core/SyntaxNames.h"
 #include "core/LoopBlockCompiler.h"
 #include "core/LoopShapeCalls.h"
 #include "core/LoopSyntax.h"
@@ -79,7 +79,7 @@ int LoopCompiler::expression(const SyntaxTree& tree, int node)
 int LoopCompiler::assignedScalar(const QString& name)
 {
     const int slot = LoopProgram::isFieldName(name) ? -1 : m_program.slotFor(name, false);
-    if (slot < 0 || EvaluatorScan::isReservedWord(name) || !m_program.markScalarKind(slot, false))
+    if (slot < 0 || SyntaxNames::isReserved(name) || !m_program.markScalarKind(slot, false))
         return -1;
     m_program.markAssigned(slot, false);
     return slot;
@@ -210,7 +210,7 @@ bool LoopCompiler::heldStatement(const QString& target, const SyntaxTree& tree, 
 bool LoopCompiler::assign(const QString& target, bool matrix, int index, int value, bool grouped)
 {
     const bool field = LoopProgram::isFieldName(target);
-    if (EvaluatorScan::isReservedWord(target) || (field && !m_fields))
+    if (SyntaxNames::isReserved(target) || (field && !m_fields))
         return false;
     LoopProgram::Statement s;
     if (matrix) {
@@ -443,7 +443,7 @@ int LoopCompiler::nameReference(const QString& name, int index)
         n.dimension = c.count == 1 ? -1 : c.position;
         return m_program.addNode(n);
     }
-    if (EvaluatorScan::isReservedWord(name))
+    if (SyntaxNames::isReserved(name))
         return -1;
     // A field read is a scalar, a field indexed a matrix (the binder leaves
     // a handle held in a field to the general way).
@@ -612,7 +612,7 @@ LoopShapeCalls::Answer LoopCompiler::shapeCall(int index, LoopProgram::FixedCall
     if (function.isEmpty() || argument < 0 || t.node(argument).kind != SyntaxKind::Name)
         return LoopShapeCalls::Answer::None;
     const QString name = LoopSyntax::nameOf(t, argument);
-    if (name.isEmpty() || EvaluatorScan::isReservedWord(name))
+    if (name.isEmpty() || SyntaxNames::isReserved(name))
         return LoopShapeCalls::Answer::None;
     LoopProgram::FixedCall call;
     call.function = function;

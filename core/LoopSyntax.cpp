@@ -1,6 +1,6 @@
 #include "core/LoopSyntax.h"
 
-#include "core/LiteralReader.h"
+#include "core/SyntaxLiteral.h"
 
 #include <QVariant>
 
@@ -40,10 +40,7 @@ bool LoopSyntax::numberValue(const SyntaxTree& tree, int node, double* value)
 {
     if (kindOf(tree, node) != SyntaxKind::Number)
         return false;
-    const QString text = tree.text(node).toString();
-    if (!std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 128; }))
-        return false;
-    const QVariant v = LiteralReader::parseLiteral(text);
+    const QVariant v = SyntaxLiteral::valueOf(tree, node);
     if (v.typeId() != QMetaType::Double)
         return false;
     *value = v.toDouble();

@@ -9,7 +9,7 @@
 
 // The parts of the reader's tree (core/SyntaxReader) the loop compiler takes,
 // read the way it takes them: numbers valued as the general way values them
-// (LiteralReader), names with their fields written right after them
+// (SyntaxLiteral), names with their fields written right after them
 // (`p.q.r`), names asked about in quotes, an anonymous function written in
 // place, rows of literal numbers, the values of a case, and what a
 // statement left to the general way names and assigns.

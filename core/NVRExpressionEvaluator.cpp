@@ -7,13 +7,11 @@
 #include "core/EvaluatorBlockRoute.h"
 #include "core/SyntaxEvaluator.h"
 #include "core/TypedBlock.h"
-#include "core/EvaluatorScan.h"
-#include "core/EvaluatorText.h"
 #include "core/ExceptionText.h"
 #include "core/FunctionHandle.h"
 #include "core/HandleCapture.h"
 #include "core/IndexingEngine.h"
-#include "core/LiteralReader.h"
+#include "core/SyntaxLiteral.h"
 #include "core/NvrValue.h"
 #include "core/TextOperators.h"
 #include "core/WorkspaceStore.h"
@@ -297,7 +295,7 @@ Result NVRExpressionEvaluator::nameValue(const QString& name)
         return successWith(m_indexing->endValue(), DoubleType);
     if (name == QLatin1String("i") || name == QLatin1String("j"))
         return successWith(QVariant::fromValue(NVRComplex{0.0, 1.0}), ComplexType);
-    const QVariant literal = LiteralReader::parseLiteral(name);
+    const QVariant literal = SyntaxLiteral::constantNamed(name);
     if (literal.isValid())
         return successWith(literal, DoubleType);
     const BuiltinTable::Entry* entry = BuiltinTable::instance().find(name);

@@ -8,7 +8,6 @@
 #include "core/InterruptPoll.h"
 
 #include "core/EvaluatorHooks.h"
-#include "core/EvaluatorText.h"
 #include "core/OutputCount.h"
 
 #include <QLoggingCategory>

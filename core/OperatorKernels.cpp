@@ -6,7 +6,7 @@
 #include "core/ComplexArithmetic.h"
 
 #include "core/EvaluatorResults.h"
-#include "core/LiteralReader.h"
+#include "core/OperandNumbers.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/ParallelElements.h"
 #include "core/SizeMismatch.h"
@@ -57,7 +57,7 @@ NVRMatrixDouble readMatrix(const Result& r)
 {
     if (const NVRMatrixDouble* m = heldMatrix(r))
         return *m;
-    return LiteralReader::matrixFromText(r.value.toString());
+    return NVRMatrixDouble(1, 1, heldNumber(r));
 }
 
 // Largest imaginary part relative to the size of the result.
@@ -128,8 +128,8 @@ Result OperatorKernels::scalarOperation(const Result& left, const QString& op, c
 {
     double x = 0.0;
     double y = 0.0;
-    const bool real = !isComplexOperand(left) && !isComplexOperand(right) && LiteralReader::resultToDouble(left, x)
-        && LiteralReader::resultToDouble(right, y);
+    const bool real = !isComplexOperand(left) && !isComplexOperand(right) && OperandNumbers::toDouble(left, x)
+        && OperandNumbers::toDouble(right, y);
     if (real) {
         if (op == QLatin1String("+"))
             return doubleResult(x + y);
@@ -151,7 +151,7 @@ Result OperatorKernels::scalarOperation(const Result& left, const QString& op, c
     }
     NVRComplex a;
     NVRComplex b;
-    if (!LiteralReader::resultToComplex(left, a) || !LiteralReader::resultToComplex(right, b))
+    if (!OperandNumbers::toComplex(left, a) || !OperandNumbers::toComplex(right, b))
         return makeResult(ArgumentError, NVRExpressionEvaluator::tr("Operands must be numeric types"));
     const std::complex<double> z(a.real, a.imag);
     const std::complex<double> w(b.real, b.imag);

@@ -1,41 +1,38 @@
 #include "core/SyntaxProgram.h"
 
-#include "core/EvaluatorText.h"
-#include "core/LiteralReader.h"
+#include "core/SyntaxLiteral.h"
 #include "core/NvrValue.h"
 #include "core/SyntaxReader.h"
+#include "core/SyntaxTypedText.h"
 
 namespace {
 
-// A literal's value, read once from its typed text by the literal reader:
-// numbers and texts keep their own type, a matrix of numbers is a matrix
-// (a 1 x 1 one a number) and true/false count as numbers.
-bool literalResult(const QString& text, bool matrix, EvaluationResult* out)
+// A literal's value, read once: numbers and texts keep their own type
+// (true and false count as numbers), a matrix of numbers is a matrix.
+EvaluationResult constantResult(const QVariant& v, bool matrix)
 {
-    const QVariant v = LiteralReader::parseLiteral(text);
-    if (!v.isValid())
-        return false;
-    out->status = Success;
-    out->value = v;
-    out->nvrValue = NvrValue::fromQVariant(v);
+    EvaluationResult out;
+    out.status = Success;
+    out.value = v;
+    out.nvrValue = NvrValue::fromQVariant(v);
     if (matrix)
-        out->valueType = v.metaType().id() == nvrMatrixDoubleTypeId() ? MatrixType : DoubleType;
+        out.valueType = MatrixType;
     else
-        out->valueType = v.metaType().id() == QMetaType::Bool ? DoubleType : valueTypeOf(v);
-    return true;
+        out.valueType = v.metaType().id() == QMetaType::Bool ? DoubleType : valueTypeOf(v);
+    return out;
 }
 
 }  // namespace
 
 SyntaxProgram::SyntaxProgram(const QString& text)
 {
-    // Read as the window types it: comments and a pasted prompt
-    // dropped, a number and its imaginary unit typed apart joined.
-    const QString t = EvaluatorText::preprocessInput(text);
+    // Read as the window types it: a pasted prompt dropped, a number and
+    // its imaginary unit typed apart joined.
+    const QString t = SyntaxTypedText::asRead(text);
     const QString read = t == text.trimmed() ? text : t;
     auto reading = std::make_shared<SyntaxReading>(SyntaxReader::readScript(read));
     if (!reading->ok()) {
-        m_refusal = t.isEmpty() ? SyntaxRefusal::of(SyntaxRefusal::Kind::Empty)
+        m_refusal = SyntaxTypedText::isBlank(t) ? SyntaxRefusal::of(SyntaxRefusal::Kind::Empty)
                                 : SyntaxRefusal::ofFailedReading(read, *reading);
         return;
     }
@@ -407,20 +404,20 @@ bool SyntaxProgram::prepareMatrix(int node, int depth)
                 return false;
         }
     }
-    EvaluationResult literal;
-    if (literalResult(m_nodes[size_t(node)].typed, true, &literal)) {
+    NVRMatrixDouble numbers;
+    if (SyntaxLiteral::numberMatrix(*m_tree, node, &numbers)) {
         m_nodes[size_t(node)].constant = int(m_constants.size());
-        m_constants.push_back(std::move(literal));
+        m_constants.push_back(constantResult(QVariant::fromValue(std::move(numbers)), true));
     }
     return true;
 }
 
 bool SyntaxProgram::readConstant(int node)
 {
-    EvaluationResult literal;
-    if (!literalResult(typedText(node), false, &literal))
+    const QVariant literal = SyntaxLiteral::valueOf(*m_tree, node);
+    if (!literal.isValid())
         return false;
     m_nodes[size_t(node)].constant = int(m_constants.size());
-    m_constants.push_back(std::move(literal));
+    m_constants.push_back(constantResult(literal, false));
     return true;
 }

@@ -423,3 +423,34 @@ int SyntaxReader::tryBlock(int start)
     }
     return finish(n, start);
 }
+
+bool SyntaxReader::readHandleHead(const QString& text, HandleHead* head)
+{
+    using Kind = SyntaxLexer::Kind;
+    const std::vector<SyntaxLexer::Token> tokens = SyntaxLexer::tokens(text);
+    if (tokens.size() < 3 || tokens[0].op != SyntaxLexer::Op::At || tokens[1].kind != Kind::Open
+        || text.at(tokens[1].offset) != u'(')
+        return false;
+    head->parameters.clear();
+    int from = -1;
+    int to = -1;
+    for (size_t k = 2; k < tokens.size(); ++k) {
+        const SyntaxLexer::Token& t = tokens[k];
+        if (t.kind != Kind::Close && t.kind != Kind::Comma && t.kind != Kind::End) {
+            from = from < 0 ? t.offset : from;
+            to = t.offset + t.length;
+            continue;
+        }
+        if (from >= 0)
+            head->parameters << text.mid(from, to - from);
+        from = -1;
+        if (t.kind == Kind::End)
+            return false;
+        if (t.kind == Kind::Close) {
+            head->bodyStart = t.offset + t.length;
+            head->declared = tokens[2].kind == Kind::Name;
+            return true;
+        }
+    }
+    return false;
+}

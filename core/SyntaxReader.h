@@ -4,6 +4,7 @@
 #include "core/SyntaxTree.h"
 
 #include <QString>
+#include <QStringList>
 
 // One reading: the tree, or the first syntax error.
 struct SyntaxReading {
@@ -45,6 +46,17 @@ public:
     static SyntaxReading readExpression(const QString& text);
     // The error of a text that ends inside a block: more lines may close it.
     static bool isUnclosedBlock(const SyntaxError& error);
+
+    // The head of a handle text `@(x, y) body`: each parameter as typed
+    // between the commas (empty ones dropped), where the body begins, and
+    // whether the head names a parameter at all.
+    struct HandleHead {
+        QStringList parameters;
+        int bodyStart = -1;
+        bool declared = false;
+    };
+    // False when the text opens with no `@(` or its head never closes.
+    static bool readHandleHead(const QString& text, HandleHead* head);
 
 private:
     using Word = SyntaxLexer::Keyword;

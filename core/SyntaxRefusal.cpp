@@ -72,13 +72,18 @@ bool namesATarget(const std::vector<Token>& tokens, int assign)
     return false;
 }
 
-// The statement's text without the separator that ends it.
-QString withoutSeparator(const QString& text)
+// The statement's text from `from` on, without the separators and the
+// comment that end it.
+QString statementText(const QString& text, const std::vector<Token>& tokens, int from)
 {
-    QString t = text.trimmed();
-    while (t.endsWith(u';') || t.endsWith(u','))
-        t = t.chopped(1).trimmed();
-    return t;
+    int end = from;
+    for (const Token& t : tokens) {
+        const bool ends = t.kind == TokenKind::Semicolon || t.kind == TokenKind::Comma
+            || t.kind == TokenKind::Newline || t.kind == TokenKind::End;
+        if (!ends && t.offset >= from)
+            end = t.offset + t.length;
+    }
+    return text.mid(from, end - from).trimmed();
 }
 
 } // namespace
@@ -109,7 +114,7 @@ SyntaxRefusal SyntaxRefusal::ofFailedReading(const QString& text, const SyntaxRe
         if (!namesATarget(tokens, top.assign))
             return of(Kind::InvalidName, text.left(eq.offset).trimmed());
         // The target reads: what failed is its value.
-        return of(Kind::Unparsable, withoutSeparator(text.mid(eq.offset + eq.length)));
+        return of(Kind::Unparsable, statementText(text, tokens, eq.offset + eq.length));
     }
-    return of(Kind::Unparsable, withoutSeparator(text));
+    return of(Kind::Unparsable, statementText(text, tokens, 0));
 }

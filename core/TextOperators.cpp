@@ -9,7 +9,7 @@
 #include "core/EvaluatorResults.h"
 #include "core/Int32Values.h"
 #include "core/KindOperators.h"
-#include "core/LiteralReader.h"
+#include "core/OperandNumbers.h"
 #include "core/LogicalKernels.h"
 #include "core/NVRComplexMatrix.h"
 #include "core/NVRExpressionEvaluator.h"
@@ -283,12 +283,12 @@ Result TextOperators::sign(const QString& op, Result r)
     }
     double x = 0.0;
     NVRComplex z;
-    if (!r.nvrValue.isComplex() && LiteralReader::resultToDouble(r, x)) {
+    if (!r.nvrValue.isComplex() && OperandNumbers::toDouble(r, x)) {
         out.setValue(-x);
         out.valueType = DoubleType;
         return out;
     }
-    if (LiteralReader::resultToComplex(r, z)) {
+    if (OperandNumbers::toComplex(r, z)) {
         out.setValue(QVariant::fromValue(NVRComplex{-z.real, -z.imag}));
         out.valueType = ComplexType;
         return out;
@@ -321,7 +321,7 @@ Result TextOperators::range(int bounds, const std::function<Result(int)>& bound,
         if (r.toDouble(&x)) {
         } else if (r.toMatrix(&m, true) && m.rows() * m.cols() > 0) {
             x = m(0, 0);
-        } else if (!LiteralReader::resultToDouble(r, x)) {
+        } else if (!OperandNumbers::toDouble(r, x)) {
             return makeResult(ArgumentError, NVRExpressionEvaluator::tr("Range bounds must be numeric: %1").arg(boundText(k)));
         }
         v[bounds == 2 && k == 1 ? 2 : k] = x;
@@ -374,7 +374,7 @@ Result TextOperators::transposeResult(const Result& operand, bool conjugate)
     if (operand.valueType == MatrixType)
         return makeResult(ArgumentError, QCoreApplication::translate("TextOperators", "无法对表达式取转置: %1").arg(operand.value.toString()));
     NVRComplex z;
-    if ((operand.valueType == ComplexType || operand.nvrValue.isComplex()) && LiteralReader::resultToComplex(operand, z)) {
+    if ((operand.valueType == ComplexType || operand.nvrValue.isComplex()) && OperandNumbers::toComplex(operand, z)) {
         Result out = operand;
         if (conjugate) {
             out.setValue(QVariant::fromValue(NVRComplex{z.real, -z.imag}));

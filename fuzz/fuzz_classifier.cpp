@@ -1,10 +1,10 @@
 // The readers that sort a typed line before anything is evaluated: the
-// block reader, the evaluator's reading and the line's shape.
+// block reader, the evaluator's reading, the line's shape and the
+// reader's readings of an expression and of command words.
 #include "FuzzDriver.h"
 #include "FuzzLanguage.h"
 
-#include "core/EvaluatorScan.h"
-#include "core/EvaluatorText.h"
+#include "core/SyntaxReader.h"
 #include "core/SyntaxProgram.h"
 #include "core/TypedBlock.h"
 #include "language/LineShape.h"
@@ -21,9 +21,8 @@ int main(int argc, char** argv)
                                TypedBlockParser::parse(line, &blocks, &error);
                                const SyntaxProgram program(line);
                                LineShape::read(line);
-                               EvaluatorText::splitArguments(line);
-                               QList<QStringList> rows;
-                               EvaluatorScan::splitMatrixRows(line, &rows);
+                               SyntaxReader::readCallWords(line);
+                               SyntaxReader::readExpression(line);
                            }};
     return nvrfuzz::run(argc, argv, target);
 }

@@ -1,7 +1,7 @@
 #include "python/WorkspaceSync.h"
 
 #include "core/CompactText.h"
-#include "core/EvaluatorScan.h"
+#include "core/SyntaxNames.h"
 
 #include "core/NVRComplex.h"
 #include "core/NVRComplexMatrix.h"
@@ -342,7 +342,7 @@ bool WorkspaceSync::readRecord(const QVariant& record, Variable* out, QString* p
     out->type = typeCode(type.toString());
     // Keywords are lower case: End and END are names.
     if (!PythonNameChecker::isIdentifier(out->name) || out->name.startsWith(QLatin1Char('_')) ||
-        (EvaluatorScan::isReservedWord(out->name) && out->name == out->name.toLower())) {
+        (SyntaxNames::isReserved(out->name) && out->name == out->name.toLower())) {
         *problem = PythonNameChecker::refusal(out->name);
         return false;
     }

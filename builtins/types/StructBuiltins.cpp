@@ -2,7 +2,7 @@
 
 #include "builtins/strings/TextValues.h"
 #include "core/CallArguments.h"
-#include "core/EvaluatorText.h"
+#include "core/SyntaxNames.h"
 #include "core/NVRExpressionEvaluator.h"
 
 #include <QCoreApplication>
@@ -22,7 +22,7 @@ Result StructBuiltins::evaluateStruct(NVRExpressionEvaluator& ev, const CallArgu
                                       &name, &failure))
             return failure;
         // A field is named as a variable is: no blank, no leading digit.
-        if (!EvaluatorText::isValidVariableName(name))
+        if (!SyntaxNames::isVariableName(name))
             return makeResult(ArgumentError, QCoreApplication::translate("StructBuiltins", "无效的字段名: %1").arg(name));
         fields.insert(name, args.value(k + 1).value);
     }

@@ -1,7 +1,7 @@
 #include "commands/files/FileCommandSupport.h"
 
 #include "commands/ConsoleAccess.h"
-#include "core/EvaluatorText.h"
+#include "core/SyntaxNames.h"
 #include "core/NVRMatrixDouble.h"
 #include "core/VariantValues.h"
 #include "core/WorkspaceStore.h"
@@ -17,7 +17,7 @@ QString FileCommandSupport::withoutQuotes(const QString& text)
 
 bool FileCommandSupport::isVariableName(const QString& name)
 {
-    return EvaluatorText::isValidVariableName(name);
+    return SyntaxNames::isVariableName(name);
 }
 
 bool FileCommandSupport::workspaceMatrix(ConsoleOutput* console, const QString& name,

@@ -5,7 +5,7 @@
 #include "core/InterruptPoll.h"
 
 #include "core/CompactText.h"
-#include "core/EvaluatorText.h"
+#include "core/SyntaxNames.h"
 #include "core/FunctionHandle.h"
 #include "core/SyntaxReader.h"
 #include "core/NVRComplex.h"
@@ -121,7 +121,7 @@ bool WorkspaceFile::isHandleText(const QString& text)
 
 bool WorkspaceFile::isValidName(const QString& name)
 {
-    return name.size() <= 63 && EvaluatorText::isValidVariableName(name);
+    return name.size() <= 63 && SyntaxNames::isVariableName(name);
 }
 
 QByteArray WorkspaceFile::encode(const WorkspaceStore* store, const QDateTime& created, QStringList* skipped,

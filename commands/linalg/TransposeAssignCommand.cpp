@@ -1,7 +1,7 @@
 #include "commands/linalg/TransposeAssignCommand.h"
 
 #include "commands/ConsoleAccess.h"
-#include "core/EvaluatorScan.h"
+#include "core/SyntaxNames.h"
 #include "core/NVRMatrixDouble.h"
 #include "core/ValueFormatter.h"
 #include "core/WorkspaceStore.h"
@@ -37,7 +37,7 @@ bool TransposeAssignCommand::run(const QString& line, ConsoleOutput* console)
     const QString target = args.at(1).trimmed();
     const NVRMatrixDouble t = parseMatrixArgument(source, console).transpose();
     // A keyword (end, if, for ...) is never a variable name.
-    if (!EvaluatorScan::isIdentifier(target) || EvaluatorScan::isReservedWord(target)) {
+    if (!SyntaxNames::isName(target) || SyntaxNames::isReserved(target)) {
         reportError(QCoreApplication::translate("TransposeAssignCommand", "无效的变量名: %1").arg(target), console);
         return false;
     }

@@ -16,7 +16,7 @@
 #include "commands/session/StatementPaths.h"
 #include "core/BlasThreads.h"
 #include "core/BlockRunner.h"
-#include "core/EvaluatorScan.h"
+#include "core/SyntaxNames.h"
 #include "core/ExceptionText.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/OutputCount.h"
@@ -520,7 +520,7 @@ bool ConsoleSession::runStatement(const QString& line, bool suppressed)
 // A bare variable name prints under its own name and leaves "ans" alone.
 bool ConsoleSession::showBareVariable(const QString& trimmed)
 {
-    if (!m_store || !EvaluatorScan::isIdentifier(trimmed) || !m_store->hasVariable(trimmed))
+    if (!m_store || !SyntaxNames::isName(trimmed) || !m_store->hasVariable(trimmed))
         return false;
     m_printer->showVariable(trimmed);
     return true;

@@ -4,7 +4,7 @@
 #include "commands/DetachedEvaluation.h"
 #include "commands/utility/QuotedText.h"
 #include "core/EvaluationResult.h"
-#include "core/EvaluatorScan.h"
+#include "core/SyntaxNames.h"
 #include "core/NVRComplex.h"
 #include "core/NVRMatrixDouble.h"
 #include "core/StructFormatter.h"
@@ -98,7 +98,7 @@ bool DispCommand::run(const QString& line, ConsoleOutput* console)
     const EvaluationResult result = DetachedEvaluation::evaluate(arg, ws);
     if (result.isSuccess() && showEvaluation(result, console))
         return true;
-    if (EvaluatorScan::isIdentifier(arg))
+    if (SyntaxNames::isName(arg))
         ConsoleAccess::appendError(console, QCoreApplication::translate("DispCommand", "未定义的变量: %1").arg(arg));
     else
         ConsoleAccess::appendError(console, QCoreApplication::translate("DispCommand", "错误: %1").arg(result.errorMessage));

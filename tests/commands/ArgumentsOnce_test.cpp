@@ -8,7 +8,7 @@
 #include "commands/session/ConsoleDisplay.h"
 #include "commands/session/ConsoleSession.h"
 #include "core/BuiltinTable.h"
-#include "core/EvaluatorScan.h"
+#include "core/SyntaxNames.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/WorkspaceStore.h"
 #include "tests/support/ParamNames.h"
@@ -62,7 +62,7 @@ std::vector<Call> calls()
     std::vector<Call> out;
     QSet<QString> seen;
     for (const QString& name : names) {
-        if (seen.contains(name) || !EvaluatorScan::isIdentifier(name) || waits(name))
+        if (seen.contains(name) || !SyntaxNames::isName(name) || waits(name))
             continue;
         seen.insert(name);
         for (int n = 1; n <= 3; ++n)

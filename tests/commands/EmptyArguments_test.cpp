@@ -10,7 +10,7 @@
 #include "commands/session/ConsoleDisplay.h"
 #include "commands/session/ConsoleSession.h"
 #include "core/BuiltinTable.h"
-#include "core/EvaluatorScan.h"
+#include "core/SyntaxNames.h"
 #include "core/NVRMatrixDouble.h"
 #include "core/VariantValues.h"
 #include "core/WorkspaceStore.h"
@@ -78,7 +78,7 @@ std::vector<EmptyCall> emptyCalls()
     std::vector<EmptyCall> out;
     QSet<QString> seen;
     for (const QString& name : BuiltinTable::names() + BuiltinTable::fallbackNames()) {
-        if (seen.contains(name) || uncalled().contains(name) || !EvaluatorScan::isIdentifier(name))
+        if (seen.contains(name) || uncalled().contains(name) || !SyntaxNames::isName(name))
             continue;
         seen.insert(name);
         for (const char* arg : {"[]", "zeros(0,3)", "zeros(3,0)"})

@@ -13,7 +13,7 @@
 #include "commands/session/ConsoleSession.h"
 #include "commands/signal/SignalCommandTexts.h"
 #include "core/BuiltinTable.h"
-#include "core/EvaluatorScan.h"
+#include "core/SyntaxNames.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/WorkspaceStore.h"
 #include "tests/support/ParamNames.h"
@@ -49,7 +49,7 @@ std::vector<Listed> listedNames()
     QSet<QString> seen;
     for (const auto& [list, names] : lists) {
         for (const QString& name : names) {
-            if (seen.contains(name) || !EvaluatorScan::isIdentifier(name))
+            if (seen.contains(name) || !SyntaxNames::isName(name))
                 continue;
             seen.insert(name);
             out.push_back({name, QString::fromLatin1(list)});

@@ -19,7 +19,8 @@
 #include "commands/session/ConsoleDisplay.h"
 #include "commands/session/ConsoleSession.h"
 #include "core/BuiltinTable.h"
-#include "core/EvaluatorScan.h"
+#include "tests/support/SourceScan.h"
+#include "core/SyntaxNames.h"
 #include "core/NVRMatrixDouble.h"
 #include "core/VariantValues.h"
 #include "core/WorkspaceStore.h"
@@ -191,10 +192,10 @@ bool argumentsStandAlone(const QString& args, const QSet<QString>& functions)
                                          QStringLiteral("true"), QStringLiteral("false")};
     QString bare;
     for (int i = 0; i < args.size(); ++i) {
-        if ((args.at(i) == u'\'' && (i == 0 || (!EvaluatorScan::isIdentChar(args.at(i - 1))
+        if ((args.at(i) == u'\'' && (i == 0 || (!SyntaxNames::isNameChar(args.at(i - 1))
                                      && args.at(i - 1) != u')' && args.at(i - 1) != u']')))
             || args.at(i) == u'"') {
-            const int end = EvaluatorScan::stringEnd(args, i);
+            const int end = SourceScan::stringEnd(args, i);
             if (end < 0)
                 return false;
             i = end;
@@ -254,13 +255,13 @@ QList<Call> harvest(const QStringList& order)
                 if (!names.contains(name) || unrepeatable().contains(name) || found.value(name).size() >= 3)
                     continue;
                 const int open = m.capturedEnd(0) - 1;
-                const int close = EvaluatorScan::matchingClose(text, open);
+                const int close = SourceScan::matchingClose(text, open);
                 if (close < 0)
                     continue;
                 const QString inner = text.mid(open + 1, close - open - 1).trimmed();
                 if (inner.isEmpty() || !argumentsStandAlone(inner, names))
                     continue;
-                Call c{name, EvaluatorScan::splitTopLevel(inner, u',', true)};
+                Call c{name, SourceScan::splitTopLevel(inner, u',', true)};
                 if (typed.contains(c.typed()))
                     continue;
                 typed.insert(c.typed());
@@ -270,7 +271,7 @@ QList<Call> harvest(const QStringList& order)
     }
     QList<Call> out;
     for (const QString& name : order) {
-        if (unrepeatable().contains(name) || !EvaluatorScan::isIdentifier(name))
+        if (unrepeatable().contains(name) || !SyntaxNames::isName(name))
             continue;
         const QList<Call> calls = found.value(name);
         if (calls.isEmpty()) {
@@ -424,7 +425,7 @@ const QList<Call>& commandOnlyCalls()
         CommandRegistry::instance().initialize();
         QStringList order;
         for (const QString& name : CommandRegistry::instance().getCommandNames())
-            if (!BuiltinTable::instance().find(name) && EvaluatorScan::isIdentifier(name) && computes(name))
+            if (!BuiltinTable::instance().find(name) && SyntaxNames::isName(name) && computes(name))
                 order << name;
         QList<Call> out;
         // Only calls some test types: the two fixed ones of a name no test
@@ -463,7 +464,7 @@ TEST(RouteEquivalenceTable, CoversEveryNameOfTheBuiltinTable)
     for (const Call& c : allCalls())
         covered.insert(c.name);
     for (const QString& name : BuiltinTable::names() + BuiltinTable::fallbackNames())
-        if (!unrepeatable().contains(name) && EvaluatorScan::isIdentifier(name)) {
+        if (!unrepeatable().contains(name) && SyntaxNames::isName(name)) {
             EXPECT_TRUE(covered.contains(name)) << name.toStdString();
         }
 }

@@ -5,7 +5,7 @@
 // and statement forms of each kind.
 #include "../evaluator/EvaluatorTestSupport.h"
 
-#include "core/EvaluatorScan.h"
+#include "tests/support/SourceScan.h"
 #include "tests/support/ParamNames.h"
 
 #include <QRegularExpression>
@@ -37,7 +37,7 @@ void PrintTo(const Row& r, std::ostream* os) { *os << r.statement; }
 std::vector<Row> rows()
 {
     std::vector<Row> out;
-    for (const QString& word : EvaluatorScan::blockWords())
+    for (const QString& word : SourceScan::blockWords())
         for (const char* form : kForms)
             out.push_back({word.toStdString(), QString::fromUtf8(form).arg(word).toStdString()});
     return out;

@@ -1,9 +1,8 @@
 // The loop compiler reads the one reader's tree: numbers valued as the
-// general way values them (LiteralReader), names with their fields, names
+// general way values them, names with their fields, names
 // asked about in quotes, handles written in place and rows of literal
 // numbers. Each row gives a statement and what the compiler reads from the
 // value it assigns, or nothing when the compiled body must not take it.
-#include "core/LiteralReader.h"
 #include "core/LoopSyntax.h"
 #include "core/SyntaxReader.h"
 
@@ -11,6 +10,8 @@
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <QLocale>
 
 #include <string>
 #include <vector>
@@ -137,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, LoopSyntaxRead, ::testing::ValuesIn(std::vector<S
     {"y = p.(n)", nullptr},
 }), [](const ::testing::TestParamInfo<SyntaxRow>& info) { return nvrtest::caseName(info.index, info.param.text); });
 
-// A number's value is the general reader's, to the bit.
+// A number's value is the C reader's, to the bit.
 TEST(LoopSyntax, NumbersAreTheGeneralReadersToTheBit)
 {
     const SyntaxReading reading = SyntaxReader::readScript(QStringLiteral("y = 1e3 + .5 - 2. * 1.5e-1 + 3E+2 + 0.1 + 7"));
@@ -149,7 +150,7 @@ TEST(LoopSyntax, NumbersAreTheGeneralReadersToTheBit)
             continue;
         double mine = 0.0;
         ASSERT_TRUE(LoopSyntax::numberValue(t, k, &mine));
-        const double general = LiteralReader::parseLiteral(t.text(k).toString()).toDouble();
+        const double general = QLocale::c().toDouble(t.text(k));
         EXPECT_TRUE(nvrtest::sameBits(mine, general)) << t.text(k).toString().toStdString();
         ++numbers;
     }

@@ -2,7 +2,6 @@
 // comments, handles as values, deletion, discarded outputs, names.
 #include "EvaluatorTestSupport.h"
 
-#include "core/EvaluatorScan.h"
 #include "core/FunctionHandle.h"
 
 namespace {
@@ -13,8 +12,10 @@ TEST_F(EvaluatorFixture, CommentsEndAtTheLine)
     EXPECT_DOUBLE_EQ(store.getVariable("x").value.toDouble(), 5);
     EXPECT_EQ(store.getVariable("y").data.toString(), QStringLiteral("a % b"));
     EXPECT_DOUBLE_EQ(store.getVariable("z").value.toDouble(), 3);
-    EXPECT_EQ(EvaluatorScan::stripComments(QStringLiteral("a = 1 % c\nb = 'x%y' % d")),
-              QStringLiteral("a = 1 \nb = 'x%y' "));
+    // Two statements in one text: each comment ends at its line, not at the quoted percent.
+    given({"a = 1 % c\nb = 'x%y' % d"});
+    EXPECT_DOUBLE_EQ(store.getVariable("a").value.toDouble(), 1);
+    EXPECT_EQ(store.getVariable("b").data.toString(), QStringLiteral("x%y"));
 }
 
 TEST_F(EvaluatorFixture, HandlesAreValues)
@@ -91,7 +92,6 @@ TEST_F(EvaluatorFixture, NonAsciiOutsideQuotesIsAnErrorNotAHang)
     }
     given({"s = '\xE4\xB8\xAD\xE6\x96\x87'"});
     EXPECT_EQ(store.getVariable("s").data.toString(), QString::fromUtf8("\xE4\xB8\xAD\xE6\x96\x87"));
-    EXPECT_FALSE(EvaluatorScan::hasTopLevelWord(QString::fromUtf8("\xC3\x91 + 1"), {QStringLiteral("end")}));
 }
 
 TEST_F(EvaluatorFixture, NumbersIntoTextAreRangeChecked)

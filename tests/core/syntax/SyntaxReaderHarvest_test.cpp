@@ -5,7 +5,7 @@
 // command syntax exactly where the window does. One case per test source.
 #include "StatementHarvest.h"
 
-#include "core/EvaluatorScan.h"
+#include "tests/support/SourceScan.h"
 #include "core/SyntaxReader.h"
 #include "core/TypedBlock.h"
 #include "language/LineShape.h"
@@ -125,7 +125,7 @@ private:
             if (shape.kind == LineShape::Kind::Word
                 && (n.kind != SyntaxKind::ExpressionStatement || t.node(n.first).kind != SyntaxKind::Name))
                 differences << QStringLiteral("«%1»: a lone name, the reader %2").arg(typed, SyntaxTree::kindName(n.kind));
-            const bool assigns = !command && EvaluatorScan::topLevelAssignPos(typed) >= 0;
+            const bool assigns = !command && SourceScan::topLevelAssignPos(typed) >= 0;
             if (!command && assigns != (n.kind == SyntaxKind::Assignment || n.kind == SyntaxKind::MultiAssignment))
                 differences << QStringLiteral("«%1»: assignment %2, the reader %3")
                                    .arg(typed, assigns ? "yes" : "no", SyntaxTree::kindName(n.kind));
@@ -188,7 +188,7 @@ public:
             const QString typed = t.typed(node).toString();
             QList<QStringList> rows;
             if (!typed.contains(QLatin1Char('\n')) && !typed.contains(QLatin1Char('%'))
-                && EvaluatorScan::splitMatrixRows(typed.mid(1, typed.size() - 2), &rows)) {
+                && SourceScan::splitMatrixRows(typed.mid(1, typed.size() - 2), &rows)) {
                 QStringList split;
                 for (const QStringList& row : rows)
                     split << row.join(QStringLiteral(" | "));

@@ -1,15 +1,18 @@
-#include "core/LiteralReader.h"
+#include "core/NVRComplex.h"
+#include "core/SyntaxLiteral.h"
+#include "core/SyntaxReader.h"
 
 #include <gtest/gtest.h>
 
 #include <QLocale>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 #include <QStringList>
 
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <limits>
+#include <vector>
 
 // Numbers written in a literal are read through a short path for plain
 // decimals and the C locale's reader for the rest; each text must read as
@@ -27,7 +30,7 @@ bool localeReads(const QString& text, double* out)
 void expectSameReading(const QString& text)
 {
     double mine = 0.0, theirs = 0.0;
-    const bool ok = LiteralReader::readNumber(text, &mine);
+    const bool ok = SyntaxLiteral::readNumber(text, &mine);
     ASSERT_EQ(ok, localeReads(text, &theirs)) << text.toStdString();
     if (ok) {
         EXPECT_EQ(std::memcmp(&mine, &theirs, sizeof mine), 0) << text.toStdString() << ": " << mine << " vs " << theirs;
@@ -63,31 +66,65 @@ TEST(LiteralNumbers, GeneratedDoublesReadAsTheLocaleReadsThem)
     }
 }
 
-// A literal row: the old reading split at blanks and commas by a regular
-// expression and read each part.
-TEST(LiteralNumbers, RowsSplitAsBefore)
+// A matrix literal of numbers alone is one constant: each element as the
+// C locale reads it, a sign written before it taken; anything else is no
+// such literal and runs element by element.
+TEST(LiteralNumbers, MatricesOfNumbersReadWhole)
 {
-    for (const char* row : {"1 2 3", " 1,2 , 3 ", "1\t2\r\n3", "1,,2", "-1 +2 .5", "1 - 2", "1 a", "", "   ", "1e3,-4E-2",
-                            "1\u00a02"}) {
-        const QString text = QString::fromUtf8(row);
-        std::vector<double> mine;
-        const bool ok = LiteralReader::readNumberRow(text, &mine);
-        std::vector<double> theirs;
-        bool theirsOk = true;
-        static const QRegularExpression sep(QStringLiteral("[\\s,]+"));
-        for (const QString& part : text.trimmed().split(sep, Qt::SkipEmptyParts)) {
-            double v = 0.0;
-            if (!localeReads(part.trimmed(), &v)) {
-                theirsOk = false;
-                break;
-            }
-            theirs.push_back(v);
-        }
-        EXPECT_EQ(ok, theirsOk) << row;
-        if (ok && theirsOk) {
-            EXPECT_EQ(mine, theirs) << row;
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* typed;
+        bool whole;
+        std::vector<std::vector<double>> rows;
+    };
+    const Case cases[] = {
+        {"[1 2 3]", true, {{1, 2, 3}}},
+        {"[ 1,2 , 3 ]", true, {{1, 2, 3}}},
+        {"[-1 +2 .5]", true, {{-1, 2, 0.5}}},
+        {"[1e3,-4E-2]", true, {{1000, -4e-2}}},
+        {"[1 -2; 3 4]", true, {{1, -2}, {3, 4}}},
+        {"[1 2\n3 4]", true, {{1, 2}, {3, 4}}},
+        {"[0.1 0.30000000000000004]", true, {{0.1, 0.30000000000000004}}},
+        {"[1e400 -1e400 1e-400]", true, {{inf, -inf, 0.0}}},
+        {"[1 - 2]", false, {}},
+        {"[1 a]", false, {}},
+        {"[]", false, {}},
+        {"[1 2; 3]", false, {}},
+        {"[1i 2]", false, {}},
+        {"[(1) 2]", false, {}},
+        {"[1 -x]", false, {}},
+    };
+    for (const Case& c : cases) {
+        const SyntaxReading reading = SyntaxReader::readExpression(QString::fromUtf8(c.typed));
+        ASSERT_TRUE(reading.ok()) << c.typed;
+        NVRMatrixDouble m;
+        ASSERT_EQ(SyntaxLiteral::numberMatrix(reading.tree, reading.tree.root(), &m), c.whole) << c.typed;
+        if (!c.whole)
+            continue;
+        ASSERT_EQ(m.rows(), int(c.rows.size())) << c.typed;
+        for (int r = 0; r < m.rows(); ++r) {
+            ASSERT_EQ(m.cols(), int(c.rows[size_t(r)].size())) << c.typed;
+            for (int k = 0; k < m.cols(); ++k)
+                EXPECT_EQ(m(r, k), c.rows[size_t(r)][size_t(k)]) << c.typed << " at " << r << "," << k;
         }
     }
+}
+
+// A number token: real, imaginary with i or j, and past the doubles' range
+// Inf or 0 (numpy: float('1e400') is inf, float('1e-400') 0.0).
+TEST(LiteralNumbers, NumberTokensHaveTheirValues)
+{
+    EXPECT_EQ(SyntaxLiteral::numberValue(u"2.5").toDouble(), 2.5);
+    EXPECT_EQ(SyntaxLiteral::numberValue(u"1e400").toDouble(), std::numeric_limits<double>::infinity());
+    EXPECT_EQ(SyntaxLiteral::numberValue(u"1e-400").toDouble(), 0.0);
+    EXPECT_EQ(SyntaxLiteral::numberValue(u"4.9e-324").toDouble(), 4.9e-324);
+    const NVRComplex z = SyntaxLiteral::numberValue(u"1.5e1j").value<NVRComplex>();
+    EXPECT_EQ(z.real, 0.0);
+    EXPECT_EQ(z.imag, 15.0);
+    EXPECT_EQ(SyntaxLiteral::numberValue(u"1e400i").value<NVRComplex>().imag, std::numeric_limits<double>::infinity());
+    EXPECT_FALSE(SyntaxLiteral::numberValue(u"").isValid());
+    EXPECT_FALSE(SyntaxLiteral::numberValue(u"i").isValid());
+    EXPECT_FALSE(SyntaxLiteral::numberValue(u"x").isValid());
 }
 
 }  // namespace

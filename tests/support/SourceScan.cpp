@@ -1,10 +1,12 @@
-#include "core/EvaluatorScan.h"
+#include "SourceScan.h"
+
+#include "core/SyntaxNames.h"
 
 #include <QVarLengthArray>
 
 #include <algorithm>
 
-namespace EvaluatorScan {
+namespace SourceScan {
 
 namespace {
 
@@ -81,36 +83,6 @@ void walk(const QString& t, F f)
 
 }  // namespace
 
-bool isIdentChar(QChar c)
-{
-    return c == u'_' || (c.unicode() < 128 && c.isLetterOrNumber());
-}
-
-bool isReservedWord(const QString& word)
-{
-    static const QStringList words = {
-        QStringLiteral("if"), QStringLiteral("else"), QStringLiteral("elseif"),
-        QStringLiteral("end"), QStringLiteral("for"), QStringLiteral("while"),
-        QStringLiteral("do"), QStringLiteral("break"), QStringLiteral("continue"),
-        QStringLiteral("function"), QStringLiteral("return"), QStringLiteral("switch"),
-        QStringLiteral("case"), QStringLiteral("otherwise"), QStringLiteral("try"),
-        QStringLiteral("catch"), QStringLiteral("global"), QStringLiteral("persistent"),
-        QStringLiteral("classdef"), QStringLiteral("properties"), QStringLiteral("methods"),
-        QStringLiteral("events")};
-    return words.contains(word);
-}
-
-bool isIdentifier(const QString& text)
-{
-    if (text.isEmpty() || text.at(0).isDigit())
-        return false;
-    for (QChar c : text) {
-        if (!isIdentChar(c))
-            return false;
-    }
-    return true;
-}
-
 bool quoteOpensString(const QString& t, int i)
 {
     if (t.at(i) == u'"')
@@ -118,7 +90,7 @@ bool quoteOpensString(const QString& t, int i)
     if (i == 0)
         return true;
     const QChar p = t.at(i - 1);
-    return !(isIdentChar(p) || isClose(p) || p == u'\'' || p == u'.' || p == u'"');
+    return !(SyntaxNames::isNameChar(p) || isClose(p) || p == u'\'' || p == u'.' || p == u'"');
 }
 
 int stringEnd(const QString& t, int i)
@@ -198,7 +170,7 @@ bool isExponentSign(const QString& t, int i)
         digit = digit || t.at(j).isDigit();
         --j;
     }
-    return digit && (j < 0 || !isIdentChar(t.at(j)));
+    return digit && (j < 0 || !SyntaxNames::isNameChar(t.at(j)));
 }
 
 bool isUnaryAt(const QString& t, int i)
@@ -361,10 +333,10 @@ int topLevelWordAt(const QString& t, const QStringList& words)
         if (at >= 0 || depth != 0)
             return 0;
         const QChar c = t.at(i);
-        if (!isIdentChar(c) || c.isDigit() || (i > 0 && (isIdentChar(t.at(i - 1)) || t.at(i - 1) == u'.')))
+        if (!SyntaxNames::isNameChar(c) || c.isDigit() || (i > 0 && (SyntaxNames::isNameChar(t.at(i - 1)) || t.at(i - 1) == u'.')))
             return 0;
         int j = i;
-        while (j < n && isIdentChar(t.at(j)))
+        while (j < n && SyntaxNames::isNameChar(t.at(j)))
             ++j;
         if (words.contains(t.mid(i, j - i)))
             at = i;
@@ -560,4 +532,4 @@ int firstNonAsciiOutsideQuotes(const QString& t)
     return at;
 }
 
-}  // namespace EvaluatorScan
+}  // namespace SourceScan

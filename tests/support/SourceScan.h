@@ -5,10 +5,12 @@
 
 #include <vector>
 
-// Character-level scanning shared by the text evaluator's recognisers and
-// splitters. Every routine skips quoted text and counts bracket depth, so an
-// operator, comma or keyword inside quotes or brackets is never a cut point.
-namespace EvaluatorScan {
+// A character-level reading of statement texts, kept apart from the syntax
+// reader so tests can hold the reader against a second opinion and cut the
+// calls out of test sources. Every routine skips quoted text and counts
+// bracket depth, so an operator, comma or keyword inside quotes or brackets
+// is never a cut point.
+namespace SourceScan {
 
 // Binding levels of binary operators, loosest first.
 enum Level {
@@ -32,10 +34,6 @@ struct Split {
     bool found() const { return pos >= 0; }
 };
 
-bool isIdentChar(QChar c);
-bool isIdentifier(const QString& text);
-// A keyword of the language (keywords are lower case); never a variable name.
-bool isReservedWord(const QString& word);
 // A quote at i opens a text literal (otherwise it is a transpose).
 bool quoteOpensString(const QString& t, int i);
 // Position of the quote closing the literal opened at i, or -1.
@@ -84,4 +82,4 @@ QString stripComments(const QString& t);
 // Position of the first non-ASCII character outside quotes, or -1. Names are
 // ASCII identifiers, so such a character can only be a mistake.
 int firstNonAsciiOutsideQuotes(const QString& t);
-}  // namespace EvaluatorScan
+}  // namespace SourceScan
