@@ -22,6 +22,12 @@ bool realScalars(const QList<EvaluationResult>& values, std::vector<double>* out
     return true;
 }
 
+// A parameter written as ~ takes its argument and binds no name.
+bool isIgnored(const QString& parameter)
+{
+    return parameter == QLatin1String("~");
+}
+
 }  // namespace
 
 QVariant makeFunctionHandleValue(const QString& text)
@@ -188,12 +194,15 @@ bool FunctionHandle::bindParameters(const QList<double>& args, ParameterScope& s
         return fail(QCoreApplication::translate("FunctionHandle", "工作空间不可用"));
     const QStringList& params = m_parsed.parameters;
     if (params.size() == args.size()) {
-        for (int i = 0; i < params.size(); ++i)
-            scope.bindScalar(params.at(i), args.at(i));
+        for (int i = 0; i < params.size(); ++i) {
+            if (!isIgnored(params.at(i)))
+                scope.bindScalar(params.at(i), args.at(i));
+        }
         return true;
     }
     if (params.size() == 1) {
-        scope.bindVector(params.at(0), args);
+        if (!isIgnored(params.at(0)))
+            scope.bindVector(params.at(0), args);
         return true;
     }
     return fail(QCoreApplication::translate("FunctionHandle", "函数变量数量与提供的值不匹配: %1").arg(m_parsed.text));
@@ -285,8 +294,10 @@ EvaluationResult FunctionHandle::callWithValues(const QList<EvaluationResult>& v
     }
     ParameterScope scope(workspaceOf());
     bindCaptured(scope);
-    for (int i = 0; i < values.size(); ++i)
-        scope.bindValue(params.at(i), values.at(i));
+    for (int i = 0; i < values.size(); ++i) {
+        if (!isIgnored(params.at(i)))
+            scope.bindValue(params.at(i), values.at(i));
+    }
     EvaluationResult r = m_evaluator->evaluate(m_parsed.body);
     scope.restore();
     return r;

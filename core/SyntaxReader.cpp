@@ -448,7 +448,7 @@ bool SyntaxReader::readHandleHead(const QString& text, HandleHead* head)
             return false;
         if (t.kind == Kind::Close) {
             head->bodyStart = t.offset + t.length;
-            head->declared = tokens[2].kind == Kind::Name;
+            head->declared = !head->parameters.isEmpty();
             return true;
         }
     }

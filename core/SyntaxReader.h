@@ -49,7 +49,7 @@ public:
 
     // The head of a handle text `@(x, y) body`: each parameter as typed
     // between the commas (empty ones dropped), where the body begins, and
-    // whether the head names a parameter at all.
+    // whether the head holds a parameter at all.
     struct HandleHead {
         QStringList parameters;
         int bodyStart = -1;

@@ -17,7 +17,10 @@ TEST(FunctionHandleParse, SplitsParametersAndBody)
         {"@(x,y) x+y", {"x", "y"}, "x+y"},  {"@( a , b ) a-b", {"a", "b"}, "a-b"},
         {"@(a,,b) a-b", {"a", "b"}, "a-b"}, {"@x+1", {"x"}, "x+1"},
         {"x.^2", {"x"}, "x.^2"},            {"@() 5", {"x"}, "5"},
-        {"@(x) (x+1)^2", {"x"}, "(x+1)^2"},
+        {"@(x) (x+1)^2", {"x"}, "(x+1)^2"}, {"@ (t) t*2", {"t"}, "t*2"},
+        {"@(s) strrep(s, ')', '(')", {"s"}, "strrep(s, ')', '(')"},
+        {"@(~, y) y", {"~", "y"}, "y"},     {"@sin", {"x"}, "sin"},
+        {"@(x", {"x"}, "(x"},
     };
     for (const Case& c : cases) {
         const ParsedFunctionHandle p = parseFunctionHandle(QString::fromUtf8(c.text));
