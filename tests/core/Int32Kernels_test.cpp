@@ -15,6 +15,7 @@
 #include "tests/support/ParamNames.h"
 
 #include "core/Int32Values.h"
+#include "core/InterruptPoll.h"
 
 #include <cstring>
 #include <iterator>
@@ -233,5 +234,24 @@ INSTANTIATE_TEST_SUITE_P(
                  {-75000, -75000, -75000, -74999, -74999, -74999, -74996, -74996, -74996, -58616, -58616, -58616,
                   -9464, -9464, 56072, 56072, 75000, 75000}}),
     nvrtest::namedBy(&LongCase::line));
+
+// Ctrl+C between blocks stops a long pair: nothing is answered, and the
+// next statement works it whole.
+TEST(Int32KernelInterrupt, LongPairStopsOnCtrlC)
+{
+    NVRMatrixDouble a(1, 600001, 3.0);
+    a.setInt32(true);
+    const QVariant left = QVariant::fromValue(a);
+    const QVariant right(2.5);
+    QVariant out;
+    NVRExpressionEvaluator::requestInterrupt();
+    EXPECT_THROW(Int32Values::elementwise(left, QStringLiteral(".*"), right, &out), InterruptPoll::Stopped);
+    NVRExpressionEvaluator::clearInterrupt();
+    EXPECT_FALSE(out.isValid());
+    ASSERT_TRUE(Int32Values::elementwise(left, QStringLiteral(".*"), right, &out));
+    const NVRMatrixDouble m = out.value<NVRMatrixDouble>();
+    EXPECT_EQ(m.eigen().minCoeff(), 8.0);
+    EXPECT_EQ(m.eigen().maxCoeff(), 8.0);
+}
 
 }  // namespace
