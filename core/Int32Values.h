@@ -19,8 +19,8 @@ public:
     static bool isInt32(const QVariant& v);
     // x rounded half away from zero and held to the int32 range; NaN gives 0.
     static double saturate(double x);
-    // saturate() of every element, in place, in one pass the compiler
-    // vectorises (no library call per element).
+    // saturate() of every element, in place, in one pass over the cores
+    // (Int32Kernels' lanes, no library call per element).
     static void saturateMany(double* data, long long n);
     // Every element saturated, the matrix marked int32.
     static void mark(NVRMatrixDouble* m);
@@ -34,9 +34,12 @@ public:
     static QString refusal(const QVariant& left, const QVariant& right);
     // a op b for + - .* ./ (and * / with a scalar side) of two real
     // matrices of one size or a matrix and a scalar, one of them int32:
-    // each element worked in double and saturated in the same pass, so the
-    // values are those of the general route. False, *out untouched, for any
-    // other pair (two scalars, implicit expansion, n-d, text, complex).
+    // each element worked in double and saturated in the same pass over
+    // the operands where they lie (Int32Kernels), so the values are those
+    // of the general route. False, *out untouched, for any other pair (two
+    // scalars, implicit expansion, n-d, text, complex). A large pair is
+    // split over the cores; Ctrl+C between blocks throws
+    // InterruptPoll::Stopped as the double operators do.
     static bool elementwise(const QVariant& left, const QString& op, const QVariant& right, QVariant* out);
     // The operand as the double value it holds: a plain number for a 1 x 1.
     static QVariant plain(const QVariant& v);

@@ -6,6 +6,7 @@
 #include "core/EvaluatorResults.h"
 #include "core/NVRComplex.h"
 #include "core/NVRComplexMatrix.h"
+#include "core/Int32Kernels.h"
 #include "core/Int32Values.h"
 #include "core/InterruptPoll.h"
 #include "core/LogicalValues.h"
@@ -122,12 +123,11 @@ bool logicalMany(const double* in, double* out, long long n)
     }
     return !nan;
 }
-// An integer has no negative zero: it goes while the block is in cache.
+// The operators' int32 lanes: rounded, held to the range and without a
+// negative zero in one pass.
 bool int32Many(const double* in, double* out, long long n)
 {
-    ConversionBuiltins::toInt32(in, out, n);
-    for (long long k = 0; k < n; ++k)
-        out[k] += 0.0;
+    Int32Kernels::convert(in, out, n);
     return true;
 }
 
