@@ -1,4 +1,5 @@
 #include "core/NVRExpressionEvaluator.h"
+#include "core/ShapeCarry.h"
 #include "base/LogCategories.h"
 
 #include "core/CallArguments.h"
@@ -212,7 +213,7 @@ thread_local QList<ClassRules::Class> SpareClasses::t_spare;
 // the built-in refuses ends the call, a transform of an empty array is that
 // array, texts it reads as numbers are handed as codes, and its answer
 // takes the class the table gives it.
-Result callWithClasses(NVRExpressionEvaluator& ev, const QString& name, const CallArguments& call)
+Result callWithClassesFlat(NVRExpressionEvaluator& ev, const QString& name, const CallArguments& call)
 {
     // A name the table has no row for answers as its built-in does: no
     // class to read, refuse or settle.
@@ -232,6 +233,17 @@ Result callWithClasses(NVRExpressionEvaluator& ev, const QString& name, const Ca
     if (call.size() == 1 && ClassRules::emptyTransform(name, call.value(0).value, &empty))
         return valueResult(empty);
     return callSettled(ev, name, call, classes);
+}
+
+// An element-wise built-in of an N-d operand answers in its shape.
+Result callWithClasses(NVRExpressionEvaluator& ev, const QString& name, const CallArguments& call)
+{
+    const std::vector<int>* shape = ShapeCarry::ofCall(name, call);
+    if (!shape)
+        return callWithClassesFlat(ev, name, call);
+    Result r = callWithClassesFlat(ev, name, call);
+    ShapeCarry::carry(*shape, &r);
+    return r;
 }
 
 }  // namespace

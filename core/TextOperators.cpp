@@ -1,5 +1,7 @@
 #include "core/TextOperators.h"
 
+#include "core/ShapeCarry.h"
+
 #include "core/CompactText.h"
 
 #include "core/ArgumentSizeLimit.h"
@@ -164,6 +166,16 @@ bool realArithmetic(const QString& op, double x, double y, double* out)
 
 Result TextOperators::applyBinary(const QString& op, const Result& left, const Result& right)
 {
+    const std::vector<int>* shape = ShapeCarry::ofOperands(left, right);
+    if (!shape)
+        return applyFlat(op, left, right);
+    Result out = applyFlat(op, left, right);
+    ShapeCarry::carry(*shape, &out);
+    return out;
+}
+
+Result TextOperators::applyFlat(const QString& op, const Result& left, const Result& right)
+{
     // Two plain numbers under an arithmetic operator: the scalar kernel's
     // answer without the class, kind and complex checks (none applies).
     if (const double* x = plainNumber(left)) {
@@ -253,7 +265,10 @@ Result TextOperators::applyInt32(const QString& op, const Result& left, const Re
 
 Result TextOperators::negation(const QString& op, const Result& operand)
 {
-    return LogicalKernels::unaryLogicalOperation(op, isText(operand) ? textAsNumbers(operand) : operand);
+    Result out = LogicalKernels::unaryLogicalOperation(op, isText(operand) ? textAsNumbers(operand) : operand);
+    if (const std::vector<int>* shape = ShapeCarry::ndShape(operand))
+        ShapeCarry::carry(*shape, &out);
+    return out;
 }
 
 Result TextOperators::sign(const QString& op, Result r)

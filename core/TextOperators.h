@@ -33,6 +33,7 @@ public:
                         const std::function<QString(int)>& boundText, const QString& text);
 
 private:
+    static Result applyFlat(const QString& op, const Result& left, const Result& right);
     static Result applyArithmetic(const QString& op, const Result& left, const Result& right);
     static Result applyInt32(const QString& op, const Result& left, const Result& right);
 };

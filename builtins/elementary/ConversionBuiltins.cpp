@@ -131,10 +131,18 @@ bool int32Many(const double* in, double* out, long long n)
     return true;
 }
 
+// An N-d operand's result keeps its shape.
+void keepShape(const NVRMatrixDouble& from, NVRMatrixDouble* to)
+{
+    if (from.ndims() > 2)
+        to->setShape(from.shape());
+}
+
 // A scalar too keeps the matrix form that carries the int32 mark.
-Result int32Result(Eigen::MatrixXd&& z)
+Result int32Result(Eigen::MatrixXd&& z, const NVRMatrixDouble& from)
 {
     NVRMatrixDouble values(std::move(z));
+    keepShape(from, &values);
     values.setInt32(true);
     return matrixResult(std::move(values));
 }
@@ -167,10 +175,11 @@ Result convert(const CallArguments& args, const ConversionRow& row)
     if (refused.load())
         return makeResult(ArgumentError, nanToLogicalText());
     if (row.int32)
-        return int32Result(std::move(z));
+        return int32Result(std::move(z), m);
     if (!x.isMatrixForm())
         return row.logical ? LogicalValues::scalar(z(0, 0) != 0.0) : doubleResult(z(0, 0));
     NVRMatrixDouble values(std::move(z));
+    keepShape(m, &values);
     return row.logical ? LogicalValues::matrix(std::move(values)) : matrixResult(std::move(values));
 }
 

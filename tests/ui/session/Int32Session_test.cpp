@@ -30,7 +30,10 @@ NVR_SESSION_TABLE(Int32Values,
     Case{"b = x > 2", {kX}, {"b = 1"}, {{"b", {1}}}},
     Case{"d = double(x) / 2", {kX}, {"d = 3.5000"}, {{"d", {3.5}}}},
     Case{"s = sum(int32([2147483647 1]))", {}, {"s = 2147483647"}, {{"s", {2147483647}}}},
-    Case{"e = x + 1i", {kX}, {kComplex}, {}, {}, {"e"}});
+    Case{"e = x + 1i", {kX}, {kComplex}, {}, {}, {"e"}},
+    // A conversion keeps an N-d operand's shape.
+    Case{"n = size(int32(reshape(1:8, 2, 2, 2)))", {}, {"n = [2  2  2]"}, {{"n", {2, 2, 2}, 1, 3}}},
+    Case{"n = size(logical(reshape(1:8, 2, 2, 2)) * 2)", {}, {"n = [2  2  2]"}, {{"n", {2, 2, 2}, 1, 3}}});
 
 TEST(Int32Values, WhosNamesTheInt32Class)
 {
