@@ -164,6 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Exact{"hist((1:3)', 3)", 1, 3, {1, 1, 1}},
                       Exact{"hist(int32([1 2 3]), 3)", 1, 3, {1, 1, 1}},
                       Exact{"hist([true false true], 2)", 1, 2, {1, 2}},
+                      Exact{"hist('aab')", 1, 10, {2, 0, 0, 0, 0, 0, 0, 0, 0, 1}},
                       Exact{"hist([NaN NaN], 2)", 1, 2, {0, 0}},
                       Exact{NVR_HIST_DATA "[c, m] = hist(x, 7); [c; m]", 2, 7,
                             {54600, 11.5, 60900, 40.5, 60898, 69.5, 60899, 98.5, 60900, 127.5, 1800, 156.5, 2, 185.5}},
@@ -183,9 +184,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values("char()", "char(1, 2)", "char([65 * ones(1, 299999) -1])", "char([65 * ones(1, 299999) NaN])",
                       "char([65 * ones(1, 1099999) NaN])", "char([300 65 * ones(1, 1099998) 70000])",
                       "char(reshape([65 * ones(1, 599999) NaN], 600, 1000))", "toeplitz()", "toeplitz(1, 2, 3)",
-                      "findpeaks()", "findpeaks(1:5, 'MinPeakHeight')", "findpeaks(1:5, 'Width', 2)",
-                      "findpeaks(ones(2))", "hist()", "hist(1, 2, 3)", "hist([])", "hist(1:5, 0)", "randi()",
-                      "randi([3 1])", "randperm()", "randperm(1, 2, 3)", "randperm(3, 4)"));
+                      "toeplitz('ab')", "findpeaks()", "findpeaks(1:5, 'MinPeakHeight')",
+                      "findpeaks(1:5, 'Width', 2)", "findpeaks(ones(2))", "findpeaks('aba')", "hist()",
+                      "hist(1, 2, 3)", "hist([])", "hist(1:5, 0)", "randi()", "randi([3 1])", "randperm()",
+                      "randperm(1, 2, 3)", "randperm(3, 4)"));
 
 // The random built-ins keep the stream one draw at a time gave: seeded,
 // a run of calls long and short (drawn in bulk or from the engine), with
