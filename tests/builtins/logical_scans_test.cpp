@@ -8,9 +8,9 @@
 #include <string>
 
 // any, all, nnz, spdensity, nonzeros and xor of operands long enough to be
-// read over the cores (300,000 elements, split in stretches of 32,768),
-// the telling element placed at a stretch's first or last element or at
-// the very end. Each answer is compared exactly, shape included, with one
+// read over the cores (300,000 elements, taken in blocks of up to 32,768
+// whose bounds depend on timing), the telling element placed at the first
+// elements, at powers of two and stretch ends, or at the very end. Each answer is compared exactly, shape included, with one
 // typed from literals and ranges alone, and its class with the class the
 // language gives it. NaN is nonzero for all, nnz and nonzeros, ignored by
 // any, refused by xor; -0 is zero.
@@ -57,6 +57,8 @@ const ScanCase kCases[] = {
     {"any(M, 1)", "[false(1, 249), true, false(1, 250)] | [false(1, 499), true]", "logical"},
     {"any(M(:))", "true", "logical"},
     {"any(t, 2)", "true", "logical"},
+    {"any(t, 1)", "[false(1, 32768), true, false(1, 267231)]", "logical"},
+    {"any(f, 1)", "[false(1, 262144), true, false(1, 37855)]", "logical"},
     // all: a zero (also -0) settles it; NaN is nonzero
     {"all(u)", "false", "logical"},
     {"all(u(32769:end))", "true", "logical"},
@@ -66,6 +68,8 @@ const ScanCase kCases[] = {
     {"all(M)", "[false(1, 499), true]", "logical"},
     {"all(M(:, 500))", "true", "logical"},
     {"all(u', 1)", "false", "logical"},
+    {"all(n, 1)", "true(1, 300000)", "logical"},
+    {"all(u, 1)", "[true(1, 32767), false, true(1, 267232)]", "logical"},
     // short operands: the element after the last pair of lanes decides
     {"any([0 0 0 0 0 -0 0])", "false", "logical"},
     {"any([0 0 0 0 0 0 3])", "true", "logical"},
@@ -158,6 +162,46 @@ INSTANTIATE_TEST_SUITE_P(LongOperands, LogicalScans, ::testing::ValuesIn(kCases)
                          });
 
 class LogicalScanRefusals : public EvaluatorFixture {};
+
+class LogicalScanPlaces : public EvaluatorFixture {};
+
+// The cores take blocks whose bounds depend on timing: the one telling
+// element of a long operand is put at each place a block may start or end
+// (the first elements, powers of two and the stretches' ends, the last),
+// and every scan must still find it.
+TEST_F(LogicalScanPlaces, TheOneTellingElementIsFoundWhereverItLies)
+{
+    given({"N = 300000; z = zeros(1, N); o = ones(1, N);"});
+    for (const int p : {1, 2, 16, 17, 80, 81, 2048, 2049, 32768, 32769, 65536, 65537, 262144, 262145, 299999, 300000}) {
+        SCOPED_TRACE(p);
+        given({qPrintable(QStringLiteral("t = z; t(%1) = -3; u = o; u(%1) = -0; c = t';").arg(p))});
+        const struct {
+            const char* typed;
+            double expected;
+        } checks[] = {
+            {"any(t)", 1},
+            {"any(c)", 1},
+            {"all(u)", 0},
+            {"all(u')", 0},
+            {"nnz(t)", 1},
+            {"nnz(u)", 299999},
+            {"spdensity(t) * N", 1},
+            {"sum(nonzeros(t))", -3},
+            {"numel(nonzeros(u))", 299999},
+            {"find(xor(t, o) == 0)", double(p)},
+            {"find(xor(u, 0) == 0)", double(p)},
+            {"find(any(t, 1))", double(p)},
+            {"find(~all(u, 1))", double(p)},
+        };
+        for (const auto& check : checks) {
+            const EvaluationResult r = run(QString::fromLatin1(check.typed));
+            ASSERT_EQ(r.status, Success) << check.typed << ": " << r.errorMessage.toStdString();
+            const NVRMatrixDouble m = valueOf(r);
+            ASSERT_EQ(m.numel(), 1) << check.typed;
+            EXPECT_EQ(m(0, 0), check.expected) << check.typed;
+        }
+    }
+}
 
 // A NaN anywhere in a long xor operand, whichever core reads it, is refused
 // with the words a single NaN gets.
