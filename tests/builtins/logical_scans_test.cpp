@@ -218,3 +218,35 @@ TEST_F(LogicalScanRefusals, XorOfNaNAnywhereIsRefusedAsOneNaNIs)
 }
 
 }  // namespace
+
+namespace {
+
+class FreshFalse : public EvaluatorFixture {};
+
+// false and zeros made where a large result of ones was just freed (the
+// heap hands its block back, every page in memory) are all zeros, of their
+// class and size, however often the blocks change hands.
+TEST_F(FreshFalse, FalseAndZerosOverAFreedResultAreZero)
+{
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        given({"z = true(2000); z = false(2000);", "w = ones(2000, 2001); w = zeros(2000, 2001);"});
+        const struct {
+            const char* typed;
+            const char* expected;
+        } checks[] = {
+            {"nnz(z)", "0"},          {"nnz(w)", "0"},
+            {"size(z)", "[2000 2000]"}, {"size(w)", "[2000 2001]"},
+            {"islogical(z)", "true"},   {"islogical(w)", "false"},
+            {"any(z(:))", "false"},    {"1 / w(end)", "Inf"},
+        };
+        for (const auto& check : checks) {
+            const EvaluationResult r = run(QString::fromLatin1(check.typed));
+            ASSERT_EQ(r.status, Success) << check.typed << ": " << r.errorMessage.toStdString();
+            const EvaluationResult e = run(QString::fromLatin1(check.expected));
+            EXPECT_TRUE(sameValue(valueOf(r), valueOf(e))) << check.typed;
+        }
+    }
+}
+
+}  // namespace
