@@ -8,8 +8,12 @@
 
 namespace {
 
-// The whole server: a line in, a line out. Timers are kept per statement so
-// a row's rounds do not compile it again.
+// The whole server: a line in, a line out. A statement runs in a namespace
+// of its own, a shallow copy of the setup's: a row whose loop binds a name
+// of the setup (datestr's s, the for loop's y) would otherwise hand the rows
+// after it a 20-character text or a list. Only the statement being timed
+// keeps its namespace (and its held result) and its timer, which is kept
+// so a row's rounds do not compile it again.
 const char* const kServer = R"(import json, sys, timeit
 ns = {}
 timers = {}
@@ -25,7 +29,8 @@ while True:
         else:
             stmt = request['stmt']
             if stmt not in timers:
-                timers[stmt] = timeit.Timer(stmt, globals=ns)
+                timers.clear()
+                timers[stmt] = timeit.Timer(stmt, globals=dict(ns))
             reply = {'seconds': timers[stmt].repeat(repeat=request['calls'], number=1)}
     except Exception as e:
         reply = {'error': repr(e)}

@@ -1,8 +1,8 @@
 #pragma once
 
 // A /usr/bin/python3 kept running for a whole bench: its setup runs once,
-// then each request times one statement in that setup's namespace and
-// answers at once. A row's Python time can then be taken right beside ours,
+// then each request times one statement in a copy of that setup's
+// namespace (names a statement binds stay its own) and answers at once. A row's Python time can then be taken right beside ours,
 // a few calls at a time, so both sides see the same load on a shared
 // machine. Requests and answers are one JSON line each.
 #include <QProcess>

@@ -34,7 +34,6 @@ Sc = C.T @ C + 300*np.eye(300)
 Sp = scipy.sparse.csc_matrix(A*(A > 0.9))
 td = np.linspace(0, 1, 1000); yd = 2*np.exp(-3*td)
 Xq = 1 + np.random.rand(1000, 1000)*999; Yq = 1 + np.random.rand(1000, 1000)*999
-grid = scipy.interpolate.RegularGridInterpolator((np.arange(1.0, 1001.0), np.arange(1.0, 1001.0)), A)
 sn = ''.join(['%.6f ' % a for a in x[:100000]])
 st = {'a': 1, 'b': 2}
 cv = np.mod(v, 26) + 97
@@ -243,7 +242,11 @@ const std::vector<Recipe> kRowsList = {
     {"curl", "calculus", "z = curl(A, B);", "np.gradient(B, axis=1) - np.gradient(A, axis=0)"},
     {"laplacian", "calculus", "z = laplacian(A);", "scipy.ndimage.laplace(A)"},
     {"spline", "calculus", "z = spline(xs, ys, xq);", "scipy.interpolate.CubicSpline(xs, ys)(xq)", kSpline},
-    {"interp2", "calculus", "z = interp2(A, Xq, Yq);", "grid((Yq, Xq))", kGrid},
+    // Bilinear at each point, A's rows along Yq: the same values
+    // RegularGridInterpolator gives, in one C loop over the points with no
+    // interpolator object whose method or flags choose its route.
+    {"interp2", "calculus", "z = interp2(A, Xq, Yq);", "scipy.ndimage.map_coordinates(A, (Yq - 1, Xq - 1), order=1)",
+     kGrid},
     // linear algebra
     {"\\", "linalg", "z = C\\b(1:300);", "np.linalg.solve(C, b[:300])"},
     {"hess", "linalg", "[Ph, H] = hess(C);", "scipy.linalg.hessenberg(C, calc_q=True)"},

@@ -22,6 +22,14 @@ public:
     // The same draws before tempering: tempered(out[k]) is the draw. Tempering
     // needs no state, so it can run on other threads.
     void drawUntempered(std::uint32_t* out, std::size_t n);
+    // The next draw alone, for a consumer that takes a varying number of
+    // words (a distribution that rejects some).
+    std::uint32_t next()
+    {
+        if (m_next >= kWords)
+            twist();
+        return tempered(m_state[m_next++]);
+    }
     static std::uint32_t tempered(std::uint32_t y)
     {
         y ^= y >> 11;

@@ -195,7 +195,9 @@ void writeMarked(char* begin, std::size_t page, const std::vector<unsigned char>
     blocks(stoppable, pages, kWriteInParallelFrom / perPage, std::max(1LL, kWriteBlock / perPage), body);
 }
 
-bool zeroThroughKernel(double* data, long long count, bool stoppable)
+// `wholeBack`: every whole page is given back, also those in memory (a
+// block reused from the heap), for a result nothing writes afterwards.
+bool zeroThroughKernel(double* data, long long count, bool stoppable, bool wholeBack)
 {
     const long pageSize = ::sysconf(_SC_PAGESIZE);
     if (pageSize <= 0)
@@ -209,9 +211,11 @@ bool zeroThroughKernel(double* data, long long count, bool stoppable)
         return false;
     std::vector<unsigned char> inMemory((end - begin) / page);
     char* const pagesBegin = reinterpret_cast<char*>(begin);
-    if (::mincore(pagesBegin, end - begin, inMemory.data()) != 0)
-        return false;
-    writeShortAbsentRuns(inMemory);
+    if (!wholeBack) {
+        if (::mincore(pagesBegin, end - begin, inMemory.data()) != 0)
+            return false;
+        writeShortAbsentRuns(inMemory);
+    }
     const bool anyAbsent = std::any_of(inMemory.begin(), inMemory.end(), [](unsigned char c) { return !(c & 1); });
     if (anyAbsent && !privateAnonymous(begin, end))
         return false;
@@ -241,7 +245,7 @@ bool allInMemory(const double* first, const double* last)
 
 #else
 
-bool zeroThroughKernel(double*, long long, bool)
+bool zeroThroughKernel(double*, long long, bool, bool)
 {
     return false;
 }
@@ -253,12 +257,12 @@ bool allInMemory(const double*, const double*)
 
 #endif
 
-void zeroBlock(double* data, long long count, bool stoppable)
+void zeroBlock(double* data, long long count, bool stoppable, bool wholeBack = false)
 {
     if (count <= 0)
         return;
     const bool large = std::size_t(count) * sizeof(double) >= ZeroFill::kAskKernelFrom;
-    if (large && zeroThroughKernel(data, count, stoppable))
+    if (large && zeroThroughKernel(data, count, stoppable, wholeBack))
         return;
     writeZeros(data, count, stoppable);
 }
@@ -331,6 +335,16 @@ bool ZeroFill::zeroUnlessStopped(double* data, long long count)
 {
     try {
         zeroBlock(data, count, true);
+    } catch (const InterruptPoll::Stopped&) {
+        return false;
+    }
+    return true;
+}
+
+bool ZeroFill::zeroUnwrittenUnlessStopped(double* data, long long count)
+{
+    try {
+        zeroBlock(data, count, true, true);
     } catch (const InterruptPoll::Stopped&) {
         return false;
     }

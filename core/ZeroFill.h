@@ -45,6 +45,13 @@ public:
     static bool setDiagonalUnlessStopped(Eigen::MatrixXd& m, Eigen::Index row, Eigen::Index col, long long count,
                                          const double* values);
 
+    // zeroUnlessStopped for a result nothing writes afterwards (zeros,
+    // false): the pages in memory are given back too instead of written, so
+    // a block reused from the heap (a large result the last statement
+    // freed) costs one call to the kernel, which zeroes a page only if it
+    // is touched again. A block it may not give back is written.
+    static bool zeroUnwrittenUnlessStopped(double* data, long long count);
+
     // Touches every page of the block once, in order over the cores, before
     // a fill that writes across it in bands (a row at a time into a column-
     // major matrix meets a page of every column at once: thousands of faults

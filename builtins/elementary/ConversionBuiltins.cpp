@@ -265,6 +265,45 @@ Result ConversionBuiltins::evaluateDouble(NVRExpressionEvaluator&, const Args& a
     return matrixResult(NVRMatrixDouble(x.values().eigen()));
 }
 
+namespace {
+
+// Elements from which xor runs over the cores: bound by memory.
+constexpr long long kXorInParallelFrom = 1 << 18;
+
+// z[k] = xor of x and y's truths over [begin, end), an operand of one
+// element read with step 0, without branches; true when a NaN was read.
+bool xorBlock(const double* x, long long stepA, const double* y, long long stepB, double* z, long long begin,
+              long long end)
+{
+    bool nan = false;
+    long long k = begin;
+#if defined(__SSE2__)
+    // Two operands of the result's size, two lanes a step.
+    if (stepA == 1 && stepB == 1) {
+        const __m128d zero = _mm_setzero_pd();
+        const __m128d one = _mm_set1_pd(1.0);
+        __m128d seen = zero;
+        for (; k + 2 <= end; k += 2) {
+            const __m128d u = _mm_loadu_pd(x + k);
+            const __m128d v = _mm_loadu_pd(y + k);
+            seen = _mm_or_pd(seen, _mm_or_pd(_mm_cmpunord_pd(u, u), _mm_cmpunord_pd(v, v)));
+            const __m128d differ = _mm_xor_pd(_mm_cmpneq_pd(u, zero), _mm_cmpneq_pd(v, zero));
+            _mm_storeu_pd(z + k, _mm_and_pd(differ, one));
+        }
+        nan = _mm_movemask_pd(seen) != 0;
+    }
+#endif
+    for (; k < end; ++k) {
+        const double u = x[k * stepA];
+        const double v = y[k * stepB];
+        nan |= (u != u) | (v != v);
+        z[k] = (u != 0.0) != (v != 0.0) ? 1.0 : 0.0;
+    }
+    return nan;
+}
+
+}  // namespace
+
 Result ConversionBuiltins::evaluateXor(NVRExpressionEvaluator&, const Args& args)
 {
     if (args.size() != 2)
@@ -290,38 +329,15 @@ Result ConversionBuiltins::evaluateXor(NVRExpressionEvaluator&, const Args& args
         const long long stepB = fullB ? 1 : 0;
         const long long n = out.size();
         double* z = out.data();
-        constexpr long long kBlock = 1 << 14;
-        long long work = 0;
-        for (long long begin = 0; begin < n; begin += kBlock) {
-            InterruptPoll::stopAfter(&work, kBlock);
-            const long long end = std::min(n, begin + kBlock);
-            bool nan = false;
-            long long k = begin;
-#if defined(__SSE2__)
-            // Two operands of the result's size, two lanes a step.
-            if (stepA == 1 && stepB == 1) {
-                const __m128d zero = _mm_setzero_pd();
-                const __m128d one = _mm_set1_pd(1.0);
-                __m128d seen = zero;
-                for (; k + 2 <= end; k += 2) {
-                    const __m128d u = _mm_loadu_pd(x + k);
-                    const __m128d v = _mm_loadu_pd(y + k);
-                    seen = _mm_or_pd(seen, _mm_or_pd(_mm_cmpunord_pd(u, u), _mm_cmpunord_pd(v, v)));
-                    const __m128d differ = _mm_xor_pd(_mm_cmpneq_pd(u, zero), _mm_cmpneq_pd(v, zero));
-                    _mm_storeu_pd(z + k, _mm_and_pd(differ, one));
-                }
-                nan = _mm_movemask_pd(seen) != 0;
-            }
-#endif
-            for (; k < end; ++k) {
-                const double u = x[k * stepA];
-                const double v = y[k * stepB];
-                nan |= (u != u) | (v != v);
-                z[k] = (u != 0.0) != (v != 0.0) ? 1.0 : 0.0;
-            }
-            if (nan)
-                return makeResult(ArgumentError, nanToLogicalText());
-        }
+        // Over the cores in blocks; a NaN anywhere refuses the whole call
+        // with the one message, so which block sees it first does not matter.
+        std::atomic<bool> nan{false};
+        ParallelElements::run(n, kXorInParallelFrom, 1 << 14, [&](long long begin, long long end) {
+            if (xorBlock(x, stepA, y, stepB, z, begin, end))
+                nan.store(true, std::memory_order_relaxed);
+        });
+        if (nan.load())
+            return makeResult(ArgumentError, nanToLogicalText());
         if (a.isMatrixForm() || b.isMatrixForm())
             return LogicalValues::matrix(NVRMatrixDouble(std::move(out)));
         return LogicalValues::scalar(out(0, 0) != 0.0);

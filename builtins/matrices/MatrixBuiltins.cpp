@@ -125,7 +125,11 @@ bool filledUnlessStopped(Fill fill, Eigen::MatrixXd* out)
         }
         return true;
     }
-    if (!ZeroFill::zeroUnlessStopped(data, out->size()))
+    // Nothing is set after the zeros of zeros and false: their pages may
+    // all go back to the kernel; eye's diagonal touches them anyway.
+    const bool zeroed = fill != Fill::Eye ? ZeroFill::zeroUnwrittenUnlessStopped(data, out->size())
+                                          : ZeroFill::zeroUnlessStopped(data, out->size());
+    if (!zeroed)
         return false;
     const long long diagonal = std::min(out->rows(), out->cols());
     return fill != Fill::Eye || ZeroFill::setDiagonalUnlessStopped(*out, 0, 0, diagonal, nullptr);

@@ -4,12 +4,10 @@
 #include "builtins/matrices/RandomSource.h"
 #include "core/CallArguments.h"
 #include "core/EvaluatorResults.h"
-#include "core/InterruptPoll.h"
 #include "core/NVRExpressionEvaluator.h"
 
 #include <climits>
 #include <cmath>
-#include <numeric>
 #include <vector>
 #include <QCoreApplication>
 
@@ -123,16 +121,12 @@ Result RandomBuiltins::evaluateRandi(NVRExpressionEvaluator&, const Args& args)
     }
     if (!MatrixArguments::checkSize(rows, cols, &failure))
         return failure;
-    NVRMatrixDouble out(static_cast<int>(rows), static_cast<int>(cols));
-    // One draw after another from one stream: polled every few thousand.
-    long long drawn = 0;
-    for (int j = 0; j < out.cols(); ++j) {
-        for (int i = 0; i < out.rows(); ++i) {
-            out(i, j) = static_cast<double>(RandomSource::integer(low, high));
-            if (InterruptPoll::requestedEvery(++drawn))
-                throw InterruptPoll::Stopped();
-        }
-    }
+    // One draw after another from one stream, in storage order; every
+    // element is written, so the result starts unfilled.
+    NVRMatrixDouble::ensureAllocatable(static_cast<long long>(rows), static_cast<long long>(cols));
+    Eigen::MatrixXd drawn(static_cast<Eigen::Index>(rows), static_cast<Eigen::Index>(cols));
+    RandomSource::integers(low, high, drawn.data(), static_cast<long long>(drawn.size()));
+    NVRMatrixDouble out(std::move(drawn));
     if (out.rows() == 1 && out.cols() == 1 && sizes.size() <= 2)
         return doubleResult(out(0, 0));
     if (sizes.size() > 2 && out.rows() * out.cols() > 0)
@@ -153,18 +147,10 @@ Result RandomBuiltins::evaluateRandperm(NVRExpressionEvaluator&, const Args& arg
     if (args.size() == 2
         && !MatrixArguments::readInteger(args.value(1), 0, n, QCoreApplication::translate("RandomBuiltins", "k必须是正整数且不超过n"), &k, &failure))
         return failure;
-    std::vector<double> p(static_cast<std::size_t>(n));
-    std::iota(p.begin(), p.end(), 1.0);
     // Fisher-Yates, only as far as the k entries returned.
-    for (int i = 0; i < k; ++i) {
-        std::swap(p[std::size_t(i)], p[std::size_t(RandomSource::integer(i, n - 1))]);
-        if (InterruptPoll::requestedEvery(i + 1))
-            throw InterruptPoll::Stopped();
-    }
-    NVRMatrixDouble out(1, k);
-    for (int i = 0; i < k; ++i)
-        out(0, i) = p[std::size_t(i)];
-    return matrixResult(std::move(out));
+    Eigen::MatrixXd out(1, k);
+    RandomSource::permutation(n, k, out.data());
+    return matrixResult(NVRMatrixDouble(std::move(out)));
 }
 
 Result RandomBuiltins::evaluateSprand(NVRExpressionEvaluator&, const Args& args)

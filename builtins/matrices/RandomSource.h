@@ -17,6 +17,16 @@ public:
     // Uniform integer in [low, high], unbiased.
     static long long integer(long long low, long long high);
 
+    // n calls of integer(low, high) in a row, into out: the same draws of
+    // the same stream, a long run drawn in bulk. Ctrl+C is polled as often
+    // as the one-at-a-time loop did (InterruptPoll::Stopped), with the
+    // stream left after the draws made so far.
+    static void integers(long long low, long long high, double* out, long long n);
+    // The first k entries of a random permutation of 1..n: Fisher-Yates
+    // swapping entry i with integer(i, n - 1) for i < k, the same draws in
+    // the same order; polled as integers() is.
+    static void permutation(int n, int k, double* out);
+
 private:
     static std::mt19937& engine();
 };

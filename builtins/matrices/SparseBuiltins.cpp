@@ -4,6 +4,7 @@
 #include "core/CallArguments.h"
 #include "core/EvaluatorResults.h"
 #include "core/NVRExpressionEvaluator.h"
+#include "core/NonzeroScan.h"
 
 #include <algorithm>
 #include <climits>
@@ -154,7 +155,7 @@ Result SparseBuiltins::evaluateSpdensity(NVRExpressionEvaluator&, const Args& ar
     const double count = static_cast<double>(m->rows()) * m->cols();
     if (count == 0)
         return doubleResult(0.0);
-    const double nonZero = static_cast<double>((m->eigen().array() != 0.0).count());
+    const double nonZero = static_cast<double>(NonzeroScan::count(m->eigen().data(), m->eigen().size()));
     return doubleResult(nonZero / count);
 }
 

@@ -264,7 +264,26 @@ Result VectorMatrixBuiltins::evaluateToeplitz(NVRExpressionEvaluator&, const Arg
     // Every element is written: the result starts unfilled.
     NVRMatrixDouble::ensureAllocatable(c.size, r.size);
     NVRMatrixDouble t{Eigen::MatrixXd(c.size, r.size)};
-    // Column j is r backwards from j down to 1, then c from 0 on.
+    // Column j is r backwards from j down to 1, then c from 0 on. Of a
+    // tall result r's reversal (2..n) is made once, so each column is two
+    // forward copies: a backward copy of each column's part was an element
+    // at a time. The reversal costs a column's worth for every 16 columns
+    // at most.
+    const long long m = c.size;
+    const long long n = r.size;
+    if (m >= 16 && n > 1) {
+        std::vector<double> reversed(static_cast<std::size_t>(n - 1));
+        std::reverse_copy(r.data + 1, r.data + n, reversed.begin());
+        // r(j), ..., r(1) are reversed[n - 1 - j .. n - 1).
+        fillByColumnPieces(t, [&](long long j, long long first, long long last, double* to) {
+            const long long split = std::clamp(j, first, last);
+            if (first < split)
+                std::copy(reversed.data() + n - 1 - j + first, reversed.data() + n - 1 - j + split, to);
+            if (split < last)
+                std::copy(c.data + split - j, c.data + last - j, to + (split - first));
+        });
+        return matrixResult(std::move(t));
+    }
     fillByColumnPieces(t, [&](long long j, long long first, long long last, double* to) {
         const long long split = std::clamp(j, first, last);
         if (first < split)

@@ -8,6 +8,7 @@
 #include "core/NVRExpressionEvaluator.h"
 #include "core/InterruptPoll.h"
 #include "core/NVRComplexMatrix.h"
+#include "core/NonzeroScan.h"
 #include "core/OutputCount.h"
 #include "core/ParallelElements.h"
 
@@ -99,12 +100,7 @@ std::vector<long long> chunkCountsBefore(long long total, Count count)
 
 std::vector<long long> matchesBeforeChunks(const double* d, long long total)
 {
-    return chunkCountsBefore(total, [d](long long begin, long long end) {
-        long long found = 0;
-        for (long long k = begin; k < end; ++k)
-            found += d[k] != 0.0;
-        return found;
-    });
+    return chunkCountsBefore(total, [d](long long begin, long long end) { return NonzeroScan::count(d + begin, end - begin); });
 }
 
 // to[slot] = f(position) for every match (a nonzero d[k]), each chunk over
@@ -260,10 +256,7 @@ Result SearchBuiltins::evaluateNnz(NVRExpressionEvaluator&, const Args& args)
     if (!readNumbers(args.value(0), QT_TRANSLATE_NOOP("TextValues", "nnz函数需要数值参数"), &a, &failure))
         return failure;
     const Eigen::MatrixXd& m = a.values().eigen();
-    long long count = 0;
-    for (Eigen::Index k = 0; k < m.size(); ++k)
-        count += m(k) != 0.0 ? 1 : 0;
-    return doubleResult(double(count));
+    return doubleResult(double(NonzeroScan::count(m.data(), m.size())));
 }
 
 Result SearchBuiltins::evaluateNonzeros(NVRExpressionEvaluator&, const Args& args)
@@ -286,10 +279,8 @@ Result SearchBuiltins::evaluateNonzeros(NVRExpressionEvaluator&, const Args& arg
     std::vector<long long> placeOf(std::size_t(stretches) + 1, 0);
     ParallelElements::run(stretches, 4, 1, [&](long long first, long long last) {
         for (long long c = first; c < last; ++c) {
-            long long here = 0;
-            for (long long k = c * kStretch; k < std::min(size, (c + 1) * kStretch); ++k)
-                here += in[k] != 0.0;
-            placeOf[std::size_t(c) + 1] = here;
+            const long long begin = c * kStretch;
+            placeOf[std::size_t(c) + 1] = NonzeroScan::count(in + begin, std::min(size, begin + kStretch) - begin);
         }
     });
     for (std::size_t c = 1; c < placeOf.size(); ++c)
@@ -301,10 +292,15 @@ Result SearchBuiltins::evaluateNonzeros(NVRExpressionEvaluator&, const Args& arg
     double* const to = out.data();
     ParallelElements::run(stretches, 4, 1, [&](long long first, long long last) {
         for (long long c = first; c < last; ++c) {
+            // Every element is written and the next one overwrites it unless
+            // it was nonzero: no branch on the values, which a scattered
+            // pattern mispredicts; the stretch ends at its last nonzero.
             long long at = placeOf[std::size_t(c)];
-            for (long long k = c * kStretch; k < std::min(size, (c + 1) * kStretch); ++k)
-                if (in[k] != 0.0)
-                    to[at++] = in[k];
+            const long long found = placeOf[std::size_t(c) + 1];
+            for (long long k = c * kStretch; at < found; ++k) {
+                to[at] = in[k];
+                at += in[k] != 0.0;
+            }
         }
     });
     return matrixResult(NVRMatrixDouble(std::move(out)));

@@ -1,5 +1,6 @@
 #include "builtins/signal/ConvolutionBuiltins.h"
 
+#include "builtins/signal/PeakSearch.h"
 #include "builtins/statistics/StatisticsData.h"
 #include "core/CallArguments.h"
 #include "core/InterruptPoll.h"
@@ -443,48 +444,27 @@ Result ConvolutionBuiltins::evaluateFindpeaks(NVRExpressionEvaluator&, const Arg
         else
             return makeResult(ArgumentError, message);
     }
-    const Vec d = data.toStdVector();
-    const int n = static_cast<int>(d.size());
+    // Read where the samples lie; the answers are written once.
+    const double* d = std::as_const(data).eigen().data();
     std::vector<int> peaks;
-    // Strictly above the left neighbour and, after any flat run, above the
-    // right one; a flat peak counts at its first sample.
-    long long work = 0;
-    for (int i = 1; i < n - 1; ++i) {
-        if (InterruptPoll::requestedEvery(i))
-            return makeResult(GeneralError, NVRExpressionEvaluator::interruptedMessage());
-        if (!(d[std::size_t(i)] > d[std::size_t(i - 1)]))
-            continue;
-        int j = i;
-        while (j + 1 < n && d[std::size_t(j + 1)] == d[std::size_t(i)])
-            ++j;
-        if (j + 1 < n && d[std::size_t(i)] > d[std::size_t(j + 1)] && d[std::size_t(i)] >= minHeight)
-            peaks.push_back(i);
-        i = j;
-    }
-    if (minDistance > 0 && !peaks.empty()) {
-        // Taller peaks first; a peak closer than the distance to a kept one goes.
-        std::vector<int> byHeight = peaks;
-        std::stable_sort(byHeight.begin(), byHeight.end(), [&d](int p, int q) { return d[std::size_t(p)] > d[std::size_t(q)]; });
-        std::vector<int> kept;
-        for (int p : byHeight) {
-            if (InterruptPoll::requestedAfter(&work, static_cast<long long>(kept.size()) + 1))
-                return makeResult(GeneralError, NVRExpressionEvaluator::interruptedMessage());
-            if (std::none_of(kept.begin(), kept.end(), [&](int q) { return std::abs(p - q) < minDistance; }))
-                kept.push_back(p);
-        }
-        std::sort(kept.begin(), kept.end());
-        peaks = kept;
+    try {
+        peaks = PeakSearch::find(d, data.numel(), minHeight);
+        if (minDistance > 0 && !peaks.empty())
+            peaks = PeakSearch::apart(d, peaks, minDistance);
+    } catch (const InterruptPoll::Stopped&) {
+        return makeResult(GeneralError, NVRExpressionEvaluator::interruptedMessage());
     }
     if (double(peaks.size()) > limit)
         peaks.resize(std::size_t(limit));
-    Vec values;
-    Vec locations;
-    for (int p : peaks) {
-        values.push_back(d[std::size_t(p)]);
-        locations.push_back(p + 1.0);
-    }
     const bool column = data.cols() == 1 && data.rows() != 1;
-    return StatisticsData::multiResult({shaped(values, column), shaped(locations, column)});
+    const Eigen::Index count = static_cast<Eigen::Index>(peaks.size());
+    Eigen::MatrixXd values(column ? count : 1, column ? 1 : count);
+    Eigen::MatrixXd locations(values.rows(), values.cols());
+    for (Eigen::Index k = 0; k < count; ++k) {
+        values(k) = d[std::size_t(peaks[std::size_t(k)])];
+        locations(k) = peaks[std::size_t(k)] + 1.0;
+    }
+    return StatisticsData::multiResult({NVRMatrixDouble(std::move(values)), NVRMatrixDouble(std::move(locations))});
 }
 
 void ConvolutionBuiltins::registerAll()

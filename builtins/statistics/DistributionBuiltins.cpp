@@ -1,6 +1,7 @@
 #include "builtins/statistics/DistributionBuiltins.h"
 
 #include "builtins/statistics/ExtremaScan.h"
+#include "builtins/statistics/HistogramBins.h"
 #include "builtins/statistics/RankSelection.h"
 #include "builtins/statistics/StatisticsData.h"
 #include "core/CallArguments.h"
@@ -12,7 +13,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <mutex>
 #include <utility>
 #include <numeric>
 #include <QCoreApplication>
@@ -134,83 +134,6 @@ Result quantiles(const CallArguments& args, const char* name, double scale,
     return StatisticsData::valueResult(std::move(out));
 }
 
-// Counts of values in [e(k), e(k+1)), the last bin closed; NaN and values
-// outside the edges are not counted.
-// The bin of x (within the edges): guessed as if the edges were equally
-// spaced, then moved until e(k) <= x < e(k+1) holds (last bin: e(k) <= x),
-// which is the bin a search of the edges finds; edges far from equal fall
-// back to that search.
-std::size_t binOf(double x, const Slice& edges, double perUnit)
-{
-    const std::size_t bins = edges.size() - 1;
-    const double guess = (x - edges.front()) * perUnit;
-    std::size_t k = guess >= double(bins) ? bins - 1 : guess > 0.0 ? static_cast<std::size_t>(guess) : 0;
-    for (int step = 0; step < 4; ++step) {
-        if (k > 0 && x < edges[k])
-            --k;
-        else if (k + 1 < bins && x >= edges[k + 1])
-            ++k;
-        else
-            return k;
-    }
-    k = static_cast<std::size_t>(std::upper_bound(edges.begin(), edges.end(), x) - edges.begin());
-    return std::min(k == 0 ? 0 : k - 1, bins - 1);
-}
-
-// Counted over the cores in blocks, each block into counts of its own that
-// are then added: whole numbers, so the order of adding changes nothing.
-Slice countIn(const View& values, const Slice& edges)
-{
-    const std::size_t bins = edges.size() - 1;
-    std::vector<long long> total(bins, 0);
-    std::mutex totalGuard;
-    const double perUnit = double(bins) / (edges.back() - edges.front());
-    // Many bins stay on one thread: every block would fill and add them all.
-    const long long parallelFrom = bins <= 4096 ? ParallelElements::kExpensiveFrom : (1LL << 62);
-    ParallelElements::run(values.n, parallelFrom, [&](long long begin, long long end) {
-        std::vector<long long> counts(bins, 0);
-        for (long long k = begin; k < end; ++k) {
-            const double x = values[int(k)];
-            if (std::isnan(x) || x < edges.front() || x > edges.back())
-                continue;
-            ++counts[binOf(x, edges, perUnit)];
-        }
-        std::lock_guard<std::mutex> lock(totalGuard);
-        for (std::size_t b = 0; b < bins; ++b)
-            total[b] += counts[b];
-    });
-    return Slice(total.begin(), total.end());
-}
-
-// n equal bins between the smallest and the largest finite value.
-Slice equalEdges(const View& values, int n)
-{
-    double lo = std::numeric_limits<double>::infinity();
-    double hi = -lo;
-    for (int k = 0; k < values.n; ++k) {
-        // A pass over what may be ~1 GB: polled every 64K elements.
-        if (InterruptPoll::requestedEvery(k, 1 << 16))
-            throw InterruptPoll::Stopped();
-        const double x = values[k];
-        if (std::isfinite(x)) {
-            lo = std::min(lo, x);
-            hi = std::max(hi, x);
-        }
-    }
-    if (lo > hi) {
-        lo = 0.0;
-        hi = 1.0;
-    } else if (lo == hi) {
-        lo -= 0.5;
-        hi += 0.5;
-    }
-    Slice edges(std::size_t(n) + 1);
-    for (int k = 0; k <= n; ++k)
-        edges[std::size_t(k)] = lo + (hi - lo) * k / n;
-    edges.back() = hi;
-    return edges;
-}
-
 // One or two inputs as the columns of one matrix of observations.
 bool observations(const CallArguments& args, int count, const QString& name, NVRMatrixDouble* out,
                   Result* failure)
@@ -295,17 +218,21 @@ Result DistributionBuiltins::evaluateHist(NVRExpressionEvaluator&, const Args& a
     if (y.numel() == 0)
         return makeResult(ArgumentError, QCoreApplication::translate("DistributionBuiltins", "数据为空"));
     const bool vector = y.rows() == 1 || y.cols() == 1;
-    const Slice all = y.toStdVector();
-    Slice edges = equalEdges(StatisticsData::whole(all), n);
+    // The values are read where they lie.
+    const View all{std::as_const(y).eigen().data(), static_cast<int>(y.numel()), 1};
+    Slice edges = HistogramBins::equalEdges(all, n);
     NVRMatrixDouble centres(1, n);
     for (int k = 0; k < n; ++k)
         centres(0, k) = (edges[std::size_t(k)] + edges[std::size_t(k) + 1]) / 2.0;
-    // hist puts every value somewhere: the outer bins reach to infinity.
+    // hist puts every value somewhere: the outer bins reach to infinity,
+    // and a value's bin is guessed from the finite edges.
+    const double from = edges.front();
+    const double to = edges.back();
     edges.front() = -std::numeric_limits<double>::infinity();
     edges.back() = std::numeric_limits<double>::infinity();
     NVRMatrixDouble counts = vector ? NVRMatrixDouble(1, n) : NVRMatrixDouble(n, y.cols());
     for (int j = 0; j < (vector ? 1 : y.cols()); ++j) {
-        const Slice c = countIn(vector ? StatisticsData::whole(all) : StatisticsData::view(y, 1, j), edges);
+        const Slice c = HistogramBins::count(vector ? all : StatisticsData::view(y, 1, j), edges, from, to);
         for (int k = 0; k < n; ++k)
             (vector ? counts(0, k) : counts(k, j)) = c[std::size_t(k)];
     }
@@ -321,7 +248,7 @@ Result DistributionBuiltins::evaluateHistcounts(NVRExpressionEvaluator&, const A
     if (!StatisticsData::readData(args.value(0), QCoreApplication::translate("DistributionBuiltins", "histcounts输入必须是数值或矩阵"), &x, &failure))
         return failure;
     const View values{std::as_const(x).eigen().data(), static_cast<int>(x.numel()), 1};
-    Slice edges = equalEdges(values, 10);
+    Slice edges = HistogramBins::equalEdges(values, 10);
     if (args.size() == 2) {
         NVRMatrixDouble bins;
         const QString message = QCoreApplication::translate("DistributionBuiltins", "histcounts的第二个参数必须是正整数区间数或递增的边界向量");
@@ -331,7 +258,7 @@ Result DistributionBuiltins::evaluateHistcounts(NVRExpressionEvaluator&, const A
             int n = 0;
             if (!isNearInteger(bins(0, 0), &n, 0.0) || n < 1 || n > kMaxBins)
                 return makeResult(ArgumentError, message);
-            edges = equalEdges(values, n);
+            edges = HistogramBins::equalEdges(values, n);
         } else {
             // Checked in place, polled, before any copy: a long vector of
             // edges is ~1 GB.
@@ -350,7 +277,7 @@ Result DistributionBuiltins::evaluateHistcounts(NVRExpressionEvaluator&, const A
                 return makeResult(ArgumentError, message);
         }
     }
-    const Slice counts = countIn(values, edges);
+    const Slice counts = HistogramBins::count(values, edges);
     NVRMatrixDouble n(1, static_cast<int>(counts.size()));
     std::copy(counts.begin(), counts.end(), n.eigen().data());
     NVRMatrixDouble e(1, static_cast<int>(edges.size()));

@@ -13,8 +13,11 @@
 #include "core/InterruptibleSort.h"
 #include "core/LogicalValues.h"
 #include "core/NVRExpressionEvaluator.h"
+#include "core/NonzeroScan.h"
+#include "core/ParallelElements.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -295,19 +298,10 @@ NVRMatrixDouble nonzeroParts(const NVRMatrixDouble& re, const NVRMatrixDouble& i
 }
 
 // Whether any of x[0, n) settles the slice: a zero for all, a nonzero
-// element that is not NaN for any (both tests false for NaN). Without
-// branches, so the compiler vectorises it.
+// element that is not NaN for any.
 bool settles(const double* x, int n, bool all)
 {
-    bool found = false;
-    if (all) {
-        for (int k = 0; k < n; ++k)
-            found |= x[k] == 0.0;
-    } else {
-        for (int k = 0; k < n; ++k)
-            found |= (x[k] < 0.0) | (x[k] > 0.0);
-    }
-    return found;
+    return all ? NonzeroScan::holdsZero(x, n) : NonzeroScan::holdsNonzeroNumber(x, n);
 }
 
 // 1 or 0 for a slice: it stops at the first element (a contiguous slice:
@@ -331,6 +325,59 @@ double truthOf(const View& v, bool all)
     return all ? 1.0 : 0.0;
 }
 
+// Elements from which all and any read over the cores (the scan is bound
+// by memory, which one core does not saturate), and the stretch a core
+// takes at a time: each checks whether another has settled the slice first.
+constexpr long long kTruthInParallelFrom = 1 << 18;
+constexpr long long kTruthStretch = 1 << 15;
+
+// truthOf of one long contiguous slice over the cores: a stretch that
+// settles it tells the others to stop, and the answer is that of one core.
+double truthInParallel(const View& v, bool all)
+{
+    std::atomic<bool> settled{false};
+    ParallelElements::run(v.n, kTruthInParallelFrom, kTruthStretch, [&](long long begin, long long end) {
+        constexpr long long kBlock = 2048;
+        for (long long k = begin; k < end && !settled.load(std::memory_order_relaxed); k += kBlock) {
+            if (settles(v.data + k, int(std::min(kBlock, end - k)), all)) {
+                settled.store(true, std::memory_order_relaxed);
+                return;
+            }
+        }
+    });
+    if (settled.load())
+        return all ? 0.0 : 1.0;
+    return all ? 1.0 : 0.0;
+}
+
+// all or any along dim of a matrix whose slices lie one after another in
+// memory (columns, or one row): the slices over the cores, or one long
+// slice split over them. False (nothing read) when the slices are not
+// contiguous or too few elements are worth the helpers.
+bool truthsInParallel(const NVRMatrixDouble& m, int dim, bool all, NVRMatrixDouble* out)
+{
+    const long long total = m.numel();
+    const bool contiguous = m.ndims() == 2 && (dim == 1 || (dim == 2 && m.rows() == 1));
+    if (!contiguous || total < kTruthInParallelFrom)
+        return false;
+    const int count = StatisticsData::sliceCount(m, dim);
+    const int length = StatisticsData::sliceLength(m, dim);
+    const double* data = m.eigen().data();
+    if (count == 1) {
+        *out = StatisticsData::reducedShape(m, dim);
+        out->eigen().data()[0] = truthInParallel(View{data, length, 1}, all);
+        return true;
+    }
+    *out = StatisticsData::reducedShape(m, dim);
+    double* found = out->eigen().data();
+    const long long perBlock = std::max<long long>(1, kTruthStretch / std::max(1, length));
+    ParallelElements::run(count, 2, perBlock, [&](long long first, long long last) {
+        for (long long s = first; s < last; ++s)
+            found[s] = truthOf(View{data + s * length, length, 1}, all);
+    });
+    return true;
+}
+
 // all and any: a slice of no elements is true for all, false for any; NaN
 // is nonzero for all and ignored by any.
 Result truth(const CallArguments& args, bool all)
@@ -347,10 +394,11 @@ Result truth(const CallArguments& args, bool all)
         o.data = nonzeroParts(o.data, o.imag);
     o.complex = false;
     o.settle();
-    NVRMatrixDouble found =
-        alongRows(o.data, o.dim)
-            ? RowFolds::truths(o.data, all)
-            : StatisticsData::reduce(o.data, o.dim, [all](const View& v) { return truthOf(v, all); });
+    NVRMatrixDouble found;
+    if (alongRows(o.data, o.dim))
+        found = RowFolds::truths(o.data, all);
+    else if (!truthsInParallel(o.data, o.dim, all, &found))
+        found = StatisticsData::reduce(o.data, o.dim, [all](const View& v) { return truthOf(v, all); });
     if (found.rows() == 1 && found.cols() == 1)
         return LogicalValues::scalar(std::as_const(found)(0, 0) != 0.0);
     return LogicalValues::matrix(std::move(found));

@@ -2,6 +2,7 @@
 
 #include "builtins/elementary/NumericOperand.h"
 #include "builtins/strings/TextValues.h"
+#include "builtins/types/CodeText.h"
 #include "builtins/types/OrderTestBuiltins.h"
 #include "builtins/types/StructBuiltins.h"
 #include "core/CallArguments.h"
@@ -72,59 +73,6 @@ Result predicate(const CallArguments& args, const char* arity, Predicate test)
 bool isNumericClass(const QString& name)
 {
     return name == QLatin1String("double") || name == QLatin1String("int32");
-}
-
-// Text of a number as the language's char() gives it: the character of
-// that code.
-// Rows joined by newlines, read straight from the column-major storage
-// (the element accessor looks at the sharing every call); plain ASCII is
-// held a byte a character. False for a code that is no character.
-bool codesToText(const NVRMatrixDouble& m, QVariant* out)
-{
-    const long long rows = m.rows();
-    const long long cols = m.cols();
-    const long long n = rows * cols;
-    const double* codes = m.eigen().data();
-    constexpr long long kBlock = 1 << 16;
-    long long work = 0;
-    bool ascii = true;
-    for (long long begin = 0; begin < n; begin += kBlock) {
-        InterruptPoll::stopAfter(&work, kBlock);
-        const long long end = std::min(n, begin + kBlock);
-        // Without branches, so the compiler vectorises it (NaN fails both
-        // comparisons).
-        bool valid = true;
-        double top = 0.0;
-        for (long long k = begin; k < end; ++k) {
-            const double x = codes[k];
-            valid &= (x >= 0.0) & (x <= 65535.0);
-            top = x > top ? x : top;
-        }
-        if (!valid)
-            return false;
-        ascii = ascii && top < 128.0;
-    }
-    const long long length = n + std::max(rows - 1, 0LL);
-    const auto fill = [&](auto* text, auto code) {
-        long long at = 0;
-        for (long long i = 0; i < rows; ++i) {
-            InterruptPoll::stopAfter(&work, cols + 16);
-            if (i > 0)
-                text[at++] = code(10.0);
-            for (long long j = 0; j < cols; ++j)
-                text[at++] = code(codes[i + j * rows]);
-        }
-    };
-    if (ascii) {
-        QByteArray bytes(length, Qt::Uninitialized);
-        fill(bytes.data(), [](double x) { return static_cast<char>(static_cast<int>(x)); });
-        *out = CompactText::hold(std::move(bytes));
-        return true;
-    }
-    QString text(length, Qt::Uninitialized);
-    fill(text.data(), [](double x) { return QChar(static_cast<char16_t>(std::trunc(x))); });
-    *out = QVariant(std::move(text));
-    return true;
 }
 
 // A logical element is written as the word a logical scalar is.
@@ -274,7 +222,7 @@ Result TypeBuiltins::evaluateChar(NVRExpressionEvaluator& ev, const CallArgument
     NumericOperand op;
     QVariant text;
     if (isStruct(r) || r.valueType == ComplexType || !NumericOperand::read(r, &op)
-        || !codesToText(op.values(), &text))
+        || !CodeText::toText(op.values(), &text))
         return makeResult(ArgumentError, TextValues::tr("不支持的类型转换"));
     return TextValues::heldResult(text);
 }

@@ -59,6 +59,31 @@ TEST(BulkMersenneTwister, UntemperedDrawsTemperIntoTheStream)
     }
 }
 
+// Single draws mixed with runs follow the stream across twists, and the
+// engine goes on after the last single draw.
+TEST(BulkMersenneTwister, SingleDrawsFollowTheStream)
+{
+    for (int skipped : {0, 623, 624, 5000}) {
+        std::mt19937 engine(4242);
+        std::mt19937 reference(4242);
+        engine.discard(static_cast<unsigned long long>(skipped));
+        reference.discard(static_cast<unsigned long long>(skipped));
+        {
+            BulkMersenneTwister bulk(engine);
+            ASSERT_TRUE(bulk.valid());
+            std::vector<std::uint32_t> words(700);
+            for (int k = 0; k < 1300; ++k)
+                ASSERT_EQ(bulk.next(), reference()) << "after " << skipped << ", single draw " << k;
+            bulk.draw(words.data(), 700);
+            for (std::size_t j = 0; j < 700; ++j)
+                ASSERT_EQ(words[j], reference()) << "after " << skipped << ", run draw " << j;
+            ASSERT_EQ(bulk.next(), reference()) << "after " << skipped << ", the single draw after the run";
+        }
+        for (int k = 0; k < 700; ++k)
+            ASSERT_EQ(engine(), reference()) << "after " << skipped << ", draw " << k << " past the bulk ones";
+    }
+}
+
 double uniform53(std::mt19937& gen)
 {
     const std::uint32_t y1 = gen();

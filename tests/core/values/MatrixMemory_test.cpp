@@ -310,6 +310,59 @@ TEST(MatrixMemory, ZeroFillWritesShortGapsAndGivesBackLongOnes)
     munmap(mapped, pages * page);
 }
 
+namespace {
+
+// Ctrl+C pressed for the length of a scope.
+struct CtrlCPressed {
+    CtrlCPressed() { NVRExpressionEvaluator::requestInterrupt(); }
+    ~CtrlCPressed() { NVRExpressionEvaluator::clearInterrupt(); }
+};
+
+} // namespace
+
+// Zeros nothing writes afterwards give back the pages in memory too, so a
+// block reused from the heap is not written; a file's mapping, which may not
+// be given back, is written. Either way every element is +0.0, and the one
+// call to the kernel is made whole with Ctrl+C pressed.
+TEST(MatrixMemory, UnwrittenZerosGiveBackPagesInMemory)
+{
+    const std::size_t page = std::size_t(sysconf(_SC_PAGESIZE));
+    const std::size_t pages = 1024;
+    void* mapped = mmap(nullptr, pages * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(mapped, MAP_FAILED);
+    auto* data = static_cast<double*>(mapped);
+    const long long count = static_cast<long long>(pages * page / sizeof(double)) - 3;  // a part page at the end
+    std::fill(data, data + count + 3, -0.0);
+    {
+        CtrlCPressed pressed;
+        EXPECT_TRUE(ZeroFill::zeroUnwrittenUnlessStopped(data + 1, count - 1));  // a part page at the start
+    }
+    // Looked at before the block is read: a read maps the zero page in.
+    if (ZeroFill::asksKernel()) {
+        EXPECT_LE(pagesInMemory(mapped, pages * page), 2);
+    }
+    EXPECT_EQ(nonZeroBits(data + 1, count - 1), 0);
+    // The elements around the block are left as they were.
+    EXPECT_TRUE(std::signbit(data[0]));
+    EXPECT_TRUE(std::signbit(data[count]));
+    munmap(mapped, pages * page);
+
+    char path[] = "/tmp/nuvrel-zerofill-XXXXXX";
+    const int fd = mkstemp(path);
+    ASSERT_GE(fd, 0);
+    unlink(path);
+    const long long fileCount = 1LL << 20;  // 8 MB
+    const std::size_t bytes = std::size_t(fileCount) * sizeof(double);
+    const std::vector<double> ones(std::size_t(fileCount), 1.0);
+    ASSERT_EQ(write(fd, ones.data(), bytes), ssize_t(bytes));
+    void* fileMapped = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE, fd, 0);
+    ASSERT_NE(fileMapped, MAP_FAILED);
+    EXPECT_TRUE(ZeroFill::zeroUnwrittenUnlessStopped(static_cast<double*>(fileMapped), fileCount));
+    EXPECT_EQ(nonZeroBits(static_cast<double*>(fileMapped), fileCount), 0);
+    munmap(fileMapped, bytes);
+    close(fd);
+}
+
 // A long diagonal is written over the cores: every element lands where
 // it belongs and nothing else is set.
 TEST(MatrixMemory, LongDiagonalsAreSetOverTheCores)
@@ -337,16 +390,6 @@ TEST(MatrixMemory, LongDiagonalsAreSetOverTheCores)
     ZeroFill::setDiagonal(reused, 3, 0, 2497, values.data());
     EXPECT_EQ(reused, m);
 }
-
-namespace {
-
-// Ctrl+C pressed for the length of a scope.
-struct CtrlCPressed {
-    CtrlCPressed() { NVRExpressionEvaluator::requestInterrupt(); }
-    ~CtrlCPressed() { NVRExpressionEvaluator::clearInterrupt(); }
-};
-
-} // namespace
 
 // The stoppable fills answer false on Ctrl+C instead of throwing, and
 // without it set every element as the plain ones do; the plain ones still
