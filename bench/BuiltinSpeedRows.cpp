@@ -54,8 +54,9 @@ def magic4(n):
     return M
 def lagged(x, p):
     return np.lib.stride_tricks.sliding_window_view(x, p + 1)[:, ::-1]
-def arpsd(a, e, nfft=256):
-    return e / np.abs(np.fft.rfft(a, nfft))**2
+# on the typed line's grid: max(256, n) points
+def arpsd(a, e, n):
+    return e / np.abs(np.fft.rfft(a, max(256, n)))**2
 def arburg(x, p):
     f = x[1:].copy(); b = x[:-1].copy(); a = np.ones(1); e = np.dot(x, x) / len(x)
     for m in range(p):
@@ -63,17 +64,17 @@ def arburg(x, p):
         a = np.r_[a, 0] + k*np.r_[a, 0][::-1]
         e *= 1 - k*k
         f, b = (f + k*b)[1:], (b + k*f)[:-1]
-    return arpsd(a, e)
+    return arpsd(a, e, len(x))
 def aryule(x, p):
     n = len(x); r = np.fft.irfft(np.abs(np.fft.rfft(x, 2*n))**2)[:p + 1] / n
     a = scipy.linalg.solve_toeplitz(r[:p], -r[1:p + 1])
-    return arpsd(np.r_[1, a], r[0] + np.dot(a, r[1:p + 1]))
+    return arpsd(np.r_[1, a], r[0] + np.dot(a, r[1:p + 1]), n)
 def arcov(x, p, both=False):
     X = lagged(x, p)
     if both:
         X = np.vstack((X, X[:, ::-1]))
     a = np.linalg.lstsq(X[:, 1:], -X[:, 0], rcond=None)[0]
-    return arpsd(np.r_[1, a], 1.0)
+    return arpsd(np.r_[1, a], 1.0, len(x))
 def noise(x, p, m):
     X = np.lib.stride_tricks.sliding_window_view(x, m)
     w, V = np.linalg.eigh(X.T @ X)
