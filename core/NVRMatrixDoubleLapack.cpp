@@ -525,6 +525,28 @@ bool NVRMatrixDoubleLapack::triangularSylvester(const Eigen::MatrixXcd& ta, cons
     return call->info >= 0;
 }
 
+bool NVRMatrixDoubleLapack::triangularSylvester(const Eigen::MatrixXd& ta, const Eigen::MatrixXd& tb,
+                                                Eigen::MatrixXd* c, double* scale)
+{
+    struct Call {
+        Eigen::MatrixXd a, b, c;
+        double scale = 1.0;
+        lapack_int info = 0;
+    };
+    const lapack_int m = dim(ta.rows());
+    const lapack_int n = dim(tb.rows());
+    const auto call = std::make_shared<Call>(Call{ta, tb, std::move(*c)});
+    BlasThreads::runOnOne([&] {
+        AbandonableCall::run(double(m) * double(n) * double(m + n), [call, m, n] {
+            call->info = LAPACKE_dtrsyl(LAPACK_COL_MAJOR, 'N', 'N', 1, m, n, call->a.data(), lead(m), call->b.data(),
+                                        lead(n), call->c.data(), lead(m), &call->scale);
+        });
+    });
+    *c = std::move(call->c);
+    *scale = call->scale;
+    return call->info >= 0;
+}
+
 namespace {
 
 // The upper triangle of the first k rows of a, column by column (a copy and

@@ -77,6 +77,9 @@ public:
     // the caller's to refuse beforehand.
     static bool triangularSylvester(const Eigen::MatrixXcd& ta, const Eigen::MatrixXcd& tb, Eigen::MatrixXcd* c,
                                     double* scale);
+    // dtrsyl: the same for real Schur forms (quasi-triangular T_A, T_B).
+    static bool triangularSylvester(const Eigen::MatrixXd& ta, const Eigen::MatrixXd& tb, Eigen::MatrixXd* c,
+                                    double* scale);
     // dgeqrf and dorgqr: the economy Q (m x k) and R (k x n), k = min(m, n).
     static bool qr(const Eigen::MatrixXd& a, Eigen::MatrixXd* q, Eigen::MatrixXd* r);
     // dpotrf on the lower triangle; false when the matrix is not positive

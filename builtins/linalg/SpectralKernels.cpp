@@ -45,11 +45,14 @@ Eigen::MatrixXd identity(Eigen::Index n)
 
 } // namespace
 
-bool SpectralKernels::realSchur(const Eigen::MatrixXd& a, Eigen::MatrixXd* u, Eigen::MatrixXd* t)
+bool SpectralKernels::realSchur(const Eigen::MatrixXd& a, Eigen::MatrixXd* u, Eigen::MatrixXd* t,
+                                Eigen::VectorXcd* values)
 {
     const lapack_int n = static_cast<lapack_int>(a.rows());
     *t = a;
     u->resize(n, n);
+    if (values)
+        values->resize(0);
     if (n == 0)
         return true;
     // Buffers of the call's own, which Ctrl+C may leave running.
@@ -70,6 +73,11 @@ bool SpectralKernels::realSchur(const Eigen::MatrixXd& a, Eigen::MatrixXd* u, Ei
     });
     *t = std::move(c->t);
     *u = std::move(c->u);
+    if (values) {
+        values->resize(n);
+        for (lapack_int k = 0; k < n; ++k)
+            (*values)(k) = std::complex<double>(c->wr[std::size_t(k)], c->wi[std::size_t(k)]);
+    }
     return c->info == 0;
 }
 
