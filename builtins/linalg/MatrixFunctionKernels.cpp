@@ -76,9 +76,9 @@ bool ofSymmetric(const Eigen::MatrixXd& a, double (*f)(double), Eigen::MatrixXd*
     return true;
 }
 
-// Symmetric up to the rounding of a product such as C'*C: the two
-// triangles differ by a few units in the last place of the largest element.
-bool nearlySymmetric(const Eigen::MatrixXd& a)
+}  // namespace
+
+bool MatrixFunctionKernels::nearlySymmetric(const Eigen::MatrixXd& a)
 {
     const Eigen::Index n = a.rows();
     const double scale = a.cwiseAbs().maxCoeff();
@@ -92,6 +92,8 @@ bool nearlySymmetric(const Eigen::MatrixXd& a)
     }
     return true;
 }
+
+namespace {
 
 template <typename Matrix>
 Matrix productInPanels(const Matrix& a, const Matrix& b)

@@ -16,6 +16,9 @@ public:
     // f(A) = V f(D) V' (LAPACK's dsyevd) for a matrix symmetric to rounding
     // whose eigenvalues are all clearly positive, where the principal
     // functions are their scalar ones; false for any other matrix.
+    // Symmetric up to the rounding of a product such as C'*C: the two
+    // triangles differ by a few units in the last place of the largest element.
+    static bool nearlySymmetric(const Eigen::MatrixXd& a);
     static bool ofSymmetricPositive(const Eigen::MatrixXd& a, double (*f)(double), Eigen::MatrixXd* out);
     static Eigen::MatrixXd sin(const Eigen::MatrixXd& a);
     static Eigen::MatrixXd cos(const Eigen::MatrixXd& a);

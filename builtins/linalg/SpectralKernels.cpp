@@ -1,5 +1,6 @@
 #include "builtins/linalg/SpectralKernels.h"
 
+#include "builtins/linalg/MatrixFunctionKernels.h"
 #include "core/AbandonableCall.h"
 #include "core/InterruptPoll.h"
 #include "core/NVRMatrixDoubleLapack.h"
@@ -10,6 +11,8 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <cmath>
+#include <complex>
 #include <memory>
 #include <numeric>
 #include <stdexcept>
@@ -166,6 +169,19 @@ bool SpectralKernels::ldl(const Eigen::MatrixXd& a, Eigen::MatrixXd* l, Eigen::M
 
 Eigen::VectorXcd SpectralKernels::eigenvaluesByModulus(const Eigen::MatrixXd& a)
 {
+    // A symmetric matrix (to rounding) has real eigenvalues, which dsyevd
+    // finds in a fraction of dgeev's time; at equal modulus the positive
+    // one comes first.
+    if (a.rows() >= 2 && a.allFinite() && MatrixFunctionKernels::nearlySymmetric(a)) {
+        Eigen::VectorXd real;
+        if (NVRMatrixDoubleLapack::symmetricEigen((a + a.transpose()) / 2.0, &real, nullptr)) {
+            std::vector<double> sorted(real.data(), real.data() + real.size());
+            std::stable_sort(sorted.begin(), sorted.end(), [](double x, double y) {
+                return std::abs(x) != std::abs(y) ? std::abs(x) > std::abs(y) : x > y;
+            });
+            return Eigen::Map<const Eigen::VectorXd>(sorted.data(), real.size()).cast<std::complex<double>>();
+        }
+    }
     Eigen::VectorXcd values;
     if (!NVRMatrixDoubleLapack::generalEigen(a, &values, nullptr))
         throw std::runtime_error(QT_TRANSLATE_NOOP("ExceptionText", "Eigenvalue computation failed"));

@@ -249,6 +249,17 @@ NVR_VALUE_TABLE(LinalgValues, MatrixFunctionPaths,
     ValueCase{"sylvester([], [], [])", {}},
     ValueCase{"size(sylvester(zeros(0), eye(2), zeros(0, 2)))", {{0, 2}}});
 
+// eigs of a symmetric matrix (to rounding): sorted(np.linalg.eigvalsh(T),
+// key=-abs) for the second differences of 50 points, np.linalg.eigvals of
+// the rounded product; at equal modulus the positive value first.
+NVR_VALUE_TABLE(LinalgValues, SymmetricEigs,
+    ValueCase{"eigs(toeplitz([2 -1 zeros(1, 48)]), 3)", {{3.996206657474088}, {3.9848410193438704}, {3.965946199367803}}},
+    ValueCase{"eigs(" P3_ ")", {{303.1953361841361}, {0.765907388727118}, {0.038756427136860984}}, 1e-10},
+    ValueCase{"eigs([2 0 0; 0 -5 0; 0 0 1], 2)", {{-5}, {2}}},
+    ValueCase{"eigs([3 0; 0 -3])", {{3}, {-3}}},
+    ValueCase{"eigs([0 1; 1 0])", {{1}, {-1}}},
+    ValueCase{"eigs(7)", {{7}}});
+
 // The warning a square root stores beside its value.
 struct RootWarning {
     const char* text;
