@@ -298,7 +298,16 @@ NVR_VALUE_TABLE(LinalgValues, SparseSolvers,
     ValueCase{"spsolve([4 1; 1 3], [1 2; 2 4])", {{1.0 / 11, 2.0 / 11}, {7.0 / 11, 14.0 / 11}}},
     ValueCase{"spsolve(5, 10)", {{2}}},
     ValueCase{"spsolve([4 1; 1 3], [0; 0])", {{0}, {0}}},
-    ValueCase{"spcg([4 1; 1 3], [0; 0])", {{0}, {0}}});
+    ValueCase{"spcg([4 1; 1 3], [0; 0])", {{0}, {0}}},
+    // Matrices of non-zeros, multiplied as stored: np.linalg.solve of
+    // toeplitz(0.5.^(0:39)) + I and of a non-symmetric Toeplitz + 2I.
+    ValueCase{"sum(spcg(toeplitz(0.5.^(0:39)) + eye(40), (1:40)', 1e-13))", {{211.4982396112095}}, 1e-10},
+    ValueCase{"norm(spcg(toeplitz(0.5.^(0:39)) + eye(40), (1:40)', 1e-13))", {{39.25756296562485}}, 1e-10},
+    ValueCase{"sum(spbicg(toeplitz(0.5.^(0:39), 0.3.^(0:39)) + 2*eye(40), (1:40)', 1e-13))", {{189.54556028026593}}, 1e-10},
+    ValueCase{"norm(spbicg(toeplitz(0.5.^(0:39), 0.3.^(0:39)) + 2*eye(40), (1:40)', 1e-13))", {{34.44505861327394}}, 1e-10},
+    ValueCase{"spcg(4, 2)", {{0.5}}},
+    ValueCase{"spbicg(4, 2)", {{0.5}}},
+    ValueCase{"spcg([4 1; 1 3], [1 0; 2 0])", {{1.0 / 11, 0}, {7.0 / 11, 0}}, 1e-6});
 
 class LinalgErrors : public EvaluatorFixture, public ::testing::WithParamInterface<ErrorCase> {};
 
