@@ -123,6 +123,14 @@ NVR_VALUE_TABLE(Integrals,
     // extrapolates.
     ValueCase{"spline(0:5, sin(0:5), [0.5 2.2 6])", {{0.50123033, 0.80877676, 0.34086915}}, 1e-7},
     ValueCase{"spline([0 1 2 3], [0 1 8 27], [2.5; -1])", {{15.625}, {-1}}, 1e-12},
+    // scipy.interpolate.CubicSpline on 200 unevenly spaced samples (the
+    // tridiagonal solve), out past both ends; and on spacings 1e-6 against 1.
+    ValueCase{"spline((1:200).^1.5/10, sin((1:200).^1.5/10), linspace(-1, 300, 7))",
+              {{-8.526985616320195e-01, -8.872602853056866e-01, -9.103983163281189e-01, -9.350745611035534e-01,
+                -9.145434990413592e-01, -9.827258910664830e-01, 9.958081904703484e+02}},
+              1e-10},
+    ValueCase{"spline([0 1e-6 1 2 3], [1 2 0 5 3], [0.5e-6 0.5 2.5])",
+              {{1.5000004285730919, 1.6071483801133075e+05, 5.3577654337110238e+04}}, 1e-9},
     // scipy RegularGridInterpolator over the grid of F.
     ValueCase{"interp2(" F_ ", [2.5 3.5], [1.5 2])", {{7.25, 15.5}}},
     ValueCase{"interp2(1:4, 1:3, " F_ ", 2.5, 1.5)", {{7.25}}},
