@@ -80,14 +80,15 @@ bool ofSymmetric(const Eigen::MatrixXd& a, double (*f)(double), Eigen::MatrixXd*
 
 bool MatrixFunctionKernels::nearlySymmetric(const Eigen::MatrixXd& a)
 {
+    // Element by element, relative to the pair: a small element beside a
+    // large one must match as closely as any.
+    const double tol = 64.0 * std::numeric_limits<double>::epsilon();
     const Eigen::Index n = a.rows();
-    const double scale = a.cwiseAbs().maxCoeff();
-    const double tol = 16.0 * std::numeric_limits<double>::epsilon() * scale;
     long long work = 0;
     for (Eigen::Index j = 0; j < n; ++j) {
         InterruptPoll::stopAfter(&work, n);
         for (Eigen::Index i = j + 1; i < n; ++i)
-            if (!(std::abs(a(i, j) - a(j, i)) <= tol))
+            if (!(std::abs(a(i, j) - a(j, i)) <= tol * std::max(std::abs(a(i, j)), std::abs(a(j, i)))))
                 return false;
     }
     return true;

@@ -229,6 +229,10 @@ NVR_VALUE_TABLE(LinalgValues, MatrixFunctionPaths,
                                 {2.283138942404281, -0.5011753278672405, 3.4458643894019585},
                                 {1.5040091641874735, 3.445864389402023, 1.9413825243352458}},
               1e-11},
+    // Mirrored elements that differ in their seventh digit are no rounding:
+    // scipy.linalg.sqrtm's small off-diagonal elements, each its own.
+    ValueCase{"[0 1] * sqrtm([1e10 1; 1+1e-7 1]) * [1e5; 0]", {{0.9999901000989995}}, 1e-9},
+    ValueCase{"[1 0] * sqrtm([1e10 1; 1+1e-7 1]) * [0; 1e5]", {{0.9999900000999994}}, 1e-9},
     // The root squared gives the matrix back: symmetric (eigenvectors) and
     // not (the Schur method's back substitution, column by column).
     ValueCase{"norm(sqrtm(toeplitz([4 1 zeros(1, 28)]))^2 - toeplitz([4 1 zeros(1, 28)]), 1)", {{0}}, 1e-13},
