@@ -53,8 +53,9 @@ def magic4(n):
     return M
 def lagged(x, p):
     return np.lib.stride_tricks.sliding_window_view(x, p + 1)[:, ::-1]
-def arpsd(a, e, nfft=256):
-    return e / np.abs(np.fft.rfft(a, nfft))**2
+# on the typed line's grid: max(256, n) points
+def arpsd(a, e, n):
+    return e / np.abs(np.fft.rfft(a, max(256, n)))**2
 def arburg(x, p):
     f = x[1:].copy(); b = x[:-1].copy(); a = np.ones(1); e = np.dot(x, x) / len(x)
     for m in range(p):
@@ -62,17 +63,17 @@ def arburg(x, p):
         a = np.r_[a, 0] + k*np.r_[a, 0][::-1]
         e *= 1 - k*k
         f, b = (f + k*b)[1:], (b + k*f)[:-1]
-    return arpsd(a, e)
+    return arpsd(a, e, len(x))
 def aryule(x, p):
     n = len(x); r = np.fft.irfft(np.abs(np.fft.rfft(x, 2*n))**2)[:p + 1] / n
     a = scipy.linalg.solve_toeplitz(r[:p], -r[1:p + 1])
-    return arpsd(np.r_[1, a], r[0] + np.dot(a, r[1:p + 1]))
+    return arpsd(np.r_[1, a], r[0] + np.dot(a, r[1:p + 1]), n)
 def arcov(x, p, both=False):
     X = lagged(x, p)
     if both:
         X = np.vstack((X, X[:, ::-1]))
     a = np.linalg.lstsq(X[:, 1:], -X[:, 0], rcond=None)[0]
-    return arpsd(np.r_[1, a], 1.0)
+    return arpsd(np.r_[1, a], 1.0, len(x))
 def noise(x, p, m):
     X = np.lib.stride_tricks.sliding_window_view(x, m)
     w, V = np.linalg.eigh(X.T @ X)
@@ -256,8 +257,11 @@ const std::vector<Recipe> kRowsList = {
      "scipy.linalg.subspace_angles(A[:, :10], B[:, :10]).max()"},
     {"rank", "linalg", "z = rank(C);", "np.linalg.matrix_rank(C)"},
     {"cond", "linalg", "z = cond(C);", "np.linalg.cond(C)"},
-    {"polyeig", "linalg", "e = polyeig(C(1:100, 1:100), C(1:100, 1:100)', eye(100));",
-     "np.linalg.eigvals(np.block([[np.zeros((100, 100)), np.eye(100)], [-C[:100, :100], -C[:100, :100].T]]))"},
+    // damped strongly enough that every eigenvalue is real, so the typed
+    // line answers them too
+    {"polyeig", "linalg", "e = polyeig(Sc(1:100, 1:100), 1000*eye(100), eye(100));",
+     "np.sort(np.linalg.eigvals(np.block([[np.zeros((100, 100)), np.eye(100)], [-Sc[:100, :100], -1000*np.eye(100)]])).real)",
+     kPositive},
     {"condeig", "linalg", "z = condeig(C);",
      "(lambda w, vl, vr: 1 / np.abs(np.sum(vl.conj()*vr, axis=0)))(*scipy.linalg.eig(C, left=True, right=True))"},
     {"spsolve", "sparse", "z = spsolve(Sc, b(1:300));", "scipy.sparse.linalg.spsolve(scipy.sparse.csc_matrix(Sc), b[:300])", kPositive},

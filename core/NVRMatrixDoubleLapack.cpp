@@ -500,24 +500,23 @@ bool NVRMatrixDoubleLapack::complexSchur(const Eigen::MatrixXcd& a, Eigen::Matri
     return c->info == 0;
 }
 
-bool NVRMatrixDoubleLapack::triangularSylvester(const Eigen::MatrixXcd& ta, const Eigen::MatrixXcd& tb,
-                                                Eigen::MatrixXcd* c, double* scale)
+bool NVRMatrixDoubleLapack::triangularSylvester(const Eigen::MatrixXd& ta, const Eigen::MatrixXd& tb,
+                                                Eigen::MatrixXd* c, double* scale)
 {
     struct Call {
-        Eigen::MatrixXcd a, b, c;
+        Eigen::MatrixXd a, b, c;
         double scale = 1.0;
         lapack_int info = 0;
     };
     const lapack_int m = dim(ta.rows());
     const lapack_int n = dim(tb.rows());
     const auto call = std::make_shared<Call>(Call{ta, tb, std::move(*c)});
-    const auto data = [](auto* x) { return reinterpret_cast<lapack_complex_double*>(x->data()); };
     // A column at a time, of level-2 work only: one thread is as fast and
     // wakes no others.
     BlasThreads::runOnOne([&] {
-        AbandonableCall::run(double(m) * double(n) * double(m + n), [call, m, n, data] {
-            call->info = LAPACKE_ztrsyl(LAPACK_COL_MAJOR, 'N', 'N', 1, m, n, data(&call->a), lead(m), data(&call->b),
-                                        lead(n), data(&call->c), lead(m), &call->scale);
+        AbandonableCall::run(double(m) * double(n) * double(m + n), [call, m, n] {
+            call->info = LAPACKE_dtrsyl(LAPACK_COL_MAJOR, 'N', 'N', 1, m, n, call->a.data(), lead(m), call->b.data(),
+                                        lead(n), call->c.data(), lead(m), &call->scale);
         });
     });
     *c = std::move(call->c);

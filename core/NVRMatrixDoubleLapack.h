@@ -71,11 +71,11 @@ public:
     // zgees: A = U T U^H with T upper triangular and U unitary.
     static bool complexSchur(const Eigen::MatrixXcd& a, Eigen::MatrixXcd* t, Eigen::MatrixXcd* u);
 
-    // ztrsyl: overwrites c with X of T_A X + X T_B = scale C, T_A and T_B
-    // upper triangular (Schur forms); scale <= 1 keeps X from overflowing.
-    // False for a failure of the routine; eigenvalue sums near zero are
-    // the caller's to refuse beforehand.
-    static bool triangularSylvester(const Eigen::MatrixXcd& ta, const Eigen::MatrixXcd& tb, Eigen::MatrixXcd* c,
+    // dtrsyl: overwrites c with X of T_A X + X T_B = scale C, T_A and T_B
+    // real Schur forms (quasi-triangular); scale <= 1 keeps X from
+    // overflowing. False for a failure of the routine; eigenvalue sums near
+    // zero are the caller's to refuse beforehand.
+    static bool triangularSylvester(const Eigen::MatrixXd& ta, const Eigen::MatrixXd& tb, Eigen::MatrixXd* c,
                                     double* scale);
     // dgeqrf and dorgqr: the economy Q (m x k) and R (k x n), k = min(m, n).
     static bool qr(const Eigen::MatrixXd& a, Eigen::MatrixXd* q, Eigen::MatrixXd* r);

@@ -94,6 +94,43 @@ Result secondDifferences(const CallArguments& args, const char* rawName, double 
     return StatisticsData::valueResult(std::move(out));
 }
 
+void differences(const double* s, int n, const std::vector<double>& x, double* d);
+
+// d(across)/dx + sign * d(down)/dy, column by column over the cores for a
+// matrix: each element by the formula of derivative(), so the same numbers.
+NVRMatrixDouble fieldSum(const NVRMatrixDouble& across, const NVRMatrixDouble& down, const Slice& xs,
+                         const Slice& ys, double sign)
+{
+    if (across.isNDArray() || down.isNDArray()) {
+        NVRMatrixDouble out(across.rows(), across.cols());
+        const Eigen::MatrixXd dy = DifferenceBuiltins::derivative(down, 1, ys).eigen();
+        out.eigen() = DifferenceBuiltins::derivative(across, 2, xs).eigen() + sign * dy;
+        return out;
+    }
+    const Eigen::MatrixXd& a = std::as_const(across).eigen();
+    const Eigen::MatrixXd& d = std::as_const(down).eigen();
+    const Eigen::Index rows = a.rows();
+    const Eigen::Index cols = a.cols();
+    Eigen::MatrixXd out(rows, cols);
+    const long long perBlock = std::max<long long>(1, (1 << 16) / std::max<Eigen::Index>(1, rows));
+    ParallelElements::run(cols, 2, perBlock, [&](long long first, long long last) {
+        Eigen::VectorXd dy(rows);
+        for (long long j = first; j < last; ++j) {
+            differences(d.col(j).data(), int(rows), ys, dy.data());
+            if (cols < 2)
+                out.col(j).setZero();
+            else if (j == 0)
+                out.col(j) = (a.col(1) - a.col(0)) / (xs[1] - xs[0]);
+            else if (j == cols - 1)
+                out.col(j) = (a.col(j) - a.col(j - 1)) / (xs[std::size_t(j)] - xs[std::size_t(j - 1)]);
+            else
+                out.col(j) = (a.col(j + 1) - a.col(j - 1)) / (xs[std::size_t(j + 1)] - xs[std::size_t(j - 1)]);
+            out.col(j) += sign * dy;
+        }
+    });
+    return NVRMatrixDouble(std::move(out));
+}
+
 // curl and divergence: components and optional spacings or coordinates.
 Result planeField(const CallArguments& args, bool curl)
 {
@@ -143,11 +180,7 @@ Result planeField(const CallArguments& args, bool curl)
         xs = uniform(u.cols(), hx);
         ys = uniform(u.rows(), hy);
     }
-    NVRMatrixDouble out(u.rows(), u.cols());
-    if (curl)
-        out.eigen() = DifferenceBuiltins::derivative(v, 2, xs).eigen() - DifferenceBuiltins::derivative(u, 1, ys).eigen();
-    else
-        out.eigen() = DifferenceBuiltins::derivative(u, 2, xs).eigen() + DifferenceBuiltins::derivative(v, 1, ys).eigen();
+    NVRMatrixDouble out = curl ? fieldSum(v, u, xs, ys, -1.0) : fieldSum(u, v, xs, ys, 1.0);
     if (!curl)
         return StatisticsData::valueResult(std::move(out));
     NVRMatrixDouble half(out.rows(), out.cols());

@@ -1,10 +1,11 @@
 #include "builtins/calculus/InterpolationBuiltins.h"
 
 #include "builtins/statistics/StatisticsData.h"
-#include "core/AbandonableCall.h"
 #include "core/InterruptibleSort.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/ParallelElements.h"
+
+#include <lapacke.h>
 
 #include <algorithm>
 #include <cmath>
@@ -45,29 +46,32 @@ Vec splineSlopes(const Vec& x, const Vec& y)
         const double c = (delta[1] - delta[0]) / (x[2] - x[0]);
         return {delta[0] - c * h[0], delta[0] + c * h[0], delta[1] + c * h[1]};
     }
-    Eigen::MatrixXd A = Eigen::MatrixXd::Zero(n, n);
-    Eigen::VectorXd r(n);
-    A(0, 0) = h[1];
-    A(0, 1) = h[0] + h[1];
-    r(0) = ((h[0] + 2 * (h[0] + h[1])) * h[1] * delta[0] + h[0] * h[0] * delta[1]) / (h[0] + h[1]);
+    // The system is tridiagonal, the not-a-knot rows included: LAPACK's
+    // dgtsv (partial pivoting) solves it in O(n).
+    Vec lower(static_cast<std::size_t>(n - 1));
+    Vec diagonal(static_cast<std::size_t>(n));
+    Vec upper(static_cast<std::size_t>(n - 1));
+    Vec r(static_cast<std::size_t>(n));
+    diagonal[0] = h[1];
+    upper[0] = h[0] + h[1];
+    r[0] = ((h[0] + 2 * (h[0] + h[1])) * h[1] * delta[0] + h[0] * h[0] * delta[1]) / (h[0] + h[1]);
     for (int k = 1; k < n - 1; ++k) {
-        A(k, k - 1) = h[std::size_t(k)];
-        A(k, k) = 2 * (h[std::size_t(k - 1)] + h[std::size_t(k)]);
-        A(k, k + 1) = h[std::size_t(k - 1)];
-        r(k) = 3 * (h[std::size_t(k)] * delta[std::size_t(k - 1)] + h[std::size_t(k - 1)] * delta[std::size_t(k)]);
+        const std::size_t i = std::size_t(k);
+        lower[i - 1] = h[i];
+        diagonal[i] = 2 * (h[i - 1] + h[i]);
+        upper[i] = h[i - 1];
+        r[i] = 3 * (h[i] * delta[i - 1] + h[i - 1] * delta[i]);
     }
     const double a = h[std::size_t(n - 2)];
     const double b = h[std::size_t(n - 3)];
-    A(n - 1, n - 2) = a + b;
-    A(n - 1, n - 1) = b;
-    r(n - 1) = (a * a * delta[std::size_t(n - 3)] + (2 * (a + b) + a) * b * delta[std::size_t(n - 2)]) / (a + b);
-    // One factorisation of seconds for thousands of samples: on a worker
-    // that Ctrl+C can leave, with buffers of its own.
-    const auto system = std::make_shared<Eigen::MatrixXd>(std::move(A));
-    const auto rhs = std::make_shared<Eigen::VectorXd>(std::move(r));
-    const auto d = std::make_shared<Eigen::VectorXd>();
-    AbandonableCall::run(2.0 / 3.0 * double(n) * n * n, [system, rhs, d] { *d = system->partialPivLu().solve(*rhs); });
-    return Vec(d->data(), d->data() + n);
+    lower[std::size_t(n - 2)] = a + b;
+    diagonal[std::size_t(n - 1)] = b;
+    r[std::size_t(n - 1)] = (a * a * delta[std::size_t(n - 3)] + (2 * (a + b) + a) * b * delta[std::size_t(n - 2)]) / (a + b);
+    // An exactly singular pivot leaves no slopes: NaN, as a dense solve's
+    // division by zero gave.
+    if (LAPACKE_dgtsv(LAPACK_COL_MAJOR, n, 1, lower.data(), diagonal.data(), upper.data(), r.data(), n) != 0)
+        std::fill(r.begin(), r.end(), kNaN);
+    return r;
 }
 
 int sign(double v)

@@ -2,6 +2,7 @@
 
 #include "builtins/linalg/LinalgArguments.h"
 #include "builtins/linalg/MatrixFunctionKernels.h"
+#include "builtins/linalg/SpectralKernels.h"
 #include "core/CallArguments.h"
 #include "core/EvaluatorResults.h"
 #include "core/NVRMatrixDoubleLapack.h"
@@ -32,29 +33,25 @@ bool MatrixEquationBuiltins::solveSylvester(const Eigen::MatrixXd& a, const Eige
     }
     if (!a.allFinite() || !b.allFinite() || !c.allFinite())
         throw std::runtime_error(QT_TRANSLATE_NOOP("ExceptionText", "matrix has NaN or Inf elements"));
-    Eigen::MatrixXcd ta;
-    Eigen::MatrixXcd ua;
-    Eigen::MatrixXcd tb;
-    Eigen::MatrixXcd ub;
-    MatrixFunctionKernels::schur(a, &ta, &ua);
-    MatrixFunctionKernels::schur(b, &tb, &ub);
-    const Eigen::MatrixXcd uaAdjoint = ua.adjoint();
-    const Eigen::MatrixXcd cc = c.cast<Complex>();
-    Eigen::MatrixXcd y = MatrixFunctionKernels::product(MatrixFunctionKernels::product(uaAdjoint, cc), ub);
+    // Real Schur forms (dgees) and the quasi-triangular solve (dtrsyl): real
+    // arithmetic throughout, a quarter of the complex forms' work.
+    Eigen::MatrixXd ta, ua, tb, ub;
+    Eigen::VectorXcd la, lb;
+    if (!SpectralKernels::realSchur(a, &ua, &ta, &la) || !SpectralKernels::realSchur(b, &ub, &tb, &lb))
+        throw std::runtime_error(QT_TRANSLATE_NOOP("ExceptionText", "Schur decomposition failed"));
     // A sum of eigenvalues at rounding level of the data counts as zero.
     const double tol = kEps * std::max<Eigen::Index>(m, n) * (a.norm() + b.norm());
     for (Eigen::Index j = 0; j < n; ++j)
         for (Eigen::Index i = 0; i < m; ++i)
-            if (std::abs(ta(i, i) + tb(j, j)) <= tol)
+            if (std::abs(la(i) + lb(j)) <= tol)
                 return false;
-    // LAPACK's triangular solve, column by column of T_B, in place.
+    Eigen::MatrixXd y = MatrixFunctionKernels::product(MatrixFunctionKernels::product(ua.transpose(), c), ub);
     double scale = 1.0;
     if (!NVRMatrixDoubleLapack::triangularSylvester(ta, tb, &y, &scale))
         throw std::runtime_error(QT_TRANSLATE_NOOP("ExceptionText", "Sylvester solve failed"));
     if (scale != 1.0)
         y /= scale;
-    const Eigen::MatrixXcd ubAdjoint = ub.adjoint();
-    *x = MatrixFunctionKernels::product(MatrixFunctionKernels::product(ua, y), ubAdjoint).real();
+    *x = MatrixFunctionKernels::product(MatrixFunctionKernels::product(ua, y), ub.transpose());
     return true;
 }
 

@@ -64,6 +64,9 @@ Result realPartOf(const Eigen::MatrixXcd& m, const QString& warning)
 
 Result sqrtmOf(const NVRMatrixDouble& a)
 {
+    Eigen::MatrixXd positive;
+    if (MatrixFunctionKernels::ofSymmetricPositive(std::as_const(a).eigen(), [](double v) { return std::sqrt(v); }, &positive))
+        return matrixResult(NVRMatrixDouble(std::move(positive)));
     bool singular = false;
     const Eigen::MatrixXcd root = MatrixFunctionKernels::sqrt(a.eigen(), &singular);
     Result out = realPartOf(root, QCoreApplication::translate("MatrixFunctionBuiltins", "警告: sqrtm结果含复数，存储值只保留实部"));

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <complex>
+#include <limits>
 #include <memory>
 
 using Complex = std::complex<double>;
@@ -38,6 +39,8 @@ Eigen::MatrixXd MatrixFunctionKernels::exp(const Eigen::MatrixXd& a)
 
 bool MatrixFunctionKernels::log(const Eigen::MatrixXd& a, Eigen::MatrixXd* out)
 {
+    if (ofSymmetricPositive(a, [](double v) { return std::log(v); }, out))
+        return true;
     const Eigen::EigenSolver<Eigen::MatrixXd> solver(a, false);
     if (solver.info() != Eigen::Success)
         throw std::runtime_error(QT_TRANSLATE_NOOP("ExceptionText", "Eigenvalue computation failed"));
@@ -73,6 +76,26 @@ bool ofSymmetric(const Eigen::MatrixXd& a, double (*f)(double), Eigen::MatrixXd*
     return true;
 }
 
+}  // namespace
+
+bool MatrixFunctionKernels::nearlySymmetric(const Eigen::MatrixXd& a)
+{
+    // Element by element, relative to the pair: a small element beside a
+    // large one must match as closely as any.
+    const double tol = 64.0 * std::numeric_limits<double>::epsilon();
+    const Eigen::Index n = a.rows();
+    long long work = 0;
+    for (Eigen::Index j = 0; j < n; ++j) {
+        InterruptPoll::stopAfter(&work, n);
+        for (Eigen::Index i = j + 1; i < n; ++i)
+            if (!(std::abs(a(i, j) - a(j, i)) <= tol * std::max(std::abs(a(i, j)), std::abs(a(j, i)))))
+                return false;
+    }
+    return true;
+}
+
+namespace {
+
 template <typename Matrix>
 Matrix productInPanels(const Matrix& a, const Matrix& b)
 {
@@ -89,6 +112,29 @@ Matrix productInPanels(const Matrix& a, const Matrix& b)
 }
 
 }  // namespace
+
+bool MatrixFunctionKernels::ofSymmetricPositive(const Eigen::MatrixXd& a, double (*f)(double), Eigen::MatrixXd* out)
+{
+    const Eigen::Index n = a.rows();
+    if (n < 2 || !a.allFinite() || !nearlySymmetric(a))
+        return false;
+    // dsyevd reads the lower triangle: the mean of the two is the matrix
+    // the answer is of.
+    const Eigen::MatrixXd mean = (a + a.transpose()) / 2.0;
+    Eigen::VectorXd values;
+    Eigen::MatrixXd vectors;
+    if (!NVRMatrixDoubleLapack::symmetricEigen(mean, &values, &vectors))
+        return false;
+    // Eigenvalues near zero (or below) leave it to the Schur methods, which
+    // tell a singular or indefinite matrix apart as they always have.
+    if (!(values.minCoeff() > double(n) * std::numeric_limits<double>::epsilon() * values.cwiseAbs().maxCoeff()))
+        return false;
+    for (Eigen::Index i = 0; i < n; ++i)
+        values(i) = f(values(i));
+    const Eigen::MatrixXd scaled = vectors * values.asDiagonal();
+    *out = product(scaled, Eigen::MatrixXd(vectors.transpose()));
+    return true;
+}
 
 Eigen::MatrixXcd MatrixFunctionKernels::product(const Eigen::MatrixXcd& a, const Eigen::MatrixXcd& b)
 {
@@ -118,18 +164,21 @@ Eigen::MatrixXcd MatrixFunctionKernels::sqrt(const Eigen::MatrixXd& a, bool* sin
     const Eigen::Index n = t.rows();
     Eigen::MatrixXcd r = Eigen::MatrixXcd::Zero(n, n);
     long long work = 0;
+    // Column j of R by back substitution: each solved r(i, j) is taken out
+    // of the rows above it at once, down contiguous columns.
     for (Eigen::Index j = 0; j < n; ++j) {
         r(j, j) = std::sqrt(t(j, j));
+        r.col(j).head(j) = t.col(j).head(j);
         for (Eigen::Index i = j - 1; i >= 0; --i) {
-            Complex s = 0.0;
-            for (Eigen::Index k = i + 1; k < j; ++k)
-                s += r(i, k) * r(k, j);
-            const Complex numerator = t(i, j) - s;
+            const Complex numerator = r(i, j);
             const Complex denominator = r(i, i) + r(j, j);
             if (denominator == Complex(0.0) && numerator != Complex(0.0))
                 *singular = true;
             // 0/0 is taken as 0: the zero matrix is its own root.
-            r(i, j) = numerator == Complex(0.0) ? Complex(0.0) : numerator / denominator;
+            const Complex rij = numerator == Complex(0.0) ? Complex(0.0) : numerator / denominator;
+            r(i, j) = rij;
+            if (i > 0 && rij != Complex(0.0))
+                r.col(j).head(i) -= rij * r.col(i).head(i);
         }
         InterruptPoll::stopAfter(&work, (long long)j * j / 2 + 1);
     }

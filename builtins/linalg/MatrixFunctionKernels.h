@@ -13,6 +13,13 @@ public:
     // complex arithmetic; *singular set when a diagonal pair of the root
     // sums to zero with a non-zero numerator.
     static Eigen::MatrixXcd sqrt(const Eigen::MatrixXd& a, bool* singular);
+    // Symmetric up to the rounding of a product such as C'*C: each pair of
+    // mirrored elements equal to a few dozen units in their last place.
+    static bool nearlySymmetric(const Eigen::MatrixXd& a);
+    // f(A) = V f(D) V' (LAPACK's dsyevd) for a matrix symmetric to rounding
+    // whose eigenvalues are all clearly positive, where the principal
+    // functions are their scalar ones; false for any other matrix.
+    static bool ofSymmetricPositive(const Eigen::MatrixXd& a, double (*f)(double), Eigen::MatrixXd* out);
     static Eigen::MatrixXd sin(const Eigen::MatrixXd& a);
     static Eigen::MatrixXd cos(const Eigen::MatrixXd& a);
     // a * b in column panels of about 10^8 multiply-adds, Ctrl+C polled

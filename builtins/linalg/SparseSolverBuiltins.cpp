@@ -16,6 +16,7 @@
 #include <Eigen/SparseLU>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -88,7 +89,8 @@ bool readIterationLimits(const CallArguments& args, double* tol, int* maxit, Res
 
 // The largest relative residual norm(b - A*x) / norm(b) over the columns
 // (0 for a zero column, whose solution is zero).
-double relativeResidual(const Sparse& a, const Eigen::MatrixXd& b, const Eigen::MatrixXd& x)
+template <typename Matrix>
+double relativeResidual(const Matrix& a, const Eigen::MatrixXd& b, const Eigen::MatrixXd& x)
 {
     double worst = 0.0;
     for (Eigen::Index j = 0; j < b.cols(); ++j) {
@@ -97,6 +99,19 @@ double relativeResidual(const Sparse& a, const Eigen::MatrixXd& b, const Eigen::
             worst = std::max(worst, (b.col(j) - a * x.col(j)).norm() / scale);
     }
     return worst;
+}
+
+// At least half the elements non-zero, counted over the cores.
+bool mostlyNonZero(const Eigen::MatrixXd& d)
+{
+    const long long n = d.size();
+    if (n == 0)
+        return false;
+    std::atomic<long long> zeros{0};
+    ParallelElements::run(n, 1 << 20, 1 << 16, [&](long long begin, long long end) {
+        zeros += std::count(d.data() + begin, d.data() + end, 0.0);
+    });
+    return 2 * zeros.load() <= n;
 }
 
 // Reaching maxit is no failure: the last iterate is the answer, flagged 1
@@ -128,8 +143,18 @@ Result solveIteratively(const CallArguments& args, const SolverTexts& texts,
     int maxit = 1000;
     if (!readSystem(args, texts, &s, &failure) || !readIterationLimits(args, &tol, &maxit, &failure))
         return failure;
-    const Sparse a = SparseSolverBuiltins::toSparseMatrix(s.a);
     const Eigen::MatrixXd& b = std::as_const(s.b).eigen();
+    // A matrix mostly of non-zeros is multiplied as it is stored (BLAS),
+    // where its compressed copy would take longer to make and to multiply.
+    const Eigen::MatrixXd& dense = std::as_const(s.a).eigen();
+    if (mostlyNonZero(dense)) {
+        SparseSolverBuiltins::IterativeSolve r = SparseSolverBuiltins::solveIterative(method, dense, b, tol, maxit);
+        if (r.brokeDown)
+            return makeResult(ComputationError, QCoreApplication::translate("SparseSolverBuiltins", texts.failed));
+        const double relres = relativeResidual(dense, b, r.x);
+        return iterativeAnswer(texts.name, std::move(r), relres, tol);
+    }
+    const Sparse a = SparseSolverBuiltins::toSparseMatrix(s.a);
     SparseSolverBuiltins::IterativeSolve r = SparseSolverBuiltins::solveIterative(method, a, b, tol, maxit);
     if (r.brokeDown)
         return makeResult(ComputationError, QCoreApplication::translate("SparseSolverBuiltins", texts.failed));
@@ -184,6 +209,46 @@ SparseSolverBuiltins::IterativeSolve runSolver(const Sparse& a, const Eigen::Mat
     return out;
 }
 
+// Eigen's own iterations on a dense matrix, with the Jacobi preconditioner
+// its solvers build (from the diagonal alone) and their verdicts: the same
+// steps as the sparse solvers take, the products by BLAS.
+SparseSolverBuiltins::IterativeSolve runDense(SparseSolverBuiltins::Iterative method, const Eigen::MatrixXd& a,
+                                              const Eigen::MatrixXd& b, double tol, int maxit)
+{
+    SparseSolverBuiltins::IterativeSolve out;
+    Eigen::DiagonalPreconditioner<double> jacobi;
+    jacobi.compute(Sparse(a.diagonal().asDiagonal()));
+    out.x.resize(a.cols(), b.cols());
+    long long work = 0;
+    for (Eigen::Index j = 0; j < b.cols(); ++j) {
+        const Eigen::VectorXd column = b.col(j);
+        if (column.isZero(0.0)) {
+            out.x.col(j).setZero();
+            continue;
+        }
+        Eigen::VectorXd x = Eigen::VectorXd::Zero(column.size());
+        Eigen::Index iterations = maxit;
+        double error = tol;
+        bool finished = true;
+        if (method == SparseSolverBuiltins::Iterative::BiCgStab)
+            finished = Eigen::internal::bicgstab(a, column, x, jacobi, iterations, error);
+        else
+            // ConjugateGradient with both triangles multiplies by A'.
+            Eigen::internal::conjugate_gradient(a.transpose(), column, x, jacobi, iterations, error);
+        out.x.col(j) = x;
+        out.iterations = std::max(out.iterations, int(iterations));
+        out.error = std::max(out.error, error);
+        if (finished && !(error <= tol))
+            out.converged = false;
+        else if (!finished || !x.allFinite())
+            out.brokeDown = true;
+        if (out.brokeDown)
+            break;
+        InterruptPoll::stopAfter(&work, (iterations + 1) * (a.size() + a.rows()));
+    }
+    return out;
+}
+
 }  // namespace
 
 // Written in compressed storage directly, a column per pass over the
@@ -233,6 +298,13 @@ SparseSolverBuiltins::IterativeSolve SparseSolverBuiltins::solveIterative(Iterat
     if (method == Iterative::BiCgStab)
         return runSolver<Eigen::BiCGSTAB<Sparse>>(a, b, tol, maxit);
     return runSolver<Eigen::ConjugateGradient<Sparse, Eigen::Lower | Eigen::Upper>>(a, b, tol, maxit);
+}
+
+SparseSolverBuiltins::IterativeSolve SparseSolverBuiltins::solveIterative(Iterative method, const Eigen::MatrixXd& a,
+                                                                         const Eigen::MatrixXd& b, double tol,
+                                                                         int maxit)
+{
+    return runDense(method, a, b, tol, maxit);
 }
 
 bool SparseSolverBuiltins::solveLu(const Sparse& a, const Eigen::MatrixXd& b, Eigen::MatrixXd* x)

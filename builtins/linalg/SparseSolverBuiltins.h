@@ -40,6 +40,9 @@ public:
     };
     static IterativeSolve solveIterative(Iterative method, const Eigen::SparseMatrix<double>& a,
                                          const Eigen::MatrixXd& b, double tol, int maxit);
+    // The same iterations on a matrix held dense, its products by BLAS.
+    static IterativeSolve solveIterative(Iterative method, const Eigen::MatrixXd& a, const Eigen::MatrixXd& b,
+                                         double tol, int maxit);
     // Sparse LU (COLAMD ordering) and simplicial Cholesky of the lower
     // triangle; false when the factorisation or the solve fails.
     static bool solveLu(const Eigen::SparseMatrix<double>& a, const Eigen::MatrixXd& b, Eigen::MatrixXd* x);

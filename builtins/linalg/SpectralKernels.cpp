@@ -1,5 +1,6 @@
 #include "builtins/linalg/SpectralKernels.h"
 
+#include "builtins/linalg/MatrixFunctionKernels.h"
 #include "core/AbandonableCall.h"
 #include "core/InterruptPoll.h"
 #include "core/NVRMatrixDoubleLapack.h"
@@ -10,6 +11,8 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <cmath>
+#include <complex>
 #include <memory>
 #include <numeric>
 #include <stdexcept>
@@ -45,11 +48,14 @@ Eigen::MatrixXd identity(Eigen::Index n)
 
 } // namespace
 
-bool SpectralKernels::realSchur(const Eigen::MatrixXd& a, Eigen::MatrixXd* u, Eigen::MatrixXd* t)
+bool SpectralKernels::realSchur(const Eigen::MatrixXd& a, Eigen::MatrixXd* u, Eigen::MatrixXd* t,
+                                Eigen::VectorXcd* values)
 {
     const lapack_int n = static_cast<lapack_int>(a.rows());
     *t = a;
     u->resize(n, n);
+    if (values)
+        values->resize(0);
     if (n == 0)
         return true;
     // Buffers of the call's own, which Ctrl+C may leave running.
@@ -70,6 +76,11 @@ bool SpectralKernels::realSchur(const Eigen::MatrixXd& a, Eigen::MatrixXd* u, Ei
     });
     *t = std::move(c->t);
     *u = std::move(c->u);
+    if (values) {
+        values->resize(n);
+        for (lapack_int k = 0; k < n; ++k)
+            (*values)(k) = std::complex<double>(c->wr[std::size_t(k)], c->wi[std::size_t(k)]);
+    }
     return c->info == 0;
 }
 
@@ -158,6 +169,19 @@ bool SpectralKernels::ldl(const Eigen::MatrixXd& a, Eigen::MatrixXd* l, Eigen::M
 
 Eigen::VectorXcd SpectralKernels::eigenvaluesByModulus(const Eigen::MatrixXd& a)
 {
+    // A symmetric matrix (to rounding) has real eigenvalues, which dsyevd
+    // finds in a fraction of dgeev's time; at equal modulus the positive
+    // one comes first.
+    if (a.rows() >= 2 && a.allFinite() && MatrixFunctionKernels::nearlySymmetric(a)) {
+        Eigen::VectorXd real;
+        if (NVRMatrixDoubleLapack::symmetricEigen((a + a.transpose()) / 2.0, &real, nullptr)) {
+            std::vector<double> sorted(real.data(), real.data() + real.size());
+            std::stable_sort(sorted.begin(), sorted.end(), [](double x, double y) {
+                return std::abs(x) != std::abs(y) ? std::abs(x) > std::abs(y) : x > y;
+            });
+            return Eigen::Map<const Eigen::VectorXd>(sorted.data(), real.size()).cast<std::complex<double>>();
+        }
+    }
     Eigen::VectorXcd values;
     if (!NVRMatrixDoubleLapack::generalEigen(a, &values, nullptr))
         throw std::runtime_error(QT_TRANSLATE_NOOP("ExceptionText", "Eigenvalue computation failed"));

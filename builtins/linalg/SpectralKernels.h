@@ -10,8 +10,10 @@ class SpectralKernels {
 public:
     // Real Schur form A = U * T * U' (LAPACK dgees, no ordering): T upper
     // quasi-triangular with 2 x 2 blocks for complex pairs. False when the
-    // QR iteration did not converge.
-    static bool realSchur(const Eigen::MatrixXd& a, Eigen::MatrixXd* u, Eigen::MatrixXd* t);
+    // QR iteration did not converge. values, when given, gets the
+    // eigenvalues in T's diagonal order.
+    static bool realSchur(const Eigen::MatrixXd& a, Eigen::MatrixXd* u, Eigen::MatrixXd* t,
+                          Eigen::VectorXcd* values = nullptr);
 
     // P' * A * P = L * D * L' for a symmetric A by Bunch-Kaufman pivoting
     // (LAPACK dsytrf): L unit lower triangular, D block diagonal with 1 x 1

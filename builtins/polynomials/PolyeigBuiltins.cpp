@@ -2,6 +2,8 @@
 
 #include "builtins/linalg/LinalgArguments.h"
 #include "core/EvaluatorResults.h"
+#include "core/NVRMatrixDoubleLapack.h"
+#include "core/OutputCount.h"
 #include "core/NVRExpressionEvaluator.h"
 
 #include <Eigen/Eigenvalues>
@@ -40,6 +42,28 @@ void linearise(const std::vector<NVRMatrixDouble>& coefficients, Eigen::MatrixXd
     b->block((p - 1) * n, (p - 1) * n, n, n) = coefficients.back().eigen();
 }
 
+// Below this reciprocal condition of the leading coefficient its inverse
+// would spoil the values: the QZ iteration keeps them.
+constexpr double kInverseRcond = 1e-8;
+
+// The eigenvalues of the companion matrix B^-1 C, false when the leading
+// coefficient is too ill-conditioned to invert.
+bool valuesOnly(const std::vector<NVRMatrixDouble>& coefficients, Eigen::VectorXcd* values)
+{
+    const Eigen::Index n = coefficients.front().rows();
+    const Eigen::Index p = static_cast<Eigen::Index>(coefficients.size()) - 1;
+    const Eigen::PartialPivLU<Eigen::MatrixXd> lead(std::as_const(coefficients.back()).eigen());
+    if (!(lead.rcond() > kInverseRcond))
+        return false;
+    const Eigen::Index size = n * p;
+    Eigen::MatrixXd m = Eigen::MatrixXd::Zero(size, size);
+    for (Eigen::Index i = 0; i + 1 < p; ++i)
+        m.block(i * n, (i + 1) * n, n, n).setIdentity();
+    for (Eigen::Index j = 0; j < p; ++j)
+        m.block((p - 1) * n, j * n, n, n) = -lead.solve(std::as_const(coefficients[static_cast<std::size_t>(j)]).eigen());
+    return NVRMatrixDoubleLapack::generalEigen(m, values, nullptr);
+}
+
 // Eigenvalues ascending (infinite ones last), each vector kept with its value.
 void sortByValue(NVRMatrixDouble* e, Eigen::MatrixXd* x)
 {
@@ -76,6 +100,22 @@ Result PolyeigBuiltins::evaluatePolyeig(NVRExpressionEvaluator&, const Args& arg
     const Eigen::Index n = coefficients.front().rows();
     if (!Eigen::FullPivLU<Eigen::MatrixXd>(coefficients.back().eigen()).isInvertible())
         return makeResult(ComputationError, tr("polyeig的最高阶系数矩阵必须可逆"));
+    // The values alone of a polynomial whose leading coefficient is well
+    // conditioned: the standard problem of B^-1 C by dgeev, a fraction of
+    // the QZ iteration with vectors.
+    if (OutputCount::current() <= 1) {
+        Eigen::VectorXcd lambda;
+        if (valuesOnly(coefficients, &lambda)) {
+            NVRMatrixDouble e(static_cast<int>(lambda.size()), 1);
+            for (Eigen::Index k = 0; k < lambda.size(); ++k) {
+                if (std::abs(lambda(k).imag()) > kRealTol)
+                    return makeResult(ComputationError, tr("polyeig暂仅支持具有实特征值的情况"));
+                e(static_cast<int>(k), 0) = lambda(k).real();
+            }
+            std::stable_sort(e.eigen().data(), e.eigen().data() + e.eigen().size());
+            return matrixResult(std::move(e));
+        }
+    }
     Eigen::MatrixXd c;
     Eigen::MatrixXd b;
     linearise(coefficients, &c, &b);

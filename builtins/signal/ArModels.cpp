@@ -1,6 +1,7 @@
 #include "builtins/signal/ArModels.h"
 
 #include "core/InterruptPoll.h"
+#include "core/ParallelElements.h"
 
 #include <Eigen/Eigenvalues>
 
@@ -140,32 +141,33 @@ bool ArModels::covariance(const Vec& x, int p, bool modified, ArModel* model)
     const int n = static_cast<int>(x.size());
     if (p >= n || p < 1)
         return false;
-    Eigen::MatrixXd R = Eigen::MatrixXd::Zero(p, p);
-    Eigen::VectorXd v = Eigen::VectorXd::Zero(p);
+    // Each entry a dot product of two shifted runs of the signal, run t =
+    // p .. n - 1 of lag d being x[t - d]; the modified fit weighs every
+    // sample after the first twice.
+    const Eigen::Index len = n - p;
+    const auto run = [&](int lag) { return Eigen::Map<const Eigen::VectorXd>(x.data() + p - lag, len); };
+    const auto weighed = [&](double sum, double first) { return modified ? 2.0 * sum - first : sum; };
+    Eigen::MatrixXd R(p, p);
+    Eigen::VectorXd v(p);
     long long work = 0;
-    for (int t = p; t < n; ++t) {
-        InterruptPoll::stopAfter(&work, static_cast<long long>(p) * (p + 1) + 4);
-        const double weight = modified && t > p ? 2.0 : 1.0;
-        for (int i = 0; i < p; ++i) {
-            for (int k = 0; k < p; ++k)
-                R(i, k) += weight * x[std::size_t(t - 1 - i)] * x[std::size_t(t - 1 - k)];
-            v(i) += weight * x[std::size_t(t)] * x[std::size_t(t - 1 - i)];
-        }
+    for (int i = 0; i < p; ++i) {
+        InterruptPoll::stopAfter(&work, 2LL * len * (p - i + 1));
+        const auto xi = run(i + 1);
+        for (int k = i; k < p; ++k)
+            R(i, k) = R(k, i) = weighed(xi.dot(run(k + 1)), x[std::size_t(p - 1 - i)] * x[std::size_t(p - 1 - k)]);
+        v(i) = weighed(run(0).dot(xi), x[std::size_t(p)] * x[std::size_t(p - 1 - i)]);
     }
     const Eigen::VectorXd c = R.colPivHouseholderQr().solve(-v);
     Vec a(std::size_t(p) + 1, 1.0);
     for (int i = 0; i < p; ++i)
         a[std::size_t(i) + 1] = std::isfinite(c(i)) ? c(i) : 0.0;
-    double e = 0.0;
-    for (int t = p; t < n; ++t) {
-        InterruptPoll::stopAfter(&work, p + 4);
-        double pred = x[std::size_t(t)];
-        for (int j = 1; j <= p; ++j)
-            pred += a[std::size_t(j)] * x[std::size_t(t - j)];
-        e += pred * pred;
+    Eigen::VectorXd residual = run(0);
+    for (int j = 1; j <= p; ++j) {
+        InterruptPoll::stopAfter(&work, 2LL * len);
+        residual += a[std::size_t(j)] * run(j);
     }
     model->coefficients = a;
-    model->error = std::max(e / (n - p), kFloor);
+    model->error = std::max(residual.squaredNorm() / (n - p), kFloor);
     return true;
 }
 
@@ -177,22 +179,33 @@ SpectrumEstimate ArModels::arSpectrum(const ArModel& model, int nfft, double fs)
         return s;
     s.frequencies = SpectralMath::frequencyGrid(nfft, fs);
     const double rate = fs > 0 ? fs : 1.0;
-    long long work = 0;
-    for (int k = 0; k <= nfft / 2; ++k) {
-        // One-sided: the bins strictly between DC and Nyquist hold the
-        // power of their negative twins too.
-        const double sides = SpectralMath::isInteriorBin(k, nfft) ? 2.0 : 1.0;
-        // Two sines an order: some forty operations.
-        InterruptPoll::stopAfter(&work, 40LL * p + 8);
-        const double w = 2 * kPi * k / nfft;
-        double re = 1.0;
-        double im = 0.0;
-        for (int j = 1; j <= p; ++j) {
-            re += model.coefficients[std::size_t(j)] * std::cos(j * w);
-            im -= model.coefficients[std::size_t(j)] * std::sin(j * w);
+    const double* a = model.coefficients.data();
+    const double error = std::max(model.error, kFloor);
+    const long long bins = nfft / 2 + 1;
+    s.power.resize(std::size_t(bins));
+    double* power = s.power.data();
+    // A bin is a polynomial in z = e^{-iw}: its powers by products, taken
+    // afresh from the sines every kExactEvery orders so rounding cannot
+    // build up. Bins are independent: the cores share them.
+    constexpr int kExactEvery = 64;
+    ParallelElements::run(bins, ParallelElements::kExpensiveFrom / std::max(1, p), [&](long long begin, long long end) {
+        for (long long k = begin; k < end; ++k) {
+            // One-sided: the bins strictly between DC and Nyquist hold the
+            // power of their negative twins too.
+            const double sides = SpectralMath::isInteriorBin(int(k), nfft) ? 2.0 : 1.0;
+            const double w = 2 * kPi * double(k) / nfft;
+            const std::complex<double> step(std::cos(w), -std::sin(w));
+            std::complex<double> z = 1.0;
+            double re = 1.0;
+            double im = 0.0;
+            for (int j = 1; j <= p; ++j) {
+                z = j % kExactEvery == 0 ? std::complex<double>(std::cos(j * w), -std::sin(j * w)) : z * step;
+                re += a[j] * z.real();
+                im += a[j] * z.imag();
+            }
+            power[k] = sides * error / (rate * std::max(re * re + im * im, kFloor));
         }
-        s.power.push_back(sides * std::max(model.error, kFloor) / (rate * std::max(re * re + im * im, kFloor)));
-    }
+    });
     return s;
 }
 

@@ -17,6 +17,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <vector>
 
 using Result = FourierBuiltins::Result;
 
@@ -338,6 +340,30 @@ void analyticSpectrum(Eigen::MatrixXcd& spectrum)
     });
 }
 
+// The analytic signals of count real slices of length n laid end to end:
+// the real transform's half spectra, weighted into full ones (DC and
+// Nyquist once, the positive frequencies twice, the negative ones zero),
+// and their inverses. Half the forward work of a complex transform, and
+// no complex copy of the input.
+Eigen::MatrixXcd analyticOfReal(const NVRMatrixDouble& x, long long n, long long count)
+{
+    const auto input = std::make_shared<NVRMatrixDouble>(x);
+    const long long halfLength = n / 2 + 1;
+    const auto half = std::make_shared<std::vector<Complex>>(std::size_t(halfLength * count));
+    FastFourier::realTransformBatch(input, std::as_const(*input).eigen().data(), n, count, half, half->data());
+    const auto spectrum = std::make_shared<Eigen::MatrixXcd>(n, count);
+    const Complex* h = half->data();
+    Complex* d = spectrum->data();
+    ParallelElements::run(n * count, 1 << 18, 1 << 16, [&](long long begin, long long end) {
+        for (long long i = begin, k = begin % n; i < end; ++i, k = k + 1 == n ? 0 : k + 1) {
+            const Complex v = 2 * k <= n ? h[(i / n) * halfLength + k] : Complex(0.0);
+            d[i] = k > 0 && 2 * k < n ? 2.0 * v : v;
+        }
+    });
+    FastFourier::transformBatch(spectrum, spectrum->data(), n, count, true);
+    return std::move(*spectrum);
+}
+
 }  // namespace
 
 Result FourierBuiltins::evaluateFftn(NVRExpressionEvaluator&, const Args& args)
@@ -390,8 +416,22 @@ Result FourierBuiltins::evaluateHilbert(NVRExpressionEvaluator&, const Args& arg
     const QString name = QStringLiteral("hilbert");
     if (args.isEmpty() || args.size() > 2)
         return makeResult(ArgumentError, QCoreApplication::translate("FourierBuiltins", "hilbert函数需要1个或2个参数 [x, n]"));
-    Eigen::MatrixXcd x;
     Result failure;
+    // Real data at its own length: the real transform, unconverted.
+    if (const NVRMatrixDouble* real = heldMatrix(args.value(0)); real && real->numel() > 0 && !real->isNDArray()) {
+        const bool row = real->rows() == 1;
+        const long long length = row ? real->cols() : real->rows();
+        int n = int(length);
+        if (args.size() == 2 && !readLength(args, 1, name, &n, &failure))
+            return failure;
+        if (n == length) {
+            const Eigen::MatrixXcd analytic = analyticOfReal(*real, n, row ? 1 : real->cols());
+            if (!row)
+                return valueResult(ComplexParts::value(analytic));
+            return valueResult(ComplexParts::value(Eigen::Map<const Eigen::MatrixXcd>(analytic.data(), 1, analytic.rows())));
+        }
+    }
+    Eigen::MatrixXcd x;
     if (!complexValues(args.value(0), name, &x, &failure))
         return failure;
     if (!ComplexParts::isReal(x))

@@ -205,6 +205,90 @@ NVR_VALUE_TABLE(LinalgValues, MatrixFunctions,
     ValueCase{"subspace(zeros(2, 1), zeros(2, 1))", {{0}}},
     ValueCase{"subspace(zeros(2, 1), [1; 0])", {{1.5707963267948966}}});
 
+#define H4_ "[1 1/2 1/3 1/4; 1/2 1/3 1/4 1/5; 1/3 1/4 1/5 1/6; 1/4 1/5 1/6 1/7]"
+#define P3_ "([1 2 3; 4 5 6; 7 8 10]'*[1 2 3; 4 5 6; 7 8 10] + 1e-15*[0 1 0; 0 0 0; 0 0 0])"
+#define T30_ "toeplitz([4 1 zeros(1, 28)], [4 -2 zeros(1, 28)])"
+NVR_VALUE_TABLE(LinalgValues, MatrixFunctionPaths,
+    // Symmetric positive definite: scipy.linalg.sqrtm / logm of the
+    // Hilbert matrix (hilbert(4); hilbert(8) with eigenvalues down to 1e-10),
+    // and of a product symmetric only to rounding.
+    ValueCase{"sqrtm(" H4_ ")", {{0.9114603871412377, 0.33903123003818353, 0.19271971489095388, 0.13098434724610902},
+                                 {0.33903123003818353, 0.35285521065992126, 0.2474522473409774, 0.18069793576068272},
+                                 {0.19271971489095394, 0.24745224734097737, 0.24110205187792053, 0.20855765955367248},
+                                 {0.13098434724610908, 0.18069793576068277, 0.20855765955367242, 0.22260323961473694}}},
+    ValueCase{"logm(" H4_ ")", {{-0.5156772872195445, 1.2819280116440475, 0.32737490410118547, 0.17978332372342176},
+                                {1.2819280116440475, -3.9120947011284466, 2.500160287370782, 0.5120146433525594},
+                                {0.3273749041011863, 2.500160287370778, -6.259233807859073, 3.0119386537803456},
+                                {0.17978332372342104, 0.5120146433525639, 3.011938653780341, -4.92823240063416}},
+              1e-11},
+    ValueCase{"trace(sqrtm(hilb(8)))", {{2.0571608044058136}}, 1e-9},
+    ValueCase{"sqrtm(" P3_ ")", {{4.384982101482003, 4.424417202791482, 5.215022951562666},
+                                 {4.424417202791504, 5.476001828296402, 6.59074626974344},
+                                 {5.21502295156265, 6.590746269743456, 8.623549108258015}}},
+    ValueCase{"logm(" P3_ ")", {{0.7570173808677317, 2.283138942404187, 1.5040091641875493},
+                                {2.283138942404281, -0.5011753278672405, 3.4458643894019585},
+                                {1.5040091641874735, 3.445864389402023, 1.9413825243352458}},
+              1e-11},
+    // Mirrored elements that differ in their seventh digit are no rounding:
+    // scipy.linalg.sqrtm's small off-diagonal elements, each its own.
+    ValueCase{"[0 1] * sqrtm([1e10 1; 1+1e-7 1]) * [1e5; 0]", {{0.9999901000989995}}, 1e-9},
+    ValueCase{"[1 0] * sqrtm([1e10 1; 1+1e-7 1]) * [0; 1e5]", {{0.9999900000999994}}, 1e-9},
+    // The root squared gives the matrix back: symmetric (eigenvectors) and
+    // not (the Schur method's back substitution, column by column).
+    ValueCase{"norm(sqrtm(toeplitz([4 1 zeros(1, 28)]))^2 - toeplitz([4 1 zeros(1, 28)]), 1)", {{0}}, 1e-13},
+    ValueCase{"norm(sqrtm(" T30_ ")^2 - " T30_ ", 1)", {{0}}, 1e-12},
+    // Singular, defective, one element, none.
+    ValueCase{"sqrtm([1 1; 1 1])", {{0.7071067811865475, 0.7071067811865475}, {0.7071067811865475, 0.7071067811865475}}},
+    ValueCase{"sqrtm([1 1; 0 1])", {{1, 0.5}, {0, 1}}},
+    ValueCase{"logm([1 1; 0 1])", {{0, 1}, {0, 0}}},
+    ValueCase{"sqrtm(9)", {{3}}},
+    ValueCase{"logm(exp(1))", {{1}}},
+    ValueCase{"sqrtm([])", {}},
+    ValueCase{"logm([])", {}},
+    // scipy.linalg.solve_sylvester: 2 x 2 blocks in both real Schur forms.
+    ValueCase{"sylvester([1 -2 0 0; 2 1 0 1; 0 0 3 -1; 1 0 1 3], [0 1; -4 0], [1 5; 2 6; 3 7; 4 8])",
+              {{6.403846153846154, 2.634615384615383}, {-2.5673076923076907, 2.019230769230773},
+               {3.2019230769230766, 1.6923076923076932}, {-0.16346153846154016, 1.2788461538461542}}},
+    ValueCase{"sylvester(2, 3, 10)", {{2}}},
+    ValueCase{"sylvester([], [], [])", {}},
+    ValueCase{"size(sylvester(zeros(0), eye(2), zeros(0, 2)))", {{0, 2}}});
+
+// eigs of a symmetric matrix (to rounding): sorted(np.linalg.eigvalsh(T),
+// key=-abs) for the second differences of 50 points, np.linalg.eigvals of
+// the rounded product; at equal modulus the positive value first.
+NVR_VALUE_TABLE(LinalgValues, SymmetricEigs,
+    ValueCase{"eigs(toeplitz([2 -1 zeros(1, 48)]), 3)", {{3.996206657474088}, {3.9848410193438704}, {3.965946199367803}}},
+    ValueCase{"eigs(" P3_ ")", {{303.1953361841361}, {0.765907388727118}, {0.038756427136860984}}, 1e-10},
+    ValueCase{"eigs([2 0 0; 0 -5 0; 0 0 1], 2)", {{-5}, {2}}},
+    ValueCase{"eigs([3 0; 0 -3])", {{3}, {-3}}},
+    ValueCase{"eigs([0 1; 1 0])", {{1}, {-1}}},
+    ValueCase{"eigs(7)", {{7}}});
+
+// The warning a square root stores beside its value.
+struct RootWarning {
+    const char* text;
+    const char* warning;
+};
+
+inline void PrintTo(const RootWarning& c, std::ostream* os) { *os << c.text; }
+
+class RootWarnings : public EvaluatorFixture, public ::testing::WithParamInterface<RootWarning> {};
+
+TEST_P(RootWarnings, AreTheSame)
+{
+    const EvaluationResult r = run(QString::fromUtf8(GetParam().text));
+    ASSERT_EQ(r.status, Success) << r.errorMessage.toStdString();
+    EXPECT_EQ(r.errorMessage, QString::fromUtf8(GetParam().warning));
+}
+
+INSTANTIATE_TEST_SUITE_P(Roots, RootWarnings,
+    ::testing::Values(RootWarning{"sqrtm([1 1; 1 1])", "警告: 矩阵奇异，可能不存在平方根"},
+                      RootWarning{"sqrtm(zeros(3))", "警告: 矩阵奇异，可能不存在平方根"},
+                      RootWarning{"sqrtm(-4)", "警告: sqrtm结果含复数，存储值只保留实部"},
+                      RootWarning{"sqrtm([1 2; 2 1])", "警告: sqrtm结果含复数，存储值只保留实部"},
+                      RootWarning{"sqrtm(" H4_ ")", ""}, RootWarning{"sqrtm(" T30_ ")", ""}),
+    [](const ::testing::TestParamInfo<RootWarning>& info) { return caseName(info.param.text, info.index); });
+
 NVR_VALUE_TABLE(LinalgValues, SparseSolvers,
     // scipy.sparse.linalg.spsolve / cg / bicg
     ValueCase{"spsolve([4 1 0; 1 3 1; 0 1 2], [1; 2; 3])", {{0.22222222222222224}, {0.11111111111111105}, {1.4444444444444446}}},
@@ -218,7 +302,16 @@ NVR_VALUE_TABLE(LinalgValues, SparseSolvers,
     ValueCase{"spsolve([4 1; 1 3], [1 2; 2 4])", {{1.0 / 11, 2.0 / 11}, {7.0 / 11, 14.0 / 11}}},
     ValueCase{"spsolve(5, 10)", {{2}}},
     ValueCase{"spsolve([4 1; 1 3], [0; 0])", {{0}, {0}}},
-    ValueCase{"spcg([4 1; 1 3], [0; 0])", {{0}, {0}}});
+    ValueCase{"spcg([4 1; 1 3], [0; 0])", {{0}, {0}}},
+    // Matrices of non-zeros, multiplied as stored: np.linalg.solve of
+    // toeplitz(0.5.^(0:39)) + I and of a non-symmetric Toeplitz + 2I.
+    ValueCase{"sum(spcg(toeplitz(0.5.^(0:39)) + eye(40), (1:40)', 1e-13))", {{211.4982396112095}}, 1e-10},
+    ValueCase{"norm(spcg(toeplitz(0.5.^(0:39)) + eye(40), (1:40)', 1e-13))", {{39.25756296562485}}, 1e-10},
+    ValueCase{"sum(spbicg(toeplitz(0.5.^(0:39), 0.3.^(0:39)) + 2*eye(40), (1:40)', 1e-13))", {{189.54556028026593}}, 1e-10},
+    ValueCase{"norm(spbicg(toeplitz(0.5.^(0:39), 0.3.^(0:39)) + 2*eye(40), (1:40)', 1e-13))", {{34.44505861327394}}, 1e-10},
+    ValueCase{"spcg(4, 2)", {{0.5}}},
+    ValueCase{"spbicg(4, 2)", {{0.5}}},
+    ValueCase{"spcg([4 1; 1 3], [1 0; 2 0])", {{1.0 / 11, 0}, {7.0 / 11, 0}}, 1e-6});
 
 class LinalgErrors : public EvaluatorFixture, public ::testing::WithParamInterface<ErrorCase> {};
 
@@ -271,6 +364,8 @@ NVR_VALUE_TABLE(LinalgErrors, Refusals,
     ErrorCase{"expm([1 2 3])", 4, "expm函数需要方阵"},
     ErrorCase{"expm(eye(2), 1)", 4, "expm函数需要1个参数"},
     ErrorCase{"logm([-1 0; 0 1])", 5, "logm函数需要正定矩阵"},
+    ErrorCase{"logm([1 2; 2 1])", 5, "logm函数需要正定矩阵"},
+    ErrorCase{"logm([2 0; 0 0])", 5, "logm函数需要正定矩阵"},
     ErrorCase{"sqrtm([1 2 3])", 4, "sqrtm函数需要方阵"},
     ErrorCase{"funm([0 1; -1 0], 'tan')", 5, "funm暂仅支持具有实特征值的矩阵"},
     ErrorCase{"funm([1 0; 0 2], 'foo')", 5, "funm暂不支持的函数映射: foo"},

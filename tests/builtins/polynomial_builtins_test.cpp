@@ -78,7 +78,17 @@ NVR_VALUE_TABLE(PolynomialValues, Quadrature,
 
 NVR_VALUE_TABLE(PolynomialValues, Eigenproblems,
     ValueCase{"polyeig([1], [2])", {{-0.5}}, 1e-12},
-    ValueCase{"polyeig(1, 2)", {{-0.5}}, 1e-12});
+    ValueCase{"polyeig(1, 2)", {{-0.5}}, 1e-12},
+    // The values alone: np.linalg.eigvals of the companion matrix, and
+    // scipy.linalg.eigvals of the pencil for a leading coefficient that is
+    // not the identity; ascending.
+    ValueCase{"polyeig(2, -3, 1)", {{1}, {2}}, 1e-12},
+    ValueCase{"polyeig([2 -1; -1 3], [10 0; 0 12], eye(2))",
+              {{-11.748422670061894}, {-9.79023329661058}, {-0.3293573878439932}, {-0.13198664548353634}}, 1e-12},
+    ValueCase{"polyeig([3 1 0; 1 2 0; 0 0 1], [20 1 0; 1 18 2; 0 2 25], [2 1 0; 1 3 1; 0 1 4])",
+              {{-14.286009648161535}, {-6.8651917265155955}, {-4.8227418359157195}, {-0.18402507861430534},
+               {-0.07983746690692854}, {-0.03997202166367871}}, 1e-12},
+    ValueCase{"polyeig(eye(2), diag([2 1e-6]))", {{-1e6}, {-0.5}}, 1e-12});
 
 class PolynomialErrors : public EvaluatorFixture, public ::testing::WithParamInterface<ErrorCase> {};
 
@@ -195,6 +205,21 @@ TEST_F(PolynomialOutputs, PolyeigSolvesTheScalarQuadratic)
     EXPECT_NEAR(e(0, 0), 1.0, 1e-12);
     EXPECT_NEAR(e(1, 0), 2.0, 1e-12);
     EXPECT_NEAR(std::abs(var("X")(0, 0)), 1.0, 1e-12);
+}
+
+// With vectors asked for, the QZ iteration gives the same values.
+TEST_F(PolynomialOutputs, PolyeigValuesAreThoseOfTheVectorForm)
+{
+    given({"K = [3 1 0; 1 2 0; 0 0 1]; C = [20 1 0; 1 18 2; 0 2 25]; M = [2 1 0; 1 3 1; 0 1 4];",
+           "e1 = polyeig(K, C, M);", "[X, e2] = polyeig(K, C, M);"});
+    EXPECT_TRUE(valuesNear(var("e1"), {{-14.286009648161535}, {-6.8651917265155955}, {-4.8227418359157195},
+                                      {-0.18402507861430534}, {-0.07983746690692854}, {-0.03997202166367871}},
+                           1e-12));
+    const NVRMatrixDouble v1 = var("e1");
+    const NVRMatrixDouble v2 = var("e2");
+    const Eigen::MatrixXd e1 = v1.eigen();
+    const Eigen::MatrixXd e2 = v2.eigen();
+    EXPECT_LT((e1 - e2).cwiseAbs().maxCoeff(), 1e-12 * e1.cwiseAbs().maxCoeff());
 }
 
 TEST_F(PolynomialOutputs, PolyeigVectorsSolveTheMatrixProblem)

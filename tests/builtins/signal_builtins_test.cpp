@@ -155,6 +155,24 @@ NVR_VALUE_TABLE(Spectra,
     ValueCase{"rooteig(int32([1 2 3 1 2 3]), 2)", {{0}, {0.5}}},
     ValueCase{"rooteig([1 2 3], 2)", {{0.09795663800765185}, {0.09795663800765185}}, 1e-12});
 
+// AR spectra on longer signals. X = sin(0.7 t) + cos(t^2 / 7), t = 1:40;
+// Y = sin(0.3 t) + cos(1.1 t) / 2 + sin(t^2 / 50), t = 1:200. Covariance
+// fit by np.linalg.lstsq of the lagged samples, Burg's recursion written
+// out in numpy; E / |np.fft.rfft(a, nfft)|^2, interior bins doubled. An
+// order past 64 takes the powers of e^{-iw} afresh along the way.
+#define X_ "(sin((1:40)*0.7) + cos((1:40).^2/7))"
+#define Y_ "(sin((1:200)*0.3) + cos((1:200)*1.1)/2 + sin((1:200).^2/50))"
+NVR_VALUE_TABLE(LongerSpectra,
+    ValueCase{"pcov(" X_ ", 3, 16, 1)'", {{0.9448347477998954, 2.6929148953252677, 6.010347509405969,
+                                          2.7311973590749488, 1.0092275136166722, 0.6507043063080529,
+                                          0.6466755614292372, 0.8686440921377405, 0.5466908733438243}},
+              1e-10},
+    ValueCase{"sum(pburg(" Y_ ", 70, 256, 1))", {{756.5547713955616}}, 1e-8},
+    ValueCase{"max(pburg(" Y_ ", 70, 256, 1))", {{632.5183162984118}}, 1e-8},
+    ValueCase{"min(pburg(" Y_ ", 70, 256, 1))", {{0.0042642206810785555}}, 1e-8},
+    ValueCase{"size(pburg(" X_ ", 3))", {{129, 1}}},
+    ValueCase{"sum(pburg(" X_ ", 3, 256, 1))", {{285.17388142670575}}, 1e-10});
+
 // scipy.signal.medfilt (zeros past the ends) for odd windows; an even
 // window holds n/2 samples before and n/2 - 1 after; 'truncate' shrinks the
 // window at the ends; a NaN spoils its windows unless 'omitnan'.

@@ -210,8 +210,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // Fills of 25 million elements, one after another.
                       LongLine{"v = 1:5000; for k = 1:100000, z = hankel(v, v); end"},
                       LongLine{"v = 1:5000; for k = 1:100000, z = toeplitz(v, v); end"},
-                      // The spline's one factorisation of seconds.
-                      LongLine{"z = spline(1:8000, rand(1, 8000), 0.5);", "z"},
+                      // Splines of a million samples, one after another.
+                      LongLine{"x = rand(1, 1000000); for k = 1:100000, z = spline(1:1000000, x, 0.5); end"},
                       LongLine{"z = fillmissing(rand(1, 50000000), 'linear');", "z"},
                       LongLine{"z = rmmissing(rand(8000));", "z"},
                       // One corrmtx of a high order is a fill of moments now:
