@@ -33,6 +33,9 @@ struct Reading {
 void collect(const SyntaxTree& tree, int node, const QSet<QString>& declared, Reading* out)
 {
     const SyntaxNode& n = tree.node(node);
+    // A handle prints as its text: a value moved out of its body changes what it is.
+    if (n.kind == SyntaxKind::AnonymousHandle)
+        return;
     if (n.kind == SyntaxKind::Index && n.first >= 0 && tree.node(n.first).kind == SyntaxKind::Name) {
         const QString callee = tree.text(n.first).toString();
         if (BuiltinTable::instance().find(callee) && !declared.contains(callee)) {
