@@ -137,7 +137,11 @@ EvaluationResult& EvaluationResult::operator=(EvaluationResult&& other) noexcept
 void EvaluationResult::setValue(const QVariant& v)
 {
     value = v;
-    nvrValue = NvrValue::fromQVariant(v);
+    // A number, the usual value, needs no look at its type beyond this.
+    if (v.typeId() == QMetaType::Double)
+        nvrValue = NvrValue(*static_cast<const double*>(v.constData()));
+    else
+        nvrValue = NvrValue::fromQVariant(v);
 }
 
 const NVRMatrixDouble* EvaluationResult::matrixValue() const

@@ -32,10 +32,9 @@ inline EvaluationResult doubleResult(double x, bool typed = true)
 {
     EvaluationResult out;
     out.status = Success;
+    out.value = QVariant(x);
     if (typed)
-        out.setValue(x);
-    else
-        out.value = x;
+        out.nvrValue = NvrValue(x);
     out.valueType = DoubleType;
     return out;
 }
