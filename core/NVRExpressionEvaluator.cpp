@@ -262,12 +262,11 @@ Result NVRExpressionEvaluator::variableResult(const QString& name, bool* found) 
     *found = false;
     if (!m_workspace)
         return Result();
-    const auto& vars = m_workspace->variables();
-    auto it = vars.constFind(name);
-    if (it == vars.constEnd())
+    const WorkspaceVariable* variable = m_workspace->findVariable(name);
+    if (!variable)
         return Result();
     *found = true;
-    return resultOf(it.value());
+    return resultOf(*variable);
 }
 
 Result NVRExpressionEvaluator::resultOf(const WorkspaceVariable& v)
@@ -288,10 +287,8 @@ Result NVRExpressionEvaluator::nameValue(const QString& name)
 {
     if (m_workspace) {
         // Made in place: a variable read pass after pass is not moved on.
-        const auto& vars = m_workspace->variables();
-        const auto it = vars.constFind(name);
-        if (it != vars.constEnd())
-            return resultOf(it.value());
+        if (const WorkspaceVariable* variable = m_workspace->findVariable(name))
+            return resultOf(*variable);
     }
     if (name == QLatin1String("end") && m_indexing->insideIndex())
         return successWith(m_indexing->endValue(), DoubleType);

@@ -32,6 +32,9 @@ public:
     bool isLogical() const { return m_kind == Logical; }
     bool isMatrix() const { return m_kind == Matrix; }
     bool isComplex() const { return m_kind == Complex; }
+    // The number of a Double value; null for any other kind.
+    const double* ifDouble() const { return std::get_if<double>(&m_payload); }
+    double* ifDouble() { return std::get_if<double>(&m_payload); }
 
     // Conversions throw std::runtime_error ("NvrValue: ...") unless a
     // fallback is given, which is then returned instead.

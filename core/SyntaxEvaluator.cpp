@@ -518,12 +518,10 @@ Result SyntaxEvaluator::index(const SyntaxProgram& p, int node)
     const QString& name = p.word(node);
     WorkspaceStore* workspace = m_ev.workspace();
     if (workspace) {
-        const auto& vars = workspace->variables();
-        const auto it = vars.constFind(name);
-        if (it != vars.constEnd()) {
+        if (const WorkspaceVariable* variable = workspace->findVariable(name)) {
             // A variable always wins over a function or command of its name.
-            if (!functionHandleText(it.value().data).isEmpty())
-                return callHandle(p, node, it.value().data);
+            if (!functionHandleText(variable->data).isEmpty())
+                return callHandle(p, node, variable->data);
             bool found = false;
             const Result value = m_ev.variableResult(name, &found);
             NodeIndexParts parts(p, node, m_indexing.resolver(), [&](int n) { return expression(p, n); });
