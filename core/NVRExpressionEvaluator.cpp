@@ -164,13 +164,9 @@ Result NVRExpressionEvaluator::assignValue(const QString& name, Result r, const 
 // in place and returned once.
 Result NVRExpressionEvaluator::stored(const QString& name, Result&& r)
 {
-    Result out;
-    out.status = Success;
+    Result out(std::move(r.value), std::move(r.nvrValue), r.valueType);
     out.variableName = name;
     out.errorMessage = std::move(r.errorMessage);  // a success keeps its warning
-    out.value = std::move(r.value);
-    out.nvrValue = std::move(r.nvrValue);
-    out.valueType = r.valueType;
     if (m_workspace) {
         if (!out.nvrValue.isNull())
             m_workspace->addVariable(name, out.valueType, out.nvrValue, QString(), out.value);
@@ -271,15 +267,12 @@ Result NVRExpressionEvaluator::variableResult(const QString& name, bool* found) 
 
 Result NVRExpressionEvaluator::resultOf(const WorkspaceVariable& v)
 {
+    if (!v.value.isNull())
+        return Result(v.data.isValid() ? v.data : v.value.toQVariant(), v.value, v.type);
     Result r;
     r.status = Success;
     r.valueType = v.type;
-    if (!v.value.isNull()) {
-        r.nvrValue = v.value;
-        r.value = v.data.isValid() ? v.data : v.value.toQVariant();
-    } else {
-        r.setValue(v.data);
-    }
+    r.setValue(v.data);
     return r;
 }
 
