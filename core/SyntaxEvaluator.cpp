@@ -493,7 +493,11 @@ Result SyntaxEvaluator::applied(const SyntaxProgram& p, int node, Result&& left)
 {
     if (left.status != Success)
         return std::move(left);
-    const Result right = expression(p, p.tree().node(node).last);
+    // A literal on the right (x + 1) is read where the program keeps it.
+    const int last = p.tree().node(node).last;
+    if (const Result* literal = p.constant(last); literal && literal->status == Success)
+        return TextOperators::applyBinary(p.word(node), left, *literal);
+    const Result right = expression(p, last);
     if (right.status != Success)
         return right;
     return TextOperators::applyBinary(p.word(node), left, right);
