@@ -475,6 +475,18 @@ bool ClassRules::listsBuiltin(const QString& name)
     return findBuiltin(name) != nullptr;
 }
 
+ClassRules::Reach ClassRules::reachOf(const QString& name)
+{
+    const Row* row = findBuiltin(name);
+    if (!row)
+        return Reach::None;
+    // Of Double operands alone: ofBuiltin gives Double under every other
+    // rule (nothing refused), emptyTransform takes only a Transform and
+    // readsTextAsCodes only a text, and settleBuiltin leaves a Double
+    // class's answer as it is; the floating-point rules make it double.
+    return row->rule == Rule::Floating || row->rule == Rule::Transform ? Reach::Every : Reach::OtherClasses;
+}
+
 bool ClassRules::settleOutput(const QString& name, const QList<Class>& operands, int k, QVariant* value,
                               QString* error)
 {

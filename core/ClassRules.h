@@ -63,6 +63,12 @@ public:
     // Whether the table has a row for built-in `name`: a name without one
     // keeps whatever its built-in answers, and none of the above applies.
     static bool listsBuiltin(const QString& name);
+    // Which calls of built-in `name` the table has a say in: none (no row),
+    // those with an operand of a class other than Double (no rule refuses,
+    // transforms or settles anything of Double operands alone), or every
+    // one (the floating-point rules hand any answer back as double).
+    enum class Reach { None, OtherClasses, Every };
+    static Reach reachOf(const QString& name);
 
     // The operators and built-ins the table names (for the tests over it).
     static QStringList binaryOperators();

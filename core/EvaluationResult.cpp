@@ -120,7 +120,11 @@ EvaluationResult& EvaluationResult::operator=(EvaluationResult&& other) noexcept
         status = other.status;
         moveText(errorMessage, other.errorMessage);
         moveText(variableName, other.variableName);
-        if (value.isValid() || other.value.isValid())
+        // Nothing of ours to release (the usual case, a Result just made
+        // or let go of): a swap moves the value and leaves `other` empty.
+        if (!value.data_ptr().typeInterface())
+            value.swap(other.value);
+        else
             value = std::move(other.value);
         if (!nvrValue.isNull() || !other.nvrValue.isNull())
             nvrValue = std::move(other.nvrValue);
@@ -137,7 +141,11 @@ EvaluationResult& EvaluationResult::operator=(EvaluationResult&& other) noexcept
 void EvaluationResult::setValue(const QVariant& v)
 {
     value = v;
-    nvrValue = NvrValue::fromQVariant(v);
+    // A number, the usual value, needs no look at its type beyond this.
+    if (v.typeId() == QMetaType::Double)
+        nvrValue = NvrValue(*static_cast<const double*>(v.constData()));
+    else
+        nvrValue = NvrValue::fromQVariant(v);
 }
 
 const NVRMatrixDouble* EvaluationResult::matrixValue() const

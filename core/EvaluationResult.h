@@ -35,6 +35,12 @@ struct EvaluationResult {
     bool isMultiOutput = false;
 
     EvaluationResult() = default;
+    // A success holding `v` and its typed twin, labelled `type`: made in
+    // place, nothing assigned after.
+    EvaluationResult(QVariant v, NvrValue typed, ValueType type)
+        : status(Success), value(std::move(v)), nvrValue(std::move(typed)), valueType(type)
+    {
+    }
     EvaluationResult(const EvaluationResult&) = default;
     EvaluationResult& operator=(const EvaluationResult&) = default;
     EvaluationResult(EvaluationResult&& other) noexcept;

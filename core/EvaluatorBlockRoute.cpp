@@ -468,10 +468,15 @@ void EvaluatorBlockRoute::beforePass(int pass)
     // in place a variable it shares elements with.
     if (m_list && m_list->answered) {
         m_list->answered = false;
-        m_list->last.value.clear();
-        m_list->last.nvrValue = NvrValue();
-        m_list->last.values.clear();
-        m_list->last.nvrValues.clear();
+        // A number shares nothing: it is left for the next answer to replace.
+        Result& last = m_list->last;
+        if (last.value.data_ptr().typeId() == QMetaType::Double && !last.nvrValue.isMatrix()
+            && last.values.isEmpty() && last.nvrValues.isEmpty())
+            return;
+        last.value.clear();
+        last.nvrValue = NvrValue();
+        last.values.clear();
+        last.nvrValues.clear();
     }
 }
 

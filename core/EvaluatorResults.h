@@ -9,12 +9,8 @@
 inline EvaluationResult matrixResult(NVRMatrixDouble&& m)
 {
     // Each side holds the matrix once: no QVariant copied and read back.
-    EvaluationResult out;
-    out.status = Success;
-    out.nvrValue = NvrValue(m);
-    out.value = QVariant::fromValue(std::move(m));
-    out.valueType = MatrixType;
-    return out;
+    NvrValue typed(m);
+    return EvaluationResult(QVariant::fromValue(std::move(m)), std::move(typed), MatrixType);
 }
 
 // Any value, typed by what it holds.
@@ -30,14 +26,7 @@ inline EvaluationResult valueResult(const QVariant& value)
 // `typed` false keeps only the QVariant (comparison results carry no typed value).
 inline EvaluationResult doubleResult(double x, bool typed = true)
 {
-    EvaluationResult out;
-    out.status = Success;
-    if (typed)
-        out.setValue(x);
-    else
-        out.value = x;
-    out.valueType = DoubleType;
-    return out;
+    return EvaluationResult(QVariant(x), typed ? NvrValue(x) : NvrValue(), DoubleType);
 }
 
 // The matrix a Result holds, in its QVariant or its typed value; null for

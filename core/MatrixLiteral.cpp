@@ -242,11 +242,12 @@ struct ScalarRows {
         for (qsizetype row = 0; row < starts.size(); ++row)
             if (width(row) != w || w == 0)
                 return false;
-        NVRMatrixDouble m(int(starts.size()), int(w), 0.0);
+        // Every element is written below: none is zeroed first.
+        Eigen::MatrixXd m(starts.size(), w);
         for (qsizetype i = 0; i < starts.size(); ++i)
             for (qsizetype j = 0; j < w; ++j)
-                m(int(i), int(j)) = values[starts[i] + j];
-        *out = std::move(m);
+                m(i, j) = values[starts[i] + j];
+        *out = NVRMatrixDouble(std::move(m));
         return true;
     }
 };

@@ -162,13 +162,9 @@ Result NVRExpressionEvaluator::assignValue(const QString& name, Result r, const 
 // in place and returned once.
 Result NVRExpressionEvaluator::stored(const QString& name, Result&& r)
 {
-    Result out;
-    out.status = Success;
+    Result out(std::move(r.value), std::move(r.nvrValue), r.valueType);
     out.variableName = name;
     out.errorMessage = std::move(r.errorMessage);  // a success keeps its warning
-    out.value = std::move(r.value);
-    out.nvrValue = std::move(r.nvrValue);
-    out.valueType = r.valueType;
     if (m_workspace) {
         if (!out.nvrValue.isNull())
             m_workspace->addVariable(name, out.valueType, out.nvrValue, QString(), out.value);
@@ -260,25 +256,21 @@ Result NVRExpressionEvaluator::variableResult(const QString& name, bool* found) 
     *found = false;
     if (!m_workspace)
         return Result();
-    const auto& vars = m_workspace->variables();
-    auto it = vars.constFind(name);
-    if (it == vars.constEnd())
+    const WorkspaceVariable* variable = m_workspace->findVariable(name);
+    if (!variable)
         return Result();
     *found = true;
-    return resultOf(it.value());
+    return resultOf(*variable);
 }
 
 Result NVRExpressionEvaluator::resultOf(const WorkspaceVariable& v)
 {
+    if (!v.value.isNull())
+        return Result(v.data.isValid() ? v.data : v.value.toQVariant(), v.value, v.type);
     Result r;
     r.status = Success;
     r.valueType = v.type;
-    if (!v.value.isNull()) {
-        r.nvrValue = v.value;
-        r.value = v.data.isValid() ? v.data : v.value.toQVariant();
-    } else {
-        r.setValue(v.data);
-    }
+    r.setValue(v.data);
     return r;
 }
 
@@ -286,10 +278,8 @@ Result NVRExpressionEvaluator::nameValue(const QString& name)
 {
     if (m_workspace) {
         // Made in place: a variable read pass after pass is not moved on.
-        const auto& vars = m_workspace->variables();
-        const auto it = vars.constFind(name);
-        if (it != vars.constEnd())
-            return resultOf(it.value());
+        if (const WorkspaceVariable* variable = m_workspace->findVariable(name))
+            return resultOf(*variable);
     }
     if (name == QLatin1String("end") && m_indexing->insideIndex())
         return successWith(m_indexing->endValue(), DoubleType);

@@ -209,6 +209,14 @@ struct SpareClasses {
 };
 thread_local QList<ClassRules::Class> SpareClasses::t_spare;
 
+bool allDouble(const CallArguments& call)
+{
+    for (int k = 0; k < call.size(); ++k)
+        if (ClassRules::of(call.value(k).value) != ClassRules::Class::Double)
+            return false;
+    return true;
+}
+
 // The class table's part of a call whose arguments `call` holds: a class
 // the built-in refuses ends the call, a transform of an empty array is that
 // array, texts it reads as numbers are handed as codes, and its answer
@@ -216,8 +224,10 @@ thread_local QList<ClassRules::Class> SpareClasses::t_spare;
 Result callWithClassesFlat(NVRExpressionEvaluator& ev, const QString& name, const CallArguments& call)
 {
     // A name the table has no row for answers as its built-in does: no
-    // class to read, refuse or settle.
-    if (!ClassRules::listsBuiltin(name)) {
+    // class to read, refuse or settle; so does a call the table has no say
+    // in because every operand is of class Double (the usual numbers).
+    const ClassRules::Reach reach = ClassRules::reachOf(name);
+    if (reach == ClassRules::Reach::None || (reach == ClassRules::Reach::OtherClasses && allDouble(call))) {
         const CallArguments::Scope scope(&call);
         return callBuiltin(ev, name, call);
     }

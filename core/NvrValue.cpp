@@ -22,16 +22,6 @@ constexpr double kNegligibleImag = 1e-12;
 
 } // namespace
 
-NvrValue::NvrValue(double x) : m_payload(x), m_kind(Double) {}
-
-NvrValue::NvrValue(bool b) : m_payload(b), m_kind(Logical) {}
-
-NvrValue::NvrValue(const NVRMatrixDouble& m) : m_payload(m), m_kind(Matrix) {}
-
-NvrValue::NvrValue(NVRMatrixDouble&& m) : m_payload(std::move(m)), m_kind(Matrix) {}
-
-NvrValue::NvrValue(const NVRComplex& z) : m_payload(z), m_kind(Complex) {}
-
 bool NvrValue::toBool(std::optional<bool> fallback) const
 {
     switch (m_payload.index()) {

@@ -17,11 +17,11 @@ public:
     enum Kind : std::int32_t { Null = 0, Double = 1, Logical = 2, Matrix = 3, Complex = 4 };
 
     NvrValue() = default;
-    NvrValue(double x);
-    NvrValue(bool b);
-    NvrValue(const NVRMatrixDouble& m);
-    NvrValue(NVRMatrixDouble&& m);
-    NvrValue(const NVRComplex& z);
+    NvrValue(double x) : m_payload(x), m_kind(Double) {}
+    NvrValue(bool b) : m_payload(b), m_kind(Logical) {}
+    NvrValue(const NVRMatrixDouble& m) : m_payload(m), m_kind(Matrix) {}
+    NvrValue(NVRMatrixDouble&& m) : m_payload(std::move(m)), m_kind(Matrix) {}
+    NvrValue(const NVRComplex& z) : m_payload(z), m_kind(Complex) {}
     // An int would silently pick double or bool; say which one is meant.
     NvrValue(int) = delete;
     NvrValue(const char*) = delete;
@@ -32,6 +32,9 @@ public:
     bool isLogical() const { return m_kind == Logical; }
     bool isMatrix() const { return m_kind == Matrix; }
     bool isComplex() const { return m_kind == Complex; }
+    // The number of a Double value; null for any other kind.
+    const double* ifDouble() const { return std::get_if<double>(&m_payload); }
+    double* ifDouble() { return std::get_if<double>(&m_payload); }
 
     // Conversions throw std::runtime_error ("NvrValue: ...") unless a
     // fallback is given, which is then returned instead.

@@ -493,7 +493,11 @@ Result SyntaxEvaluator::applied(const SyntaxProgram& p, int node, Result&& left)
 {
     if (left.status != Success)
         return std::move(left);
-    const Result right = expression(p, p.tree().node(node).last);
+    // A literal on the right (x + 1) is read where the program keeps it.
+    const int last = p.tree().node(node).last;
+    if (const Result* literal = p.constant(last); literal && literal->status == Success)
+        return TextOperators::applyBinary(p.word(node), left, *literal);
+    const Result right = expression(p, last);
     if (right.status != Success)
         return right;
     return TextOperators::applyBinary(p.word(node), left, right);
@@ -518,12 +522,10 @@ Result SyntaxEvaluator::index(const SyntaxProgram& p, int node)
     const QString& name = p.word(node);
     WorkspaceStore* workspace = m_ev.workspace();
     if (workspace) {
-        const auto& vars = workspace->variables();
-        const auto it = vars.constFind(name);
-        if (it != vars.constEnd()) {
+        if (const WorkspaceVariable* variable = workspace->findVariable(name)) {
             // A variable always wins over a function or command of its name.
-            if (!functionHandleText(it.value().data).isEmpty())
-                return callHandle(p, node, it.value().data);
+            if (!functionHandleText(variable->data).isEmpty())
+                return callHandle(p, node, variable->data);
             bool found = false;
             const Result value = m_ev.variableResult(name, &found);
             NodeIndexParts parts(p, node, m_indexing.resolver(), [&](int n) { return expression(p, n); });

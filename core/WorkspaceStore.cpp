@@ -73,17 +73,20 @@ void rewrite(WorkspaceVariable& record, ValueType type, const NvrValue& value, c
              const QVariant& twin)
 {
     record.type = type;
-    record.value = value;
     if (!record.displayText.isNull() || !displayText.isNull())
         record.displayText = displayText;
     record.rows = 0;
     record.cols = 0;
     // A number over a number (a loop's counter, pass after pass) is written
-    // into the QVariant it had; a number has no size to fill.
-    if (value.isDouble() && record.data.metaType().id() == QMetaType::Double) {
-        *static_cast<double*>(record.data.data()) = value.toDouble();
+    // into the values it had; a number has no size to fill.
+    const double* x = value.ifDouble();
+    double* held = record.value.ifDouble();
+    if (x && held && record.data.data_ptr().typeId() == QMetaType::Double) {
+        *held = *x;
+        record.data.setValue(*x);
         return;
     }
+    record.value = value;
     record.data = value.toQVariant(twin);
     fillSize(record);
 }
@@ -302,6 +305,28 @@ void WorkspaceStore::addStringVariable(const QString& name, const QString& text)
 WorkspaceVariable WorkspaceStore::getVariable(const QString& name) const
 {
     return m_variables.value(name);
+}
+
+const WorkspaceVariable* WorkspaceStore::findVariable(const QString& name) const
+{
+    // Only a name holding characters of its own is kept: its slot holds
+    // them, so no other name takes their address while it is kept.
+    const bool owned = name.data_ptr().isMutable();
+    if (owned) {
+        for (const Read& r : m_reads)
+            if (r.layout == m_layout && r.name.constData() == name.constData() && r.name.size() == name.size())
+                return r.variable;
+    }
+    const auto it = m_variables.constFind(name);
+    const WorkspaceVariable* found = it == m_variables.cend() ? nullptr : &it.value();
+    if (owned) {
+        Read& slot = m_reads[m_nextRead];
+        m_nextRead = (m_nextRead + 1) % kReads;
+        slot.name = name;
+        slot.variable = found;
+        slot.layout = m_layout;
+    }
+    return found;
 }
 
 bool WorkspaceStore::hasVariable(const QString& name) const

@@ -89,6 +89,11 @@ public:
     void addStringVariable(const QString& name, const QString& text);
 
     WorkspaceVariable getVariable(const QString& name) const;
+    // The variable stored under `name`, or null: what variables() finds.
+    // A name read pass after pass (a loop body's) is found without
+    // comparing strings while no entry has moved; the pointer holds until
+    // the next change of the store.
+    const WorkspaceVariable* findVariable(const QString& name) const;
     bool hasVariable(const QString& name) const;
     QStringList getVariableNames() const;
     int count() const { return m_variables.size(); }
@@ -171,6 +176,17 @@ private:
     Recent m_recent[kRecent];
     int m_nextRecent = 0;
     quint64 m_layout = 1;
+    // The answers of the last reads by name (a variable, or none), kept by
+    // the name's characters' address and valid while m_layout is: every
+    // insertion and removal moves it on, so a kept "none" stays true too.
+    struct Read {
+        QString name;
+        const WorkspaceVariable* variable = nullptr;
+        quint64 layout = 0;
+    };
+    static constexpr int kReads = 8;
+    mutable Read m_reads[kReads];
+    mutable int m_nextRead = 0;
 };
 
 // Evaluator-side way to store a QVariant; a null store does nothing.

@@ -4,6 +4,9 @@
 // of the table, a removal, a clear, a restore, many new names, an undo
 // scope), then writes again: values, the snapshot and the copy, the serials
 // and the announcements must read as if every write had looked the name up.
+// After every step each name is read through findVariable (its recent reads
+// kept from step to step, a name read before it exists among them) and must
+// find the very entry the table holds, or none.
 //
 // Steps: "{" / "}" open and close a quiet scope, "x=3" writes 3 to x through
 // one name string kept for the case, "x:=3" through a fresh string of the
@@ -113,6 +116,20 @@ TEST_P(WorkspaceRewrite, ReadsAsIfEveryWriteLookedTheNameUp)
     std::optional<QMap<QString, WorkspaceVariable>> held;
     std::optional<WorkspaceStore::UndoScope> undo;
     QString lastWritten;
+    for (const QString& item : QString::fromUtf8(c.values).split(u' ', Qt::SkipEmptyParts)) {
+        const QString name = item.section(u'=', 0, 0);
+        kept.insert(name, name);
+    }
+    const auto readsAgree = [&store, &kept] {
+        for (auto it = kept.cbegin(); it != kept.cend(); ++it) {
+            const auto entry = store.variables().constFind(it.key());
+            const WorkspaceVariable* expected = entry == store.variables().cend() ? nullptr : &entry.value();
+            EXPECT_EQ(store.findVariable(it.value()), expected) << it.key().toStdString();
+            EXPECT_EQ(store.findVariable(QString(it.key().constData(), it.key().size())), expected)
+                << it.key().toStdString();
+        }
+    };
+    readsAgree();
     for (const char* step : c.steps) {
         const QString s = QString::fromUtf8(step);
         SCOPED_TRACE(step);
@@ -156,6 +173,7 @@ TEST_P(WorkspaceRewrite, ReadsAsIfEveryWriteLookedTheNameUp)
             EXPECT_GT(store.generation(), before);
             lastWritten = name;
         }
+        readsAgree();
     }
     EXPECT_EQ(valuesOf(store.variables(), QString::fromUtf8(c.values)).toStdString(), c.values);
     if (*c.snapshot) {
