@@ -258,8 +258,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LongLine{"z = isposdef(2 * eye(8000));", "z"},
                       // Each try of the simplex search works over 1.6e7 values.
                       LongLine{"v = rand(1, 16000000); z = fminsearch(@(x) sum((v - x).^2), 0);", "z"},
-                      // A third of a million peaks, each kept one compared with all before it.
-                      LongLine{"z = findpeaks(rand(1, 1000000), 'minpeakdistance', 2);", "z"},
+                      // A third of a million peaks kept apart, one search after another.
+                      LongLine{"x = rand(1, 1000000); for k = 1:100000, z = findpeaks(x, 'minpeakdistance', 2); end"},
                       // Rows mirrored block by block, for a row and for a column.
                       LongLine{"x = rand(1, 30000000); for k = 1:100000, z = flipud(x); end"},
                       LongLine{"x = rand(30000000, 1); for k = 1:100000, z = flipud(x); end"},
