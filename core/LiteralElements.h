@@ -14,4 +14,13 @@ public:
     virtual int columns(int row) const = 0;
     virtual EvaluationResult value(int row, int column) = 0;
     virtual QString text(int row, int column) const = 0;
+    // An element that is a plain real number read without making its
+    // Result (a name holding one); false to read it with value().
+    virtual bool realScalar(int row, int column, double* out)
+    {
+        Q_UNUSED(row);
+        Q_UNUSED(column);
+        Q_UNUSED(out);
+        return false;
+    }
 };

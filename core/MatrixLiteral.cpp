@@ -275,6 +275,13 @@ Result MatrixLiteral::joinElements(LiteralElements& rows)
         if (scalars.plain)
             scalars.startRow();
         for (int j = 0; j < rows.columns(i); ++j) {
+            double x = 0.0;
+            if (scalars.plain && rows.realScalar(i, j, &x)) {
+                allLogical = false;
+                allText = false;
+                scalars.add(x);
+                continue;
+            }
             Result r = rows.value(i, j);
             if (r.status != Success)
                 return r;

@@ -47,7 +47,8 @@ Result valueOf(const QVariant& v, ValueType type)
 class NodeElements : public LiteralElements {
 public:
     using Walk = std::function<Result(int)>;
-    NodeElements(const SyntaxProgram& p, int matrix, Walk walk) : m_p(p), m_walk(std::move(walk))
+    NodeElements(const SyntaxProgram& p, int matrix, const WorkspaceStore* workspace, Walk walk)
+        : m_p(p), m_workspace(workspace), m_walk(std::move(walk))
     {
         // The elements row after row, each row's first at its start: a
         // small literal needs no allocation.
@@ -65,9 +66,31 @@ public:
     int columns(int row) const override { return m_starts[row + 1] - m_starts[row]; }
     Result value(int row, int column) override { return m_walk(m_elements[m_starts[row] + column]); }
     QString text(int row, int column) const override { return m_p.typed(m_elements[m_starts[row] + column]); }
+    // A name of a variable holding a real number, as the name's own read
+    // would answer it.
+    bool realScalar(int row, int column, double* out) override
+    {
+        const int e = m_elements[m_starts[row] + column];
+        if (!m_workspace || m_p.tree().node(e).kind != SyntaxKind::Name)
+            return false;
+        const WorkspaceVariable* v = m_workspace->findVariable(m_p.word(e));
+        if (!v)
+            return false;
+        if (v->data.isValid()) {
+            if (v->data.typeId() != QMetaType::Double)
+                return false;
+            *out = *static_cast<const double*>(v->data.constData());
+            return true;
+        }
+        const double* x = v->value.ifDouble();
+        if (x)
+            *out = *x;
+        return x != nullptr;
+    }
 
 private:
     const SyntaxProgram& m_p;
+    const WorkspaceStore* m_workspace;
     Walk m_walk;
     QVarLengthArray<int, 16> m_elements;
     QVarLengthArray<int, 4> m_starts;
@@ -513,7 +536,7 @@ Result SyntaxEvaluator::range(const SyntaxProgram& p, int node)
 
 Result SyntaxEvaluator::matrix(const SyntaxProgram& p, int node)
 {
-    NodeElements elements(p, node, [&](int e) { return expression(p, e); });
+    NodeElements elements(p, node, m_ev.workspace(), [&](int e) { return expression(p, e); });
     return MatrixLiteral::joinElements(elements);
 }
 

@@ -47,6 +47,13 @@ const PassCase kCases[] = {
      ""},
     {"NumelOfRebound", "A = rand(3);", "for k = 1:2, y = numel(A); A = 'abcd'; end", "double", 4.0, ""},
     {"PairOfCounter", "", "for k = 1:3, v = [k k]; y = v(1) + v(2); end", "double", 6.0, ""},
+    // A name in a literal read as its number, until it holds another class.
+    {"PairReboundToLogical", "x = 2;", "for k = 1:2, v = [x x]; y = v(2); x = true; end", "logical", 1.0, ""},
+    {"PairReboundToInt32", "x = 2.5;", "for k = 1:2, v = [x 1.4]; y = v(1); x = int32(7); end", "int32", 7.0, ""},
+    {"PairReboundToText", "x = 66;", "for k = 1:2, v = [x 'a']; y = v(1); x = 'b'; end", "char", 98.0, ""},
+    {"PairReboundToComplex", "x = 1;", "for k = 1:2, v = [x 2]; y = imag(v(1)); x = 3i; end", "double", 3.0, ""},
+    {"PairClearedInLoop", "x = 1;", "for k = 1:2, v = [x k]; y = v(2); clear('x'); end", "error", 0.0, "'x'"},
+    {"PairOfAConstantName", "", "for k = 1:2, v = [pi k]; y = v(1); end", "double", 3.141592653589793, ""},
 };
 
 class GeneralPassEdges : public EvaluatorFixture, public ::testing::WithParamInterface<PassCase> {
