@@ -13,15 +13,20 @@
 
 namespace {
 
-// A token of digits, point and exponent only (no sign, no unit).
+// A character of a plain decimal: digit, point, exponent or sign.
+bool isDecimalChar(char16_t u)
+{
+    return (u >= u'0' && u <= u'9') || u == u'.' || u == u'e' || u == u'E' || u == u'-' || u == u'+';
+}
+
+// A token of those characters alone, as bytes.
 bool plainDecimal(QStringView t, std::string* out)
 {
     out->clear();
     for (QChar c : t) {
-        const char16_t u = c.unicode();
-        if (!((u >= u'0' && u <= u'9') || u == u'.' || u == u'e' || u == u'E' || u == u'-' || u == u'+'))
+        if (!isDecimalChar(c.unicode()))
             return false;
-        out->push_back(char(u));
+        out->push_back(char(c.unicode()));
     }
     return !out->empty();
 }
@@ -53,7 +58,7 @@ bool SyntaxLiteral::readNumber(QStringView text, double* out)
     qsizetype from = !text.isEmpty() && text.front() == u'+' ? 1 : 0;
     for (qsizetype k = from; k < text.size() && n < qsizetype(sizeof plain); ++k) {
         const char16_t c = text[k].unicode();
-        if (!((c >= u'0' && c <= u'9') || c == u'.' || c == u'e' || c == u'E' || c == u'-' || c == u'+'))
+        if (!isDecimalChar(c))
             break;
         plain[n++] = char(c);
     }
