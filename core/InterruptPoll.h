@@ -18,6 +18,9 @@ public:
     };
 
     static bool requested();
+    // On the GUI thread, about every 100 ms: lets queued events run, so a
+    // key press can reach the interrupt flag.
+    static void letEventsRun();
     // Every `stride` passes (a power of two): requested() on those passes.
     static bool requestedEvery(long long pass, long long stride = 1 << 14)
     {

@@ -17,9 +17,7 @@
 #include "core/WorkspaceStore.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QLoggingCategory>
-#include <QThread>
 
 #include <atomic>
 
@@ -97,15 +95,7 @@ QString NVRExpressionEvaluator::nestingMessage()
 
 bool NVRExpressionEvaluator::checkInterrupt(Result* result)
 {
-    static QElapsedTimer sinceEvents;
-    if (!sinceEvents.isValid())
-        sinceEvents.start();
-    if (sinceEvents.elapsed() >= 100) {
-        sinceEvents.restart();
-        QCoreApplication* app = QCoreApplication::instance();
-        if (app && QThread::currentThread() == app->thread())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
+    InterruptPoll::letEventsRun();
     if (!g_interrupt.load(std::memory_order_relaxed))
         return false;
     *result = makeResult(GeneralError, interruptedMessage());

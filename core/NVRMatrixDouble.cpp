@@ -149,12 +149,12 @@ namespace {
 NVRMatrixDouble::NVRMatrixDouble() = default;
 
 NVRMatrixDouble::NVRMatrixDouble(int rows, int cols)
-    : m_data(std::make_shared<Eigen::MatrixXd>(allocated(rows, cols, 0.0)))
+    : m_data(SharedMatrix(allocated(rows, cols, 0.0)))
 {
 }
 
 NVRMatrixDouble::NVRMatrixDouble(int rows, int cols, double value)
-    : m_data(std::make_shared<Eigen::MatrixXd>(allocated(rows, cols, value)))
+    : m_data(SharedMatrix(allocated(rows, cols, value)))
 {
 }
 
@@ -175,7 +175,7 @@ NVRMatrixDouble::NVRMatrixDouble(const std::vector<std::vector<double>>& rowsDat
     for (Eigen::Index i = 0; i < r; ++i)
         for (Eigen::Index k = 0; k < c; ++k)
             data(i, k) = rowsData[static_cast<std::size_t>(i)][static_cast<std::size_t>(k)];
-    m_data = std::make_shared<Eigen::MatrixXd>(std::move(data));
+    m_data = SharedMatrix(std::move(data));
 }
 
 NVRMatrixDouble::NVRMatrixDouble(std::initializer_list<std::initializer_list<double>> rowsData)
@@ -184,19 +184,19 @@ NVRMatrixDouble::NVRMatrixDouble(std::initializer_list<std::initializer_list<dou
 }
 
 NVRMatrixDouble::NVRMatrixDouble(const Eigen::MatrixXd& m)
-    : m_data(std::make_shared<Eigen::MatrixXd>(m))
+    : m_data(SharedMatrix(m))
 {
 }
 
 NVRMatrixDouble::NVRMatrixDouble(Eigen::MatrixXd&& m)
-    : m_data(std::make_shared<Eigen::MatrixXd>(std::move(m)))
+    : m_data(SharedMatrix(std::move(m)))
 {
 }
 
 // A 2-d shape is rows x cols, made when asked: a copy allocates it only for
 // an N-d array.
 NVRMatrixDouble::NVRMatrixDouble(const NVRMatrixDouble& other)
-    : m_data(other.m_data), m_shape(other.m_isND ? other.m_shape : std::vector<int>()), m_isND(other.m_isND),
+    : m_data(other.m_data), m_shape(other.m_isND ? std::make_unique<std::vector<int>>(*other.m_shape) : nullptr), m_isND(other.m_isND),
       m_logical(other.m_logical), m_int32(other.m_int32)
 {
 }
@@ -205,7 +205,6 @@ NVRMatrixDouble::NVRMatrixDouble(NVRMatrixDouble&& other) noexcept
     : m_data(std::move(other.m_data)), m_shape(std::move(other.m_shape)), m_isND(other.m_isND),
       m_logical(other.m_logical), m_int32(other.m_int32)
 {
-    other.m_shape.clear();
     other.m_isND = false;
     other.m_logical = false;
     other.m_int32 = false;
@@ -225,7 +224,6 @@ NVRMatrixDouble& NVRMatrixDouble::operator=(NVRMatrixDouble&& other) noexcept
     if (this != &other) {
         m_data = std::move(other.m_data);
         m_shape = std::move(other.m_shape);
-        other.m_shape.clear();
         m_isND = other.m_isND;
         other.m_isND = false;
         m_logical = other.m_logical;
@@ -238,7 +236,7 @@ NVRMatrixDouble& NVRMatrixDouble::operator=(NVRMatrixDouble&& other) noexcept
 
 void NVRMatrixDouble::detach()
 {
-    m_data = m_data ? std::make_shared<Eigen::MatrixXd>(*m_data) : std::make_shared<Eigen::MatrixXd>();
+    m_data = m_data ? SharedMatrix(*m_data) : SharedMatrix(Eigen::MatrixXd());
 }
 
 bool NVRMatrixDouble::sharesElementsWith(const NVRMatrixDouble& other) const
@@ -368,13 +366,16 @@ const std::vector<int>& NVRMatrixDouble::shape() const
     bool stale = !m_isND;
     if (m_isND) {
         long long n = 1;
-        for (int d : m_shape)
+        for (int d : *m_shape)
             n *= d;
         stale = n != count;
     }
-    if (stale && (m_shape.size() != 2 || m_shape[0] != rows() || m_shape[1] != cols()))
-        m_shape = {rows(), cols()};
-    return m_shape;
+    if (!m_shape)
+        m_shape = std::make_unique<std::vector<int>>();
+    std::vector<int>& dims = *m_shape;
+    if (stale && (dims.size() != 2 || dims[0] != rows() || dims[1] != cols()))
+        dims = {rows(), cols()};
+    return dims;
 }
 
 void NVRMatrixDouble::setShape(const std::vector<int>& dims)
@@ -396,7 +397,7 @@ void NVRMatrixDouble::setShape(const std::vector<int>& dims)
     }
     if (product != count)
         throw std::invalid_argument(QT_TRANSLATE_NOOP("ExceptionText", "Shape product must match matrix element count"));
-    m_shape = dims;
+    m_shape = std::make_unique<std::vector<int>>(dims);
     m_isND = !(dims.size() == 2 && dims[0] == rows() && dims[1] == cols());
 }
 
@@ -434,7 +435,7 @@ bool NVRMatrixDouble::setExtent(int rows, int cols)
 
 void NVRMatrixDouble::resetShape()
 {
-    m_shape.clear();
+    m_shape.reset();
     m_isND = false;
 }
 
@@ -545,3 +546,6 @@ std::vector<double> NVRMatrixDouble::toStdVectorRowMajor() const
             out.push_back(data(i, j));
     return out;
 }
+
+static_assert(sizeof(NVRMatrixDouble) <= 3 * sizeof(void*),
+              "a matrix value is kept inside its QVariant, without a block of its own");

@@ -3,6 +3,8 @@
 #include <Eigen/Dense>
 #include <QMetaType>
 
+#include "core/SharedMatrix.h"
+
 #include <complex>
 #include <cstdint>
 #include <initializer_list>
@@ -102,7 +104,7 @@ public:
     // True when both hold the very same elements (a copy not written since).
     bool sharesElementsWith(const NVRMatrixDouble& other) const;
     // True when no copy shares the elements: a writing access writes them in place.
-    bool ownsElements() const { return m_data && m_data.use_count() == 1; }
+    bool ownsElements() const { return m_data && m_data.useCount() == 1; }
     // Elements the block holds (ElementCapacity): at least numel().
     long long capacity() const;
     // Grows an unshared matrix to rows x cols within its block's spare
@@ -179,7 +181,7 @@ private:
     const Eigen::MatrixXd& matrix() const { return m_data ? *m_data : s_empty; }
     Eigen::MatrixXd& writable()
     {
-        if (!m_data || m_data.use_count() != 1)
+        if (!m_data || m_data.useCount() != 1)
             detach();
         m_logical = false;
         m_int32 = false;
@@ -189,10 +191,11 @@ private:
 
     static inline const Eigen::MatrixXd s_empty{};
     // Null stands for the empty 0x0 matrix.
-    std::shared_ptr<Eigen::MatrixXd> m_data;
+    SharedMatrix m_data;
     // The N-d shape; for a 2-d matrix made from rows x cols when first
-    // asked, so that making and copying one allocates no shape.
-    mutable std::vector<int> m_shape;
+    // asked, so that making and copying one allocates no shape. One pointer
+    // wide, so that the whole value fits in a QVariant without a block.
+    mutable std::unique_ptr<std::vector<int>> m_shape;
     bool m_isND = false;
     bool m_logical = false;
     bool m_int32 = false;
@@ -216,6 +219,8 @@ struct CholeskyResult {
     bool ok = false;
 };
 
+// Its members are a pointer, a unique_ptr and flags: safe to move as bytes.
+Q_DECLARE_TYPEINFO(NVRMatrixDouble, Q_RELOCATABLE_TYPE);
 Q_DECLARE_METATYPE(NVRMatrixDouble)
 
 // The cached meta type id of "NVRMatrixDouble".
