@@ -35,7 +35,10 @@ using Step = void (*)(int*, const char*, int, const char*, int, double, double*,
                       double*, double*, int, int*);
 
 // ARPACK keeps its place between reverse-communication calls in saved
-// Fortran variables: one iteration at a time in the process.
+// Fortran variables: one iteration at a time in the process. A second one
+// (another thread, or a line run from the events a Ctrl+C poll lets
+// through) does not wait for it: it reports Failed and the caller
+// decomposes densely.
 std::mutex& arpackLock()
 {
     static std::mutex lock;
@@ -44,9 +47,12 @@ std::mutex& arpackLock()
 
 // One iteration's arrays, for an n x n operator and nev wanted values:
 // ncv basis vectors as scipy's eigsh chooses (2 nev + 1, at least 20,
-// at most n), tolerance 0 (machine precision).
+// at most n), tolerance 0 (machine precision). Unless maxRestarts says,
+// the restarts stop after about `products` products (at least 50
+// restarts): scipy's ten restarts per row run a hundred times longer than
+// a dense decomposition on a spectrum the iteration cannot resolve.
 struct Iteration {
-    Iteration(Eigen::Index rows, Eigen::Index wanted, int worklPerNcv, int worklSquare, int maxRestarts)
+    Iteration(Eigen::Index rows, Eigen::Index wanted, int worklPerNcv, int worklSquare, int maxRestarts, int products)
         : n(static_cast<int>(rows)), nev(static_cast<int>(wanted)),
           ncv(static_cast<int>(std::min<Eigen::Index>(rows, std::max<Eigen::Index>(2 * wanted + 1, 20)))),
           lworkl(worklSquare * ncv * ncv + worklPerNcv * ncv), resid(static_cast<std::size_t>(n)),
@@ -60,7 +66,7 @@ struct Iteration {
         for (double& x : resid)
             x = static_cast<double>(bits() >> 11) * 0x1.0p-52 - 1.0;
         iparam[0] = 1;  // exact shifts
-        iparam[2] = maxRestarts > 0 ? maxRestarts : std::max(50, n / (ncv - nev));
+        iparam[2] = maxRestarts > 0 ? maxRestarts : std::max(50, products / (ncv - nev));
         iparam[6] = 1;  // A * x = lambda * x, the operator applied as is
     }
 
@@ -99,8 +105,12 @@ template <class Product>
 Outcome symmetricRun(Eigen::Index n, Eigen::Index k, int maxRestarts, long long workPerProduct, Product product,
                   Eigen::VectorXd* values, Eigen::MatrixXd* vectors)
 {
-    std::lock_guard<std::mutex> hold(arpackLock());
-    Iteration it(n, k, 8, 1, maxRestarts);
+    std::unique_lock<std::mutex> hold(arpackLock(), std::try_to_lock);
+    if (!hold.owns_lock())
+        return Outcome::Failed;
+    // A dense symmetric decomposition costs about n / 4 products of
+    // memory-bound matrix-vector work.
+    Iteration it(n, k, 8, 1, maxRestarts, static_cast<int>(n / 4));
     const Outcome outcome = it.run(&dsaupd_c, workPerProduct, product);
     if (outcome != Outcome::Done)
         return outcome;
@@ -133,8 +143,11 @@ KrylovEigen::Outcome KrylovEigen::general(const Eigen::MatrixXd& a, Eigen::Index
 {
     Q_ASSERT(a.rows() == a.cols() && suits(a.rows(), k));
     const Eigen::Index n = a.rows();
-    std::lock_guard<std::mutex> hold(arpackLock());
-    Iteration it(n, k, 6, 3, maxRestarts);
+    std::unique_lock<std::mutex> hold(arpackLock(), std::try_to_lock);
+    if (!hold.owns_lock())
+        return Outcome::Failed;
+    // dgeev costs several times dsyevd: n products.
+    Iteration it(n, k, 6, 3, maxRestarts, static_cast<int>(n));
     const Outcome outcome = it.run(&dnaupd_c, static_cast<long long>(n) * n,
                                    [&](const Eigen::Map<const Eigen::VectorXd>& x, Eigen::Map<Eigen::VectorXd>& y) {
                                        y.noalias() = a * x;

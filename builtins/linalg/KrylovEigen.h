@@ -16,17 +16,18 @@ public:
     // library (a basis it could not extend or restart).
     enum class Outcome { Done, NotConverged, Failed };
 
-    // Whether k values of an n x n problem suit the iteration: it keeps
-    // about 2k + 1 basis vectors, fewer than n, and a small or nearly whole
-    // spectrum is cheaper by a dense decomposition.
-    static bool suits(Eigen::Index n, Eigen::Index k) { return n >= kSmallest && 2 * k < n && k > 0; }
+    // Whether k values of an n x n problem suit the iteration. It keeps
+    // about 2k + 1 basis vectors, and each restart costs about n times
+    // their square in one library call that cannot hear Ctrl+C: past a
+    // quarter of the spectrum a dense decomposition is as quick, and so is
+    // any decomposition of a small matrix.
+    static bool suits(Eigen::Index n, Eigen::Index k) { return n >= kSmallest && k > 0 && 4 * k <= n; }
 
     // The k eigenvalues of largest modulus of a symmetric a (its lower
     // triangle is read); NotConverged when they did not converge within
-    // maxRestarts restarts. 0 allows about n products (at least 50
-    // restarts), about what a dense decomposition costs: scipy's ten
-    // restarts per row would take a hundred times longer on a spectrum the
-    // iteration cannot resolve.
+    // maxRestarts restarts. 0 allows about as many products as cost what
+    // a dense decomposition does (at least 50 restarts): n / 4 here and for
+    // singular values, n for general, where dgeev costs more.
     static Outcome symmetric(const Eigen::MatrixXd& a, Eigen::Index k, Eigen::VectorXd* values, int maxRestarts = 0);
     // The same for any square a: complex pairs come whole, so k + 1 values
     // may come back when the k-th is one of a pair.
