@@ -141,12 +141,13 @@ INSTANTIATE_TEST_SUITE_P(Krylov, KrylovValues, ::testing::Values(
     KrylovCase{"complexToeplitz100_eigs_k1", "toeplitz([4 1 zeros(1, 98)], [4 -2 zeros(1, 98)]) + diag(sin(1:100))", Family::Eigs, 1, Route::GivesUp,
                {4.523377844078116},
                {2.374479375564202}, 1e-8},
-    // Pairs j * (1 +- 2i): the fifth value is one of a pair, whose other
+    // Pairs j * (1 +- 2i) (blocks j * [1 2; -2 1], built with no -0): the
+    // fifth value is one of a pair, whose other
     // half the iteration also returns and the call drops.
-    KrylovCase{"pairs80_eigs_k5", "kron(diag(1:40), [1 2; -2 1])", Family::Eigs, 5, Route::Iteration,
+    KrylovCase{"pairs80_eigs_k5", "kron(diag(1:40), [1 2; 0 1]) - kron(diag(1:40), [0 0; 2 0])", Family::Eigs, 5, Route::Iteration,
                {40.0, 40.0, 39.0, 39.0, 38.0},
                {80.0, -80.0, 78.0, -78.0, 76.0}, 1e-8},
-    KrylovCase{"pairs80_eigs_k6", "kron(diag(1:40), [1 2; -2 1])", Family::Eigs, 6, Route::Iteration,
+    KrylovCase{"pairs80_eigs_k6", "kron(diag(1:40), [1 2; 0 1]) - kron(diag(1:40), [0 0; 2 0])", Family::Eigs, 6, Route::Iteration,
                {40.0, 40.0, 39.0, 39.0, 38.0, 38.0},
                {80.0, -80.0, 78.0, -78.0, 76.0, -76.0}, 1e-8},
     KrylovCase{"triangular80_eigs_k6", "diag(1:80) + triu(ones(80), 1) / 80", Family::Eigs, 6, Route::Iteration,
