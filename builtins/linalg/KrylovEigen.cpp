@@ -103,7 +103,7 @@ struct Iteration {
 // their eigenvectors as columns.
 template <class Product>
 Outcome symmetricRun(Eigen::Index n, Eigen::Index k, int maxRestarts, long long workPerProduct, Product product,
-                  Eigen::VectorXd* values, Eigen::MatrixXd* vectors)
+                     Eigen::VectorXd* values, Eigen::MatrixXd* vectors)
 {
     std::unique_lock<std::mutex> hold(arpackLock(), std::try_to_lock);
     if (!hold.owns_lock())
@@ -127,7 +127,8 @@ Outcome symmetricRun(Eigen::Index n, Eigen::Index k, int maxRestarts, long long 
 
 }  // namespace
 
-KrylovEigen::Outcome KrylovEigen::symmetric(const Eigen::MatrixXd& a, Eigen::Index k, Eigen::VectorXd* values, int maxRestarts)
+KrylovEigen::Outcome KrylovEigen::symmetric(const Eigen::MatrixXd& a, Eigen::Index k, Eigen::VectorXd* values,
+                                            int maxRestarts)
 {
     Q_ASSERT(a.rows() == a.cols() && suits(a.rows(), k));
     const Eigen::Index n = a.rows();
@@ -139,7 +140,8 @@ KrylovEigen::Outcome KrylovEigen::symmetric(const Eigen::MatrixXd& a, Eigen::Ind
         values, nullptr);
 }
 
-KrylovEigen::Outcome KrylovEigen::general(const Eigen::MatrixXd& a, Eigen::Index k, Eigen::VectorXcd* values, int maxRestarts)
+KrylovEigen::Outcome KrylovEigen::general(const Eigen::MatrixXd& a, Eigen::Index k, Eigen::VectorXcd* values,
+                                          int maxRestarts)
 {
     Q_ASSERT(a.rows() == a.cols() && suits(a.rows(), k));
     const Eigen::Index n = a.rows();
@@ -155,7 +157,8 @@ KrylovEigen::Outcome KrylovEigen::general(const Eigen::MatrixXd& a, Eigen::Index
     if (outcome != Outcome::Done)
         return outcome;
     std::vector<int> select(static_cast<std::size_t>(it.ncv));
-    std::vector<double> re(static_cast<std::size_t>(k + 1)), im(re.size()), workev(3 * static_cast<std::size_t>(it.ncv));
+    std::vector<double> re(static_cast<std::size_t>(k + 1)), im(re.size());
+    std::vector<double> workev(3 * static_cast<std::size_t>(it.ncv));
     int info = 0;
     dneupd_c(0, "A", select.data(), re.data(), im.data(), it.v.data(), it.n, 0.0, 0.0, workev.data(), "I", it.n, "LM",
              it.nev, 0.0, it.resid.data(), it.ncv, it.v.data(), it.n, it.iparam, it.ipntr, it.workd.data(),
@@ -169,7 +172,8 @@ KrylovEigen::Outcome KrylovEigen::general(const Eigen::MatrixXd& a, Eigen::Index
     return Outcome::Done;
 }
 
-KrylovEigen::Outcome KrylovEigen::singular(const Eigen::MatrixXd& a, Eigen::Index k, Eigen::VectorXd* values, int maxRestarts)
+KrylovEigen::Outcome KrylovEigen::singular(const Eigen::MatrixXd& a, Eigen::Index k, Eigen::VectorXd* values,
+                                           int maxRestarts)
 {
     const bool tall = a.rows() >= a.cols();
     const Eigen::Index p = std::min(a.rows(), a.cols());
