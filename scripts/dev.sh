@@ -13,7 +13,7 @@ PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-svg-dev libgl-dev
   qt6-translations-l10n
-  libeigen3-dev libopenblas-dev liblapacke-dev libfftw3-dev
+  libeigen3-dev libopenblas-dev liblapacke-dev libfftw3-dev libarpack2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   python3 python3-numpy python3-scipy python3-matplotlib python3-sympy
   xvfb xauth fonts-dejavu-core fonts-noto-cjk fonts-noto-color-emoji

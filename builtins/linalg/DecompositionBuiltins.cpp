@@ -311,7 +311,7 @@ bool readCount(const CallArguments& args, Eigen::Index limit, const char* name,
 }  // namespace
 
 // eigs(A[, k]): the k eigenvalues of largest modulus (6 by default) as a
-// column, largest first.
+// column, largest first; only those k computed on a large matrix.
 Result DecompositionBuiltins::evaluateEigs(NVRExpressionEvaluator& ev, const CallArguments& args)
 {
     if (args.size() != 1 && args.size() != 2)
@@ -325,7 +325,7 @@ Result DecompositionBuiltins::evaluateEigs(NVRExpressionEvaluator& ev, const Cal
     Eigen::Index k = 0;
     if (!readCount(args, a.rows(), "eigs", &k, &failure))
         return failure;
-    const Eigen::VectorXcd values = SpectralKernels::eigenvaluesByModulus(std::as_const(a).eigen()).head(k);
+    const Eigen::VectorXcd values = SpectralKernels::largestEigenvalues(std::as_const(a).eigen(), k);
     Result out = matrixResult(NVRMatrixDouble(Eigen::MatrixXd(values.real())));
     if (values.size() > 0 && values.imag().cwiseAbs().maxCoeff() > 1e-10 * std::max(1.0, values.cwiseAbs().maxCoeff()))
         out.errorMessage = tr("警告: 特征值含复数，存储值只保留实部");
@@ -398,7 +398,8 @@ Result DecompositionBuiltins::evaluateSchur(NVRExpressionEvaluator& ev, const Ca
     return LinalgArguments::multiOutput(std::move(shown), {NVRMatrixDouble(u), NVRMatrixDouble(t)});
 }
 
-// svds(A[, k]): the k largest singular values (6 by default) as a column.
+// svds(A[, k]): the k largest singular values (6 by default) as a column;
+// only those k computed on a large matrix.
 Result DecompositionBuiltins::evaluateSvds(NVRExpressionEvaluator& ev, const CallArguments& args)
 {
     if (args.size() != 1 && args.size() != 2)
@@ -410,8 +411,8 @@ Result DecompositionBuiltins::evaluateSvds(NVRExpressionEvaluator& ev, const Cal
     Eigen::Index k = 0;
     if (!readCount(args, std::min(a.rows(), a.cols()), "svds", &k, &failure))
         return failure;
-    const Eigen::VectorXd s = MatrixNorms::singularValues(std::as_const(a).eigen());
-    return matrixResult(NVRMatrixDouble(Eigen::MatrixXd(s.head(k))));
+    const Eigen::VectorXd s = SpectralKernels::largestSingularValues(std::as_const(a).eigen(), k);
+    return matrixResult(NVRMatrixDouble(Eigen::MatrixXd(s)));
 }
 
 void DecompositionBuiltins::registerAll()

@@ -1,6 +1,8 @@
 #include "builtins/linalg/SpectralKernels.h"
 
+#include "builtins/linalg/KrylovEigen.h"
 #include "builtins/linalg/MatrixFunctionKernels.h"
+#include "builtins/linalg/MatrixNorms.h"
 #include "core/AbandonableCall.h"
 #include "core/InterruptPoll.h"
 #include "core/NVRMatrixDoubleLapack.h"
@@ -167,30 +169,86 @@ bool SpectralKernels::ldl(const Eigen::MatrixXd& a, Eigen::MatrixXd* l, Eigen::M
     return allFinitePolled(*l, &work) && allFinitePolled(*d, &work);
 }
 
-Eigen::VectorXcd SpectralKernels::eigenvaluesByModulus(const Eigen::MatrixXd& a)
+namespace {
+
+// Symmetric eigenvalues by decreasing modulus, the positive one first at
+// equal modulus.
+Eigen::VectorXcd symmetricByModulus(const Eigen::VectorXd& real)
 {
-    // A symmetric matrix (to rounding) has real eigenvalues, which dsyevd
-    // finds in a fraction of dgeev's time; at equal modulus the positive
-    // one comes first.
-    if (a.rows() >= 2 && a.allFinite() && MatrixFunctionKernels::nearlySymmetric(a)) {
-        Eigen::VectorXd real;
-        if (NVRMatrixDoubleLapack::symmetricEigen((a + a.transpose()) / 2.0, &real, nullptr)) {
-            std::vector<double> sorted(real.data(), real.data() + real.size());
-            std::stable_sort(sorted.begin(), sorted.end(), [](double x, double y) {
-                return std::abs(x) != std::abs(y) ? std::abs(x) > std::abs(y) : x > y;
-            });
-            return Eigen::Map<const Eigen::VectorXd>(sorted.data(), real.size()).cast<std::complex<double>>();
-        }
-    }
-    Eigen::VectorXcd values;
-    if (!NVRMatrixDoubleLapack::generalEigen(a, &values, nullptr))
-        throw std::runtime_error(QT_TRANSLATE_NOOP("ExceptionText", "Eigenvalue computation failed"));
+    std::vector<double> sorted(real.data(), real.data() + real.size());
+    std::stable_sort(sorted.begin(), sorted.end(), [](double x, double y) {
+        return std::abs(x) != std::abs(y) ? std::abs(x) > std::abs(y) : x > y;
+    });
+    return Eigen::Map<const Eigen::VectorXd>(sorted.data(), real.size()).cast<std::complex<double>>();
+}
+
+// By decreasing modulus; at equal modulus the order `tie` says.
+template <class Tie>
+Eigen::VectorXcd generalByModulus(const Eigen::VectorXcd& values, Tie tie)
+{
     std::vector<Eigen::Index> order(static_cast<std::size_t>(values.size()));
     std::iota(order.begin(), order.end(), Eigen::Index(0));
-    std::stable_sort(order.begin(), order.end(),
-                     [&](Eigen::Index x, Eigen::Index y) { return std::abs(values(x)) > std::abs(values(y)); });
+    std::stable_sort(order.begin(), order.end(), [&](Eigen::Index x, Eigen::Index y) {
+        const double ax = std::abs(values(x));
+        const double ay = std::abs(values(y));
+        return ax != ay ? ax > ay : tie(values(x), values(y));
+    });
     Eigen::VectorXcd sorted(values.size());
     for (std::size_t k = 0; k < order.size(); ++k)
         sorted(static_cast<Eigen::Index>(k)) = values(order[k]);
     return sorted;
+}
+
+bool symmetricToRounding(const Eigen::MatrixXd& a)
+{
+    return a.rows() >= 2 && a.allFinite() && MatrixFunctionKernels::nearlySymmetric(a);
+}
+
+}  // namespace
+
+Eigen::VectorXcd SpectralKernels::eigenvaluesByModulus(const Eigen::MatrixXd& a)
+{
+    // A symmetric matrix (to rounding) has real eigenvalues, which dsyevd
+    // finds in a fraction of dgeev's time.
+    if (symmetricToRounding(a)) {
+        Eigen::VectorXd real;
+        if (NVRMatrixDoubleLapack::symmetricEigen((a + a.transpose()) / 2.0, &real, nullptr))
+            return symmetricByModulus(real);
+    }
+    Eigen::VectorXcd values;
+    if (!NVRMatrixDoubleLapack::generalEigen(a, &values, nullptr))
+        throw std::runtime_error(QT_TRANSLATE_NOOP("ExceptionText", "Eigenvalue computation failed"));
+    // Equal moduli keep dgeev's order.
+    return generalByModulus(values, [](const std::complex<double>&, const std::complex<double>&) { return false; });
+}
+
+Eigen::VectorXcd SpectralKernels::largestEigenvalues(const Eigen::MatrixXd& a, Eigen::Index k)
+{
+    k = std::min(k, a.rows());
+    if (KrylovEigen::suits(a.rows(), k) && a.allFinite()) {
+        if (MatrixFunctionKernels::nearlySymmetric(a)) {
+            Eigen::VectorXd real;
+            if (KrylovEigen::symmetric(a, k, &real) == KrylovEigen::Outcome::Done)
+                return symmetricByModulus(real);
+        } else {
+            // A pair's two moduli are equal: positive imaginary part first,
+            // as dgeev gives it.
+            Eigen::VectorXcd found;
+            if (KrylovEigen::general(a, k, &found) == KrylovEigen::Outcome::Done)
+                return generalByModulus(found, [](const std::complex<double>& x, const std::complex<double>& y) {
+                           return x.imag() != y.imag() ? x.imag() > y.imag() : x.real() > y.real();
+                       }).head(k);
+        }
+    }
+    return eigenvaluesByModulus(a).head(k);
+}
+
+Eigen::VectorXd SpectralKernels::largestSingularValues(const Eigen::MatrixXd& a, Eigen::Index k)
+{
+    const Eigen::Index p = std::min(a.rows(), a.cols());
+    k = std::min(k, p);
+    Eigen::VectorXd values;
+    if (KrylovEigen::suits(p, k) && a.allFinite() && KrylovEigen::singular(a, k, &values) == KrylovEigen::Outcome::Done)
+        return values;
+    return MatrixNorms::singularValues(a).head(k);
 }

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-// Decompositions behind schur, ldl and eigs, shared by the built-ins and the
+// Decompositions behind schur, ldl, eigs and svds, shared by the built-ins and the
 // commands of the same names.
 class SpectralKernels {
 public:
@@ -28,4 +28,12 @@ public:
     // solver's order (a conjugate pair with the positive imaginary part
     // first).
     static Eigen::VectorXcd eigenvaluesByModulus(const Eigen::MatrixXd& a);
+    // The first k of eigenvaluesByModulus: by ARPACK on a large matrix
+    // (KrylovEigen), only those k computed; from all of them on a small
+    // one, for k near n, and where the iteration gives up (a spectrum it
+    // cannot resolve in about a dense decomposition's work), so the answer
+    // never depends on which route gave it.
+    static Eigen::VectorXcd largestEigenvalues(const Eigen::MatrixXd& a, Eigen::Index k);
+    // The k largest singular values, descending, chosen the same way.
+    static Eigen::VectorXd largestSingularValues(const Eigen::MatrixXd& a, Eigen::Index k);
 };

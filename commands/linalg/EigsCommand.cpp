@@ -43,7 +43,7 @@ bool EigsCommand::run(const QString& line, ConsoleOutput* console)
         int k = 0;
         if (!readCount(args, a.rows(), &k, console))
             return false;
-        const Eigen::VectorXcd values = SpectralKernels::eigenvaluesByModulus(a.eigen()).head(k);
+        const Eigen::VectorXcd values = SpectralKernels::largestEigenvalues(a.eigen(), k);
         Eigen::MatrixXd parts(k, 2);
         parts.col(0) = values.real();
         parts.col(1) = values.imag();

@@ -140,6 +140,10 @@ INSTANTIATE_TEST_SUITE_P(
                       // One LAPACK call of seconds, left to end on its worker.
                       LongLine{"[U, S, V] = svd(rand(3000));", "U"},
                       LongLine{"e = eig(rand(2500));", "e"},
+                      // The iteration's products, each polled: a crowded
+                      // spectrum keeps it going for seconds.
+                      LongLine{"e = eigs(toeplitz([2 -1 zeros(1, 2998)]), 20);", "e"},
+                      LongLine{"s = svds(toeplitz([2 -1 zeros(1, 2998)]), 20);", "s"},
                       LongLine{"x = rand(8000) \\ rand(8000, 1);", "x"},
                       // Scaling and squaring in one library call.
                       LongLine{"z = expm(rand(3000));", "z"},

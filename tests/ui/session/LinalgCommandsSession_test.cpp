@@ -59,6 +59,17 @@ NVR_SESSION_TABLE(LinalgCommandsTyped,
     Case{"eigs([2 0 0; 0 -5 0; 0 0 1], 2)", {}, {"ans ="}, {{"ans", {-5, 2}, 2, 1}}},
     Case{"norm([1 2], Inf)", {}, {"ans = 2"}, {{"ans", {2}}}},
     Case{"svds([3 0; 0 4], 1)", {}, {"ans = 4"}, {{"ans", {4}}}},
+    // A matrix large enough for the iteration, as a call and as a command
+    // (real and imaginary parts): np.linalg.eigvalsh, np.linalg.svd.
+    Case{"eigs(T, 3)", {"T = diag(1:100) + toeplitz([0 1 zeros(1, 98)]);"}, {"ans ="},
+         {{"ans", {100.74619418290345, 99.21067864733307, 98.03894111930651}, 3, 1}}, {}, {}, AllRoutes, 1e-10},
+    Case{"eigs T 3", {"T = diag(1:100) + toeplitz([0 1 zeros(1, 98)]);"}, {"ans ="},
+         {{"ans", {100.74619418290345, 99.21067864733307, 98.03894111930651, 0, 0, 0}, 3, 2}}, {}, {}, AllRoutes,
+         1e-10},
+    Case{"svds(M, 2)", {"M = mod((1:120)' * (1:70), 17) + eye(120, 70);"}, {"ans ="},
+         {{"ans", {734.7331051956343, 201.3358018467803}, 2, 1}}, {}, {}, AllRoutes, 1e-10},
+    Case{"svds M 2", {"M = mod((1:120)' * (1:70), 17) + eye(120, 70);"}, {"ans ="},
+         {{"ans", {734.7331051956343, 201.3358018467803}, 2, 1}}, {}, {}, AllRoutes, 1e-10},
     // np.linalg.solve([[4.,1,0],[2,5,1],[0,1,3]], [1,2,3])
     Case{"spsolve([4 1 0; 2 5 1; 0 1 3], [1; 2; 3])", {}, {"ans ="},
          {{"ans", {0.22, 0.12, 0.96}, 3, 1}}},
