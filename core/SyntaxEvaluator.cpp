@@ -599,19 +599,39 @@ Result SyntaxEvaluator::call(const SyntaxProgram& p, int node)
             texts << p.typed(a);
         return m_ev.callNotHeld(name, texts);
     }
-    // A built-in of a comparison form takes its leading comparisons as
-    // masks read from their operands, which stay here meanwhile; an unset
-    // value holds each one's place among the arguments.
+    // A built-in of a comparison form called on a comparison first.
     const BuiltinTable::Entry* entry = BuiltinTable::instance().find(name);
-    const int fusable = entry && entry->comparisonForm ? entry->comparisons : 0;
-    HeldComparison held[2];
-    ComparisonMask masks[2];
-    int heldCount = 0;
-    bool fusing = fusable > 0;
+    if (entry && entry->comparisonForm && comparisonNode(p, first) >= 0)
+        return callOnComparisons(p, name, first, entry->comparisons);
     CallArguments arguments;
     {
         // Each argument asks one value of what it calls; the statement's
         // own request stays for the callee.
+        const OutputCount::Request oneEach(1);
+        for (int a = first; a >= 0; a = t.node(a).next) {
+            Result value = expression(p, a);
+            if (value.status != Success)
+                return value;
+            arguments.appendHeld(std::move(value), p.typed(a));
+        }
+    }
+    return called(name, arguments);
+}
+
+// call() of a built-in whose comparison form takes `fusable` leading
+// comparisons: each is handed as a mask read from its operands, which stay
+// here meanwhile, an unset value holding its place among the arguments.
+// The arguments are evaluated as call() does; a comparison not read so,
+// or a call the form does not answer, gets its array, in its place.
+Result SyntaxEvaluator::callOnComparisons(const SyntaxProgram& p, const QString& name, int first, int fusable)
+{
+    const SyntaxTree& t = p.tree();
+    HeldComparison held[2];
+    ComparisonMask masks[2];
+    int heldCount = 0;
+    bool fusing = true;
+    CallArguments arguments;
+    {
         const OutputCount::Request oneEach(1);
         int k = 0;
         for (int a = first; a >= 0; a = t.node(a).next, ++k) {
@@ -640,7 +660,6 @@ Result SyntaxEvaluator::call(const SyntaxProgram& p, int node)
         Result r;
         if (fusing && heldCount == fusable && m_ev.callComparisonForm(name, masks, arguments, &r))
             return r;
-        // Not answered so: the comparisons are made, in their places.
         for (int k = 0; k < heldCount; ++k) {
             Result value = TextOperators::applyBinary(p.word(held[k].node), held[k].left, held[k].right);
             if (value.status != Success)

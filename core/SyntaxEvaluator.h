@@ -77,6 +77,7 @@ private:
         Result right;
     };
     bool comparison(const SyntaxProgram& p, int c, HeldComparison* held, ComparisonMask* mask, Result* made);
+    Result callOnComparisons(const SyntaxProgram& p, const QString& name, int first, int fusable);
     Result callHandle(const SyntaxProgram& p, int node, const QVariant& handle);
     Result field(const SyntaxProgram& p, int node);
     static Result refusedNode(const SyntaxProgram& p, int node);

@@ -264,4 +264,20 @@ TEST_F(EvaluatorFixture, ComparisonFormsAnswerTheirNumbers)
     }
 }
 
+// find asked for several outputs takes the comparison's array: the rows,
+// columns and values of find of the stored array.
+TEST_F(EvaluatorFixture, FindOfAComparisonWithSeveralOutputs)
+{
+    given({"M = [1 NaN 3; Inf -Inf 2; 0 -0 5; 2 2 NaN];", "[r1, c1, v1] = find(M > 1);", "m = M > 1;",
+           "[r2, c2, v2] = find(m);", "[p1, q1] = find(M(:)' ~= 2, 2);", "w = M(:)' ~= 2;", "[p2, q2] = find(w, 2);"});
+    for (const char* name : {"r", "c", "v", "p", "q"}) {
+        bool found1 = false;
+        bool found2 = false;
+        const EvaluationResult a = ev.variableResult(QString::fromLatin1(name) + QLatin1Char('1'), &found1);
+        const EvaluationResult b = ev.variableResult(QString::fromLatin1(name) + QLatin1Char('2'), &found2);
+        ASSERT_TRUE(found1 && found2) << name;
+        EXPECT_TRUE(sameValue(a, b)) << name;
+    }
+}
+
 }  // namespace
