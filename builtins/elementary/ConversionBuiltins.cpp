@@ -304,21 +304,6 @@ bool xorBlock(const double* x, long long stepA, const double* y, long long stepB
     return nan;
 }
 
-// to[0, n) = from[0, n), written around the cache where `to` is aligned.
-void storePast(const double* from, long long n, double* to)
-{
-    long long k = 0;
-#if defined(__SSE2__)
-    if ((reinterpret_cast<quintptr>(to) & 15) == 0) {
-        for (; k + 2 <= n; k += 2)
-            _mm_stream_pd(to + k, _mm_load_pd(from + k));
-        _mm_sfence();
-    }
-#endif
-    for (; k < n; ++k)
-        to[k] = from[k];
-}
-
 // xor of two comparisons of one size read in place: their logical arrays
 // hold no NaN, so it is where exactly one holds.
 bool xorOfComparisons(const ComparisonMask* masks, const CallArguments& args, Result* out)
@@ -331,17 +316,9 @@ bool xorOfComparisons(const ComparisonMask* masks, const CallArguments& args, Re
     Eigen::MatrixXd z(a.rows(), a.cols());
     double* to = z.data();
     ParallelElements::run(z.size(), kXorInParallelFrom, 1 << 14, [&](long long begin, long long end) {
-        // a's marks, then b's against them, in a block that stays in cache;
-        // the block goes to the result past the cache (no read of the
-        // lines it overwrites).
-        constexpr long long kBlock = 1024;
-        alignas(16) double block[kBlock];
-        for (long long k = begin; k < end; k += kBlock) {
-            const long long stop = std::min(end, k + kBlock);
-            a.marks(k, stop, block);
-            b.marksDiffering(k, stop, block);
-            storePast(block, stop - k, to + k);
-        }
+        // a's marks, then b's against them while the block is in cache.
+        a.marks(begin, end, to + begin);
+        b.marksDiffering(begin, end, to + begin);
     });
     *out = LogicalValues::matrix(NVRMatrixDouble(std::move(z)));
     return true;

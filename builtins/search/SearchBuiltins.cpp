@@ -45,16 +45,27 @@ NVRMatrixDouble emptyLike(int rows, int cols)
 
 // Where find looks: the nonzero elements of a matrix, or the elements of a
 // comparison read in place that hold (its logical array's nonzeros).
+// block(begin, end, scratch) gives elements [begin, end) as doubles,
+// nonzero where they match: the matrix's own, or the comparison's marks
+// written into scratch (kBlock of them at most).
+constexpr long long kBlock = 2048;
+
 struct NonzeroElements {
     const double* d;
     long long count(long long begin, long long end) const { return NonzeroScan::count(d + begin, end - begin); }
     bool at(long long k) const { return d[k] != 0.0; }
+    const double* block(long long begin, long long, double*) const { return d + begin; }
 };
 
 struct HoldingElements {
     const ComparisonMask& m;
     long long count(long long begin, long long end) const { return m.countIn(begin, end); }
     bool at(long long k) const { return m.at(k); }
+    const double* block(long long begin, long long end, double* scratch) const
+    {
+        m.marks(begin, end, scratch);
+        return scratch;
+    }
 };
 
 struct FindLimit {
@@ -132,9 +143,14 @@ void writeMatches(const Source& d, long long total, const std::vector<long long>
             // Every position is written and the next one overwrites it unless
             // it matched: no branch on the values, which a random mask
             // mispredicts.
-            for (long long k = c * kChunk, end = std::min(total, k + kChunk); k < end && taken < found; ++k) {
-                to[taken] = f(k);
-                taken += d.at(k);
+            double scratch[kBlock];
+            for (long long b = c * kChunk, end = std::min(total, b + kChunk); b < end && taken < found; b += kBlock) {
+                const long long stop = std::min(end, b + kBlock);
+                const double* v = d.block(b, stop, scratch);
+                for (long long k = b; k < stop && taken < found; ++k) {
+                    to[taken] = f(k);
+                    taken += v[k - b] != 0.0;
+                }
             }
         }
     });
