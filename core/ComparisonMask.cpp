@@ -109,9 +109,9 @@ long long counted(const Side& l, const Side& r, long long begin, long long end)
 }
 
 // to[k - begin] = 1 or 0, two a step: the all-ones lanes keep the bits of
-// 1.0. Differing, it is 1 where the mark in `to` and the test differ.
+// 1.0. Differing, it is 1 where the mark in `prior` and the test differ.
 template <Op O, bool LeftArray, bool RightArray, bool Differing>
-void marked(const Side& l, const Side& r, long long begin, long long end, double* to)
+void marked(const Side& l, const Side& r, long long begin, long long end, const double* prior, double* to)
 {
     long long k = begin;
 #if defined(__SSE2__)
@@ -120,25 +120,25 @@ void marked(const Side& l, const Side& r, long long begin, long long end, double
     for (; k + 2 <= end; k += 2) {
         __m128d holds = lanes<O>(load<LeftArray>(l, k), load<RightArray>(r, k));
         if (Differing)
-            holds = _mm_xor_pd(holds, _mm_cmpneq_pd(_mm_loadu_pd(to + (k - begin)), zero));
+            holds = _mm_xor_pd(holds, _mm_cmpneq_pd(_mm_loadu_pd(prior + (k - begin)), zero));
         _mm_storeu_pd(to + (k - begin), _mm_and_pd(holds, one));
     }
 #endif
     for (; k < end; ++k) {
         const bool holds = test<O>(l.at(k), r.at(k));
-        to[k - begin] = (Differing ? holds != (to[k - begin] != 0.0) : holds) ? 1.0 : 0.0;
+        to[k - begin] = (Differing ? holds != (prior[k - begin] != 0.0) : holds) ? 1.0 : 0.0;
     }
 }
 
-template <Op O, bool Differing = false>
-void markedOf(const Side& l, const Side& r, long long begin, long long end, double* to)
+template <Op O, bool Differing>
+void markedOf(const Side& l, const Side& r, long long begin, long long end, const double* prior, double* to)
 {
     if (l.data && r.data)
-        marked<O, true, true, Differing>(l, r, begin, end, to);
+        marked<O, true, true, Differing>(l, r, begin, end, prior, to);
     else if (l.data)
-        marked<O, true, false, Differing>(l, r, begin, end, to);
+        marked<O, true, false, Differing>(l, r, begin, end, prior, to);
     else
-        marked<O, false, true, Differing>(l, r, begin, end, to);
+        marked<O, false, true, Differing>(l, r, begin, end, prior, to);
 }
 
 template <Op O>
@@ -164,15 +164,15 @@ long long countedBy(Op op, const Side& l, const Side& r, long long begin, long l
 }
 
 template <bool Differing>
-void markedBy(Op op, const Side& l, const Side& r, long long begin, long long end, double* to)
+void markedBy(Op op, const Side& l, const Side& r, long long begin, long long end, const double* prior, double* to)
 {
     switch (op) {
-    case Op::Equal: return markedOf<Op::Equal, Differing>(l, r, begin, end, to);
-    case Op::NotEqual: return markedOf<Op::NotEqual, Differing>(l, r, begin, end, to);
-    case Op::Less: return markedOf<Op::Less, Differing>(l, r, begin, end, to);
-    case Op::LessEqual: return markedOf<Op::LessEqual, Differing>(l, r, begin, end, to);
-    case Op::Greater: return markedOf<Op::Greater, Differing>(l, r, begin, end, to);
-    default: return markedOf<Op::GreaterEqual, Differing>(l, r, begin, end, to);
+    case Op::Equal: return markedOf<Op::Equal, Differing>(l, r, begin, end, prior, to);
+    case Op::NotEqual: return markedOf<Op::NotEqual, Differing>(l, r, begin, end, prior, to);
+    case Op::Less: return markedOf<Op::Less, Differing>(l, r, begin, end, prior, to);
+    case Op::LessEqual: return markedOf<Op::LessEqual, Differing>(l, r, begin, end, prior, to);
+    case Op::Greater: return markedOf<Op::Greater, Differing>(l, r, begin, end, prior, to);
+    default: return markedOf<Op::GreaterEqual, Differing>(l, r, begin, end, prior, to);
     }
 }
 
@@ -265,10 +265,10 @@ bool ComparisonMask::holdsFalse(long long begin, long long n) const
 
 void ComparisonMask::marks(long long begin, long long end, double* to) const
 {
-    markedBy<false>(m_op, Side{m_left, m_leftNumber}, Side{m_right, m_rightNumber}, begin, end, to);
+    markedBy<false>(m_op, Side{m_left, m_leftNumber}, Side{m_right, m_rightNumber}, begin, end, to, to);
 }
 
-void ComparisonMask::marksDiffering(long long begin, long long end, double* to) const
+void ComparisonMask::marksDiffering(long long begin, long long end, const double* prior, double* to) const
 {
-    markedBy<true>(m_op, Side{m_left, m_leftNumber}, Side{m_right, m_rightNumber}, begin, end, to);
+    markedBy<true>(m_op, Side{m_left, m_leftNumber}, Side{m_right, m_rightNumber}, begin, end, prior, to);
 }

@@ -53,9 +53,10 @@ public:
     bool holdsTrue(long long begin, long long n) const;
     // to[k - begin] = 1 or 0 for each k of [begin, end), on this thread.
     void marks(long long begin, long long end, double* to) const;
-    // to[k - begin] = 1 where exactly one of it (a mark, 1 or 0) and
-    // element k holds, else 0: the second mask of an xor.
-    void marksDiffering(long long begin, long long end, double* to) const;
+    // to[k - begin] = 1 where exactly one of prior[k - begin] (a mark, 1
+    // or 0) and element k holds, else 0: the second mask of an xor. `to`
+    // may be `prior`.
+    void marksDiffering(long long begin, long long end, const double* prior, double* to) const;
     bool holdsFalse(long long begin, long long n) const;
 
 private:

@@ -316,9 +316,15 @@ bool xorOfComparisons(const ComparisonMask* masks, const CallArguments& args, Re
     Eigen::MatrixXd z(a.rows(), a.cols());
     double* to = z.data();
     ParallelElements::run(z.size(), kXorInParallelFrom, 1 << 14, [&](long long begin, long long end) {
-        // a's marks, then b's against them while the block is in cache.
-        a.marks(begin, end, to + begin);
-        b.marksDiffering(begin, end, to + begin);
+        // a's marks into a block that stays in cache, then b's against
+        // them into the result, written once.
+        constexpr long long kBlock = 1024;
+        double marks[kBlock];
+        for (long long k = begin; k < end; k += kBlock) {
+            const long long stop = std::min(end, k + kBlock);
+            a.marks(k, stop, marks);
+            b.marksDiffering(k, stop, marks, to + k);
+        }
     });
     *out = LogicalValues::matrix(NVRMatrixDouble(std::move(z)));
     return true;
