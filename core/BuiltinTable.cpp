@@ -72,6 +72,8 @@ bool BuiltinTable::add(const QString& name, Function function, Failure failure)
     auto it = m_entries.find(lower);
     if (it != m_entries.end()) {
         it->function = std::move(function);
+        it->comparisonForm = nullptr;
+        it->comparisons = 0;
     } else if (fallbackNames().contains(lower)) {
         Entry entry;
         entry.function = std::move(function);
@@ -157,6 +159,17 @@ struct RecentNames {
 };
 
 }  // namespace
+
+bool BuiltinTable::addComparisonForm(const QString& name, int comparisons, ComparisonFunction form)
+{
+    auto it = m_entries.find(name.toLower());
+    if (it == m_entries.end() || !it->isSet() || !form || comparisons < 1 || comparisons > 2)
+        return false;
+    it->comparisonForm = std::move(form);
+    it->comparisons = comparisons;
+    m_generation.fetch_add(1, std::memory_order_release);
+    return true;
+}
 
 const BuiltinTable::Entry* BuiltinTable::find(const QString& name) const
 {

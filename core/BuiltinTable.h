@@ -12,6 +12,7 @@
 #include <functional>
 
 class CallArguments;
+class ComparisonMask;
 class NVRExpressionEvaluator;
 
 // The dispatcher's one name table: the fixed list of built-in names and the
@@ -55,9 +56,22 @@ public:
         std::function<QString()> wording;
     };
 
+    // The same built-in for a call whose first `comparisons` arguments are
+    // comparisons (ComparisonMask), read in place rather than made into
+    // logical arrays; args holds the call's values, an unset one standing
+    // at each comparison's place. False (nothing done) when the call is not
+    // one it answers so: the caller makes the arrays and calls `function`,
+    // which must answer what this one would have.
+    using ComparisonFunction = std::function<bool(NVRExpressionEvaluator& evaluator, const ComparisonMask* masks,
+                                                  const CallArguments& args, EvaluationResult* out)>;
+
     struct Entry {
         Function function;  // empty until a family registers the name
         bool signal = false;
+        // Set after `function` by the same family; registering the name
+        // again drops it.
+        ComparisonFunction comparisonForm;
+        int comparisons = 0;
         bool isSet() const { return static_cast<bool>(function); }
     };
 
@@ -70,6 +84,9 @@ public:
     // gives the bare exception text.
     bool add(const QString& name, Function function, Failure failure = Failure());
     void setSignalLibrary(SignalFunction library);
+    // The comparison form of a name of the table already registered, taking
+    // 1 or 2 leading comparisons; false for any other name.
+    bool addComparisonForm(const QString& name, int comparisons, ComparisonFunction form);
     // The wording of the exceptions of a signal-processing name; false for a
     // name outside signalNames().
     bool setSignalFailure(const QString& name, Failure failure);

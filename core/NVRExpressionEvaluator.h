@@ -101,6 +101,13 @@ public:
     Result callNamed(const QString& name, const CallArguments& call);
     // callNamed for a name answersCall answers, called with arguments.
     Result callAnswered(const QString& name, const CallArguments& call);
+    // The built-in's comparison form (BuiltinTable::ComparisonFunction) on
+    // the masks of its leading comparisons and the call's other values,
+    // inside the same boundary and class rules as callAnswered, the
+    // comparisons standing as logical arrays: true with *out; false, with
+    // nothing run, when it does not answer the call.
+    bool callComparisonForm(const QString& name, const ComparisonMask* masks, const CallArguments& call,
+                            Result* out);
     // Whether some callee answers a call of `name`, so its arguments are
     // evaluated before it runs (an unknown name fails without them).
     static bool answersCall(const QString& name);

@@ -333,6 +333,53 @@ Result NVRExpressionEvaluator::callAnswered(const QString& name, const CallArgum
     return r;
 }
 
+bool NVRExpressionEvaluator::callComparisonForm(const QString& name, const ComparisonMask* masks,
+                                                const CallArguments& call, Result* out)
+{
+    const BuiltinTable::Entry* entry = BuiltinTable::instance().find(name);
+    if (!entry || !entry->comparisonForm || entry->signal)
+        return false;
+    // The class table sees each comparison as the logical array it stands
+    // for; a refusal, or an option it would hand as codes, is left to the
+    // arrays' call.
+    const bool listed = ClassRules::reachOf(name) != ClassRules::Reach::None;
+    SpareClasses spare;
+    QList<ClassRules::Class>& classes = spare.list;
+    if (listed) {
+        for (int k = 0; k < call.size(); ++k) {
+            const ClassRules::Class c =
+                k < entry->comparisons ? ClassRules::Class::Logical : ClassRules::of(call.value(k).value);
+            if (k >= entry->comparisons && c != ClassRules::Class::Double)
+                return false;
+            classes << c;
+        }
+        ClassRules::Class kept = ClassRules::Class::Double;
+        QString error;
+        if (ClassRules::ofBuiltin(name, classes, &kept, &error) && !error.isEmpty())
+            return false;
+    }
+    const CallArguments::Scope scope(&call);
+    Result r;
+    try {
+        const OutputCount::Call outputs;
+        if (!entry->comparisonForm(*this, masks, call, &r))
+            return false;
+    } catch (const InterruptPoll::Stopped&) {
+        r = makeResult(GeneralError, interruptedMessage());
+    } catch (const std::bad_alloc&) {
+        r = makeResult(ComputationError, tr("Out of memory in %1").arg(name));
+    } catch (const std::exception& e) {
+        r = BuiltinTable::instance().failed(name, e);
+    }
+    if (r.status == Success && isInterruptRequested())
+        r = makeResult(GeneralError, interruptedMessage());
+    QString error;
+    if (listed && r.status == Success && !settleAnswer(name, classes, &r, &error))
+        r = makeResult(ArgumentError, error);
+    *out = std::move(r);
+    return true;
+}
+
 // The built-ins first, then the commands that compute a value, then
 // Python; `texts` are the arguments as typed, `call` their values (none
 // when no callee answers the name).

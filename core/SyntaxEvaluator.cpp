@@ -1,6 +1,8 @@
 #include "core/SyntaxEvaluator.h"
 
+#include "core/BuiltinTable.h"
 #include "core/CallArguments.h"
+#include "core/ComparisonMask.h"
 #include "core/EvaluatorBlockRoute.h"
 #include "core/EvaluatorResults.h"
 #include "core/FunctionHandle.h"
@@ -207,6 +209,21 @@ bool deletes(const SyntaxProgram& p, int value)
         if (p.tree().node(row).count > 0)
             return false;
     return true;
+}
+
+// The comparison argument node a is, through parentheses, or -1: a
+// comparison the program holds as a literal is none.
+int comparisonNode(const SyntaxProgram& p, int a)
+{
+    const SyntaxTree& t = p.tree();
+    for (;;) {
+        if (p.constant(a) || p.refused(a) || p.chain(a))
+            return -1;
+        const SyntaxNode& n = t.node(a);
+        if (n.kind != SyntaxKind::Group)
+            return n.kind == SyntaxKind::Binary && ComparisonMask::isComparison(p.word(a)) ? a : -1;
+        a = n.first;
+    }
 }
 
 }  // namespace
@@ -582,6 +599,10 @@ Result SyntaxEvaluator::call(const SyntaxProgram& p, int node)
             texts << p.typed(a);
         return m_ev.callNotHeld(name, texts);
     }
+    // A built-in of a comparison form called on a comparison first.
+    const BuiltinTable::Entry* entry = BuiltinTable::instance().find(name);
+    if (entry && entry->comparisonForm && comparisonNode(p, first) >= 0)
+        return callOnComparisons(p, name, first, entry->comparisons);
     CallArguments arguments;
     {
         // Each argument asks one value of what it calls; the statement's
@@ -595,6 +616,87 @@ Result SyntaxEvaluator::call(const SyntaxProgram& p, int node)
         }
     }
     return called(name, arguments);
+}
+
+// call() of a built-in whose comparison form takes `fusable` leading
+// comparisons: each is handed as a mask read from its operands, which stay
+// here meanwhile, an unset value holding its place among the arguments.
+// The arguments are evaluated as call() does; a comparison not read so,
+// or a call the form does not answer, gets its array, in its place.
+Result SyntaxEvaluator::callOnComparisons(const SyntaxProgram& p, const QString& name, int first, int fusable)
+{
+    const SyntaxTree& t = p.tree();
+    HeldComparison held[2];
+    ComparisonMask masks[2];
+    int heldCount = 0;
+    bool fusing = true;
+    CallArguments arguments;
+    {
+        const OutputCount::Request oneEach(1);
+        int k = 0;
+        for (int a = first; a >= 0; a = t.node(a).next, ++k) {
+            const int c = fusing && k < fusable ? comparisonNode(p, a) : -1;
+            fusing = fusing && (k >= fusable || c >= 0);
+            if (c >= 0) {
+                Result made;
+                if (comparison(p, c, &held[k], &masks[k], &made)) {
+                    arguments.appendHeld(Result(), p.typed(a));
+                    ++heldCount;
+                    continue;
+                }
+                if (made.status != Success)
+                    return made;
+                fusing = false;
+                arguments.appendHeld(std::move(made), p.typed(a));
+                continue;
+            }
+            Result value = expression(p, a);
+            if (value.status != Success)
+                return value;
+            arguments.appendHeld(std::move(value), p.typed(a));
+        }
+    }
+    if (heldCount > 0) {
+        Result r;
+        if (fusing && heldCount == fusable && m_ev.callComparisonForm(name, masks, arguments, &r))
+            return r;
+        for (int k = 0; k < heldCount; ++k) {
+            Result value = TextOperators::applyBinary(p.word(held[k].node), held[k].left, held[k].right);
+            if (value.status != Success)
+                return value;
+            arguments.replaceValue(k, std::move(value));
+        }
+    }
+    return called(name, arguments);
+}
+
+// Comparison node c's operands, left then right, as binary() walks them;
+// true with *mask when the comparison is read in place, else false with
+// *made its array (or the failure of an operand).
+bool SyntaxEvaluator::comparison(const SyntaxProgram& p, int c, HeldComparison* held, ComparisonMask* mask,
+                                 Result* made)
+{
+    const SyntaxTree& t = p.tree();
+    const SyntaxNode& n = t.node(c);
+    held->node = c;
+    held->left = expression(p, n.first);
+    if (held->left.status != Success) {
+        *made = std::move(held->left);
+        return false;
+    }
+    // The operators of a chain poll Ctrl+C between them.
+    const SyntaxNode& left = t.node(n.first);
+    if (left.kind == SyntaxKind::Binary && !TextOperators::isShortCircuit(p.word(n.first)) && m_ev.checkInterrupt(made))
+        return false;
+    held->right = expression(p, n.last);
+    if (held->right.status != Success) {
+        *made = std::move(held->right);
+        return false;
+    }
+    if (ComparisonMask::read(p.word(c), held->left, held->right, mask))
+        return true;
+    *made = TextOperators::applyBinary(p.word(c), held->left, held->right);
+    return false;
 }
 
 // The callee's answer, made in the caller's Result.

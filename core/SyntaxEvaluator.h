@@ -9,6 +9,7 @@
 #include <memory>
 
 class CallArguments;
+class ComparisonMask;
 class IndexingEngine;
 class NVRExpressionEvaluator;
 class SyntaxProgram;
@@ -69,6 +70,14 @@ private:
     Result index(const SyntaxProgram& p, int node);
     Result call(const SyntaxProgram& p, int node);
     Result called(const QString& name, const CallArguments& arguments);
+    // A comparison argument's operands, kept while its mask reads them.
+    struct HeldComparison {
+        int node = -1;
+        Result left;
+        Result right;
+    };
+    bool comparison(const SyntaxProgram& p, int c, HeldComparison* held, ComparisonMask* mask, Result* made);
+    Result callOnComparisons(const SyntaxProgram& p, const QString& name, int first, int fusable);
     Result callHandle(const SyntaxProgram& p, int node, const QVariant& handle);
     Result field(const SyntaxProgram& p, int node);
     static Result refusedNode(const SyntaxProgram& p, int node);

@@ -2,6 +2,8 @@
 
 #include "builtins/elementary/NumericOperand.h"
 #include "builtins/elementary/PackedMath.h"
+#include "core/CallArguments.h"
+#include "core/ComparisonMask.h"
 #include "core/CompactText.h"
 #include "core/EvaluatorResults.h"
 #include "core/NVRComplex.h"
@@ -302,6 +304,32 @@ bool xorBlock(const double* x, long long stepA, const double* y, long long stepB
     return nan;
 }
 
+// xor of two comparisons of one size read in place: their logical arrays
+// hold no NaN, so it is where exactly one holds.
+bool xorOfComparisons(const ComparisonMask* masks, const CallArguments& args, Result* out)
+{
+    const ComparisonMask& a = masks[0];
+    const ComparisonMask& b = masks[1];
+    if (args.size() != 2 || a.rows() != b.rows() || a.cols() != b.cols())
+        return false;
+    NVRMatrixDouble::ensureAllocatable(a.rows(), a.cols());
+    Eigen::MatrixXd z(a.rows(), a.cols());
+    double* to = z.data();
+    ParallelElements::run(z.size(), kXorInParallelFrom, 1 << 14, [&](long long begin, long long end) {
+        // a's marks into a block that stays in cache, then b's against
+        // them into the result, written once.
+        constexpr long long kBlock = 1024;
+        double marks[kBlock];
+        for (long long k = begin; k < end; k += kBlock) {
+            const long long stop = std::min(end, k + kBlock);
+            a.marks(k, stop, marks);
+            b.marksDiffering(k, stop, marks, to + k);
+        }
+    });
+    *out = LogicalValues::matrix(NVRMatrixDouble(std::move(z)));
+    return true;
+}
+
 }  // namespace
 
 Result ConversionBuiltins::evaluateXor(NVRExpressionEvaluator&, const Args& args)
@@ -374,4 +402,9 @@ void ConversionBuiltins::registerAll()
     NVRExpressionEvaluator::registerBuiltin(QStringLiteral("double"), &evaluateDouble);
     NVRExpressionEvaluator::registerBuiltin(QStringLiteral("xor"), &evaluateXor,
         {"ConversionBuiltins", QT_TRANSLATE_NOOP("ConversionBuiltins", "逻辑异或运算错误: %1")});
+    BuiltinTable::instance().addComparisonForm(
+        QStringLiteral("xor"), 2,
+        [](NVRExpressionEvaluator&, const ComparisonMask* masks, const CallArguments& args, Result* out) {
+            return xorOfComparisons(masks, args, out);
+        });
 }

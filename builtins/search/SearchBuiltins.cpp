@@ -4,6 +4,7 @@
 #include "builtins/search/IndexConversionBuiltins.h"
 #include "builtins/strings/TextValues.h"
 #include "core/CallArguments.h"
+#include "core/ComparisonMask.h"
 #include "core/EvaluatorResults.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/InterruptPoll.h"
@@ -34,13 +35,38 @@ bool readNumbers(const Result& r, const char* typeMessage, NumericOperand* out, 
 
 // Empty results of find keep the language's shapes: 0 x 0 for a scalar or
 // a 0 x 0 matrix, 1 x 0 for a row (1 x 0 too), 0 x 1 otherwise.
-NVRMatrixDouble emptyLike(const NVRMatrixDouble& source)
+NVRMatrixDouble emptyLike(int rows, int cols)
 {
-    const bool scalar = source.rows() == 1 && source.cols() == 1;
-    if (scalar || (source.rows() == 0 && source.cols() == 0))
+    const bool scalar = rows == 1 && cols == 1;
+    if (scalar || (rows == 0 && cols == 0))
         return NVRMatrixDouble(0, 0);
-    return source.rows() == 1 ? NVRMatrixDouble(1, 0) : NVRMatrixDouble(0, 1);
+    return rows == 1 ? NVRMatrixDouble(1, 0) : NVRMatrixDouble(0, 1);
 }
+
+// Where find looks: the nonzero elements of a matrix, or the elements of a
+// comparison read in place that hold (its logical array's nonzeros).
+// block(begin, end, scratch) gives elements [begin, end) as doubles,
+// nonzero where they match: the matrix's own, or the comparison's marks
+// written into scratch (kBlock of them at most).
+constexpr long long kBlock = 2048;
+
+struct NonzeroElements {
+    const double* d;
+    long long count(long long begin, long long end) const { return NonzeroScan::count(d + begin, end - begin); }
+    bool at(long long k) const { return d[k] != 0.0; }
+    const double* block(long long begin, long long, double*) const { return d + begin; }
+};
+
+struct HoldingElements {
+    const ComparisonMask& m;
+    long long count(long long begin, long long end) const { return m.countIn(begin, end); }
+    bool at(long long k) const { return m.at(k); }
+    const double* block(long long begin, long long end, double* scratch) const
+    {
+        m.marks(begin, end, scratch);
+        return scratch;
+    }
+};
 
 struct FindLimit {
     long long count = -1;  // -1: every match
@@ -98,15 +124,16 @@ std::vector<long long> chunkCountsBefore(long long total, Count count)
     return before;
 }
 
-std::vector<long long> matchesBeforeChunks(const double* d, long long total)
+template <typename Source>
+std::vector<long long> matchesBeforeChunks(const Source& d, long long total)
 {
-    return chunkCountsBefore(total, [d](long long begin, long long end) { return NonzeroScan::count(d + begin, end - begin); });
+    return chunkCountsBefore(total, [&d](long long begin, long long end) { return d.count(begin, end); });
 }
 
-// to[slot] = f(position) for every match (a nonzero d[k]), each chunk over
-// the cores writing after the matches of the chunks before it.
-template <typename S, typename T, typename F>
-void writeMatches(const S* d, long long total, const std::vector<long long>& before, T* to, F f)
+// to[slot] = f(position) for every match (d.at(k)), each chunk over the
+// cores writing after the matches of the chunks before it.
+template <typename Source, typename T, typename F>
+void writeMatches(const Source& d, long long total, const std::vector<long long>& before, T* to, F f)
 {
     const long long chunks = static_cast<long long>(before.size()) - 1;
     ParallelElements::run(chunks, 2, 1, [&](long long first, long long last) {
@@ -116,20 +143,23 @@ void writeMatches(const S* d, long long total, const std::vector<long long>& bef
             // Every position is written and the next one overwrites it unless
             // it matched: no branch on the values, which a random mask
             // mispredicts.
-            for (long long k = c * kChunk, end = std::min(total, k + kChunk); k < end && taken < found; ++k) {
-                to[taken] = f(k);
-                taken += d[k] != 0;
+            double scratch[kBlock];
+            for (long long b = c * kChunk, end = std::min(total, b + kChunk); b < end && taken < found; b += kBlock) {
+                const long long stop = std::min(end, b + kBlock);
+                const double* v = d.block(b, stop, scratch);
+                for (long long k = b; k < stop && taken < found; ++k) {
+                    to[taken] = f(k);
+                    taken += v[k - b] != 0.0;
+                }
             }
         }
     });
 }
 
 // The matches' positions (0-based, ascending) within the limit.
-std::vector<long long> matches(const NVRMatrixDouble& a, const FindLimit& limit)
+template <typename Source>
+std::vector<long long> matches(const Source& d, long long total, const FindLimit& limit)
 {
-    const Eigen::MatrixXd& m = a.eigen();
-    const long long total = static_cast<long long>(m.size());
-    const double* d = m.data();
     const long long wanted = limit.count < 0 ? total : std::min(limit.count, total);
     std::vector<long long> hits;
     if (searchedInParallel(total, limit)) {
@@ -141,41 +171,42 @@ std::vector<long long> matches(const NVRMatrixDouble& a, const FindLimit& limit)
     if (!limit.fromEnd) {
         long long found = 0;
         for (long long k = 0; k < total && found < wanted; ++k)
-            found += d[k] != 0.0;
+            found += d.at(k);
         // Every position is written and the next one overwrites it unless it
         // matched: no branch on the values, which a random mask mispredicts.
         hits.resize(std::size_t(found));
         long long taken = 0;
         for (long long k = 0; k < total && taken < found; ++k) {
             hits[std::size_t(taken)] = k;
-            taken += d[k] != 0.0;
+            taken += d.at(k);
         }
     } else {
         for (long long k = total - 1; k >= 0 && (long long)hits.size() < wanted; --k)
-            if (d[k] != 0.0)
+            if (d.at(k))
                 hits.push_back(k);
         std::reverse(hits.begin(), hits.end());
     }
     return hits;
 }
 
-// A list of n matches: a column, or a row when the source is a row vector
-// (scalars give columns, as for find of a matrix). Its elements are unset.
-Eigen::MatrixXd listShaped(const NVRMatrixDouble& source, int n)
+// A list of n matches of a rows x cols source: a column, or a row when the
+// source is a row vector (scalars give columns, as for find of a matrix).
+// Its elements are unset.
+Eigen::MatrixXd listShaped(int rows, int cols, int n)
 {
-    const bool row = source.rows() == 1 && source.cols() != 1;
+    const bool row = rows == 1 && cols != 1;
     return row ? Eigen::MatrixXd(1, n) : Eigen::MatrixXd(n, 1);
 }
 
 // A column of f(position) per match, or a row when the source is a row
 // vector (scalars give columns, as for find of a matrix).
 template <typename F>
-NVRMatrixDouble listed(const NVRMatrixDouble& source, const std::vector<long long>& hits, F f)
+NVRMatrixDouble listed(int rows, int cols, const std::vector<long long>& hits, F f)
 {
     if (hits.empty())
-        return emptyLike(source);
+        return emptyLike(rows, cols);
     const int n = static_cast<int>(hits.size());
-    Eigen::MatrixXd out = listShaped(source, n);
+    Eigen::MatrixXd out = listShaped(rows, cols, n);
     double* to = out.data();
     ParallelElements::run(n, kParallelFrom, [&](long long begin, long long end) {
         for (long long k = begin; k < end; ++k)
@@ -186,14 +217,14 @@ NVRMatrixDouble listed(const NVRMatrixDouble& source, const std::vector<long lon
 
 // find(A) of one output over the cores: the indices are written straight
 // into the result.
-NVRMatrixDouble indicesInParallel(const NVRMatrixDouble& source)
+template <typename Source>
+NVRMatrixDouble indicesInParallel(const Source& d, int rows, int cols)
 {
-    const double* d = source.eigen().data();
-    const long long total = source.numel();
+    const long long total = static_cast<long long>(rows) * cols;
     const std::vector<long long> before = matchesBeforeChunks(d, total);
     if (before.back() == 0)
-        return emptyLike(source);
-    Eigen::MatrixXd out = listShaped(source, static_cast<int>(before.back()));
+        return emptyLike(rows, cols);
+    Eigen::MatrixXd out = listShaped(rows, cols, static_cast<int>(before.back()));
     writeMatches(d, total, before, out.data(), [](long long k) { return double(k + 1); });
     return NVRMatrixDouble(std::move(out));
 }
@@ -208,27 +239,54 @@ Result listResult(NVRMatrixDouble indices)
     return out;
 }
 
+// find's one output, the linear indices of the matches, as a list.
+template <typename Source>
+Result indicesOf(const Source& d, int rows, int cols, const FindLimit& limit)
+{
+    const long long total = static_cast<long long>(rows) * cols;
+    if (searchedInParallel(total, limit))
+        return listResult(indicesInParallel(d, rows, cols));
+    return listResult(listed(rows, cols, matches(d, total, limit), [](long long k) { return double(k + 1); }));
+}
+
 Result findIn(const NVRMatrixDouble& a, const FindLimit& limit)
 {
-    if (OutputCount::current() < 2 && searchedInParallel(a.numel(), limit))
-        return listResult(indicesInParallel(a));
-    const std::vector<long long> hits = matches(a, limit);
-    const long long rows = std::max(a.rows(), 1);
+    const NonzeroElements source{a.eigen().data()};
     // One output takes the linear indices; [r, c, v] = find(A) takes the
     // output list.
-    Result out;
-    out.status = Success;
-    out.isMultiOutput = true;
-    out.setValue(QVariant::fromValue(listed(a, hits, [](long long k) { return double(k + 1); })));
-    out.valueType = MatrixType;
     if (OutputCount::current() < 2)
-        return out;
+        return indicesOf(source, a.rows(), a.cols(), limit);
+    const std::vector<long long> hits = matches(source, a.numel(), limit);
+    const long long rows = std::max(a.rows(), 1);
+    Result out = listResult(listed(a.rows(), a.cols(), hits, [](long long k) { return double(k + 1); }));
     const double* d = a.eigen().data();
-    out.values << QVariant::fromValue(listed(a, hits, [rows](long long k) { return double(k % rows + 1); }));
-    out.values << QVariant::fromValue(listed(a, hits, [rows](long long k) { return double(k / rows + 1); }));
-    out.values << QVariant::fromValue(listed(a, hits, [d](long long k) { return d[k]; }));
+    out.values << QVariant::fromValue(listed(a.rows(), a.cols(), hits, [rows](long long k) { return double(k % rows + 1); }));
+    out.values << QVariant::fromValue(listed(a.rows(), a.cols(), hits, [rows](long long k) { return double(k / rows + 1); }));
+    out.values << QVariant::fromValue(listed(a.rows(), a.cols(), hits, [d](long long k) { return d[k]; }));
     out.valueTypes << MatrixType << MatrixType << MatrixType;
     return out;
+}
+
+// find and nnz of a comparison read in place: one output, the options as
+// find reads them (a refused option is left to the call of the array).
+bool findOfComparison(const ComparisonMask& m, const CallArguments& args, Result* out)
+{
+    if (args.size() > 3 || OutputCount::current() >= 2)
+        return false;
+    FindLimit limit;
+    Result failure;
+    if (!readFindLimit(args, &limit, &failure))
+        return false;
+    *out = indicesOf(HoldingElements{m}, m.rows(), m.cols(), limit);
+    return true;
+}
+
+bool nnzOfComparison(const ComparisonMask& m, const CallArguments& args, Result* out)
+{
+    if (args.size() != 1)
+        return false;
+    *out = doubleResult(double(m.count()));
+    return true;
 }
 
 }  // namespace
@@ -336,6 +394,15 @@ void SearchBuiltins::registerAll()
         {"TextValues", QT_TRANSLATE_NOOP("TextValues", "find函数计算错误: %1")});
     NVRExpressionEvaluator::registerBuiltin(QStringLiteral("nnz"), &evaluateNnz,
         {"TextValues", QT_TRANSLATE_NOOP("TextValues", "nnz计算错误: %1")});
+    BuiltinTable& table = BuiltinTable::instance();
+    table.addComparisonForm(QStringLiteral("find"), 1, [](NVRExpressionEvaluator&, const ComparisonMask* masks,
+                                                          const CallArguments& args, Result* out) {
+        return findOfComparison(masks[0], args, out);
+    });
+    table.addComparisonForm(QStringLiteral("nnz"), 1, [](NVRExpressionEvaluator&, const ComparisonMask* masks,
+                                                         const CallArguments& args, Result* out) {
+        return nnzOfComparison(masks[0], args, out);
+    });
     NVRExpressionEvaluator::registerBuiltin(QStringLiteral("nonzeros"), &evaluateNonzeros,
         {"TextValues", QT_TRANSLATE_NOOP("TextValues", "Nonzeros计算错误: %1")});
     NVRExpressionEvaluator::registerBuiltin(QStringLiteral("numel"), &evaluateNumel,

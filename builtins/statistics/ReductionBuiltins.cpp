@@ -6,6 +6,7 @@
 #include "builtins/statistics/RowFolds.h"
 #include "builtins/statistics/StatisticsData.h"
 #include "core/CallArguments.h"
+#include "core/ComparisonMask.h"
 #include "core/EvaluatorResults.h"
 #include "core/ClassRules.h"
 #include "core/Int32Values.h"
@@ -304,17 +305,24 @@ bool settles(const double* x, int n, bool all)
     return all ? NonzeroScan::holdsZero(x, n) : NonzeroScan::holdsNonzeroNumber(x, n);
 }
 
+// 1 or 0 for the contiguous n elements from `start`: it stops at the
+// first block that settles them (settles(begin, count) of a block).
+template <class Settles>
+double truthOfStretch(long long start, long long n, bool all, const Settles& settles)
+{
+    constexpr long long kBlock = 2048;
+    for (long long k = 0; k < n; k += kBlock)
+        if (settles(start + k, std::min(kBlock, n - k)))
+            return all ? 0.0 : 1.0;
+    return all ? 1.0 : 0.0;
+}
+
 // 1 or 0 for a slice: it stops at the first element (a contiguous slice:
 // the first block) that settles it.
 double truthOf(const View& v, bool all)
 {
-    if (v.stride == 1) {
-        constexpr int kBlock = 2048;
-        for (int k = 0; k < v.n; k += kBlock)
-            if (settles(v.data + k, std::min(kBlock, v.n - k), all))
-                return all ? 0.0 : 1.0;
-        return all ? 1.0 : 0.0;
-    }
+    if (v.stride == 1)
+        return truthOfStretch(0, v.n, all, [&](long long k, long long n) { return settles(v.data + k, int(n), all); });
     for (int k = 0; k < v.n; ++k) {
         const bool nonzero = all ? v[k] != 0.0 : (v[k] != 0.0 && !std::isnan(v[k]));
         if (all && !nonzero)
@@ -331,15 +339,16 @@ double truthOf(const View& v, bool all)
 constexpr long long kTruthInParallelFrom = 1 << 18;
 constexpr long long kTruthStretch = 1 << 15;
 
-// truthOf of one long contiguous slice over the cores: a stretch that
-// settles it tells the others to stop, and the answer is that of one core.
-double truthInParallel(const View& v, bool all)
+// truthOfStretch of one long slice over the cores: a stretch that settles
+// it tells the others to stop, and the answer is that of one core.
+template <class Settles>
+double truthInParallel(long long start, long long length, bool all, const Settles& settles)
 {
     std::atomic<bool> settled{false};
-    ParallelElements::run(v.n, kTruthInParallelFrom, kTruthStretch, [&](long long begin, long long end) {
+    ParallelElements::run(length, kTruthInParallelFrom, kTruthStretch, [&](long long begin, long long end) {
         constexpr long long kBlock = 2048;
         for (long long k = begin; k < end && !settled.load(std::memory_order_relaxed); k += kBlock) {
-            if (settles(v.data + k, int(std::min(kBlock, end - k)), all)) {
+            if (settles(start + k, std::min(kBlock, end - k))) {
                 settled.store(true, std::memory_order_relaxed);
                 return;
             }
@@ -348,6 +357,24 @@ double truthInParallel(const View& v, bool all)
     if (settled.load())
         return all ? 0.0 : 1.0;
     return all ? 1.0 : 0.0;
+}
+
+// found[s] for `count` contiguous slices of `length` elements one after
+// another, over the cores: the slices, or one long slice split.
+template <class Settles>
+void truthsOfSlices(long long count, long long length, bool all, double* found, const Settles& settles)
+{
+    if (count == 1) {
+        found[0] = truthInParallel(0, length, all, settles);
+        return;
+    }
+    // Few elements stay on this thread: helpers cost more than they read.
+    const long long perBlock = std::max<long long>(1, kTruthStretch / std::max<long long>(1, length));
+    const long long from = count * length >= kTruthInParallelFrom ? 2 : count + 1;
+    ParallelElements::run(count, from, perBlock, [&](long long first, long long last) {
+        for (long long s = first; s < last; ++s)
+            found[s] = truthOfStretch(s * length, length, all, settles);
+    });
 }
 
 // all or any along dim of a matrix whose slices lie one after another in
@@ -360,21 +387,59 @@ bool truthsInParallel(const NVRMatrixDouble& m, int dim, bool all, NVRMatrixDoub
     const bool contiguous = m.ndims() == 2 && (dim == 1 || (dim == 2 && m.rows() == 1));
     if (!contiguous || total < kTruthInParallelFrom)
         return false;
-    const int count = StatisticsData::sliceCount(m, dim);
-    const int length = StatisticsData::sliceLength(m, dim);
     const double* data = m.eigen().data();
-    if (count == 1) {
-        *out = StatisticsData::reducedShape(m, dim);
-        out->eigen().data()[0] = truthInParallel(View{data, length, 1}, all);
-        return true;
-    }
     *out = StatisticsData::reducedShape(m, dim);
-    double* found = out->eigen().data();
-    const long long perBlock = std::max<long long>(1, kTruthStretch / std::max(1, length));
-    ParallelElements::run(count, 2, perBlock, [&](long long first, long long last) {
-        for (long long s = first; s < last; ++s)
-            found[s] = truthOf(View{data + s * length, length, 1}, all);
-    });
+    truthsOfSlices(StatisticsData::sliceCount(m, dim), StatisticsData::sliceLength(m, dim), all, out->eigen().data(),
+                   [&](long long k, long long n) { return settles(data + k, int(n), all); });
+    return true;
+}
+
+// A comparison's elements as the slices any and all read of the array it
+// stands for: a vector is one slice, a matrix (two rows or more) a slice
+// per column.
+void sliced(const ComparisonMask& m, long long* count, long long* length)
+{
+    const bool vector = m.rows() == 1 || m.cols() == 1;
+    *count = vector ? 1 : m.cols();
+    *length = vector ? m.size() : m.rows();
+}
+
+// all or any of one comparison read in place (no dimension given): what
+// truth gives its logical array, whose elements are never NaN.
+bool truthOfComparison(const ComparisonMask& m, const CallArguments& args, bool all, Result* out)
+{
+    if (args.size() != 1)
+        return false;
+    long long count = 0;
+    long long length = 0;
+    sliced(m, &count, &length);
+    NVRMatrixDouble found(1, int(count));
+    const auto holds = [&](long long k, long long n) { return all ? m.holdsFalse(k, n) : m.holdsTrue(k, n); };
+    truthsOfSlices(count, length, all, found.eigen().data(), holds);
+    *out = count == 1 ? LogicalValues::scalar(std::as_const(found)(0, 0) != 0.0) : LogicalValues::matrix(std::move(found));
+    return true;
+}
+
+// sum of one comparison read in place (no dimension or option): the count
+// of its slices' true elements, which sum's adding of ones gives exactly.
+bool sumOfComparison(const ComparisonMask& m, const CallArguments& args, Result* out)
+{
+    if (args.size() != 1)
+        return false;
+    long long count = 0;
+    long long length = 0;
+    sliced(m, &count, &length);
+    NVRMatrixDouble sums(1, int(count));
+    double* to = sums.eigen().data();
+    if (count == 1)
+        to[0] = double(m.count());
+    else
+        ParallelElements::run(count, count * length >= kTruthInParallelFrom ? 2 : count + 1,
+                              std::max<long long>(1, kTruthStretch / length), [&](long long first, long long last) {
+            for (long long s = first; s < last; ++s)
+                to[s] = double(m.countIn(s * length, (s + 1) * length));
+        });
+    *out = StatisticsData::valueResult(std::move(sums));
     return true;
 }
 
@@ -529,4 +594,13 @@ void ReductionBuiltins::registerAll()
         {"ReductionBuiltins", QT_TRANSLATE_NOOP("ReductionBuiltins", "%1计算错误: %2"), QStringLiteral("All")});
     NVRExpressionEvaluator::registerBuiltin(QStringLiteral("any"), &evaluateAny,
         {"ReductionBuiltins", QT_TRANSLATE_NOOP("ReductionBuiltins", "%1计算错误: %2"), QStringLiteral("Any")});
+    BuiltinTable& table = BuiltinTable::instance();
+    table.addComparisonForm(QStringLiteral("sum"), 1, [](NVRExpressionEvaluator&, const ComparisonMask* masks,
+                                                         const CallArguments& args, Result* out) {
+        return sumOfComparison(masks[0], args, out);
+    });
+    for (const bool all : {true, false})
+        table.addComparisonForm(all ? QStringLiteral("all") : QStringLiteral("any"), 1,
+                                [all](NVRExpressionEvaluator&, const ComparisonMask* masks, const CallArguments& args,
+                                      Result* out) { return truthOfComparison(masks[0], args, all, out); });
 }
