@@ -10,6 +10,10 @@ struct Form {
     LoopShapeCalls::Answer alone = LoopShapeCalls::Answer::None;
     // With one literal number after the variable (size(A, 2)).
     LoopShapeCalls::Answer withNumber = LoopShapeCalls::Answer::None;
+    // With one literal name after the variable (isa(A, 'double')).
+    LoopShapeCalls::Answer withText = LoopShapeCalls::Answer::None;
+    // With literals alone, no variable (optimset('TolX', 1e-8)).
+    LoopShapeCalls::Answer literals = LoopShapeCalls::Answer::None;
 };
 
 const QHash<QString, Form>& forms()
@@ -35,23 +39,39 @@ const QHash<QString, Form>& forms()
         {QStringLiteral("isinteger"), {A::Truth, A::None}},
         {QStringLiteral("iscell"), {A::Truth, A::None}},
         {QStringLiteral("isstruct"), {A::Truth, A::None}},
+        {QStringLiteral("isa"), {A::None, A::None, A::Truth}},
+        {QStringLiteral("isfield"), {A::None, A::None, A::Truth}},
+        {QStringLiteral("optimget"), {A::None, A::None, A::Value}},
+        {QStringLiteral("optimset"), {A::None, A::None, A::None, A::Value}},
+        {QStringLiteral("odeset"), {A::None, A::None, A::None, A::Value}},
     };
     return table;
 }
 
-} // namespace
+// Only a built-in is asked at bind time: another callee (a command,
+// Python) may do more than answer.
+bool builtIn(const QString& name)
+{
+    const BuiltinTable::Entry* entry = BuiltinTable::instance().find(name);
+    return entry && entry->isSet();
+}
 
-LoopShapeCalls::Answer LoopShapeCalls::answerOf(const QString& name, int numbers)
+}  // namespace
+
+LoopShapeCalls::Answer LoopShapeCalls::answerOf(const QString& name, int numbers, int texts)
 {
     const auto it = forms().constFind(name);
-    if (it == forms().constEnd() || numbers < 0 || numbers > 1)
+    if (it == forms().constEnd() || numbers < 0 || texts < 0 || numbers + texts > 1 || !builtIn(name))
         return Answer::None;
-    // Only a built-in is asked at bind time: another callee (a command,
-    // Python) may do more than answer.
-    const BuiltinTable::Entry* entry = BuiltinTable::instance().find(name);
-    if (!entry || !entry->isSet())
-        return Answer::None;
+    if (texts == 1)
+        return it.value().withText;
     return numbers == 0 ? it.value().alone : it.value().withNumber;
+}
+
+LoopShapeCalls::Answer LoopShapeCalls::literalsAnswer(const QString& name)
+{
+    const auto it = forms().constFind(name);
+    return it == forms().constEnd() || !builtIn(name) ? Answer::None : it.value().literals;
 }
 
 QStringList LoopShapeCalls::names()
