@@ -616,7 +616,7 @@ LoopShapeCalls::Answer LoopCompiler::shapeCall(int index, LoopProgram::FixedCall
         return LoopShapeCalls::Answer::None;
     // Literals alone, or a variable and literals after it.
     const bool literalsAlone = t.node(argument).kind != SyntaxKind::Name
-                               && LoopShapeCalls::literalsAnswer(function) != LoopShapeCalls::Answer::None;
+                               && LoopShapeCalls::literalsAnswer(function, 0) != LoopShapeCalls::Answer::None;
     if (t.node(argument).kind != SyntaxKind::Name && !literalsAlone)
         return LoopShapeCalls::Answer::None;
     const QString name = literalsAlone ? QString() : LoopSyntax::nameOf(t, argument);
@@ -628,17 +628,18 @@ LoopShapeCalls::Answer LoopCompiler::shapeCall(int index, LoopProgram::FixedCall
     int texts = 0;
     for (int k = literalsAlone ? argument : t.node(argument).next; k >= 0; k = t.node(k).next) {
         double number = 0.0;
-        const QString quoted = LoopSyntax::quotedName(t, k);
-        if (quoted.isEmpty() && !LoopSyntax::numberValue(t, k, &number))
+        // A text in single quotes is the text it holds.
+        const bool quoted = t.node(k).kind == SyntaxKind::Text && !t.node(k).doubleQuoted;
+        if (!quoted && !LoopSyntax::numberValue(t, k, &number))
             return LoopShapeCalls::Answer::None;
-        texts += quoted.isEmpty() ? 0 : 1;
+        texts += quoted ? 1 : 0;
         call.numbers.push_back(number);
         call.numberTexts << t.text(k).toString();
-        call.quoted.push_back(!quoted.isEmpty());
-        call.names << quoted;
+        call.quoted.push_back(quoted);
+        call.names << (quoted ? t.textValue(k) : QString());
     }
     const LoopShapeCalls::Answer answer
-        = literalsAlone ? LoopShapeCalls::literalsAnswer(function)
+        = literalsAlone ? LoopShapeCalls::literalsAnswer(function, texts)
                         : LoopShapeCalls::answerOf(function, static_cast<int>(call.numbers.size()) - texts, texts);
     if (answer != LoopShapeCalls::Answer::None) {
         call.logical = answer == LoopShapeCalls::Answer::Truth;

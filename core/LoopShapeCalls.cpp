@@ -12,8 +12,10 @@ struct Form {
     LoopShapeCalls::Answer withNumber = LoopShapeCalls::Answer::None;
     // With one literal name after the variable (isa(A, 'double')).
     LoopShapeCalls::Answer withText = LoopShapeCalls::Answer::None;
-    // With literals alone, no variable (optimset('TolX', 1e-8)).
+    // With literals alone, no variable (optimset('TolX', 1e-8)), texts
+    // among them when `texts` (datetime('now') is the time).
     LoopShapeCalls::Answer literals = LoopShapeCalls::Answer::None;
+    bool texts = true;
 };
 
 const QHash<QString, Form>& forms()
@@ -44,6 +46,17 @@ const QHash<QString, Form>& forms()
         {QStringLiteral("optimget"), {A::None, A::None, A::Value}},
         {QStringLiteral("optimset"), {A::None, A::None, A::None, A::Value}},
         {QStringLiteral("odeset"), {A::None, A::None, A::None, A::Value}},
+        {QStringLiteral("struct"), {A::None, A::None, A::None, A::Value}},
+        {QStringLiteral("str2double"), {A::None, A::None, A::None, A::Value}},
+        {QStringLiteral("datetime"), {A::None, A::None, A::None, A::Value, false}},
+        {QStringLiteral("duration"), {A::None, A::None, A::None, A::Value, false}},
+        {QStringLiteral("calendarduration"), {A::None, A::None, A::None, A::Value, false}},
+        {QStringLiteral("years"), {A::None, A::None, A::None, A::Value, false}},
+        {QStringLiteral("months"), {A::None, A::None, A::None, A::Value, false}},
+        {QStringLiteral("days"), {A::None, A::None, A::None, A::Value, false}},
+        {QStringLiteral("hours"), {A::None, A::None, A::None, A::Value, false}},
+        {QStringLiteral("minutes"), {A::None, A::None, A::None, A::Value, false}},
+        {QStringLiteral("seconds"), {A::None, A::None, A::None, A::Value, false}},
     };
     return table;
 }
@@ -68,10 +81,12 @@ LoopShapeCalls::Answer LoopShapeCalls::answerOf(const QString& name, int numbers
     return numbers == 0 ? it.value().alone : it.value().withNumber;
 }
 
-LoopShapeCalls::Answer LoopShapeCalls::literalsAnswer(const QString& name)
+LoopShapeCalls::Answer LoopShapeCalls::literalsAnswer(const QString& name, int texts)
 {
     const auto it = forms().constFind(name);
-    return it == forms().constEnd() || !builtIn(name) ? Answer::None : it.value().literals;
+    if (it == forms().constEnd() || !builtIn(name) || (texts > 0 && !it.value().texts))
+        return Answer::None;
+    return it.value().literals;
 }
 
 QStringList LoopShapeCalls::names()

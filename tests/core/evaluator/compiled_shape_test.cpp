@@ -148,7 +148,7 @@ std::vector<ShapeCase> shapeCases()
     // A name that is not a literal, or is not a plain name, or a text
     // where a number stands: the general way.
     cases.push_back({"nameInVariable", {"A = [1 2];", "c = 'double';"}, "n = isa(A, c);", 0});
-    cases.push_back({"notAPlainName", {"A = [1 2];"}, "n = isa(A, 'dou ble');", 0});
+    cases.push_back({"notAPlainName", {"A = [1 2];"}, "n = isa(A, 'dou ble');", -1});
     cases.push_back({"doubleQuoted", {"A = [1 2];"}, "n = isa(A, \"double\");", 0});
     cases.push_back({"textForNumber", {"A = [1 2];"}, "n = size(A, 'x');", 0});
     cases.push_back({"optionsChanged", {"A = optimset('TolX', 1);"}, "v = optimget(A, 'TolX'); A = optimset(A, 'TolX', k);", 0});
@@ -158,6 +158,16 @@ std::vector<ShapeCase> shapeCases()
     cases.push_back({"odeOptions", {}, "q = odeset('RelTol', 1e-6, 'AbsTol', 1e-9);", 1});
     cases.push_back({"unknownOption", {}, "q = optimset('NoSuchOption', 1);", 1});
     cases.push_back({"optionsAll", {}, "q = optimset();", 0});
+    cases.push_back({"structMade", {}, "q = struct('a', 1, 'b', 'two words');", 1});
+    cases.push_back({"textRead", {}, "q = str2double('3.14159');", 1});
+    cases.push_back({"textNotANumber", {}, "q = str2double('x1');", 1});
+    cases.push_back({"dateMade", {}, "d = datetime(2024, 3, 15);", 1});
+    cases.push_back({"dateOfOneNumber", {}, "d = datetime(739326.4375);", 1});
+    cases.push_back({"durationMade", {}, "d = duration(1, 30, 0); h = hours(1.5); y = years(2);", 1});
+    cases.push_back({"calendarMade", {}, "d = calendarduration(1, 2, 3); m = months(1.5);", 1});
+    // A text may ask for the time (datetime('now')): the general way on
+    // every pass.
+    cases.push_back({"dateText", {}, "d = datetime('2024-03-15');", 0});
     cases.push_back({"optionOfAVariable", {"t = 1e-8;"}, "q = optimset('TolX', t);", 0});
     cases.push_back({"optionsInASum", {"s = 0;"}, "s = s + numel(optimset('TolX', 1));", 0});
     cases.push_back({"optionInSum", {"o = optimset('MaxIter', 7);", "s = 0;"}, "s = s + k * isfield(o, 'MaxIter');", 1});
