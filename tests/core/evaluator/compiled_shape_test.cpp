@@ -161,6 +161,9 @@ std::vector<ShapeCase> shapeCases()
     cases.push_back({"structMade", {}, "q = struct('a', 1, 'b', 'two words');", 1});
     cases.push_back({"textRead", {}, "q = str2double('3.14159');", 1});
     cases.push_back({"textNotANumber", {}, "q = str2double('x1');", 1});
+    // A number asked once stored again over another value of its target.
+    cases.push_back({"valueStoredAgain", {"A = [1 2];"}, "v = str2double('2.5'); v = size(A);", 1});
+    cases.push_back({"valueKept", {}, "v = str2double('-0'); v = str2double('-0');", 1});
     cases.push_back({"dateMade", {}, "d = datetime(2024, 3, 15);", 1});
     cases.push_back({"dateOfOneNumber", {}, "d = datetime(739326.4375);", 1});
     cases.push_back({"durationMade", {}, "d = duration(1, 30, 0); h = hours(1.5); y = years(2);", 1});
