@@ -13,6 +13,7 @@
 #include "core/LoopCompiler.h"
 #include "core/LoopStepRunner.h"
 #include "core/NVRExpressionEvaluator.h"
+#include "core/NvrValue.h"
 #include "core/VectorRegisters.h"
 #include "core/WorkspaceStore.h"
 
@@ -85,6 +86,18 @@ bool writtenAt(const std::vector<int>& noting, const double* noted, int written)
         return true;
     const auto at = std::find(noting.begin(), noting.end(), written);
     return at != noting.end() && !isUnwritten(noted[at - noting.begin()]);
+}
+
+// A quoted name as the general way reads the literal: its text, typed.
+EvaluationResult textResult(const QString& text)
+{
+    const QVariant v(text);
+    EvaluationResult out;
+    out.status = Success;
+    out.value = v;
+    out.nvrValue = NvrValue::fromQVariant(v);
+    out.valueType = valueTypeOf(v);
+    return out;
 }
 
 }  // namespace
@@ -289,14 +302,19 @@ bool CompiledLoopRunner::bindFixedCalls(const LoopProgram& program, const QStrin
     state->fixedValues.assign(calls.size(), EvaluationResult());
     for (size_t k = 0; k < calls.size(); ++k) {
         const LoopProgram::FixedCall& c = calls[k];
-        bool found = false;
-        EvaluationResult value = m_ev.variableResult(c.argument, &found);
-        if (!found || c.argument == variable)
-            return false;
         CallArguments arguments;
-        arguments.append(std::move(value), c.argument);
-        for (size_t j = 0; j < c.numbers.size(); ++j)
-            arguments.append(doubleResult(c.numbers[j]), c.numberTexts.at(static_cast<qsizetype>(j)));
+        if (!c.argument.isEmpty()) {
+            bool found = false;
+            EvaluationResult value = m_ev.variableResult(c.argument, &found);
+            if (!found || c.argument == variable)
+                return false;
+            arguments.append(std::move(value), c.argument);
+        }
+        for (size_t j = 0; j < c.numbers.size(); ++j) {
+            const qsizetype at = static_cast<qsizetype>(j);
+            arguments.append(c.quoted[j] ? textResult(c.names.at(at)) : doubleResult(c.numbers[j]),
+                             c.numberTexts.at(at));
+        }
         EvaluationResult r = m_ev.callNamed(c.function, arguments);
         if (r.status != Success || !r.errorMessage.isEmpty())
             return false;

@@ -17,6 +17,8 @@ bool LoopBinding::constantValue(const QString& name, double* out)
 {
     if (name == QLatin1String("pi"))
         *out = M_PI;
+    else if (name == QLatin1String("e"))
+        *out = M_E;
     else if (name == QLatin1String("Inf") || name == QLatin1String("inf"))
         *out = std::numeric_limits<double>::infinity();
     else if (name == QLatin1String("NaN") || name == QLatin1String("nan"))

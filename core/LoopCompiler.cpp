@@ -467,7 +467,10 @@ int LoopCompiler::nameReference(const QString& name, int index)
             m_program.markRead(n.slot, false);
         return m_program.addNode(n);
     }
-    if (!field && m_fields && LoopShapeCalls::answerOf(name, m_tree->node(index).count - 2) != LoopShapeCalls::Answer::None)
+    const int after = m_tree->node(index).count - 2;
+    if (!field && m_fields
+        && (LoopShapeCalls::answerOf(name, after) != LoopShapeCalls::Answer::None
+            || LoopShapeCalls::answerOf(name, 0, after) != LoopShapeCalls::Answer::None))
         return fixedCall(index);
     LoopFunctions::Function function;
     if (!field && LoopFunctions::find(name, &function))
@@ -609,22 +612,35 @@ LoopShapeCalls::Answer LoopCompiler::shapeCall(int index, LoopProgram::FixedCall
     const SyntaxTree& t = *m_tree;
     const QString function = LoopSyntax::nameOf(t, t.node(index).first);
     const int argument = t.child(index, 1);
-    if (function.isEmpty() || argument < 0 || t.node(argument).kind != SyntaxKind::Name)
+    if (function.isEmpty() || argument < 0)
         return LoopShapeCalls::Answer::None;
-    const QString name = LoopSyntax::nameOf(t, argument);
-    if (name.isEmpty() || SyntaxNames::isReserved(name))
+    // Literals alone, or a variable and literals after it.
+    const bool literalsAlone = t.node(argument).kind != SyntaxKind::Name
+                               && LoopShapeCalls::literalsAnswer(function, 0) != LoopShapeCalls::Answer::None;
+    if (t.node(argument).kind != SyntaxKind::Name && !literalsAlone)
+        return LoopShapeCalls::Answer::None;
+    const QString name = literalsAlone ? QString() : LoopSyntax::nameOf(t, argument);
+    if (!literalsAlone && (name.isEmpty() || SyntaxNames::isReserved(name)))
         return LoopShapeCalls::Answer::None;
     LoopProgram::FixedCall call;
     call.function = function;
     call.argument = name;
-    for (int k = t.node(argument).next; k >= 0; k = t.node(k).next) {
+    int texts = 0;
+    for (int k = literalsAlone ? argument : t.node(argument).next; k >= 0; k = t.node(k).next) {
         double number = 0.0;
-        if (!LoopSyntax::numberValue(t, k, &number))
+        // A text in single quotes is the text it holds.
+        const bool quoted = t.node(k).kind == SyntaxKind::Text && !t.node(k).doubleQuoted;
+        if (!quoted && !LoopSyntax::numberValue(t, k, &number))
             return LoopShapeCalls::Answer::None;
+        texts += quoted ? 1 : 0;
         call.numbers.push_back(number);
         call.numberTexts << t.text(k).toString();
+        call.quoted.push_back(quoted);
+        call.names << (quoted ? t.textValue(k) : QString());
     }
-    const LoopShapeCalls::Answer answer = LoopShapeCalls::answerOf(function, static_cast<int>(call.numbers.size()));
+    const LoopShapeCalls::Answer answer
+        = literalsAlone ? LoopShapeCalls::literalsAnswer(function, texts)
+                        : LoopShapeCalls::answerOf(function, static_cast<int>(call.numbers.size()) - texts, texts);
     if (answer != LoopShapeCalls::Answer::None) {
         call.logical = answer == LoopShapeCalls::Answer::Truth;
         *out = call;

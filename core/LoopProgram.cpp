@@ -227,7 +227,7 @@ QStringList LoopProgram::fixedNames() const
 {
     QStringList names;
     for (const FixedCall& c : m_fixedCalls) {
-        if (!names.contains(c.argument))
+        if (!c.argument.isEmpty() && !names.contains(c.argument))
             names << c.argument;
     }
     return names;

@@ -223,8 +223,12 @@ public:
     struct FixedCall {
         QString function;
         QString argument;
+        // The literals after the argument, each a number or (quoted) a
+        // name, with the text typed for it.
         std::vector<double> numbers;
         QStringList numberTexts;
+        std::vector<bool> quoted;
+        QStringList names;
         int slot = -1;
         bool logical = false;
     };

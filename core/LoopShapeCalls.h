@@ -4,7 +4,9 @@
 #include <QStringList>
 
 // The built-ins a compiled loop answers from the shape or class of a
-// variable its body never changes (`numel(A)`, `isempty(A)`, `class(A)`):
+// variable its body never changes (`numel(A)`, `isempty(A)`, `class(A)`,
+// `isa(A, 'double')`, `optimget(o, 'TolX')`), or of literals alone
+// (`optimset('TolX', 1e-8)`, `datetime(2024, 3, 15)`):
 // the answer is the same on every pass, so the binder asks the built-in
 // itself once, with the variable's value, when the loop starts. What each
 // call gives decides where it may stand: a number or a truth in any scalar
@@ -19,9 +21,13 @@ public:
     };
 
     // What `name` called with the variable and `numbers` literal numbers
-    // after it answers; None for other names or counts, and for a name
-    // no built-in has.
-    static Answer answerOf(const QString& name, int numbers);
+    // or `texts` literal names after it answers; None for other names or
+    // counts, and for a name no built-in has.
+    static Answer answerOf(const QString& name, int numbers, int texts = 0);
+    // What `name` called with literal numbers and `texts` literal texts
+    // alone answers (optimset('TolX', 1e-8), datetime(2024, 3, 15)): the
+    // same on every pass too. None when a text could ask for the time.
+    static Answer literalsAnswer(const QString& name, int texts);
     // Every name the table holds, sorted (for tests).
     static QStringList names();
 };

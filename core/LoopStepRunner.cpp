@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -68,6 +69,24 @@ inline double arithmetic(LoopProgram::Op op, double x, double y, bool& failed)
         failed = true;
         return 0.0;
     }
+}
+
+// Whether `held` is already `fixed`, a plain number with nothing beside
+// it: a value asked once and stored on every pass is then left as it is
+// (no copy, nothing to undo).
+bool holdsNumber(const EvaluationResult& held, const EvaluationResult& fixed)
+{
+    const double* a = held.nvrValue.ifDouble();
+    const double* b = fixed.nvrValue.ifDouble();
+    if (!a || !b || held.status != fixed.status || held.valueType != fixed.valueType || held.isMultiOutput
+        || fixed.isMultiOutput || held.value.typeId() != QMetaType::Double
+        || fixed.value.typeId() != QMetaType::Double || !held.outputNames.isEmpty() || !fixed.outputNames.isEmpty()
+        || !held.values.isEmpty() || !fixed.values.isEmpty() || held.errorMessage != fixed.errorMessage
+        || held.variableName != fixed.variableName)
+        return false;
+    const double x = held.value.toDouble();
+    const double y = fixed.value.toDouble();
+    return std::memcmp(a, b, sizeof *a) == 0 && std::memcmp(&x, &y, sizeof x) == 0;
 }
 
 }  // namespace
@@ -147,7 +166,10 @@ bool LoopStepRunner::runValue(const Statement& s, const Code& code, LoopPassStat
     EvaluationResult& target = state.values[static_cast<size_t>(s.target)];
     EvaluationResult r;
     if (c.fixed >= 0) {
-        r = state.fixedValues[static_cast<size_t>(c.fixed)];
+        const EvaluationResult& fixed = state.fixedValues[static_cast<size_t>(c.fixed)];
+        if (holdsNumber(target, fixed))
+            return true;
+        r = fixed;
     } else if (c.literal >= 0) {
         // A write no later step undoes goes into the slot's own value.
         const LoopProgram::Literal& literal = m_p.m_literals[static_cast<size_t>(c.literal)];

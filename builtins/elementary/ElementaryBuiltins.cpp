@@ -2,6 +2,7 @@
 
 #include "builtins/elementary/ElementwiseKernel.h"
 #include "builtins/elementary/NumericOperand.h"
+#include "builtins/matrices/MatrixBuiltins.h"
 #include "core/EvaluatorResults.h"
 #include "core/ClassRules.h"
 #include "core/Int32Values.h"
@@ -147,6 +148,14 @@ Result constantFill(const NVRMatrixDouble& m, double value)
     if (m.isNDArray())
         out.setShape(m.shape());
     return matrixResult(std::move(out));
+}
+
+bool allDouble(const CallArguments& args)
+{
+    for (int k = 0; k < args.size(); ++k)
+        if (ClassRules::of(args.value(k).value) != ClassRules::Class::Double)
+            return false;
+    return true;
 }
 
 }  // namespace
@@ -330,6 +339,11 @@ void ElementaryBuiltins::registerAll()
                                                     if (args.isEmpty())
                                                         return evaluateConstant(c.name, c.value, args);
                                                     // pi(n), pi(m, n): the constant sized as ones(...) is.
+                                                    // Sizes of class double are read as ones reads them
+                                                    // and the array written once; others (a class name,
+                                                    // int32 sizes) take ones' class rules, then the fill.
+                                                    if (allDouble(args))
+                                                        return MatrixBuiltins::constantArray(args, c.value);
                                                     Result r = ev.callWithValues(QStringLiteral("ones"), args);
                                                     NVRMatrixDouble m;
                                                     if (r.status != Success || !r.toMatrix(&m, true))

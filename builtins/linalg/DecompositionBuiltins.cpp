@@ -12,6 +12,7 @@
 #include "core/OutputCount.h"
 
 #include <Eigen/Eigenvalues>
+#include <lapacke.h>
 
 #include <algorithm>
 #include <memory>
@@ -268,19 +269,30 @@ Result DecompositionBuiltins::evaluateHess(NVRExpressionEvaluator& ev, const Cal
         return makeResult(ArgumentError, tr("hess函数需要方阵"));
     if (a.isEmpty())
         return LinalgArguments::multiOutput(NVRMatrixDouble(), {NVRMatrixDouble(), NVRMatrixDouble()});
+    // LAPACK's blocked reduction (dgehrd, then dorghr for P), as scipy's
+    // hessenberg: Eigen's unblocked one takes four times as long at n = 300.
     // One long call with no place to poll Ctrl+C: a large one runs where
     // the key can leave it, on its own copy.
     struct Call {
-        Eigen::MatrixXd a, h, q;
+        Eigen::MatrixXd h, q;
+        Eigen::VectorXd tau;
+        lapack_int info = 0;
     };
     const auto c = std::make_shared<Call>();
-    c->a = std::as_const(a).eigen();
-    const double n = double(c->a.rows());
-    AbandonableCall::run(4.0 * n * n * n, [c] {
-        const Eigen::HessenbergDecomposition<Eigen::MatrixXd> h(c->a);
-        c->h = h.matrixH();
-        c->q = h.matrixQ();
+    c->h = std::as_const(a).eigen();
+    const lapack_int n = static_cast<lapack_int>(c->h.rows());
+    c->tau.resize(std::max(1, n - 1));
+    AbandonableCall::run(4.0 * double(n) * n * n, [c, n] {
+        c->info = LAPACKE_dgehrd(LAPACK_COL_MAJOR, n, 1, n, c->h.data(), n, c->tau.data());
+        if (c->info != 0)
+            return;
+        c->q = c->h;
+        c->info = LAPACKE_dorghr(LAPACK_COL_MAJOR, n, 1, n, c->q.data(), n, c->tau.data());
+        for (lapack_int j = 0; j + 2 < n; ++j)
+            c->h.col(j).tail(n - j - 2).setZero();
     });
+    if (c->info != 0)
+        return makeResult(GeneralError, tr("Hessenberg分解失败"));
     NVRMatrixDouble hm(std::move(c->h));
     NVRMatrixDouble p(std::move(c->q));
     NVRMatrixDouble shown = hm;

@@ -10,12 +10,14 @@
 #include "core/NVRExpressionEvaluator.h"
 
 #include <Eigen/LU>
+#include <lapacke.h>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
 #include <type_traits>
+#include <vector>
 #include <QCoreApplication>
 
 using Result = NormBuiltins::Result;
@@ -294,12 +296,24 @@ Result NormBuiltins::evaluateCondeig(NVRExpressionEvaluator& ev, const CallArgum
         return makeResult(ComputationError, tr("condeig特征分解失败"));
     }
     NVRMatrixDouble c(n, 1);
-    // The left eigenvectors are the rows of the inverse: one long Eigen
-    // call, run where Ctrl+C can leave it.
+    // The left eigenvectors are the rows of the inverse, from LAPACK's
+    // blocked LU (zgetrf, zgetri): run where Ctrl+C can leave it. The
+    // vectors count as singular when a pivot is within n * eps of the
+    // largest, the rank threshold of Eigen's LU.
     const double work = 8.0 * double(n) * double(n) * double(n);
-    const std::optional<Eigen::MatrixXcd> inverse = AbandonableCall::value(work, [](const Eigen::MatrixXcd& v) {
-        const Eigen::FullPivLU<Eigen::MatrixXcd> lu(v);
-        return lu.isInvertible() ? std::optional<Eigen::MatrixXcd>(lu.inverse()) : std::nullopt;
+    const std::optional<Eigen::MatrixXcd> inverse = AbandonableCall::value(work, [](Eigen::MatrixXcd v) {
+        const lapack_int order = static_cast<lapack_int>(v.rows());
+        std::vector<lapack_int> pivots(static_cast<std::size_t>(order));
+        auto* data = reinterpret_cast<lapack_complex_double*>(v.data());
+        if (LAPACKE_zgetrf(LAPACK_COL_MAJOR, order, order, data, order, pivots.data()) != 0)
+            return std::optional<Eigen::MatrixXcd>();
+        const Eigen::VectorXd pivotSizes = v.diagonal().cwiseAbs();
+        const double largest = pivotSizes.maxCoeff();
+        if (!(pivotSizes.minCoeff() > std::numeric_limits<double>::epsilon() * double(order) * largest))
+            return std::optional<Eigen::MatrixXcd>();
+        if (LAPACKE_zgetri(LAPACK_COL_MAJOR, order, data, order, pivots.data()) != 0)
+            return std::optional<Eigen::MatrixXcd>();
+        return std::optional<Eigen::MatrixXcd>(std::move(v));
     }, vectors);
     if (!inverse) {
         c.eigen().setConstant(kInf);

@@ -74,6 +74,22 @@ void turnedCopy(const double* from, long long total, long long turn, double* to)
     });
 }
 
+// a's elements in the same order as a rows x cols matrix: taken in place
+// when nothing else holds them (resize keeps them, the size is the same),
+// else copied over the cores.
+Eigen::MatrixXd sameOrder(NVRMatrixDouble a, Eigen::Index rows, Eigen::Index cols)
+{
+    if (a.ownsElements()) {
+        Eigen::MatrixXd flat = std::move(a.eigen());
+        flat.resize(rows, cols);
+        return flat;
+    }
+    const Eigen::MatrixXd& in = std::as_const(a).eigen();
+    Eigen::MatrixXd flat(rows, cols);
+    turnedCopy(in.data(), in.size(), 0, flat.data());
+    return flat;
+}
+
 // The integers of an evaluated argument (any count); *failure on refusal.
 bool readIntegers(const Result& r, const QString& name, bool positive, std::vector<int>* out, Result* failure)
 {
@@ -211,11 +227,7 @@ Result ArrangementBuiltins::evaluateReshape(NVRExpressionEvaluator&, const Args&
     for (std::size_t d = 1; d < sizes.size(); ++d)
         rest *= sizes[d];
     const int cols = static_cast<int>(rows == 0 ? rest : a.numel() / rows);
-    // The elements in place, in the same order: a copy only when they
-    // are shared (the workspace's), and resize keeps them (same size).
-    Eigen::MatrixXd flat = std::move(a.eigen());
-    flat.resize(rows, cols);
-    NVRMatrixDouble out(std::move(flat));
+    NVRMatrixDouble out(sameOrder(std::move(a), rows, cols));
     if (sizes.size() == 1)
         sizes.push_back(cols);
     // An empty matrix is its rows and columns; shapes of more sides hold elements.
@@ -497,11 +509,7 @@ Result ArrangementBuiltins::evaluateSqueeze(NVRExpressionEvaluator&, const Args&
         dims.push_back(1);
     const int rows = dims.front();
     const int cols = static_cast<int>(a.numel() / std::max(rows, 1));
-    // The elements in place, in the same order: a copy only when they
-    // are shared (the workspace's), and resize keeps them (same size).
-    Eigen::MatrixXd flat = std::move(a.eigen());
-    flat.resize(rows, cols);
-    NVRMatrixDouble out(std::move(flat));
+    NVRMatrixDouble out(sameOrder(std::move(a), rows, cols));
     if (dims.size() > 2)
         out.setShape(dims);
     return matrixResult(std::move(out));

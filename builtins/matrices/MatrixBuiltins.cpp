@@ -109,17 +109,17 @@ Result readDimension(const Result& r, long long* out)
 // Elements from which a fill of ones is written over the cores.
 constexpr long long kFillInParallelFrom = 1 << 20;
 
-// Writes the constant fills and eye into `out`. Gigabytes take long to
+// Writes the constant fills and eye into `out`; ones writes `one`. Gigabytes take long to
 // write (pages the process already holds, a long diagonal's page faults),
 // so Ctrl+C stops them between blocks: false then, and `out` is unfinished.
-bool filledUnlessStopped(Fill fill, Eigen::MatrixXd* out)
+bool filledUnlessStopped(Fill fill, Eigen::MatrixXd* out, double one)
 {
     double* data = out->data();
     if (fill == Fill::Ones || fill == Fill::True) {
         ZeroFill::preferLargePages(data, out->size());
         try {
             ParallelElements::run(out->size(), kFillInParallelFrom, 1 << 16,
-                                  [data](long long begin, long long end) { std::fill(data + begin, data + end, 1.0); });
+                                  [data, one](long long begin, long long end) { std::fill(data + begin, data + end, one); });
         } catch (const InterruptPoll::Stopped&) {
             return false;
         }
@@ -159,8 +159,8 @@ bool twoSizes(const NVRMatrixDouble& v)
     return std::all_of(x + 2, x + n, [](double d) { return d == 1.0; });
 }
 
-// The array the first `given` arguments size.
-Result filledArray(Fill fill, const CallArguments& args, int given);
+// The array the first `given` arguments size; ones holds `one`.
+Result filledArray(Fill fill, const CallArguments& args, int given, double one = 1.0);
 
 // zeros, ones and eye with a class name after the sizes (zeros(2, 'int32')):
 // the array made in that class; 'double' is what they make anyway.
@@ -201,7 +201,7 @@ Result readShape(Fill fill, const CallArguments& args, int count, long long* m, 
     return a;
 }
 
-Result filledArray(Fill fill, const CallArguments& args, int given)
+Result filledArray(Fill fill, const CallArguments& args, int given, double one)
 {
     const QString fn = QString::fromLatin1(fillName(fill));
     const int count = given > 2 && trailingOnes(fill, args, given) ? 2 : given;
@@ -243,7 +243,7 @@ Result filledArray(Fill fill, const CallArguments& args, int given)
     } catch (const std::bad_alloc&) {
         return tooLarge;
     }
-    if (!filledUnlessStopped(fill, &made))
+    if (!filledUnlessStopped(fill, &made, one))
         return makeResult(GeneralError, NVRExpressionEvaluator::interruptedMessage());
     NVRMatrixDouble out(std::move(made));
     return logical ? LogicalValues::matrix(std::move(out)) : matrixResult(std::move(out));
@@ -363,6 +363,11 @@ Result MatrixBuiltins::evaluateZeros(NVRExpressionEvaluator&, const Args& args)
 Result MatrixBuiltins::evaluateOnes(NVRExpressionEvaluator&, const Args& args)
 {
     return dimensionFamily(Fill::Ones, args);
+}
+
+Result MatrixBuiltins::constantArray(const Args& args, double value)
+{
+    return filledArray(Fill::Ones, args, args.size(), value);
 }
 
 Result MatrixBuiltins::evaluateRand(NVRExpressionEvaluator&, const Args& args)

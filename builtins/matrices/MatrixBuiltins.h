@@ -30,6 +30,9 @@ public:
     static Result evaluateDet(NVRExpressionEvaluator& ev, const Args& args);
     static Result evaluateTrace(NVRExpressionEvaluator& ev, const Args& args);
     static Result evaluateEigenvalues(NVRExpressionEvaluator& ev, const Args& args);
+    // ones(...)'s array holding `value` in place of 1, refused as ones
+    // refuses, for sizes that are all of class double.
+    static Result constantArray(const Args& args, double value);
 
     // Enters every function above into the dispatcher's name table.
     static void registerAll();

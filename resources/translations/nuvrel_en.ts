@@ -2200,6 +2200,10 @@ Example: cumtrapz([0,1,4,9,16])</translation>
             <translation>SVD failed</translation>
         </message>
         <message>
+            <source>Hessenberg分解失败</source>
+            <translation>Hessenberg reduction failed</translation>
+        </message>
+        <message>
             <source>hess函数需要1个或2个参数</source>
             <translation>hess needs 1 or 2 arguments</translation>
         </message>

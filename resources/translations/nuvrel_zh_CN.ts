@@ -2232,6 +2232,10 @@ Use 'help [command]' for detailed information about any command.</source>
             <translation>SVD分解失败</translation>
         </message>
         <message>
+            <source>Hessenberg分解失败</source>
+            <translation>Hessenberg分解失败</translation>
+        </message>
+        <message>
             <source>hess函数需要1个或2个参数</source>
             <translation>hess函数需要1个或2个参数</translation>
         </message>

@@ -100,6 +100,33 @@ TEST_F(Decompositions, HessenbergMatchesUpToSigns)
     EXPECT_LT((var("hess(H0)") - h).norm(), 0.0 + 1e-15);
 }
 
+// Past LAPACK's blocking threshold; scipy.linalg.hessenberg of
+// mod((1:150)'*(1:150), 17) + eye(150): sum(abs(H(:))) and H(1, 1).
+TEST_F(Decompositions, HessenbergOfALargeMatrixMatchesScipy)
+{
+    given({"H1 = mod((1:150)' * (1:150), 17) + eye(150);", "[P, H] = hess(H1);"});
+    const Eigen::MatrixXd h = var("H");
+    ASSERT_EQ(h.rows(), 150);
+    EXPECT_TRUE(upper(h, 1));
+    EXPECT_TRUE(orthogonal(var("P")));
+    EXPECT_LT((var("P") * h * var("P").transpose() - var("H1")).norm(), 1e-9);
+    EXPECT_NEAR(h.cwiseAbs().sum(), 5103.254352234271, 1e-8);
+    EXPECT_NEAR(h(0, 0), 2.0, 1e-12);
+    EXPECT_NEAR(std::abs(h(1, 0)), 113.93857994551274, 1e-10);
+}
+
+// Orders 1 and 2 are already Hessenberg: P is the identity; NaN passes through.
+TEST_F(Decompositions, HessenbergOfSmallOrdersAndNaN)
+{
+    given({"[P1, H1] = hess(5);", "[P2, H2] = hess([1 2; 3 4]);", "H3 = hess([1 NaN 0; 2 3 4; 5 6 7]);"});
+    EXPECT_EQ(var("P1"), Eigen::MatrixXd::Ones(1, 1));
+    EXPECT_EQ(var("H1"), Eigen::MatrixXd::Constant(1, 1, 5.0));
+    EXPECT_EQ(var("P2"), Eigen::MatrixXd::Identity(2, 2));
+    EXPECT_EQ(var("H2"), (Eigen::MatrixXd(2, 2) << 1, 2, 3, 4).finished());
+    EXPECT_TRUE(var("H3").array().isNaN().any());
+    EXPECT_EQ(var("H3")(2, 0), 0.0);
+}
+
 TEST_F(Decompositions, SchurGivesAnOrthogonalQuasiTriangularForm)
 {
     given({"[U, T] = schur(A);"});

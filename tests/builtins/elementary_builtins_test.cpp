@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <ostream>
+#include <vector>
 
 // Expected values were computed once with numpy (np.sqrt, np.mod, np.fmod,
 // np.expm1, np.arctan2, np.power …) under /usr/bin/python3.
@@ -199,3 +200,44 @@ TEST_F(ElementaryRoutes, CallsWorkInsideExpressionsAndLists)
 }
 
 }  // namespace
+
+class ConstantFills : public EvaluatorFixture {};
+
+// pi, e, inf and nan of sizes: every element the constant, in the size and
+// shape ones(...) gives, a large block (fresh pages) as a small one; the
+// refusals are ones' own.
+TEST_F(ConstantFills, EveryElementIsTheConstantInOnesShape)
+{
+    struct Case {
+        const char* text;
+        std::vector<int> shape;
+        double value;
+    };
+    const Case cases[] = {
+        {"inf(2048)", {2048, 2048}, kInf},
+        {"nan(1000, 1)", {1000, 1}, kNaN},
+        {"pi(2, 3, 1)", {2, 3}, 3.141592653589793},
+        {"e(1, 5)", {1, 5}, 2.718281828459045},
+        {"nan(0, 3)", {0, 3}, kNaN},
+        {"inf([2 3])", {2, 3}, kInf},
+        {"pi(2, 'int32')", {2, 2}, 3.141592653589793},
+    };
+    for (const Case& c : cases) {
+        const EvaluationResult r = run(QString::fromUtf8(c.text));
+        ASSERT_EQ(r.status, Success) << c.text << ": " << r.errorMessage.toStdString();
+        const NVRMatrixDouble m = matrixOf(r);
+        EXPECT_EQ(m.shape(), c.shape) << c.text;
+        EXPECT_FALSE(m.isInt32()) << c.text;
+        const double* data = m.eigen().data();
+        long long wrong = 0;
+        for (long long k = 0; k < m.numel(); ++k)
+            wrong += std::isnan(c.value) ? !std::isnan(data[k]) : data[k] != c.value;
+        EXPECT_EQ(wrong, 0) << c.text;
+    }
+    for (const char* size : {"2, 3, 4", "2, 3, 'x'"}) {
+        const EvaluationResult mine = run(QStringLiteral("nan(%1)").arg(QLatin1String(size)));
+        EXPECT_NE(mine.status, Success) << size;
+        EXPECT_EQ(mine.errorMessage, run(QStringLiteral("ones(%1)").arg(QLatin1String(size))).errorMessage) << size;
+    }
+    EXPECT_NE(run(QStringLiteral("inf(-1i)")).status, Success);
+}

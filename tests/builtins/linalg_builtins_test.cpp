@@ -100,6 +100,14 @@ NVR_VALUE_TABLE(LinalgValues, NormsAndConditions,
     ValueCase{"condeig(diag([1 2]))", {{1}, {1}}},
     // A Jordan block: its eigenvectors are parallel, no left ones exist.
     ValueCase{"condeig([1 1; 0 1])", {{kInf}, {kInf}}},
+    // A complex pair and a real value, in dgeev's order (scipy's too).
+    ValueCase{"condeig([4 -2 1; 3 6 -4; 2 1 8])", {{1.2546111104191722}, {1.2546111104191722}, {1.2781825108037363}},
+              1e-10},
+    // Past LAPACK's blocking: B = sin((1:60)' * (2:61)) + diag(1:60).
+    ValueCase{"max(condeig(sin((1:60)' * (2:61)) + diag(1:60)))", {{35.41258950903734}}, 1e-7},
+    ValueCase{"sum(condeig(sin((1:60)' * (2:61)) + diag(1:60)))", {{321.045679393282}}, 1e-7},
+    ValueCase{"condeig(5)", {{1}}},
+    ValueCase{"size(condeig([]))", {{0, 1}}},
     // np.cross, np.dot
     ValueCase{"cross([1 2 3], [4 5 6])", {{-3, 6, -3}}},
     ValueCase{"cross([1 0 0], [0; 1; 0])", {{0, 0, 1}}},

@@ -2,6 +2,7 @@
 
 #include "builtins/matrices/RandomSource.h"
 
+#include <cmath>
 #include <cstring>
 #include <ostream>
 #include <set>
@@ -442,6 +443,38 @@ TEST_F(MatrixFamilyProperties, ReshapeLeavesItsOperandAlone)
     EXPECT_TRUE(matrixNear(matrixOf(run(QStringLiteral("y"))), rows({{10, 3, 5}, {2, 4, 6}})));
     EXPECT_TRUE(matrixNear(matrixOf(run(QStringLiteral("z"))), rows({{1, 4}, {2, 5}, {3, 6}})));
     EXPECT_TRUE(matrixNear(matrixOf(run(QStringLiteral("reshape(x' + 1, 2, 3)"))), rows({{2, 4, 6}, {3, 5, 61}})));
+}
+
+// Past a quarter million elements a shared operand is copied in blocks
+// over the cores: reshape and squeeze of a variable keep every element in
+// its place and leave the variable alone, as of a value nothing else holds.
+TEST_F(MatrixFamilyProperties, LargeReshapesKeepEveryElementInOrder)
+{
+    given({"v = rand(1, 600001) - 0.5;", "v(7) = NaN;", "D = reshape(v(1:600000), 1, 600, 1000);"});
+    const NVRMatrixDouble v = matrixOf(run(QStringLiteral("v")));
+    struct Case {
+        const char* line;
+        int rows;
+        int cols;
+    };
+    for (const Case& c : {Case{"reshape(v(1:600000), 600, 1000)", 600, 1000}, Case{"reshape(D, 1000, [])", 1000, 600},
+                          Case{"squeeze(D)", 600, 1000}, Case{"squeeze(D + 0)", 600, 1000},
+                          Case{"reshape(v, 1, 1, 600001)", 1, 600001}}) {
+        const EvaluationResult r = run(QString::fromLatin1(c.line));
+        ASSERT_EQ(r.status, Success) << c.line << ": " << r.errorMessage.toStdString();
+        const NVRMatrixDouble z = matrixOf(r);
+        ASSERT_EQ(z.rows(), c.rows) << c.line;
+        ASSERT_EQ(z.cols(), c.cols) << c.line;
+        const double* in = v.eigen().data();
+        const double* out = z.eigen().data();
+        long long differ = 0;
+        for (long long k = 0; k < z.numel(); ++k)
+            differ += std::memcmp(in + k, out + k, sizeof(double)) != 0;
+        EXPECT_EQ(differ, 0) << c.line;
+    }
+    EXPECT_TRUE(std::isnan(matrixOf(run(QStringLiteral("v"))).eigen().data()[6]));
+    EXPECT_TRUE(matrixNear(matrixOf(run(QStringLiteral("squeeze(reshape(1:3, 1, 1, 3))"))), rows({{1}, {2}, {3}})));
+    EXPECT_TRUE(matrixNear(matrixOf(run(QStringLiteral("size(reshape(zeros(0, 4), 2, 0))"))), rows({{2, 0}})));
 }
 
 TEST_F(MatrixFamilyProperties, ReshapeToThreeDimensionsKeepsTheShape)

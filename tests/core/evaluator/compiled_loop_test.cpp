@@ -129,6 +129,9 @@ TEST(CompiledLoop, AgreesWithTheGeneralWayPassByPass)
         {{}, "i", "1:6", "t = (i - 3) ^ 0.5"},
         {{}, "i", "1:6", "s = (i * 0.1 - 0.3) ^ 2; b = (-i * 1.2e7) ^ 2; c = (i * 3e7 + 0.5) ^ 2; d = (i * 1e9) ^ 2"},
         {{}, "i", "1:4", "p = pi * i + eps; q = Inf - i; r = NaN > i; u = -0 * i"},
+        {{}, "i", "1:4", "z = e; w = e * i - e ^ 2"},
+        {{"e = 3"}, "i", "1:4", "w = e * i"},
+        {{}, "i", "1:4", "w = e * i; e = i"},
         {{"s = 0"}, "i", "1:8", "i = i * 2; s = s + i"},
         {{"x = [1 2 3]"}, "i", "1:3", "x = x(1) + i"},
         {{"w = 'text'"}, "i", "1:3", "w = i + 1"},
@@ -727,14 +730,14 @@ TEST(CompiledLoop, FixedNamesHoldTheEvaluatorsNumbers)
 {
     WorkspaceStore store;
     NVRExpressionEvaluator ev(&store);
-    for (const char* name : {"pi", "Inf", "inf", "NaN", "nan", "eps"}) {
+    for (const char* name : {"pi", "e", "Inf", "inf", "NaN", "nan", "eps"}) {
         double mine = 0.0;
         ASSERT_TRUE(LoopBinding::constantValue(QString::fromLatin1(name), &mine)) << name;
         const double theirs = ev.evaluate(QString::fromLatin1(name)).value.toDouble();
         EXPECT_EQ(std::memcmp(&mine, &theirs, sizeof mine), 0) << name;
     }
     double unused = 0.0;
-    EXPECT_FALSE(LoopBinding::constantValue(QStringLiteral("e"), &unused));
+    EXPECT_FALSE(LoopBinding::constantValue(QStringLiteral("E"), &unused));
     EXPECT_FALSE(LoopBinding::constantValue(QStringLiteral("PI"), &unused));
 }
 

@@ -101,7 +101,11 @@ const std::vector<std::pair<std::string, std::string>> kArguments = {
     {"threeDims", "A = reshape(1:24, 2, 3, 4);"},
     {"handle", "A = @(t) t + 1;"},
     {"structure", "A.x = 1;"},
+    {"options", "A = optimset('TolX', 1e-8);"},
 };
+
+// The literal names a call with one after the variable is asked with.
+const std::vector<std::string> kNames = {"'double'", "'numeric'", "'logical'", "'x'", "'TolX'", "'tolx'", "'MaxIter'"};
 
 std::vector<ShapeCase> shapeCases()
 {
@@ -116,6 +120,13 @@ std::vector<ShapeCase> shapeCases()
         if (LoopShapeCalls::answerOf(qname, 1) != LoopShapeCalls::Answer::None) {
             for (const char* d : {"1", "2", "3", "0", "1.5"})
                 calls.push_back("n = " + name + "(A, " + d + "); s = s + n;");
+        }
+        if (LoopShapeCalls::answerOf(qname, 0, 1) == LoopShapeCalls::Answer::Value) {
+            for (const std::string& text : kNames)
+                calls.push_back("v = " + name + "(A, " + text + ");");
+        } else if (LoopShapeCalls::answerOf(qname, 0, 1) != LoopShapeCalls::Answer::None) {
+            for (const std::string& text : kNames)
+                calls.push_back("n = " + name + "(A, " + text + "); s = s + " + name + "(A, " + text + ") * k;");
         }
         for (const auto& [label, setup] : kArguments) {
             for (size_t c = 0; c < calls.size(); ++c)
@@ -134,6 +145,35 @@ std::vector<ShapeCase> shapeCases()
     cases.push_back({"generalAssigns", {"A = [1 2];"}, "n = numel(A); A = [A, 1];", 0});
     cases.push_back({"fieldOfIt", {"A.x = 1;"}, "n = isstruct(A); A.x = k;", 0});
     cases.push_back({"tooMany", {"A = [1 2];"}, "n = numel(A, 1, 2);", 0});
+    // A name that is not a literal, or is not a plain name, or a text
+    // where a number stands: the general way.
+    cases.push_back({"nameInVariable", {"A = [1 2];", "c = 'double';"}, "n = isa(A, c);", 0});
+    cases.push_back({"notAPlainName", {"A = [1 2];"}, "n = isa(A, 'dou ble');", -1});
+    cases.push_back({"doubleQuoted", {"A = [1 2];"}, "n = isa(A, \"double\");", 0});
+    cases.push_back({"textForNumber", {"A = [1 2];"}, "n = size(A, 'x');", 0});
+    cases.push_back({"optionsChanged", {"A = optimset('TolX', 1);"}, "v = optimget(A, 'TolX'); A = optimset(A, 'TolX', k);", 0});
+    // Options made of literals alone are made once, as the built-in makes
+    // them; with no literal or with a variable, the general way.
+    cases.push_back({"optionsMade", {}, "q = optimset('TolX', 1e-8, 'Display', 'off');", 1});
+    cases.push_back({"odeOptions", {}, "q = odeset('RelTol', 1e-6, 'AbsTol', 1e-9);", 1});
+    cases.push_back({"unknownOption", {}, "q = optimset('NoSuchOption', 1);", 1});
+    cases.push_back({"optionsAll", {}, "q = optimset();", 0});
+    cases.push_back({"structMade", {}, "q = struct('a', 1, 'b', 'two words');", 1});
+    cases.push_back({"textRead", {}, "q = str2double('3.14159');", 1});
+    cases.push_back({"textNotANumber", {}, "q = str2double('x1');", 1});
+    // A number asked once stored again over another value of its target.
+    cases.push_back({"valueStoredAgain", {"A = [1 2];"}, "v = str2double('2.5'); v = size(A);", 1});
+    cases.push_back({"valueKept", {}, "v = str2double('-0'); v = str2double('-0');", 1});
+    cases.push_back({"dateMade", {}, "d = datetime(2024, 3, 15);", 1});
+    cases.push_back({"dateOfOneNumber", {}, "d = datetime(739326.4375);", 1});
+    cases.push_back({"durationMade", {}, "d = duration(1, 30, 0); h = hours(1.5); y = years(2);", 1});
+    cases.push_back({"calendarMade", {}, "d = calendarduration(1, 2, 3); m = months(1.5);", 1});
+    // A text may ask for the time (datetime('now')): the general way on
+    // every pass.
+    cases.push_back({"dateText", {}, "d = datetime('2024-03-15');", 0});
+    cases.push_back({"optionOfAVariable", {"t = 1e-8;"}, "q = optimset('TolX', t);", 0});
+    cases.push_back({"optionsInASum", {"s = 0;"}, "s = s + numel(optimset('TolX', 1));", 0});
+    cases.push_back({"optionInSum", {"o = optimset('MaxIter', 7);", "s = 0;"}, "s = s + k * isfield(o, 'MaxIter');", 1});
     // In branches, in while conditions, beside other compiled work.
     cases.push_back({"branch", {"A = [1 2 3];", "s = 0;"}, "if numel(A) > k, s = s + k; else, s = s - 1; end", 1});
     cases.push_back({"inner", {"A = zeros(2, 5);", "s = 0;"}, "for j = 1:size(A, 2), s = s + j * size(A, 1); end", 1});
@@ -166,8 +206,9 @@ TEST_P(CompiledShapeCalls, AgreeWithTheGeneralWay)
         const QString call = QString::fromStdString(c.body).section(u';', 0, 0).section(u'=', 1).trimmed();
         const EvaluationResult answer = ev.evaluate(call);
         const QString function = call.section(u'(', 0, 0);
-        const int numbers = call.count(u',');
-        const LoopShapeCalls::Answer kind = LoopShapeCalls::answerOf(function, numbers);
+        const int texts = call.contains(u'\'') ? 1 : 0;
+        const int numbers = call.count(u',') - texts;
+        const LoopShapeCalls::Answer kind = LoopShapeCalls::answerOf(function, numbers, texts);
         expected = answer.status == Success && answer.errorMessage.isEmpty()
             && (kind == LoopShapeCalls::Answer::Value
                 || (kind == LoopShapeCalls::Answer::Number && answer.valueType == DoubleType
