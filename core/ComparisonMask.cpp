@@ -52,14 +52,7 @@ struct Side {
 template <Op O>
 bool test(double a, double b)
 {
-    switch (O) {
-    case Op::Equal: return a == b;
-    case Op::NotEqual: return a != b;
-    case Op::Less: return a < b;
-    case Op::LessEqual: return a <= b;
-    case Op::Greater: return a > b;
-    default: return a >= b;
-    }
+    return ComparisonMask::compares(O, a, b);
 }
 
 #if defined(__SSE2__)

@@ -33,7 +33,12 @@ public:
     {
         const double a = m_left ? m_left[k] : m_leftNumber;
         const double b = m_right ? m_right[k] : m_rightNumber;
-        switch (m_op) {
+        return compares(m_op, a, b);
+    }
+    // One pair of elements under `op`; NaN compares false except under ~=.
+    static bool compares(Op op, double a, double b)
+    {
+        switch (op) {
         case Op::Equal: return a == b;
         case Op::NotEqual: return a != b;
         case Op::Less: return a < b;
