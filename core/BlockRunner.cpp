@@ -122,7 +122,19 @@ CompiledLoopRunner::Body BlockRunner::compiledBodyOf(const TypedBlock& loop)
         appendLines(loop, &body.key);
     }
     body.general = [this](const TypedStatement& s) { return runStatement(s); };
+    body.caught = [this](const TypedStatement& s, const QString& variable) { raiseCaught(s, variable); };
     return body;
+}
+
+// As runTry meets a failing statement of its try part.
+void BlockRunner::raiseCaught(const TypedStatement& s, const QString& variable)
+{
+    m_route.beginCatching();
+    runStatement(s);
+    QString message;
+    m_route.endCatching(&message);
+    if (!variable.isEmpty())
+        m_route.bindCaught(variable, message);
 }
 
 void BlockRunner::appendLines(const TypedBlock& block, QString* key)

@@ -70,6 +70,9 @@ private:
     Flow failedStatement() const;
     // A statement as if typed alone; false (its line noted) when it failed.
     bool runStatement(const TypedStatement& s);
+    // A statement of a try part that fails, caught: its catch variable
+    // (when not empty) holds the error.
+    void raiseCaught(const TypedStatement& s, const QString& variable);
     Flow runSwitch(const TypedBlock& block);
     Flow runTry(const TypedBlock& block);
     // The value of head k of a block as a condition; false with the error

@@ -199,6 +199,10 @@ bool CompiledLoopRunner::bindLoopNames(const LoopProgram& program, const QString
     // compiled passes only at the end.
     if (program.queriedNames().contains(variable))
         return false;
+    for (const LoopProgram::Raise& r : program.raises()) {
+        if (r.variable == variable)
+            return false;
+    }
     // A handle reads its names from the store, which holds the loop
     // variable of compiled passes only at the end.
     if (program.hasSolves()
@@ -216,8 +220,17 @@ bool CompiledLoopRunner::bindLoopNames(const LoopProgram& program, const QString
                 return false;
             continue;
         }
-        if (n.name == variable)
+        if (n.name == variable) {
+            // The general way gives the variable each pass: a body clearing it runs so.
+            if (program.clearedNames().contains(variable))
+                return false;
             continue;
+        }
+        // The count of raises starts at none.
+        if (n.hidden && n.readBeforeWritten) {
+            state->scalars[k] = 0.0;
+            continue;
+        }
         if (!n.readBeforeWritten) {
             state->scalars[k] = unwritten();
             continue;
@@ -335,6 +348,10 @@ void CompiledLoopRunner::storeScalar(const LoopProgram::Name& n, double value, b
 {
     if (isUnwritten(value))
         return;
+    if (LoopProgram::isCleared(value)) {
+        m_ev.workspace()->removeVariable(n.name);
+        return;
+    }
     if (LoopProgram::isFieldName(n.name))
         LoopBinding::storeField(m_ev.workspace(), n.name, value);
     else if (logical)
@@ -372,6 +389,11 @@ void CompiledLoopRunner::storeLoopNames(const LoopProgram& program, LoopProgram:
         const LoopProgram::Name& n = program.scalarNames()[k];
         if (!n.assigned || n.hidden || n.name == skip)
             continue;
+        // The last pass cleared the name, whatever wrote it before.
+        if (LoopProgram::isCleared(state->scalars[k])) {
+            m_ev.workspace()->removeVariable(n.name);
+            continue;
+        }
         if (n.written >= 0 && isUnwritten(state->scalars[static_cast<size_t>(n.written)]))
             continue;
         storeScalar(n, state->scalars[k], state->logicalScalars[k]);
@@ -412,6 +434,19 @@ void CompiledLoopRunner::storeLoopNames(const LoopProgram& program, LoopProgram:
     }
 }
 
+void CompiledLoopRunner::raiseAgain(const LoopProgram& program, const Body& body, const LoopProgram::State& state)
+{
+    std::vector<std::pair<double, size_t>> raised;
+    for (size_t k = 0; k < program.raises().size(); ++k) {
+        const double stamp = state.scalars[static_cast<size_t>(program.raises()[k].stamp)];
+        if (stamp >= 1.0)
+            raised.emplace_back(stamp, k);
+    }
+    std::sort(raised.begin(), raised.end());
+    for (const auto& r : raised)
+        body.caught(program.raises()[r.second].statement, program.raises()[r.second].variable);
+}
+
 // The flag is read every 64 passes, the clock behind the event turn every
 // 1024; a long pass polls inside (LoopStepRunner).
 bool CompiledLoopRunner::pollDue(long long pass, EvaluationResult* stop)
@@ -438,7 +473,7 @@ int CompiledLoopRunner::runQuietPasses(const QString& variable, const Body& body
                                        int count, EvaluationResult* stop)
 {
     const std::shared_ptr<const LoopProgram> program = programFor(body, QString());
-    if (program && (program->leavesPass() || !program->generals().empty()))
+    if (program && (program->leavesPass() || !program->generals().empty() || !program->raises().empty()))
         return 0;
     PassEnd end;
     return runCompiledPasses(variable, body, values, count, stop, &end);
@@ -460,7 +495,7 @@ int CompiledLoopRunner::runCompiledPasses(const QString& variable, const Body& b
     *end = PassEnd();
     const std::shared_ptr<const LoopProgram> program = programFor(body, QString());
     LoopProgram::State state;
-    if (!program || !m_ev.workspace())
+    if (!program || !m_ev.workspace() || (!program->raises().empty() && !body.caught))
         return 0;
     if (!bindLoopNames(*program, variable, &state)) {
         t_refusal = QStringLiteral("(names that do not bind)");
@@ -492,6 +527,7 @@ int CompiledLoopRunner::runCompiledPasses(const QString& variable, const Body& b
         if (!bodySetsVariable)
             m_ev.workspace()->addVariable(variable, DoubleType, NvrValue(values.at(p - 1)), QString());
         storeLoopNames(*program, &state);
+        raiseAgain(*program, body, state);
     }
     return interrupted ? -1 : p;
 }
@@ -508,7 +544,8 @@ CompiledLoopRunner::WhileEnd CompiledLoopRunner::runWhilePasses(const QString& c
     const QString& held = heldName();
     const std::shared_ptr<const LoopProgram> program = programFor(body, condition);
     LoopProgram::State state;
-    if (!program || !m_ev.workspace() || m_ev.workspace()->hasVariable(held))
+    if (!program || !m_ev.workspace() || m_ev.workspace()->hasVariable(held)
+        || (!program->raises().empty() && !body.caught))
         return WhileEnd::NotCompiled;
     if (!bindLoopNames(*program, held, &state)) {
         t_refusal = QStringLiteral("(names that do not bind)");
@@ -547,5 +584,6 @@ CompiledLoopRunner::WhileEnd CompiledLoopRunner::runWhilePasses(const QString& c
     }
     t_passes += p;
     storeLoopNames(*program, &state, held);
+    raiseAgain(*program, body, state);
     return end;
 }

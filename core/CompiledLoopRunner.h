@@ -32,6 +32,10 @@ public:
         std::shared_ptr<const SyntaxTree> tree;
         int condition = -1;
         std::function<bool(const TypedStatement&)> general;
+        // Raises an error() statement of a try part again the general way
+        // and gives its catch variable (when not empty) the error, as the
+        // catch would. Without it a body raising in a try runs the general way.
+        std::function<void(const TypedStatement&, const QString&)> caught;
     };
 
     // How the compiled passes ended besides their count.
@@ -99,6 +103,8 @@ private:
     bool bindCallable(const LoopProgram::Name& name, const WorkspaceVariable& value, LoopProgram::State* state);
     // Polls the interrupt on pass `pass` (a multiple of 64); true when the user stopped the loop.
     bool pollDue(long long pass, EvaluationResult* stop);
+    // The raises of the passes that ran, the last of each in order.
+    static void raiseAgain(const LoopProgram& program, const Body& body, const LoopProgram::State& state);
     void storeLoopNames(const LoopProgram& program, LoopProgram::State* state, const QString& skip = QString());
 
     NVRExpressionEvaluator& m_ev;

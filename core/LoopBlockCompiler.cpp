@@ -2,6 +2,7 @@
 
 #include "core/LoopCompiler.h"
 #include "core/LoopProgram.h"
+#include "core/SyntaxNames.h"
 #include "core/SyntaxReader.h"
 
 #include <algorithm>
@@ -43,7 +44,7 @@ bool LoopBlockCompiler::body(const QList<TypedBlock>& blocks, const QString& con
     for (int j : m_outerContinues)
         m_program.setJump(j, continueTo);
     // Last: a general statement may not assign a name the condition reads.
-    return checkGenerals();
+    return checkGenerals() && checkClears() && checkRaises();
 }
 
 bool LoopBlockCompiler::refuse(const QString& text)
@@ -85,6 +86,11 @@ bool LoopBlockCompiler::statement(const TypedBlock& b)
 {
     const TypedStatement& s = b.statement;
     const Spot at = spotOf(b);
+    QStringList cleared;
+    if (at.tree && plainClear(*at.tree, at.node, &cleared))
+        return clearStatement(s, cleared);
+    if (at.tree && m_tries > 0 && alwaysRaises(*at.tree, at.node))
+        return raiseStatement(s);
     // Tried alone first: a statement the compiler refuses halfway would
     // leave names behind in the body's program.
     const std::shared_ptr<const LoopProgram> alone = at.tree ? LoopCompiler::compileAlone(*at.tree, at.node) : nullptr;
@@ -261,15 +267,160 @@ bool LoopBlockCompiler::block(const TypedBlock& b)
 
 // The try part runs compiled. Where the general way could raise an error
 // the compiled code leaves the pass, which is undone and run the general
-// way, catch part and all: a compiled pass never reaches the catch part.
+// way, catch part and all. Only a raise of its own (error of literals)
+// reaches the catch part, which then runs compiled as well.
 bool LoopBlockCompiler::tryBlock(const TypedBlock& b)
 {
+    m_catches.push_back(Catch{b.hasElse ? b.variable : QString(), {}, {}});
     ++m_tries;
     ++m_nesting;
-    const bool ok = list(b.bodies.value(0));
+    bool ok = list(b.bodies.value(0));
     --m_nesting;
     --m_tries;
-    return ok;
+    const Catch raised = std::move(m_catches.back());
+    m_catches.pop_back();
+    if (!ok || raised.jumps.empty())
+        return ok;
+    const int past = jump();
+    const std::set<int> tried = m_statements.m_defined;
+    for (int j : raised.jumps)
+        m_program.setJump(j, m_program.statementCount());
+    m_statements.m_defined = raised.defined;
+    if (b.hasElse) {
+        ++m_nesting;
+        ok = list(b.bodies.value(1));
+        --m_nesting;
+        if (!ok)
+            return false;
+    }
+    m_program.setJump(past, m_program.statementCount());
+    m_statements.m_defined = common(tried, m_statements.m_defined);
+    return true;
+}
+
+bool LoopBlockCompiler::plainClear(const SyntaxTree& tree, int node, QStringList* names)
+{
+    const SyntaxNode& n = tree.node(node);
+    if (n.kind != SyntaxKind::CommandSyntax || tree.text(node) != QLatin1String("clear") || n.count == 0)
+        return false;
+    for (int w = n.first; w >= 0; w = tree.node(w).next) {
+        const QStringView word = tree.text(w);
+        // all and variables clear everything; options and patterns stay
+        // with the command.
+        if (!SyntaxNames::isVariableName(word) || word == QLatin1String("all") || word == QLatin1String("variables"))
+            return false;
+        names->append(word.toString());
+    }
+    return true;
+}
+
+bool LoopBlockCompiler::clearStatement(const TypedStatement& s, const QStringList& names)
+{
+    // A variable named clear makes the statement another one: the binder
+    // refuses a called name the workspace holds.
+    m_program.addFunction(QStringLiteral("clear"), LoopFunctions::Function());
+    for (const QString& name : names) {
+        const int slot = m_program.slotFor(name, false);
+        if (slot < 0)
+            return refuse(s.text);
+        m_program.addClear(slot);
+        m_statements.m_defined.erase(slot);
+    }
+    return true;
+}
+
+namespace {
+
+// The characters of a text literal between its quotes.
+QStringView literalText(const SyntaxTree& tree, int node)
+{
+    const QStringView quoted = tree.text(node);
+    return quoted.size() >= 2 ? quoted.mid(1, quoted.size() - 2) : QStringView();
+}
+
+// A format whose first character is printed as it stands: its message is
+// never empty.
+bool printsFirst(QStringView text)
+{
+    return !text.isEmpty() && text.front() != QLatin1Char('%') && text.front() != QLatin1Char('\\');
+}
+
+}  // namespace
+
+bool LoopBlockCompiler::alwaysRaises(const SyntaxTree& tree, int node)
+{
+    const SyntaxNode& n = tree.node(node);
+    if (n.kind != SyntaxKind::ExpressionStatement)
+        return false;
+    const int call = n.first;
+    if (tree.node(call).kind != SyntaxKind::Index)
+        return false;
+    const int callee = tree.node(call).first;
+    if (tree.node(callee).kind != SyntaxKind::Name || tree.text(callee) != QLatin1String("error"))
+        return false;
+    const int first = tree.node(callee).next;
+    if (first < 0 || tree.node(first).kind != SyntaxKind::Text || !printsFirst(literalText(tree, first)))
+        return false;
+    // The second text is the format when the first is an identifier.
+    const int second = tree.node(first).next;
+    if (second >= 0 && tree.node(second).kind == SyntaxKind::Text && !printsFirst(literalText(tree, second)))
+        return false;
+    for (int a = first; a >= 0; a = tree.node(a).next) {
+        const SyntaxKind kind = tree.node(a).kind;
+        if (kind != SyntaxKind::Text && kind != SyntaxKind::Number)
+            return false;
+    }
+    return true;
+}
+
+bool LoopBlockCompiler::raiseStatement(const TypedStatement& s)
+{
+    m_program.addFunction(QStringLiteral("error"), LoopFunctions::Function());
+    Catch& c = m_catches.back();
+    c.defined = c.jumps.empty() ? m_statements.m_defined : common(c.defined, m_statements.m_defined);
+    c.jumps.push_back(m_program.addRaise(s, c.variable));
+    return true;
+}
+
+// A cleared name is read only where the pass assigned it again (the general
+// way would fail there), and nothing else of the body knows it otherwise. A
+// general statement may ask about any name (exist('q'), who): the workspace
+// it sees holds the cleared names only at the loop's end.
+bool LoopBlockCompiler::checkClears()
+{
+    if (!m_program.clearedNames().isEmpty() && !m_program.generals().empty())
+        return refuse(m_program.generals().front().statement.text);
+    for (const QString& name : m_program.clearedNames()) {
+        const LoopProgram::Name& n = m_program.scalarNames()[static_cast<size_t>(m_program.scalarSlot(name))];
+        if (n.readBeforeWritten || hasFieldMatrix(name, false) || slotsOf(name).size() > 1
+            || m_program.fixedNames().contains(name) || m_program.queriedNames().contains(name)
+            || m_program.handleNames().contains(name))
+            return refuse(QStringLiteral("clear ") + name);
+    }
+    return true;
+}
+
+// The raises are given again at the loop's end, in order: no general
+// statement may run between them, and the body leaves the catch variables
+// to the catches.
+bool LoopBlockCompiler::checkRaises()
+{
+    if (m_program.raises().empty())
+        return true;
+    if (!m_program.generals().empty())
+        return refuse(m_program.generals().front().statement.text);
+    for (const LoopProgram::Raise& r : m_program.raises()) {
+        const QString& v = r.variable;
+        if (v.isEmpty())
+            continue;
+        if (m_program.scalarSlot(v) >= 0 || m_program.matrixSlot(v) >= 0 || !slotsOf(v).empty()
+            || hasFieldMatrix(v, false) || m_program.fixedNames().contains(v) || m_program.queriedNames().contains(v)
+            || m_program.handleNames().contains(v) || m_program.calledNames().contains(v)
+            || std::any_of(m_program.valueNames().begin(), m_program.valueNames().end(),
+                           [&](const LoopProgram::Name& n) { return n.name == v; }))
+            return refuse(r.statement.text);
+    }
+    return true;
 }
 
 // Each branch tests its condition and jumps past the others after its body.

@@ -22,7 +22,8 @@ struct SyntaxReading;
 // A statement it cannot take (one that shows something else, a call of a
 // built-in of matrices), at any depth outside a try, runs the general way
 // for that statement alone; any other construct refuses the whole body and
-// is named.
+// is named. `clear` of plain names unbinds scalar slots; an error() of
+// literals in a try part jumps to its catch part, compiled too.
 class LoopBlockCompiler {
 public:
     LoopBlockCompiler(LoopCompiler& statements, LoopProgram& program);
@@ -62,6 +63,16 @@ private:
     };
     Spot spotOf(const TypedBlock& b);
     bool statement(const TypedBlock& b);
+    // `clear a b` of plain variable names: each a scalar slot made unbound.
+    static bool plainClear(const SyntaxTree& tree, int node, QStringList* names);
+    bool clearStatement(const TypedStatement& s, const QStringList& names);
+    // error('text') or error('id:x', 'format', literals...): a statement that
+    // always fails, whatever the workspace holds.
+    static bool alwaysRaises(const SyntaxTree& tree, int node);
+    bool raiseStatement(const TypedStatement& s);
+    // Cleared names and catch variables the rest of the body must leave alone.
+    bool checkClears();
+    bool checkRaises();
     void addGeneral(const TypedStatement& s, const LoopSyntax::Shape& shape);
     static QString shownName(const LoopProgram& alone);
     // Whether each general statement may run between compiled ones: it
@@ -83,6 +94,14 @@ private:
     int m_nesting = 0;
     // Try parts open around the statement being compiled.
     int m_tries = 0;
+    // Of each try part open: its catch variable, the jumps of its raises
+    // and the scalars assigned on every way to them.
+    struct Catch {
+        QString variable;
+        std::vector<int> jumps;
+        std::set<int> defined;
+    };
+    std::vector<Catch> m_catches;
     // The scalars assigned on every way to each general statement, and
     // what each holds.
     std::vector<std::set<int>> m_generalDefined;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -62,6 +63,69 @@ int LoopProgram::addForNext(int forStart, int slot)
     m_statements.back().call = forStart;
     m_statements.back().target = slot;
     return at;
+}
+
+double LoopProgram::clearedValue()
+{
+    // A signalling NaN of its own, apart from the binder's unwritten one.
+    constexpr std::uint64_t kClearedBits = 0x7FF4'0000'C1EA'0001ULL;
+    double v = 0.0;
+    std::memcpy(&v, &kClearedBits, sizeof v);
+    return v;
+}
+
+bool LoopProgram::isCleared(double value)
+{
+    const double cleared = clearedValue();
+    return std::memcmp(&value, &cleared, sizeof value) == 0;
+}
+
+void LoopProgram::addClear(int slot)
+{
+    Node cleared;
+    cleared.op = Op::Constant;
+    cleared.value = clearedValue();
+    Statement s;
+    s.target = slot;
+    s.expression = addNode(cleared);
+    addStatement(s);
+    markAssigned(slot, false);
+    const QString& name = m_scalars[static_cast<size_t>(slot)].name;
+    if (!m_cleared.contains(name))
+        m_cleared << name;
+}
+
+int LoopProgram::addRaise(const TypedStatement& statement, const QString& variable)
+{
+    if (m_raiseCount < 0) {
+        m_raiseCount = hiddenSlot();
+        m_scalars[static_cast<size_t>(m_raiseCount)].readBeforeWritten = true;
+    }
+    Raise raise;
+    raise.statement = statement;
+    raise.variable = variable;
+    raise.stamp = hiddenSlot();
+    m_raises.push_back(raise);
+    // count = count + 1; stamp = count
+    Node count;
+    count.op = Op::Scalar;
+    count.slot = m_raiseCount;
+    Node one;
+    one.op = Op::Constant;
+    one.value = 1.0;
+    Node sum;
+    sum.op = Op::Add;
+    sum.a = addNode(count);
+    sum.b = addNode(one);
+    Statement counted;
+    counted.target = m_raiseCount;
+    counted.expression = addNode(sum);
+    addStatement(counted);
+    Statement stamped;
+    stamped.target = raise.stamp;
+    stamped.expression = addNode(count);
+    addStatement(stamped);
+    return addControl(Kind::Jump);
 }
 
 int LoopProgram::addGeneral(const TypedStatement& statement)

@@ -184,6 +184,27 @@ public:
     int addGeneral(const TypedStatement& statement);
     std::vector<General>& generals() { return m_generals; }
     const std::vector<General>& generals() const { return m_generals; }
+
+    // `clear name`: the scalar slot takes this value, which no arithmetic
+    // makes and no step reads (the body reads a cleared name only after
+    // assigning it); a name holding it at the loop's end is removed.
+    static double clearedValue();
+    static bool isCleared(double value);
+    // Statement `slot` = cleared; the name is noted for the binder.
+    void addClear(int slot);
+    const QStringList& clearedNames() const { return m_cleared; }
+
+    // An error() of literals in a try part, jumping to its catch part: each
+    // raise notes its order among the pass's raises in its `stamp` slot, so
+    // the caller can raise the last of each again the general way, catch
+    // variable and all, once the passes end. Returns the jump's statement.
+    struct Raise {
+        TypedStatement statement;
+        QString variable;   // the catch variable (empty: none)
+        int stamp = -1;     // hidden scalar slot
+    };
+    int addRaise(const TypedStatement& statement, const QString& variable);
+    const std::vector<Raise>& raises() const { return m_raises; }
     int statementCount() const { return static_cast<int>(m_statements.size()); }
     // Steps whose `dimension` is the step they may go to.
     static bool jumps(Op op);
@@ -409,4 +430,8 @@ private:
     bool m_straight = true;
     bool m_leavesPass = false;
     std::vector<General> m_generals;
+    QStringList m_cleared;
+    std::vector<Raise> m_raises;
+    // The hidden count of raises a loop ran, starting at 0 (-1: no raises).
+    int m_raiseCount = -1;
 };
