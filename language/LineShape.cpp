@@ -2,6 +2,7 @@
 
 #include "core/SyntaxLexer.h"
 #include "core/SyntaxReader.h"
+#include "core/SyntaxTree.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -56,33 +57,57 @@ LineShape::Reading LineShape::readTokens(const QString& statement)
         r.name = statement.mid(tokens.front().offset, tokens.front().length);
     if (s < 0)
         return r;
-    const SyntaxTree& tree = reading.tree;
+    classify(reading.tree, s, named, &r);
+    return r;
+}
+
+LineShape::Reading LineShape::of(const SyntaxTree& tree, int node)
+{
+    Reading r;
+    r.kind = Kind::Expression;
+    // The leftmost leaf starts the statement when no bracket or operator
+    // stands before it.
+    const int start = tree.node(node).range.offset;
+    int leaf = node;
+    while (tree.node(leaf).first >= 0 && tree.node(leaf).kind != SyntaxKind::CommandSyntax)
+        leaf = tree.node(leaf).first;
+    const SyntaxKind first = tree.node(leaf).kind;
+    const bool keyword = first == SyntaxKind::Break || first == SyntaxKind::Continue || first == SyntaxKind::Return;
+    const bool named = tree.node(leaf).range.offset == start
+                       && (first == SyntaxKind::Name || first == SyntaxKind::CommandSyntax || keyword);
+    if (named)
+        r.name = keyword ? tree.typed(leaf).trimmed().toString() : tree.text(leaf).toString();
+    classify(tree, node, named, &r);
+    return r;
+}
+
+void LineShape::classify(const SyntaxTree& tree, int s, bool named, Reading* r)
+{
     const SyntaxNode& n = tree.node(s);
     switch (n.kind) {
     case SyntaxKind::CommandSyntax:
-        r.kind = Kind::Command;
-        r.name = tree.text(s).toString();
+        r->kind = Kind::Command;
+        r->name = tree.text(s).toString();
         for (int w = n.first; w >= 0; w = tree.node(w).next)
-            r.words << tree.text(w).toString();
+            r->words << tree.text(w).toString();
         break;
     case SyntaxKind::Break:
     case SyntaxKind::Continue:
     case SyntaxKind::Return:
-        r.kind = Kind::Word;
+        r->kind = Kind::Word;
         break;
     case SyntaxKind::ExpressionStatement: {
         const SyntaxNode& e = tree.node(n.first);
         if (e.kind == SyntaxKind::Name)
-            r.kind = Kind::Word;
+            r->kind = Kind::Word;
         // `name(args)` or `name (args)`, the list ending the statement.
         else if (e.kind == SyntaxKind::Index && tree.node(e.first).kind == SyntaxKind::Name && named)
-            r.kind = Kind::Call;
+            r->kind = Kind::Call;
         break;
     }
     default:
         break;
     }
-    return r;
 }
 
 bool LineShape::isValueWord(const QString& word)

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+class SyntaxTree;
+
 // The shape of one statement, as the syntax reader reads it, which decides
 // its route:
 // - Word: a lone name (`clc`, `x`, `pi`);
@@ -25,6 +27,9 @@ public:
     };
 
     static Reading read(const QString& statement);
+    // The same reading of statement `node` of a tree the reader made
+    // already: a statement of a block is routed without being read again.
+    static Reading of(const SyntaxTree& tree, int node);
 
     // A word that is one numeric value as it stands: a number, real or
     // complex, or a bracketed list of numbers (`3`, `-1.5e3`, `1+2i`,
@@ -50,4 +55,7 @@ public:
 
 private:
     static Reading readTokens(const QString& statement);
+    // The kind and name a whole statement's node gives; `named`: the
+    // statement starts with a name.
+    static void classify(const SyntaxTree& tree, int statement, bool named, Reading* r);
 };

@@ -503,7 +503,10 @@ bool ConsoleSession::runStatement(const QString& line, bool suppressed)
     WarnerScope warnings(*m_printer);
     try {
         // The shape is read once and decides every route below.
-        const LineShape::Reading shape = LineShape::read(trimmed);
+        // A statement of the reader's tree is routed from its node.
+        const LineShape::Reading shape = runsTypedNode(trimmed) && m_node->node >= 0
+                                             ? LineShape::of(*m_node->tree, m_node->node)
+                                             : LineShape::read(trimmed);
         const QString call = builtinCallOf(shape);
         if (!call.isEmpty())
             runExpression(call, LineShape::read(call));

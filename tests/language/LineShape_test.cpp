@@ -2,6 +2,8 @@
 // for a name followed by blank-separated words; calls, assignments and
 // operators between blanks are expressions.
 #include "language/LineShape.h"
+#include "core/SyntaxTree.h"
+#include "core/TypedBlock.h"
 #include "tests/support/ParamNames.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +32,30 @@ TEST_P(LineShapes, ReadAsTheirTokensSay)
     EXPECT_EQ(int(r.kind), int(row.kind));
     EXPECT_EQ(r.name.toStdString(), row.name);
     EXPECT_EQ(r.words.join(QLatin1Char('|')).toStdString(), row.words);
+}
+
+// A statement of a tree the reader made already reads the same from its
+// node, typed alone or inside a block.
+TEST_P(LineShapes, ReadTheSameFromTheirNode)
+{
+    const Row& row = GetParam();
+    if (row.kind == Kind::Empty)
+        return;
+    const QString text = QString::fromUtf8(row.text);
+    for (const QString& typed : {text, QStringLiteral("if 1\n%1\nend").arg(text)}) {
+        QList<TypedBlock> blocks;
+        QString error;
+        ASSERT_TRUE(TypedBlockParser::parse(typed, &blocks, &error)) << error.toStdString();
+        ASSERT_EQ(blocks.size(), 1);
+        const TypedStatement& s = blocks.front().kind == TypedBlock::Kind::If
+                                      ? blocks.front().bodies.value(0).value(0).statement
+                                      : blocks.front().statement;
+        ASSERT_TRUE(s.tree) << typed.toStdString();
+        const LineShape::Reading r = LineShape::of(*s.tree, s.node);
+        EXPECT_EQ(int(r.kind), int(row.kind)) << typed.toStdString();
+        EXPECT_EQ(r.name.toStdString(), row.name) << typed.toStdString();
+        EXPECT_EQ(r.words.join(QLatin1Char('|')).toStdString(), row.words) << typed.toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -64,6 +90,14 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"' abc'", Kind::Expression, "", ""},
         Row{"' A", Kind::Command, "'", "A"},
         Row{"\\ A b", Kind::Command, "\\", "A|b"},
+        Row{"break", Kind::Word, "break", ""},
+        Row{"(x)", Kind::Expression, "", ""},
+        Row{"-x + 1", Kind::Expression, "", ""},
+        Row{"s.a", Kind::Expression, "s", ""},
+        Row{"s.f(2)", Kind::Expression, "s", ""},
+        Row{"@(t) t + 1", Kind::Expression, "", ""},
+        Row{"x", Kind::Word, "x", ""},
+        Row{"error('boom')", Kind::Call, "error", ""},
         Row{"", Kind::Empty, "", ""}),
     nvrtest::namedBy(&Row::text));
 
