@@ -38,6 +38,9 @@ public:
     // Whether loop passes may run compiled here. A route that runs some
     // passes compiled itself gives the runner only the passes left.
     virtual bool compilesLoops() const { return true; }
+    // Whether command syntax of `clear` runs the clear command here (the
+    // session's way); elsewhere a compiled clear would run what fails.
+    virtual bool runsClearCommand() const { return false; }
     // A pass over a value's columns (0-based) is next: the interrupt poll
     // before it follows, then its value is stored and its body runs.
     virtual void beforePass(int pass) { (void)pass; }

@@ -123,6 +123,7 @@ CompiledLoopRunner::Body BlockRunner::compiledBodyOf(const TypedBlock& loop)
     }
     body.general = [this](const TypedStatement& s) { return runStatement(s); };
     body.caught = [this](const TypedStatement& s, const QString& variable) { raiseCaught(s, variable); };
+    body.clears = m_route.runsClearCommand();
     return body;
 }
 

@@ -434,6 +434,11 @@ void CompiledLoopRunner::storeLoopNames(const LoopProgram& program, LoopProgram:
     }
 }
 
+bool CompiledLoopRunner::runsHere(const LoopProgram& program, const Body& body)
+{
+    return (program.raises().empty() || body.caught) && (program.clearedNames().isEmpty() || body.clears);
+}
+
 void CompiledLoopRunner::raiseAgain(const LoopProgram& program, const Body& body, const LoopProgram::State& state)
 {
     std::vector<std::pair<double, size_t>> raised;
@@ -473,7 +478,7 @@ int CompiledLoopRunner::runQuietPasses(const QString& variable, const Body& body
                                        int count, EvaluationResult* stop)
 {
     const std::shared_ptr<const LoopProgram> program = programFor(body, QString());
-    if (program && (program->leavesPass() || !program->generals().empty() || !program->raises().empty()))
+    if (program && (program->leavesPass() || !program->generals().empty() || !runsHere(*program, Body())))
         return 0;
     PassEnd end;
     return runCompiledPasses(variable, body, values, count, stop, &end);
@@ -495,7 +500,7 @@ int CompiledLoopRunner::runCompiledPasses(const QString& variable, const Body& b
     *end = PassEnd();
     const std::shared_ptr<const LoopProgram> program = programFor(body, QString());
     LoopProgram::State state;
-    if (!program || !m_ev.workspace() || (!program->raises().empty() && !body.caught))
+    if (!program || !m_ev.workspace() || !runsHere(*program, body))
         return 0;
     if (!bindLoopNames(*program, variable, &state)) {
         t_refusal = QStringLiteral("(names that do not bind)");
@@ -544,8 +549,7 @@ CompiledLoopRunner::WhileEnd CompiledLoopRunner::runWhilePasses(const QString& c
     const QString& held = heldName();
     const std::shared_ptr<const LoopProgram> program = programFor(body, condition);
     LoopProgram::State state;
-    if (!program || !m_ev.workspace() || m_ev.workspace()->hasVariable(held)
-        || (!program->raises().empty() && !body.caught))
+    if (!program || !m_ev.workspace() || m_ev.workspace()->hasVariable(held) || !runsHere(*program, body))
         return WhileEnd::NotCompiled;
     if (!bindLoopNames(*program, held, &state)) {
         t_refusal = QStringLiteral("(names that do not bind)");

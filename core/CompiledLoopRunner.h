@@ -36,6 +36,9 @@ public:
         // and gives its catch variable (when not empty) the error, as the
         // catch would. Without it a body raising in a try runs the general way.
         std::function<void(const TypedStatement&, const QString&)> caught;
+        // Command syntax of clear runs the clear command on this route:
+        // without it a body clearing names runs the general way.
+        bool clears = false;
     };
 
     // How the compiled passes ended besides their count.
@@ -103,6 +106,8 @@ private:
     bool bindCallable(const LoopProgram::Name& name, const WorkspaceVariable& value, LoopProgram::State* state);
     // Polls the interrupt on pass `pass` (a multiple of 64); true when the user stopped the loop.
     bool pollDue(long long pass, EvaluationResult* stop);
+    // Whether the route running the body does what its clears and raises stand for.
+    static bool runsHere(const LoopProgram& program, const Body& body);
     // The raises of the passes that ran, the last of each in order.
     static void raiseAgain(const LoopProgram& program, const Body& body, const LoopProgram::State& state);
     void storeLoopNames(const LoopProgram& program, LoopProgram::State* state, const QString& skip = QString());

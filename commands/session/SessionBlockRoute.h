@@ -12,6 +12,7 @@ public:
     explicit SessionBlockRoute(ConsoleSession& session);
 
     bool runStatement(const TypedStatement& statement) override;
+    bool runsClearCommand() const override { return true; }
     EvaluationResult evaluate(const QString& text) override;
     void showError(const QString& message) override;
     bool interrupted() override;
