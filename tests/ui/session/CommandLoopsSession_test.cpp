@@ -37,6 +37,9 @@ const Body kBodies[] = {
     {"q = 5;", "for k = 1:3, s = exist('q'); clear q; end"},
     {"v = [1 2];", "for k = 1:3, clear v; v(k) = k; end"},
     {"clear = 3;", "for k = 1:2, q = k; clear q; end"},
+    {"q = true;", "for k = 1:4, if k > 5, q = false; end, clear q; end"},
+    // a pass undone after its clear runs again the general way
+    {"s = 0; v = [1 2];", "for k = 1:4, q = k; clear q; s = s + v(k); end"},
     // clear with options, patterns and as a call stays with the command
     {"q = 1; r = 2;", "for k = 1:3, clear all; s = k; end"},
     {"q = 1; r = 2;", "for k = 1:3, s = k; clear variables; end"},
@@ -70,6 +73,9 @@ const Body kBodies[] = {
     {"s = 0;", "for k = 1:3, try, s = s + 1; catch ME, s = s - 100; end, end"},
     {"s = 0; v = [1 2];", "for k = 1:3, try, s = s + v(k); error('after'); catch ME, s = s + 10; end, end, ME"},
     {"error = 1;", "for k = 1:2, try, error('boom'); catch ME, end, end"},
+    // a catch part failing outside any try: the pass runs again the general way
+    {"s = 0; v = [1 2];", "for k = 1:4, try, error('a:b', 'b'); catch ME, s = s + v(k); end, end, ME"},
+    {"n = 0;", "while true, n = n + 1; try, error('stop'); catch ME, if n > 3, break; end, end, end, ME"},
     {"s = 0;", "for i = 1:3, for j = 1:2, try, error('i:j', 'at'); catch ME, s = s + i*j; end, end, end, ME"},
 };
 
@@ -177,6 +183,7 @@ const Body kTaken[] = {
     {"s = 0;", "for k = 1:3, try, s = s + k; error('x'); s = 100; end, end"},
     {"s = 0;", "for k = 1:5, try, error('b'); catch, s = s + 1; if s > 2, break; end, end, end"},
     {"", "for k = 1:3, q = k; try, error('b'); catch, clear q; end, end"},
+    {"n = 0;", "while true, n = n + 1; try, error('stop'); catch ME, if n > 3, break; end, end, end"},
 };
 
 class CommandLoopsTaken : public ::testing::TestWithParam<size_t> {};
