@@ -83,11 +83,12 @@ QStringList ArgumentSplitter::marked(const QString& message)
 
 // The arguments of the leading call; anything typed after its ")" is
 // trailing text.
-void ArgumentSplitter::callWords(const SyntaxTree& t, int expression, const QString& line, Reading* out)
+void ArgumentSplitter::callWords(const SyntaxTree& t, int expression, const QString& text, int end, Reading* out)
 {
     const int call = leadingCall(t, expression);
     out->callForm = true;
-    out->trailing = line.mid(endOf(t.node(call))).trimmed();
+    const int after = endOf(t.node(call));
+    out->trailing = text.mid(after, end - after).trimmed();
     if (out->trailing.endsWith(QLatin1Char(';')))
         out->trailing = out->trailing.chopped(1).trimmed();
     for (int a = t.node(t.node(call).first).next; a >= 0; a = t.node(a).next)
@@ -101,9 +102,14 @@ bool ArgumentSplitter::wordsOf(const SyntaxTree& t, const QString& line, Reading
     const SyntaxNode& list = t.node(t.root());
     if (list.count == 0)
         return true;
-    const SyntaxNode& statement = t.node(list.first);
+    return statementWords(t, list.first, true, static_cast<int>(line.size()), out);
+}
+
+bool ArgumentSplitter::statementWords(const SyntaxTree& t, int at, bool siblings, int end, Reading* out)
+{
+    const SyntaxNode& statement = t.node(at);
     if (statement.kind == SyntaxKind::ExpressionStatement && leadingCall(t, statement.first) >= 0) {
-        callWords(t, statement.first, line, out);
+        callWords(t, statement.first, t.source(), end, out);
         return true;
     }
     const bool command = statement.kind == SyntaxKind::CommandSyntax;
@@ -114,10 +120,10 @@ bool ArgumentSplitter::wordsOf(const SyntaxTree& t, const QString& line, Reading
             out->words << t.text(w).toString();
         const SyntaxNode& first = t.node(statement.first);
         const SyntaxNode& last = t.node(statement.last);
-        out->pieces << line.mid(first.range.offset, endOf(last) - first.range.offset);
+        out->pieces << t.source().mid(first.range.offset, endOf(last) - first.range.offset);
     }
     // Statements after it (`eye 3, 4`) give more words, and each one piece.
-    for (int s = statement.next; s >= 0; s = t.node(s).next) {
+    for (int s = siblings ? statement.next : -1; s >= 0; s = t.node(s).next) {
         out->pieces << t.typed(s).toString();
         if (t.node(s).kind != SyntaxKind::CommandSyntax) {
             out->words << t.typed(s).toString();
@@ -130,10 +136,35 @@ bool ArgumentSplitter::wordsOf(const SyntaxTree& t, const QString& line, Reading
     return true;
 }
 
+namespace {
+
+thread_local const ArgumentSplitter::StatementScope* t_statement = nullptr;
+
+}  // namespace
+
+ArgumentSplitter::StatementScope::StatementScope(const SyntaxTree& tree, int node, const QString& text)
+    : m_tree(tree), m_node(node), m_text(text), m_outer(t_statement)
+{
+    t_statement = this;
+}
+
+ArgumentSplitter::StatementScope::~StatementScope()
+{
+    t_statement = m_outer;
+}
+
 ArgumentSplitter::Reading ArgumentSplitter::read(const QString& line, const QString& commandName)
 {
-    const SyntaxReading reading = SyntaxReader::readLine(line);
     Reading out;
+    if (const StatementScope* s = t_statement; s && line == s->m_text) {
+        if (!statementWords(s->m_tree, s->m_node, false, endOf(s->m_tree.node(s->m_node)), &out)) {
+            const QString rest = argumentText(line, commandName);
+            if (!rest.isEmpty())
+                out.words << rest;
+        }
+        return out;
+    }
+    const SyntaxReading reading = SyntaxReader::readLine(line);
     if (reading.ok()) {
         if (!wordsOf(reading.tree, line, &out)) {
             const QString rest = argumentText(line, commandName);
@@ -149,7 +180,7 @@ ArgumentSplitter::Reading ArgumentSplitter::read(const QString& line, const QStr
         const SyntaxTree& t = before.tree;
         const SyntaxNode& statement = t.node(t.node(t.root()).first);
         if (statement.kind == SyntaxKind::ExpressionStatement && leadingCall(t, statement.first) >= 0) {
-            callWords(t, statement.first, line, &out);
+            callWords(t, statement.first, line, static_cast<int>(line.size()), &out);
             return out;
         }
     }

@@ -25,6 +25,25 @@ public:
     };
     static Reading read(const QString& line, const QString& commandName);
 
+    // While the session runs a statement of a reading as a command, a line
+    // that is the statement's text takes its words from the statement's
+    // node instead of being read again.
+    class StatementScope
+    {
+    public:
+        StatementScope(const SyntaxTree& tree, int node, const QString& text);
+        ~StatementScope();
+        StatementScope(const StatementScope&) = delete;
+        StatementScope& operator=(const StatementScope&) = delete;
+
+    private:
+        friend class ArgumentSplitter;
+        const SyntaxTree& m_tree;
+        int m_node;
+        const QString& m_text;
+        const StatementScope* m_outer;
+    };
+
     // Argument texts of `line` for the command `commandName`, quotes taken
     // off; a refused line gives the syntax-error marker.
     static QStringList split(const QString& line, const QString& commandName);
@@ -39,5 +58,9 @@ public:
 private:
     static qsizetype commandWordLength(const QString& trimmed, const QString& commandName);
     static bool wordsOf(const SyntaxTree& tree, const QString& line, Reading* out);
-    static void callWords(const SyntaxTree& tree, int expression, const QString& line, Reading* out);
+    // The words of statement `statement`; the statements after it give more
+    // when `siblings`. A call's trailing text ends at `end` of the source.
+    static bool statementWords(const SyntaxTree& tree, int statement, bool siblings, int end, Reading* out);
+    // A call's arguments; its trailing text is `text` from the call's end to `end`.
+    static void callWords(const SyntaxTree& tree, int expression, const QString& text, int end, Reading* out);
 };

@@ -23,6 +23,7 @@
 #include "core/VectorRegisters.h"
 #include "core/WorkspaceStore.h"
 #include "core/BuiltinTable.h"
+#include "commands/ArgumentSplitter.h"
 #include "language/LineShape.h"
 #include "python/MatlabToPythonTranslator.h"
 
@@ -402,6 +403,10 @@ ConsoleSession::CommandRun ConsoleSession::runCommand(const QString& name, const
     if (!command)
         return CommandRun::NotCreated;
     bool succeeded = false;
+    // The words of a statement of the reader's tree come from its node.
+    std::optional<ArgumentSplitter::StatementScope> words;
+    if (runsTypedNode(line) && m_node->node >= 0)
+        words.emplace(*m_node->tree, m_node->node, line);
     if (!(call && CommandFunctionCall::runTyped(*command, name, typedArguments(line), line, m_engines->evaluator, this,
                                                 &succeeded)))
         succeeded = command->execute(line, this);
