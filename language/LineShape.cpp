@@ -112,6 +112,10 @@ void LineShape::classify(const SyntaxTree& tree, int s, bool named, Reading* r)
 
 bool LineShape::isValueWord(const QString& word)
 {
+    // A value starts with a digit, a point, a sign or a bracket: a word
+    // starting with a letter is none (most command words, `clear q`).
+    if (word.isEmpty() || word.front().isLetter() || word.front() == QLatin1Char('_'))
+        return false;
     // A number may carry the imaginary unit (`3i`, `1+2i`); a list holds
     // such numbers only, so `[1 x]` stays the command's.
     static const QString number = QStringLiteral("(?:[0-9]+\\.?[0-9]*|\\.[0-9]+)(?:[eE][-+]?[0-9]+)?[ij]?");
