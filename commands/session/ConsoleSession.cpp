@@ -606,11 +606,15 @@ QString ConsoleSession::builtinCallOf(const LineShape::Reading& shape) const
     if (!call.isEmpty())
         return call;
     // Several plain numbers are the command's to read; where no command
-    // reads them (`round 3.14 2`) they mean the call of the built-in.
+    // reads them (`round 3.14 2`) they mean the call of the built-in. Words
+    // that are no values make no call whatever the command says.
+    const QString numbers = LineShape::argumentCall(shape);
+    if (numbers.isEmpty())
+        return QString();
     const std::unique_ptr<ICommand> command = CommandRegistry::instance().createCommand(shape.name);
     if (command && command->validateArgs(shape.words))
         return QString();
-    return LineShape::argumentCall(shape);
+    return numbers;
 }
 
 // The shape of the statement decides: a registered command (not shadowed by
