@@ -41,7 +41,14 @@ std::shared_ptr<const CompiledHandleBody> CompiledHandleBody::of(const QStringLi
     return cache.of(key, [&] { return compile(parameters, body); });
 }
 
-std::shared_ptr<const CompiledHandleBody> CompiledHandleBody::compile(const QStringList& parameters, const QString& body)
+std::shared_ptr<const CompiledHandleBody> CompiledHandleBody::ofPoint(const QString& parameter, const QString& body)
+{
+    thread_local CompiledBodyCache<CompiledHandleBody> cache;
+    return cache.of(parameter + QLatin1Char('\n') + body, [&] { return compile({parameter}, body, true); });
+}
+
+std::shared_ptr<const CompiledHandleBody> CompiledHandleBody::compile(const QStringList& parameters, const QString& body,
+                                                                      bool point)
 {
     std::shared_ptr<const CompiledHandleBody> made;
     std::shared_ptr<const LoopProgram> program =
@@ -53,9 +60,14 @@ std::shared_ptr<const CompiledHandleBody> CompiledHandleBody::compile(const QStr
     for (const QString& called : program ? program->calledNames() : QStringList())
         usable = usable && !parameters.contains(called);
     const int valueSlot = usable ? program->scalarSlot(valueName()) : -1;
+    // A point is read by its elements only: a parameter also read whole
+    // would be taken for a scalar.
+    if (point)
+        usable = usable && parameters.size() == 1 && program->matrixSlot(parameters[0]) >= 0
+                 && program->scalarSlot(parameters[0]) < 0;
     if (valueSlot >= 0 && !program->scalarNames()[static_cast<size_t>(valueSlot)].logical) {
         for (const QString& p : parameters)
-            usable = usable && program->matrixSlot(p) < 0;
+            usable = usable && (point || program->matrixSlot(p) < 0);
         if (usable) {
             std::shared_ptr<CompiledHandleBody> compiled(new CompiledHandleBody);
             compiled->m_program = program;
@@ -64,6 +76,8 @@ std::shared_ptr<const CompiledHandleBody> CompiledHandleBody::compile(const QStr
             compiled->m_cannotFail = LoopStepRunner(*program).passesCannotFail();
             for (const QString& p : parameters)
                 compiled->m_parameterSlots.push_back(program->scalarSlot(p));
+            if (point)
+                compiled->m_pointSlot = program->matrixSlot(parameters[0]);
             for (int k = 0; k < static_cast<int>(program->scalarNames().size()); ++k) {
                 if (k != valueSlot && !parameters.contains(program->scalarNames()[static_cast<size_t>(k)].name))
                     compiled->m_readSlots.push_back(k);
@@ -81,6 +95,11 @@ bool CompiledHandleBody::bindNames(const WorkspaceStore* store, LoopProgram::Sta
     const auto& vars = store->variables();
     const std::vector<int>& whole = m_program->scalarNames()[static_cast<size_t>(m_valueSlot)].elementsOf;
     for (const LoopProgram::Name& n : m_program->matrixNames()) {
+        // The point's elements are given at each call.
+        if (static_cast<int>(state->matrices.size()) == m_pointSlot) {
+            state->matrices.emplace_back();
+            continue;
+        }
         const auto it = vars.constFind(n.name);
         if (it == vars.constEnd() || !LoopBinding::isRealMatrix(it.value()))
             return false;
@@ -97,7 +116,7 @@ bool CompiledHandleBody::bindNames(const WorkspaceStore* store, LoopProgram::Sta
 bool CompiledHandleBody::bind(const WorkspaceStore* store, LoopProgram::State* state) const
 {
     *state = LoopProgram::State();
-    return store && isEnabled() && bindNames(store, state);
+    return store && isEnabled() && m_pointSlot < 0 && bindNames(store, state);
 }
 
 QStringList CompiledHandleBody::workspaceNames() const
@@ -119,7 +138,7 @@ bool CompiledHandleBody::run(const WorkspaceStore* store, const double* args, in
 bool CompiledHandleBody::run(const WorkspaceStore* store, const double* args, int count, double* out,
                              Binding* binding) const
 {
-    if (!store || count != m_parameterCount || !isEnabled())
+    if (!store || count != m_parameterCount || !isEnabled() || m_pointSlot >= 0)
         return false;
     if (binding->body != this || binding->store != store || binding->generation != store->generation()) {
         binding->state = LoopProgram::State();
@@ -131,15 +150,44 @@ bool CompiledHandleBody::run(const WorkspaceStore* store, const double* args, in
     return binding->usable && runBound(binding->state, args, count, out);
 }
 
+bool CompiledHandleBody::runOnPoint(const WorkspaceStore* store, const double* point, int rows, int cols,
+                                    double* out, Binding* binding) const
+{
+    if (!store || m_pointSlot < 0 || rows < 0 || cols < 0 || !isEnabled())
+        return false;
+    if (binding->body != this || binding->store != store || binding->generation != store->generation()) {
+        binding->state = LoopProgram::State();
+        binding->usable = bindNames(store, &binding->state);
+        binding->body = this;
+        binding->store = store;
+        binding->generation = store->generation();
+    }
+    if (!binding->usable)
+        return false;
+    // The body only reads the point: its elements are read where they are.
+    LoopProgram::State& state = binding->state;
+    const size_t slot = static_cast<size_t>(m_pointSlot);
+    state.elements[slot] = point;
+    state.rows[slot] = rows;
+    state.cols[slot] = cols;
+    state.stride[slot] = rows;
+    return runSteps(state, out);
+}
+
 bool CompiledHandleBody::runBound(LoopProgram::State& state, const double* args, int count, double* out) const
 {
-    if (count != m_parameterCount)
+    if (count != m_parameterCount || m_pointSlot >= 0)
         return false;
     for (int k = 0; k < count; ++k) {
         const int slot = m_parameterSlots[static_cast<size_t>(k)];
         if (slot >= 0)
             state.scalars[static_cast<size_t>(slot)] = args[k];
     }
+    return runSteps(state, out);
+}
+
+bool CompiledHandleBody::runSteps(LoopProgram::State& state, double* out) const
+{
     if (m_cannotFail) {
         m_program->prepare(state);
         if (!LoopStepRunner(*m_program).runSteps(state.scalars.data(), state) || state.failed)

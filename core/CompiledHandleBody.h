@@ -46,6 +46,17 @@ public:
     // The names a call reads from the workspace, called names included.
     QStringList workspaceNames() const;
 
+    // The body of a one-parameter handle whose parameter is a point read by
+    // its elements alone (p(1)^2 + p(2)), as a solver calls it; null when
+    // the body is not scalar arithmetic on those elements. Such a body
+    // declines every call but runOnPoint.
+    static std::shared_ptr<const CompiledHandleBody> ofPoint(const QString& parameter, const QString& body);
+    // The body's value with the parameter a rows x cols matrix of the
+    // values at `point`; false when the general way must answer (an index
+    // outside the point among them).
+    bool runOnPoint(const WorkspaceStore* store, const double* point, int rows, int cols, double* out,
+                    Binding* binding) const;
+
     // Off, every call is declined: tests compare both ways with it.
     static void setEnabled(bool enabled);
     static bool isEnabled();
@@ -53,7 +64,9 @@ public:
 private:
     CompiledHandleBody() = default;
     // The body compiled afresh; null when it cannot answer the same way.
-    static std::shared_ptr<const CompiledHandleBody> compile(const QStringList& parameters, const QString& body);
+    static std::shared_ptr<const CompiledHandleBody> compile(const QStringList& parameters, const QString& body,
+                                                             bool point = false);
+    bool runSteps(LoopProgram::State& state, double* out) const;
     bool bindNames(const WorkspaceStore* store, LoopProgram::State* state) const;
 
     std::shared_ptr<const LoopProgram> m_program;
@@ -63,6 +76,8 @@ private:
     // Scalar slots read from the workspace at each call.
     std::vector<int> m_readSlots;
     int m_valueSlot = -1;
+    // Matrix slot of the point parameter of a body made by ofPoint, else -1.
+    int m_pointSlot = -1;
     // No step of the body can fail: a call runs its steps with nothing to undo.
     bool m_cannotFail = false;
 };

@@ -222,9 +222,11 @@ bool EvaluationResult::toDoubleList(QList<double>* out) const
             return true;
         if (m->rows() != 1 && m->cols() != 1)
             return false;
+        // In one copy: a handle's values are read this way on every call of
+        // a solver or an integrator.
         if (out) {
-            for (double x : m->toStdVector())
-                out->append(x);
+            const double* data = m->eigen().data();
+            *out = QList<double>(data, data + m->numel());
         }
         return true;
     }

@@ -9,6 +9,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 namespace {
 
 // The arguments as numbers when every one is a real double scalar.
@@ -104,8 +106,7 @@ bool ParameterScope::bindScalar(const QString& name, double x)
 bool ParameterScope::bindVector(const QString& name, const QList<double>& values)
 {
     NVRMatrixDouble m(static_cast<int>(values.size()), 1);
-    for (int k = 0; k < values.size(); ++k)
-        m(k, 0) = values.at(k);
+    std::copy(values.cbegin(), values.cend(), m.eigen().data());
     return bindMatrix(name, m);
 }
 
@@ -136,11 +137,28 @@ void ParameterScope::restore()
         m_undo->undo();
 }
 
-FunctionHandle::FunctionHandle(NVRExpressionEvaluator* evaluator, const QString& text)
-    : m_evaluator(evaluator), m_parsed(parseFunctionHandle(text))
+FunctionHandle::FunctionHandle(NVRExpressionEvaluator* evaluator, const QString& text) : m_evaluator(evaluator)
 {
-    if (m_parsed.anonymous)
-        m_compiled = CompiledHandleBody::of(m_parsed.parameters, m_parsed.body);
+    // An integrator or solver called on every pass of a loop with the same
+    // handle reads and compiles it once.
+    thread_local QString lastText;
+    thread_local ParsedFunctionHandle lastParsed;
+    thread_local std::shared_ptr<const CompiledHandleBody> lastCompiled;
+    if (text.isEmpty() || text != lastText) {
+        lastParsed = parseFunctionHandle(text);
+        lastCompiled = lastParsed.anonymous ? CompiledHandleBody::of(lastParsed.parameters, lastParsed.body) : nullptr;
+        lastText = text;
+    }
+    m_parsed = lastParsed;
+    m_compiled = lastCompiled;
+}
+
+FunctionHandle FunctionHandle::ofArgument(NVRExpressionEvaluator* evaluator, const QVariant& value, const QString& text)
+{
+    if (value.metaType() == QMetaType::fromType<FunctionHandleValue>()
+        && !static_cast<const FunctionHandleValue*>(value.constData())->captured.isEmpty())
+        return FunctionHandle(evaluator, value);
+    return FunctionHandle(evaluator, text);
 }
 
 bool FunctionHandle::runCompiled(const double* args, int count, EvaluationResult* r) const

@@ -91,6 +91,11 @@ public:
     // bound for every call.
     FunctionHandle(NVRExpressionEvaluator* evaluator, const QVariant& handle);
 
+    // The handle a function argument's value holds when it keeps values
+    // beside its code (they are bound for each call); else the one `text`
+    // stands for.
+    static FunctionHandle ofArgument(NVRExpressionEvaluator* evaluator, const QVariant& value, const QString& text);
+
     const ParsedFunctionHandle& parsed() const { return m_parsed; }
     NVRExpressionEvaluator* evaluator() const { return m_evaluator; }
 

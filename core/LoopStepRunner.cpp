@@ -76,17 +76,20 @@ inline double arithmetic(LoopProgram::Op op, double x, double y, bool& failed)
 // (no copy, nothing to undo).
 bool holdsNumber(const EvaluationResult& held, const EvaluationResult& fixed)
 {
+    // Asked on every pass: the numbers first, the texts by length before
+    // their characters, the QVariant's double read in place.
     const double* a = held.nvrValue.ifDouble();
     const double* b = fixed.nvrValue.ifDouble();
-    if (!a || !b || held.status != fixed.status || held.valueType != fixed.valueType || held.isMultiOutput
-        || fixed.isMultiOutput || held.value.typeId() != QMetaType::Double
-        || fixed.value.typeId() != QMetaType::Double || !held.outputNames.isEmpty() || !fixed.outputNames.isEmpty()
-        || !held.values.isEmpty() || !fixed.values.isEmpty() || held.errorMessage != fixed.errorMessage
-        || held.variableName != fixed.variableName)
+    if (!a || !b || std::memcmp(a, b, sizeof *a) != 0 || held.status != fixed.status
+        || held.valueType != fixed.valueType || held.isMultiOutput || fixed.isMultiOutput
+        || held.value.typeId() != QMetaType::Double || fixed.value.typeId() != QMetaType::Double
+        || !held.outputNames.isEmpty() || !fixed.outputNames.isEmpty() || !held.values.isEmpty()
+        || !fixed.values.isEmpty())
         return false;
-    const double x = held.value.toDouble();
-    const double y = fixed.value.toDouble();
-    return std::memcmp(a, b, sizeof *a) == 0 && std::memcmp(&x, &y, sizeof x) == 0;
+    const auto sameText = [](const QString& x, const QString& y) { return x.size() == y.size() && x == y; };
+    if (!sameText(held.errorMessage, fixed.errorMessage) || !sameText(held.variableName, fixed.variableName))
+        return false;
+    return std::memcmp(held.value.constData(), fixed.value.constData(), sizeof(double)) == 0;
 }
 
 }  // namespace
@@ -164,12 +167,11 @@ bool LoopStepRunner::runValue(const Statement& s, const Code& code, LoopPassStat
     if (state.failed)
         return false;
     EvaluationResult& target = state.values[static_cast<size_t>(s.target)];
+    if (c.fixed >= 0 && holdsNumber(target, state.fixedValues[static_cast<size_t>(c.fixed)]))
+        return true;
     EvaluationResult r;
     if (c.fixed >= 0) {
-        const EvaluationResult& fixed = state.fixedValues[static_cast<size_t>(c.fixed)];
-        if (holdsNumber(target, fixed))
-            return true;
-        r = fixed;
+        r = state.fixedValues[static_cast<size_t>(c.fixed)];
     } else if (c.literal >= 0) {
         // A write no later step undoes goes into the slot's own value.
         const LoopProgram::Literal& literal = m_p.m_literals[static_cast<size_t>(c.literal)];

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 #include <queue>
 
@@ -28,20 +29,22 @@ struct Panel {
     bool operator<(const Panel& other) const { return error < other.error; }
 };
 
-bool integratePanel(const AdaptiveQuadrature::Integrand& f, double a, double b, Panel* panel, QString* error)
+// The 15 Kronrod nodes of [a, b] from `at` on.
+void panelNodes(double a, double b, double* at)
 {
     const double centre = 0.5 * (a + b);
     const double half = 0.5 * (b - a);
-    std::vector<double> nodes;
-    nodes.reserve(15);
     for (int k = 0; k < 7; ++k) {
-        nodes.push_back(centre - half * kNodes[k]);
-        nodes.push_back(centre + half * kNodes[k]);
+        at[2 * k] = centre - half * kNodes[k];
+        at[2 * k + 1] = centre + half * kNodes[k];
     }
-    nodes.push_back(centre);
-    std::vector<double> values;
-    if (!f(nodes, &values, error))
-        return false;
+    at[14] = centre;
+}
+
+// The panel [a, b] from its nodes' values.
+Panel panelOf(double a, double b, const double* values)
+{
+    const double half = 0.5 * (b - a);
     double kronrod = kKronrod[7] * values[14];
     double gauss = kGauss[3] * values[14];
     for (int k = 0; k < 7; ++k) {
@@ -50,10 +53,25 @@ bool integratePanel(const AdaptiveQuadrature::Integrand& f, double a, double b, 
         if (k % 2 == 1)
             gauss += kGauss[k / 2] * pair;
     }
-    panel->a = a;
-    panel->b = b;
-    panel->value = kronrod * half;
-    panel->error = std::abs((kronrod - gauss) * half);
+    return Panel{a, b, kronrod * half, std::abs((kronrod - gauss) * half)};
+}
+
+// The panels between consecutive ends, all their nodes in one call of the
+// integrand: a call of a user's function costs far more than its values
+// at a few more points, and each node's value is the same either way.
+bool integratePanels(const AdaptiveQuadrature::Integrand& f, std::initializer_list<double> ends, Panel* panels,
+                     QString* error)
+{
+    const std::vector<double> at(ends);
+    const std::size_t count = at.size() - 1;
+    std::vector<double> nodes(15 * count);
+    for (std::size_t p = 0; p < count; ++p)
+        panelNodes(at[p], at[p + 1], nodes.data() + 15 * p);
+    std::vector<double> values;
+    if (!f(nodes, &values, error))
+        return false;
+    for (std::size_t p = 0; p < count; ++p)
+        panels[p] = panelOf(at[p], at[p + 1], values.data() + 15 * p);
     return true;
 }
 
@@ -121,7 +139,7 @@ AdaptiveQuadrature::Answer AdaptiveQuadrature::integrateFinite(const Integrand& 
     }
     std::priority_queue<Panel> panels;
     Panel first{};
-    if (!integratePanel(f, a, b, &first, &answer.error))
+    if (!integratePanels(f, {a, b}, &first, &answer.error))
         return answer;
     panels.push(first);
     double value = first.value;
@@ -146,13 +164,13 @@ AdaptiveQuadrature::Answer AdaptiveQuadrature::integrateFinite(const Integrand& 
             break;
         }
         panels.pop();
-        Panel left{};
-        Panel right{};
-        if (!integratePanel(f, worst.a, middle, &left, &answer.error)
-            || !integratePanel(f, middle, worst.b, &right, &answer.error)) {
+        Panel halves[2];
+        if (!integratePanels(f, {worst.a, middle, worst.b}, halves, &answer.error)) {
             answer.outcome = Failed;
             return answer;
         }
+        const Panel& left = halves[0];
+        const Panel& right = halves[1];
         value += left.value + right.value - worst.value;
         error += left.error + right.error - worst.error;
         panels.push(left);

@@ -73,7 +73,7 @@ Result IntegralBuiltins::evaluateIntegral(NVRExpressionEvaluator& ev, const Args
     }
     if (std::isnan(a) || std::isnan(b))
         return doubleResult(std::numeric_limits<double>::quiet_NaN());
-    const FunctionHandle fun(&ev, handle);
+    const FunctionHandle fun = FunctionHandle::ofArgument(&ev, args.value(0).value, handle);
     // The body is evaluated on all nodes at once when it is vectorised,
     // otherwise node by node.
     const AdaptiveQuadrature::Integrand f = [&fun](const std::vector<double>& x, std::vector<double>* y,

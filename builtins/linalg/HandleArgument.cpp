@@ -7,6 +7,19 @@
 
 HandleArgument::Reading HandleArgument::fromText(const QString& text)
 {
+    // A solver or integrator called on every pass of a loop with the same
+    // handle reads its text once.
+    thread_local QString lastText;
+    thread_local Reading last;
+    if (!text.isEmpty() && text == lastText)
+        return last;
+    last = read(text);
+    lastText = text;
+    return last;
+}
+
+HandleArgument::Reading HandleArgument::read(const QString& text)
+{
     const QString t = text.trimmed();
     if (t.isEmpty())
         return {};

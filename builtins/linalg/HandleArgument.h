@@ -22,4 +22,5 @@ public:
 
 private:
     static Reading fromText(const QString& text);
+    static Reading read(const QString& text);
 };

@@ -6,8 +6,10 @@
 #include "core/EvaluatorResults.h"
 #include "core/FunctionHandle.h"
 #include "core/NVRExpressionEvaluator.h"
+#include "core/SyntaxReader.h"
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -19,7 +21,48 @@ struct ObjectiveText {
     QString body;
     QStringList parameters;
     std::shared_ptr<const CompiledHandleBody> compiled;
+    // The body, or each element of a literal body ([p(1)^2 - 4; p(1) - p(2)]),
+    // compiled on the point as one parameter; null or empty when it is not
+    // scalar arithmetic on the point's elements.
+    std::shared_ptr<const CompiledHandleBody> point;
+    std::vector<std::shared_ptr<const CompiledHandleBody>> pointElements;
 };
+
+// The elements of a body that is one literal row or column, each compiled
+// on the point; empty when the body is no such literal or an element is
+// not scalar arithmetic.
+std::vector<std::shared_ptr<const CompiledHandleBody>> literalElements(const QString& parameter, const QString& body)
+{
+    const SyntaxReading reading = SyntaxReader::readExpression(body);
+    if (!reading.ok() || reading.tree.root() < 0)
+        return {};
+    const SyntaxTree& t = reading.tree;
+    int node = t.root();
+    while (node >= 0 && t.node(node).count == 1
+           && (t.node(node).kind == SyntaxKind::StatementList || t.node(node).kind == SyntaxKind::ExpressionStatement
+               || t.node(node).kind == SyntaxKind::Group))
+        node = t.node(node).first;
+    if (node < 0 || t.node(node).kind != SyntaxKind::Matrix)
+        return {};
+    std::vector<int> rows;
+    for (int row = t.node(node).first; row >= 0; row = t.node(row).next)
+        if (t.node(row).count > 0)
+            rows.push_back(row);
+    // One row, or rows of one element each: the values in their order.
+    if (rows.empty() || (rows.size() > 1 && std::any_of(rows.begin(), rows.end(), [&](int r) {
+                             return t.node(r).count != 1;
+                         })))
+        return {};
+    std::vector<std::shared_ptr<const CompiledHandleBody>> elements;
+    for (int row : rows)
+        for (int e = t.node(row).first; e >= 0; e = t.node(e).next) {
+            auto compiled = CompiledHandleBody::ofPoint(parameter, t.typed(e).toString());
+            if (!compiled)
+                return {};
+            elements.push_back(std::move(compiled));
+        }
+    return elements;
+}
 
 // The function a handle text stands for: a solver called on every pass of
 // a loop with the same handle parses and compiles it once.
@@ -34,6 +77,11 @@ const ObjectiveText& objectiveOf(const QString& handle)
         last.body = parsed.body;
         last.parameters = parsed.parameters;
         last.compiled = CompiledHandleBody::of(last.parameters, last.body);
+        if (last.parameters.size() == 1 && last.parameters[0] != QLatin1String("~")) {
+            last.point = CompiledHandleBody::ofPoint(last.parameters[0], last.body);
+            if (!last.point)
+                last.pointElements = literalElements(last.parameters[0], last.body);
+        }
         lastHandle = handle;
     }
     return last;
@@ -58,6 +106,32 @@ OptimObjective::OptimObjective(NVRExpressionEvaluator& ev, const EvaluationResul
     m_body = o.body;
     m_parameters = o.parameters;
     m_compiled = o.compiled;
+    m_point = o.point;
+    m_pointElements = o.pointElements;
+    m_elementBindings.resize(m_pointElements.size());
+}
+
+bool OptimObjective::pointValues(const Eigen::VectorXd& x, Eigen::VectorXd* out)
+{
+    WorkspaceStore* ws = m_ev.workspace();
+    const Eigen::Index n = x.size();
+    if (!ws || m_hasExtra || n != Eigen::Index(m_rows) * m_cols || (!m_point && m_pointElements.empty()))
+        return false;
+    if (m_point) {
+        double value = 0.0;
+        if (!m_point->runOnPoint(ws, x.data(), m_rows, m_cols, &value, &m_pointBinding))
+            return false;
+        *out = Eigen::VectorXd::Constant(1, value);
+    } else {
+        Eigen::VectorXd values(Eigen::Index(m_pointElements.size()));
+        for (std::size_t k = 0; k < m_pointElements.size(); ++k)
+            if (!m_pointElements[k]->runOnPoint(ws, x.data(), m_rows, m_cols, &values(Eigen::Index(k)),
+                                                &m_elementBindings[k]))
+                return false;
+        *out = std::move(values);
+    }
+    ++m_evaluations;
+    return true;
 }
 
 bool OptimObjective::compiledValue(const double* x, int n, double* out)
@@ -161,6 +235,11 @@ bool OptimObjective::scalar(const Eigen::VectorXd& x, double* out, QString* erro
 {
     if (compiledValue(x.data(), static_cast<int>(x.size()), out))
         return definedStart(*out, error);
+    Eigen::VectorXd single;
+    if (m_point && pointValues(x, &single)) {
+        *out = single(0);
+        return definedStart(*out, error);
+    }
     EvaluationResult r;
     if (!runGeneral(x, &r, error))
         return false;
@@ -173,6 +252,10 @@ bool OptimObjective::scalar(const Eigen::VectorXd& x, double* out, QString* erro
 
 bool OptimObjective::vector(const Eigen::VectorXd& x, Eigen::VectorXd* out, QString* error)
 {
+    // A point of more than one element: the scalar compiled body takes
+    // each as a parameter of its own first (run).
+    if (m_parameters.size() == 1 && pointValues(x, out))
+        return definedStart(*out, error);
     EvaluationResult r;
     if (!run(x, &r, error))
         return false;

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class NVRExpressionEvaluator;
 
@@ -48,6 +49,10 @@ private:
     bool runGeneral(const Eigen::VectorXd& x, struct EvaluationResult* r, QString* error);
     // The compiled body's value at x; false when the general way must answer.
     bool compiledValue(const double* x, int n, double* out);
+    // The values of the body compiled on the point (one for a scalar
+    // body, one per element of a literal); false when the general way must
+    // answer.
+    bool pointValues(const Eigen::VectorXd& x, Eigen::VectorXd* out);
     bool definedStart(const Eigen::VectorXd& values, QString* error) const;
     bool definedStart(double value, QString* error) const;
     bool refuseStart(QString* error) const;
@@ -60,6 +65,10 @@ private:
     // scalar arithmetic).
     std::shared_ptr<const CompiledHandleBody> m_compiled;
     CompiledHandleBody::Binding m_binding;
+    std::shared_ptr<const CompiledHandleBody> m_point;
+    CompiledHandleBody::Binding m_pointBinding;
+    std::vector<std::shared_ptr<const CompiledHandleBody>> m_pointElements;
+    std::vector<CompiledHandleBody::Binding> m_elementBindings;
     int m_rows;
     int m_cols;
     NVRMatrixDouble m_extra;

@@ -8,6 +8,7 @@
 #include "core/AbandonableCall.h"
 #include "core/InterruptPoll.h"
 #include "core/CallArguments.h"
+#include "core/NVRMatrixDoubleLapack.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/OutputCount.h"
 
@@ -69,6 +70,27 @@ bool readObjective(const OptimArguments& reader, int index, Eigen::VectorXd* f, 
 // this solver can vouch for.
 // The eigenvalues of a large H are one library call of seconds: it runs
 // apart, so that Ctrl+C ends the wait (InterruptPoll::Stopped).
+// The lower Cholesky factor of H, empty when H is not positive definite. A
+// factor that exists is proof of convexity well inside the eigenvalue
+// test's tolerance: its backward error is rounding times n.
+Eigen::MatrixXd choleskyOf(const Eigen::MatrixXd& Hs)
+{
+    const double n = double(Hs.rows());
+    return AbandonableCall::value(
+        n * n * n / 3.0,
+        [](const Eigen::MatrixXd& h) {
+            Eigen::MatrixXd lower;
+            return NVRMatrixDoubleLapack::cholesky(h, &lower) ? lower : Eigen::MatrixXd();
+        },
+        Hs);
+}
+
+bool unconstrained(const LinearConstraints& cons)
+{
+    return cons.G.rows() == 0 && cons.E.rows() == 0 && !cons.lb.array().isFinite().any()
+           && !cons.ub.array().isFinite().any();
+}
+
 bool isConvex(const Eigen::MatrixXd& Hs)
 {
     const double n = double(Hs.rows());
@@ -202,7 +224,8 @@ Result ProgrammingBuiltins::evaluateQuadprog(NVRExpressionEvaluator& ev, const A
         return failure;
     // Only the symmetric part of H takes part in x'Hx.
     const Eigen::MatrixXd Hs = 0.5 * (H + H.transpose());
-    const bool convex = isConvex(Hs);
+    const Eigen::MatrixXd cholesky = choleskyOf(Hs);
+    const bool convex = cholesky.size() > 0 || isConvex(Hs);
     if (!convex) {
         OptimReport report(QStringLiteral("quadprog"));
         addSolution(report, OptimExit::NonConvex, x0, 0);
@@ -210,7 +233,19 @@ Result ProgrammingBuiltins::evaluateQuadprog(NVRExpressionEvaluator& ev, const A
         report.addStruct(multipliersAt(OptimExit::NonConvex, f, cons, Eigen::VectorXd()));
         return report.result();
     }
-    const ActiveSetQp::Outcome o = ActiveSetQp::solve(Hs, f, cons, x0, std::max(settings.MaxIter, 0));
+    // Strictly convex without constraints: the minimum is where the gradient
+    // vanishes, the point the active-set steps reach after one step and a
+    // pass that finds it stationary.
+    ActiveSetQp::Outcome o;
+    if (cholesky.size() > 0 && unconstrained(cons) && settings.MaxIter >= 2) {
+        o.x = cholesky.triangularView<Eigen::Lower>().solve(-f);
+        cholesky.triangularView<Eigen::Lower>().transpose().solveInPlace(o.x);
+        o.status = ActiveSetQp::Optimal;
+        const double scale = 1 + x0.lpNorm<Eigen::Infinity>();
+        o.iterations = (o.x - x0).lpNorm<Eigen::Infinity>() <= 1e-11 * scale ? 1 : 2;
+    } else {
+        o = ActiveSetQp::solve(Hs, f, cons, x0, std::max(settings.MaxIter, 0));
+    }
     const OptimExit exit = exitOf(o.status);
     OptimReport report(QStringLiteral("quadprog"));
     addSolution(report, exit, o.x, 0.5 * o.x.dot(Hs * o.x) + f.dot(o.x));

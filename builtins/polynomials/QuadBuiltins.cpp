@@ -9,6 +9,7 @@
 #include "core/NVRExpressionEvaluator.h"
 
 #include <cmath>
+#include <utility>
 #include <QCoreApplication>
 
 using Result = QuadBuiltins::Result;
@@ -19,7 +20,7 @@ namespace {
 // (x.^2, sin(x)), else node by node.
 class HandleIntegrand {
 public:
-    HandleIntegrand(NVRExpressionEvaluator& ev, const QString& handle) : m_handle(&ev, handle) {}
+    explicit HandleIntegrand(FunctionHandle handle) : m_handle(std::move(handle)) {}
 
     bool operator()(const std::vector<double>& nodes, std::vector<double>* values, QString* error)
     {
@@ -75,7 +76,7 @@ Result QuadBuiltins::evaluateQuad(NVRExpressionEvaluator& ev, const Args& args)
     const HandleArgument::Reading fun = HandleArgument::of(args.value(0));
     if (fun.kind == HandleArgument::Invalid)
         return makeResult(ArgumentError, QCoreApplication::translate("QuadBuiltins", "quad的被积函数必须是函数句柄或表达式"));
-    HandleIntegrand integrand(ev, HandleArgument::asHandle(fun));
+    HandleIntegrand integrand(FunctionHandle::ofArgument(&ev, args.value(0).value, HandleArgument::asHandle(fun)));
     Result interrupted;
     const AdaptiveQuadrature::Answer answer = AdaptiveQuadrature::integrate(
         [&integrand](const std::vector<double>& nodes, std::vector<double>* values, QString* error) {

@@ -158,7 +158,22 @@ NVR_FIELD_TABLE(CalculusArgumentsByValue,
     FieldCase{"m = 'nearest';", "interp2(" F_ ", 2.4, 1.6, m)", {{5}}, 0},
     FieldCase{"w = 'AbsTol';", "integral(@(x) x.^2, 0, 1, w, 1e-12)", {{0.3333333333333333}}, 1e-12},
     FieldCase{"f = @sin;", "integral(f, 0, pi)", {{2.0}}, 1e-10},
-    FieldCase{"f = @(x) x.^2;", "quad(f, 0, 3, [])", {{9.0}}, 1e-9});
+    FieldCase{"f = @(x) x.^2;", "quad(f, 0, 3, [])", {{9.0}}, 1e-9},
+    // The handle's kept values, nested handles and a handle of a built-in;
+    // scipy.integrate.quad of the same functions.
+    FieldCase{"a = 3; f = @(x) a*x.^2; a = 10;", "integral(f, 0, 1)", {{1.0}}, 1e-12},
+    FieldCase{"M = magic(4); h = @(x) M(3, 4)*x; M = 0;", "integral(h, 0, 1)", {{6.0}}, 1e-12},
+    FieldCase{"g = @(x) x.^2; f = @(x) g(x) + 1;", "integral(f, 0, 3)", {{12.0}}, 1e-12},
+    FieldCase{"g = @(x) x.^2; f = @(x) g(x) + 1;", "quad(f, 0, 3)", {{12.0}}, 1e-12},
+    FieldCase{"x0 = 0;", "integral(@cos, 0, pi/2)", {{1.0}}, 1e-12},
+    // Handles changing from pass to pass of a loop, each read afresh.
+    FieldCase{"s = 0; for k = 1:4, if mod(k, 2), f = @(x) x; else, f = @(x) x.^2; end; s = s + quad(f, 0, 3); end",
+              "s", {{27.0}}, 1e-12},
+    FieldCase{"q = zeros(1, 3); for k = 1:3, c = k; h = @(x) c*x; q(k) = integral(h, 0, 1); end", "q",
+              {{0.5, 1.0, 1.5}}, 1e-12},
+    // A panel split in two is one call of the integrand: both halves' nodes.
+    FieldCase{"f = @(x) sin(x).^2;", "quad(f, 0, 10)", {{4.771763687318093}}, 1e-12},
+    FieldCase{"x0 = 0;", "integral(@(x) sin(50*x).*exp(-x), 0, 10, 'RelTol', 1e-12)", {{0.01999281390306034}}, 1e-11});
 
 TEST_F(EvaluatorFixture, AVariableNamedLikeAnOptionHoldingANumberIsNoOption)
 {
@@ -191,6 +206,7 @@ NVR_ERROR_TABLE(CalculusMessages,
     ErrorCase{"integral(@(x) x, 0, undefined_q)", 1, "Undefined function or variable 'undefined_q'"},
     ErrorCase{"integral(@(x) x, 0, 1, 'Waypoints', 2)", 4, "integral不支持的选项: Waypoints"},
     ErrorCase{"integral(@(x) undefined_q(x), 0, 1)", 5, "integral计算错误: Undefined function or variable 'undefined_q'"},
+    ErrorCase{"quad(@(x) x + undefined_q, 0, 1)", 5, "quad被积函数求值失败: Undefined function or variable 'undefined_q'"},
     ErrorCase{"interp1([1 2 3])", 4, "interp1函数需要3-4个参数: interp1(x, y, xi, [method])"},
     ErrorCase{"interp1([1 2 3], [1 2], 1.5)", 4, "x和y的长度必须相同"},
     ErrorCase{"interp1([1 2; 3 4], [1 2 3 4], 1.5)", 4, "x必须是向量"},

@@ -63,6 +63,20 @@ NVR_VALUE_TABLE(QuadraticPrograms,
     ValueCase{"quadprog([1 -1; -1 2], [-2; -6], [], [], [1 1], 1)", {{-0.2}, {1.2}}, 1e-9},
     ValueCase{"quadprog([1 -1; -1 2], [-2; -6], [], [], [], [], [0 0], [1 1])", {{1}, {1}}, 1e-9},
     ValueCase{"quadprog(2, -4)", {{2}}, 1e-12},
+    // Positive definite without constraints: numpy.linalg.solve(H, -f).
+    ValueCase{"quadprog([4 1 0; 1 3 1; 0 1 2], [1; -2; 3])", {{-2.0 / 3}, {5.0 / 3}, {-7.0 / 3}}, 1e-12},
+    ValueCase{"quadprog([4 1 0; 1 3 1; 0 1 2], [1 -2 3], [], [], [], [], [], [], [5 5 5])",
+              {{-2.0 / 3}, {5.0 / 3}, {-7.0 / 3}}, 1e-12},
+    ValueCase{"quadprog([4 1 0; 1 3 1; 0 1 2], [1; -2; 3], [], [], [], [], -Inf(3, 1), Inf(3, 1))",
+              {{-2.0 / 3}, {5.0 / 3}, {-7.0 / 3}}, 1e-12},
+    // C = sin((1:30)'*(1:30)), H = C'*C + 30*eye(30), f = -cos(1:30)'
+    ValueCase{"sum(quadprog(sin((1:30)'*(1:30))'*sin((1:30)'*(1:30)) + 30*eye(30), -cos(1:30)'))",
+              {{-0.051664513416429}}, 1e-12},
+    // The same H under x >= 0 takes the active-set way: SLSQP -> [0, 2/3, 0].
+    ValueCase{"quadprog([4 1 0; 1 3 1; 0 1 2], [1; -2; 3], [], [], [], [], zeros(3, 1))", {{0}, {2.0 / 3}, {0}},
+              1e-9},
+    // Semidefinite without constraints: no Cholesky factor, the active-set way.
+    ValueCase{"quadprog([1 0; 0 0], [-1; 0])", {{1}, {0}}, 1e-9},
     ValueCase{"quadprog(2, -4, [], [], [], [], 3, 5, 4)", {{3}}, 1e-12});
 
 NVR_OUTPUTS_TABLE(ProgramOutputs,
@@ -86,6 +100,14 @@ NVR_OUTPUTS_TABLE(ProgramOutputs,
                 {"fval", "flag"}, {{{-8.222222222222221}}, {{1}}}, 1e-9},
     OutputsCase{"[x, fval, flag] = quadprog([1 0; 0 1], [0; 0], [1 1], -3, [], [], [0 0], [])", {"x", "flag"}, {{}, {{-2}}}},
     OutputsCase{"[x, fval, flag] = quadprog(0, -1)", {"flag"}, {{{-3}}}},
+    OutputsCase{"[x, fval, flag] = quadprog([4 1 0; 1 3 1; 0 1 2], [1; -2; 3])", {"fval", "flag"},
+                {{{-5.5}}, {{1}}}, 1e-12},
+    OutputsCase{"[x, fval, flag] = quadprog(sin((1:30)'*(1:30))'*sin((1:30)'*(1:30)) + 30*eye(30), -cos(1:30)')",
+                {"fval", "flag"}, {{{-0.1949931651211265}}, {{1}}}, 1e-12},
+    // Out of passes before the step is confirmed: the active-set way's limit.
+    OutputsCase{"[x, fval, flag] = quadprog([4 1 0; 1 3 1; 0 1 2], [1; -2; 3], [], [], [], [], [], [], [], "
+                "optimset('MaxIter', 1))",
+                {"flag"}, {{{0}}}},
     // A form with negative curvature has no minimum to vouch for: -6, no x.
     OutputsCase{"[x, fval, flag] = quadprog([1 0; 0 -1], [0; 0])", {"x", "flag"}, {{}, {{-6}}}},
     OutputsCase{"[x, fval, flag] = quadprog([1 2; 2 1], [1; 1], [], [], [], [], [0 0], [1 1])", {"x", "flag"},
@@ -160,6 +182,11 @@ NVR_FIELD_TABLE(LagrangeMultipliers,
               {{2}, {5}}},
     FieldCase{"[x, f, e, o, L] = quadprog(2, -4, [], [], [], [], 3, 5, 4)", "L.lower", {{2}}},
     // Unconstrained: nothing is active.
-    FieldCase{"[x, f, e, o, L] = quadprog([1 -1; -1 2], [-2; -6])", "L.lower", {{0}, {0}}});
+    FieldCase{"[x, f, e, o, L] = quadprog([1 -1; -1 2], [-2; -6])", "L.lower", {{0}, {0}}},
+    FieldCase{"[x, f, e, o, L] = quadprog([1 -1; -1 2], [-2; -6])", "L.ineqlin", {}},
+    // One step and the pass that finds it stationary; none from the answer.
+    FieldCase{"[x, f, e, o, L] = quadprog([1 -1; -1 2], [-2; -6])", "o.iterations", {{2}}},
+    FieldCase{"[x, f, e, o, L] = quadprog(2*eye(2), [-2; -4], [], [], [], [], [], [], [1; 2])", "o.iterations", {{1}}},
+    FieldCase{"[x, f, e, o, L] = quadprog([1 -1; -1 2], [-2; -6])", "o.penalty", {{0}}});
 
 }  // namespace
