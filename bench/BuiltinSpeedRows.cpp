@@ -32,6 +32,8 @@ xn = x.copy(); xn[::10] = np.nan
 P = np.random.rand(3, 100000); Q = np.random.rand(3, 100000)
 Sc = C.T @ C + 300*np.eye(300)
 Sp = scipy.sparse.csc_matrix(A*(A > 0.9))
+# Sp's values as the typed side holds them: dense, column-major
+Spd = np.asfortranarray(Sp.toarray())
 td = np.linspace(0, 1, 1000); yd = 2*np.exp(-3*td)
 Xq = 1 + np.random.rand(1000, 1000)*999; Yq = 1 + np.random.rand(1000, 1000)*999
 sn = ''.join(['%.6f ' % a for a in x[:100000]])
@@ -83,6 +85,15 @@ def music(x, p, m):
 def welch2(f, x, y=None):
     kw = dict(fs=2*np.pi, window=h, noverlap=111111, nfft=262144, detrend=False)
     return f(x, **kw) if y is None else f(x, y, **kw)
+# spdiags' dense result: zeros with each diagonal written in place
+def band(d, offsets, m, n):
+    z = np.zeros((m, n)); f = z.reshape(-1)
+    for k, o in enumerate(offsets):
+        if o >= 0:
+            L = min(m, n - o); f[o:o + L*(n + 1):n + 1] = d[k, o:o + L]
+        else:
+            L = min(m + o, n); f[-o*n:-o*n + L*(n + 1):n + 1] = d[k, :L]
+    return z
 def rosen(p):
     return 100*(p[1] - p[0]**2)**2 + (1 - p[0])**2
 def goal(p):
@@ -392,15 +403,16 @@ const std::vector<Recipe> kRowsList = {
     {"odeset", "ode", NVR_LOOP("q = odeset('RelTol', 1e-6)"), NVR_PYLOOP("q = {'rtol': 1e-6}")},
     // sparse
     {"nnz", "sparse", "z = nnz(A > 0.5);", "np.count_nonzero(A > 0.5)"},
-    {"spdensity", "sparse", "z = spdensity(Sp);", "Sp.nnz / (Sp.shape[0] * Sp.shape[1])", kSparse},
+    // Sp is dense here: the peer counts the nonzeros of the dense array
+    {"spdensity", "sparse", "z = spdensity(Sp);", "np.count_nonzero(Spd) / Spd.size", kSparse},
     {"speye", "sparse", "z = speye(100000);", "scipy.sparse.identity(100000, format='csc')"},
     {"sprand", "sparse", "z = sprand(2000, 2000, 0.01);", "scipy.sparse.random(2000, 2000, 0.01, format='csc')"},
     {"sprandn", "sparse", "z = sprandn(2000, 2000, 0.01);",
      "scipy.sparse.random(2000, 2000, 0.01, format='csc', data_rvs=np.random.randn)"},
     {"spdiags", "sparse", "z = spdiags(ones(2000, 3), [-1 0 1], 2000, 2000);",
-     "scipy.sparse.spdiags(np.ones((3, 2000)), [-1, 0, 1], 2000, 2000)"},
+     "band(np.ones((3, 2000)), [-1, 0, 1], 2000, 2000)"},  // the result is dense here: a dense band
     {"full", "sparse", "z = full(Sp);", "Sp.toarray()", kSparse},
-    {"nonzeros", "sparse", "z = nonzeros(Sp);", "Sp.data.copy()", kSparse},
+    {"nonzeros", "sparse", "z = nonzeros(Sp);", "Spd.T[Spd.T != 0]", kSparse},  // Sp is dense here: a scan in column order
 };
 
 }  // namespace

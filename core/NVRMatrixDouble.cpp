@@ -6,6 +6,7 @@
 #include "core/InterruptPoll.h"
 #include "core/ParallelElements.h"
 #include "core/UniformFill.h"
+#include "core/ValueFill.h"
 #include "core/ZeroFill.h"
 
 #include <QCoreApplication>
@@ -103,8 +104,10 @@ Eigen::MatrixXd allocated(long long rows, long long cols, double value)
     }
     // A large matrix is filled over the cores; the fill is short, so Ctrl+C
     // does not cut it (the statement stops once it returns).
-    ParallelElements::runWhole(m.size(), kFillInParallelFrom, 1 << 16,
-                               [&](long long begin, long long end) { std::fill(data + begin, data + end, value); });
+    const bool stream = m.size() >= ValueFill::kStreamFrom;
+    ParallelElements::runWhole(m.size(), kFillInParallelFrom, 1 << 16, [&](long long begin, long long end) {
+        ValueFill::write(data, begin, end, value, stream);
+    });
     return m;
 }
 

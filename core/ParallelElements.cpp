@@ -16,6 +16,10 @@
 #include <memory>
 #include <mutex>
 
+#if defined(__linux__)
+#include <sched.h>
+#endif
+
 namespace {
 
 // Elements per block of a cheap element: small enough to balance, large
@@ -57,39 +61,88 @@ long long nextSize(long long size, Clock::duration took, long long largest)
     return std::clamp<long long>(static_cast<long long>(fitting), 1, grown);
 }
 
+// One share of a loop's elements, on a cache line of its own.
+struct alignas(64) Share {
+    std::atomic<long long> next{0};
+    long long end = 0;
+};
+
+// The core the calling thread runs on, or 0 where that cannot be asked.
+int currentCore()
+{
+#if defined(__linux__)
+    const int core = ::sched_getcpu();
+    return core < 0 ? 0 : core;
+#else
+    return 0;
+#endif
+}
+
 // One loop's shared state; helpers that start after the loop has ended
-// find no element left and touch nothing but this.
+// find no element left and touch nothing but this. The elements are cut
+// into one share per core, and each thread starts on the share of the core
+// it runs on, then takes what is left of the others: a statement typed
+// again over the same operands then finds each core's part still in that
+// core's cache, where blocks handed out in turn landed on any core.
 struct Loop {
     const std::function<void(long long, long long)>* body = nullptr;
     long long n = 0;
     long long largest = kBlock;
-    std::atomic<long long> next{0};
+    std::unique_ptr<Share[]> shares;
+    int shareCount = 1;
     std::atomic<bool> stop{false};
     bool interruptible = true;
     long long finished = 0;  // elements handed out and done; guarded by mutex
     std::mutex mutex;
     std::condition_variable allDone;
 
+    // `count` shares of [0, n), their bounds on whole cache lines of
+    // doubles so no two threads write one line.
+    void cut(int count)
+    {
+        shareCount = std::max(1, count);
+        shares = std::make_unique<Share[]>(std::size_t(shareCount));
+        long long from = 0;
+        for (int k = 0; k < shareCount; ++k) {
+            const long long to = k + 1 == shareCount ? n : std::min(n, (n * (k + 1) / shareCount + 7) / 8 * 8);
+            shares[std::size_t(k)].next.store(from, std::memory_order_relaxed);
+            shares[std::size_t(k)].end = to;
+            from = to;
+        }
+    }
+
+    bool anyLeft() const
+    {
+        for (int k = 0; k < shareCount; ++k)
+            if (shares[std::size_t(k)].next.load(std::memory_order_relaxed) < shares[std::size_t(k)].end)
+                return true;
+        return false;
+    }
+
     // Takes and runs blocks until none is left.
     void work(bool pollInterrupt)
     {
         long long done = 0;
         long long size = std::min(largest, kFirstBlock);
-        for (long long begin = next.fetch_add(size); begin < n; begin = next.fetch_add(size)) {
-            const long long end = std::min(n, begin + size);
-            if (!stop.load(std::memory_order_relaxed)) {
-                const Clock::time_point started = Clock::now();
-                (*body)(begin, end);
-                size = nextSize(size, Clock::now() - started, largest);
-            } else {
-                size = largest;
+        const int first = shareCount > 1 ? currentCore() % shareCount : 0;
+        for (int s = 0; s < shareCount; ++s) {
+            Share& share = shares[std::size_t((first + s) % shareCount)];
+            for (long long begin = share.next.fetch_add(size); begin < share.end; begin = share.next.fetch_add(size)) {
+                const long long end = std::min(share.end, begin + size);
+                if (!stop.load(std::memory_order_relaxed)) {
+                    const Clock::time_point started = Clock::now();
+                    (*body)(begin, end);
+                    size = nextSize(size, Clock::now() - started, largest);
+                } else {
+                    size = largest;
+                }
+                done += end - begin;
+                const bool interrupted = interruptible
+                                         && (pollInterrupt ? InterruptPoll::requested()
+                                                           : NVRExpressionEvaluator::isInterruptRequested());
+                if (interrupted)
+                    stop.store(true);
             }
-            done += end - begin;
-            const bool interrupted = interruptible
-                                     && (pollInterrupt ? InterruptPoll::requested()
-                                                       : NVRExpressionEvaluator::isInterruptRequested());
-            if (interrupted)
-                stop.store(true);
         }
         if (done == 0)
             return;
@@ -118,7 +171,7 @@ public:
     Helper(std::shared_ptr<Loop> loop, long long more) : m_loop(std::move(loop)), m_more(more) {}
     void run() override
     {
-        if (m_more > 0 && m_loop->next.load(std::memory_order_relaxed) < m_loop->n)
+        if (m_more > 0 && m_loop->anyLeft())
             pool().start(new Helper(m_loop, m_more - 1));
         m_loop->work(false);
     }
@@ -185,7 +238,9 @@ void ParallelElements::runBlocks(long long n, long long parallelFrom, long long 
     loop->largest = block;
     loop->interruptible = interruptible;
     const long long blocks = (n + block - 1) / block;
-    if (n >= parallelFrom && blocks > 1) {
+    const bool parallel = n >= parallelFrom && blocks > 1;
+    loop->cut(parallel ? int(std::min<long long>(blocks, pool().maxThreadCount() + 1LL)) : 1);
+    if (parallel) {
         const long long helpers = std::min<long long>(blocks - 1, pool().maxThreadCount());
         if (helpers > 0)
             pool().start(new Helper(loop, helpers - 1));

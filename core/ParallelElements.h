@@ -10,6 +10,9 @@
 // Each thread sizes its blocks by the time the last one took (a few
 // milliseconds each), so the poll comes within moments whatever one element
 // costs: a sine, or a polynomial of a million terms.
+// The elements are cut into one share per core; each thread starts on the
+// share of the core it runs on and then helps with the others', so a loop
+// run again over the same operands finds each part in that core's cache.
 class ParallelElements {
 public:
     // body(begin, end) over [0, n) in blocks; blocks run in parallel only

@@ -16,6 +16,7 @@
 #include "core/OutputCount.h"
 #include "core/ParallelElements.h"
 #include "core/TextNumber.h"
+#include "core/ValueFill.h"
 #include "core/ZeroFill.h"
 
 #include <QLoggingCategory>
@@ -118,8 +119,10 @@ bool filledUnlessStopped(Fill fill, Eigen::MatrixXd* out, double one)
     if (fill == Fill::Ones || fill == Fill::True) {
         ZeroFill::preferLargePages(data, out->size());
         try {
-            ParallelElements::run(out->size(), kFillInParallelFrom, 1 << 16,
-                                  [data, one](long long begin, long long end) { std::fill(data + begin, data + end, one); });
+            const bool stream = out->size() >= ValueFill::kStreamFrom;
+            ParallelElements::run(out->size(), kFillInParallelFrom, 1 << 16, [=](long long begin, long long end) {
+                ValueFill::write(data, begin, end, one, stream);
+            });
         } catch (const InterruptPoll::Stopped&) {
             return false;
         }

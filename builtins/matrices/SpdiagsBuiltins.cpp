@@ -5,6 +5,7 @@
 #include "core/CallArguments.h"
 #include "core/EvaluatorResults.h"
 #include "core/NVRExpressionEvaluator.h"
+#include "core/ZeroFill.h"
 
 #include <algorithm>
 #include <climits>
@@ -119,16 +120,28 @@ NVRMatrixDouble SpdiagsBuiltins::diagonalsOf(const NVRMatrixDouble& a, const std
     return b;
 }
 
+// Each diagonal in one run of its elements: a long one over a fresh block
+// spreads its page faults over the cores (ZeroFill), and the elements are
+// written straight into the storage rather than through the element access.
 void SpdiagsBuiltins::placeDiagonals(const NVRMatrixDouble& b, const std::vector<int>& d, NVRMatrixDouble* a)
 {
     const long long m = a->rows();
     const long long n = a->cols();
-    for (std::size_t k = 0; k < d.size(); ++k)
-        for (long long p = 0; p < std::min(m, n); ++p) {
-            long long i = 0, j = 0;
-            if (placeOf(m, n, p, d[k], &i, &j))
-                (*a)(int(i), int(j)) = b(int(p), static_cast<int>(k));
-        }
+    if (d.empty() || m == 0 || n == 0)
+        return;
+    Eigen::MatrixXd& out = a->eigen();
+    const double* columns = b.eigen().data();
+    for (std::size_t k = 0; k < d.size(); ++k) {
+        const long long diagonal = d[k];
+        // Row p of B lies at (p - d, p) when m >= n, else at (p, p + d).
+        const long long from = m >= n ? std::max(0LL, diagonal) : std::max(0LL, -diagonal);
+        const long long to = m >= n ? std::min(n, m + diagonal) : std::min(m, n - diagonal);
+        if (to <= from)
+            continue;
+        const long long row = m >= n ? from - diagonal : from;
+        const long long col = m >= n ? from : from + diagonal;
+        ZeroFill::setDiagonal(out, row, col, to - from, columns + static_cast<long long>(k) * b.rows() + from);
+    }
 }
 
 Result SpdiagsBuiltins::evaluateSpdiags(NVRExpressionEvaluator&, const Args& args)
