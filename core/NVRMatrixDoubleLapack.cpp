@@ -583,30 +583,30 @@ bool NVRMatrixDoubleLapack::qr(const Eigen::MatrixXd& a, Eigen::MatrixXd* q, Eig
     const Eigen::Index n = a.cols();
     const Eigen::Index k = std::min(m, n);
     struct Call {
-        Eigen::MatrixXd work, qk;
+        Eigen::MatrixXd work, qk, r;
         Eigen::VectorXd tau;
         lapack_int info = 0;
     };
     const auto c = std::make_shared<Call>();
     c->work = a;
     c->tau.resize(std::max<Eigen::Index>(1, k));
-    AbandonableCall::run(cubic(m, n), [c, m, n] {
+    // The factor, R and Q in one hand-over to the worker instead of two.
+    AbandonableCall::run(cubic(m, n) + cubic(m, k), [c, m, n, k] {
         c->info = LAPACKE_dgeqrf(LAPACK_COL_MAJOR, dim(m), dim(n), c->work.data(), lead(m), c->tau.data());
-    });
-    if (c->info != 0)
-        return false;
-    upperRows(c->work, k, r);
-    // Q starts as the reflectors in the first k columns: all of them (the
-    // usual square or tall case) are taken where they lie.
-    if (k == n)
-        c->qk = std::move(c->work);
-    else
-        c->qk = c->work.leftCols(k);
-    AbandonableCall::run(cubic(m, k), [c, m, k] {
+        if (c->info != 0)
+            return;
+        upperRows(c->work, k, &c->r);
+        // Q starts as the reflectors in the first k columns: all of them (the
+        // usual square or tall case) are taken where they lie.
+        if (k == n)
+            c->qk = std::move(c->work);
+        else
+            c->qk = c->work.leftCols(k);
         c->info = LAPACKE_dorgqr(LAPACK_COL_MAJOR, dim(m), dim(k), dim(k), c->qk.data(), lead(m), c->tau.data());
     });
     if (c->info != 0)
         return false;
+    *r = std::move(c->r);
     *q = std::move(c->qk);
     return true;
 }

@@ -186,6 +186,31 @@ TEST(MatrixLapack, FactorsRebuildALargerMatrix)
     EXPECT_FALSE((a * -1.0).cholesky().ok);
 }
 
+// Q and R of sizes whose factor and Q are formed on the worker Ctrl+C can
+// leave (wide, tall and square): Q's columns orthonormal, R upper
+// triangular with exact zeros, Q * R = A.
+TEST(MatrixLapack, QrRebuildsMatricesFactoredApart)
+{
+    struct Case {
+        int rows, cols;
+    };
+    for (const Case c : {Case{300, 400}, Case{400, 300}, Case{350, 350}}) {
+        SCOPED_TRACE(std::to_string(c.rows) + " x " + std::to_string(c.cols));
+        NVRMatrixDouble::setRandomSeed(3);
+        const Eigen::MatrixXd a = NVRMatrixDouble::random(c.rows, c.cols, 0.0, 1.0).eigen();
+        Eigen::MatrixXd q, r;
+        ASSERT_TRUE(NVRMatrixDoubleLapack::qr(a, &q, &r));
+        const int k = std::min(c.rows, c.cols);
+        ASSERT_EQ(q.rows(), c.rows);
+        ASSERT_EQ(q.cols(), k);
+        ASSERT_EQ(r.rows(), k);
+        ASSERT_EQ(r.cols(), c.cols);
+        EXPECT_LT((q.transpose() * q - Eigen::MatrixXd::Identity(k, k)).cwiseAbs().maxCoeff(), 1e-13);
+        EXPECT_TRUE((r.triangularView<Eigen::StrictlyLower>().toDenseMatrix().array() == 0.0).all());
+        EXPECT_LT((q * r - a).cwiseAbs().maxCoeff(), 1e-12);
+    }
+}
+
 // R of dpotrf through the lower factor of A', as chol(A) forms it.
 bool upperCholesky(const NVRMatrixDouble& a, NVRMatrixDouble* r)
 {
