@@ -13,7 +13,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <string>
+#include <thread>
 #include <vector>
 
 class BenchTiming {
@@ -79,6 +81,78 @@ public:
         if (values.size() % 2)
             return upper;
         return (*std::max_element(values.begin(), values.begin() + std::ptrdiff_t(half)) + upper) / 2.0;
+    }
+
+    // The median single call of each side of a row, the two timed in
+    // alternating turns (which side opens a turn alternates too) so that a
+    // load that comes and goes on a shared machine falls on both. Each turn
+    // calls its side for about kTurnSeconds (once at least); a side whose
+    // single call is long gets fewer turns: kSideSeconds per side, and
+    // kFewestTurns still.
+    static constexpr int kMostTurns = 8;
+    static constexpr int kFewestTurns = 3;
+    static constexpr double kTurnSeconds = 0.04;
+    static constexpr double kSideSeconds = 0.6;
+    // Longer than OpenBLAS's idle spin at any clock the benches meet (2^28
+    // cycles, 0.13 s at 2 GHz).
+    static constexpr std::chrono::milliseconds kSettle{300};
+
+    struct Sides {
+        double ours = 0.0;
+        double theirs = 0.0;  // 0: no other side
+    };
+
+    // `ours()` makes one call and returns its seconds; `theirs(calls)`
+    // returns the seconds of each of `calls` single calls (empty: no other
+    // side). With `settle`, for work on OpenBLAS's threads, each turn first
+    // waits until the other side's threads have gone to sleep, then makes
+    // one untimed call to wake its own: spinning threads of one side take
+    // the cores the other's turn needs.
+    template <class Ours, class Theirs>
+    static Sides alternate(Ours&& ours, Theirs&& theirs, bool settle)
+    {
+        // A warm-up call of each side, which also sizes the turns.
+        const double ourCall = ours();
+        const std::vector<double> warm = theirs(1);
+        const double theirCall = warm.empty() ? 0.0 : warm.front();
+        const int ourCalls = callsPerTurn(ourCall);
+        const int theirCalls = warm.empty() ? 0 : callsPerTurn(theirCall);
+        const double longest = std::max(ourCall, theirCall);
+        const int turns = int(std::clamp(std::floor(kSideSeconds / std::max(longest, 1e-7)), double(kFewestTurns),
+                                         double(kMostTurns)));
+        std::vector<double> mine, other;
+        const auto ourTurn = [&] {
+            if (settle) {
+                std::this_thread::sleep_for(kSettle);
+                ours();
+            }
+            for (int k = 0; k < ourCalls; ++k)
+                mine.push_back(ours());
+        };
+        const auto theirTurn = [&] {
+            if (theirCalls == 0)
+                return;
+            if (settle)
+                std::this_thread::sleep_for(kSettle);
+            const std::vector<double> calls = theirs(theirCalls + (settle ? 1 : 0));
+            other.insert(other.end(), calls.begin() + (settle && !calls.empty() ? 1 : 0), calls.end());
+        };
+        for (int turn = 0; turn < turns; ++turn) {
+            if (turn % 2 == 0) {
+                ourTurn();
+                theirTurn();
+            } else {
+                theirTurn();
+                ourTurn();
+            }
+        }
+        return {median(std::move(mine)), median(std::move(other))};
+    }
+
+    // Calls in one turn of a side whose single call took `seconds`.
+    static int callsPerTurn(double seconds)
+    {
+        return int(std::clamp(std::ceil(kTurnSeconds / std::max(seconds, 1e-7)), 1.0, 10000.0));
     }
 
     // Counters "ms", "<python>_ms" and "<ratio>": ours over Python's (no

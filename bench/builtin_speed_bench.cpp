@@ -284,15 +284,6 @@ QStringList windowSetup(const Recipe& r)
 // The interpreter every row's Python side is timed in, set up once.
 BenchPython* g_python = nullptr;
 
-// A row's sides take turns, each turn calling its line for about
-// kTurnSeconds (once at least), so that both sides see the same load. A
-// side whose single call is long gets fewer turns: kSideSeconds per side,
-// and kFewestTurns still.
-constexpr int kMostTurns = 8;
-constexpr int kFewestTurns = 3;
-constexpr double kTurnSeconds = 0.04;
-constexpr double kSideSeconds = 0.6;
-
 std::string label(const Recipe& r)
 {
     return std::string(r.family) + "/" + r.line;
@@ -362,17 +353,6 @@ std::string failureOf(const QString& printed, const QString& typed)
     return std::string();
 }
 
-// Calls in one turn of a side whose single call took `seconds`.
-int callsPerTurn(double seconds)
-{
-    return int(std::clamp(std::ceil(kTurnSeconds / std::max(seconds, 1e-7)), 1.0, 10000.0));
-}
-
-struct Sides {
-    double ours = 0.0;
-    double theirs = 0.0;  // 0: no Python time
-};
-
 // Rows whose work goes to OpenBLAS's threads on either side. After a call
 // those threads spin for a while (2^28 cycles) before they sleep, taking
 // the cores the other side's turn needs; ours also fits its BLAS threads
@@ -386,50 +366,16 @@ bool settles(const Recipe& r)
     return std::find(families.begin(), families.end(), r.family) != families.end();
 }
 
-// Longer than OpenBLAS's spin at any clock this bench meets (0.13 s at
-// 2 GHz).
-constexpr auto kSettle = std::chrono::milliseconds(300);
-
-// Our typed line and Python's statement in alternating turns (which side
-// opens a turn alternates too); the median single call of each.
-Sides timeSides(BenchWindow& w, const QString& typed, const QString& statement, bool settle)
+// Our typed line and Python's statement in alternating turns; the median
+// single call of each.
+BenchTiming::Sides timeSides(BenchWindow& w, const QString& typed, const QString& statement, bool settle)
 {
-    // A warm-up call of each side, which also sizes the turns.
-    const double ourCall = w.type(typed);
-    const std::vector<double> warm = statement.isEmpty() ? std::vector<double>() : g_python->time(statement, 1);
-    const double theirCall = warm.empty() ? 0.0 : warm.front();
-    const int ourCalls = callsPerTurn(ourCall);
-    const int theirCalls = warm.empty() ? 0 : callsPerTurn(theirCall);
-    const double longest = std::max(ourCall, theirCall);
-    const int turns = int(std::clamp(std::floor(kSideSeconds / std::max(longest, 1e-7)), double(kFewestTurns),
-                                     double(kMostTurns)));
-    std::vector<double> ours, theirs;
-    const auto ourTurn = [&] {
-        if (settle) {
-            std::this_thread::sleep_for(kSettle);
-            w.type(typed);
-        }
-        for (int k = 0; k < ourCalls; ++k)
-            ours.push_back(w.type(typed));
-    };
-    const auto theirTurn = [&] {
-        if (theirCalls == 0)
-            return;
-        if (settle)
-            std::this_thread::sleep_for(kSettle);
-        const std::vector<double> calls = g_python->time(statement, theirCalls + (settle ? 1 : 0));
-        theirs.insert(theirs.end(), calls.begin() + (settle && !calls.empty() ? 1 : 0), calls.end());
-    };
-    for (int turn = 0; turn < turns; ++turn) {
-        if (turn % 2 == 0) {
-            ourTurn();
-            theirTurn();
-        } else {
-            theirTurn();
-            ourTurn();
-        }
-    }
-    return {BenchTiming::median(ours), BenchTiming::median(theirs)};
+    return BenchTiming::alternate([&] { return w.type(typed); },
+                                  [&](int calls) {
+                                      return statement.isEmpty() ? std::vector<double>()
+                                                                 : g_python->time(statement, calls);
+                                  },
+                                  settle);
 }
 
 void typeRow(benchmark::State& state, int index)
@@ -457,7 +403,7 @@ void typeRow(benchmark::State& state, int index)
     // Each side's first call in the turns is a second call at least: a row
     // whose result is as large as memory pages handed back to the host
     // (kron's 800 MB) then times the steady state, not the first touch.
-    Sides sides;
+    BenchTiming::Sides sides;
     for (auto _ : state) {
         sides = timeSides(w, typed, r.noPeer ? QString() : heldPython(r.python), settles(r));
         state.SetIterationTime(sides.ours);

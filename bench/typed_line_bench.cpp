@@ -2,13 +2,17 @@
 // workspace panel and history like the main window wires them), each beside
 // the bare operation in numpy or the same loop in CPython, timed in the same
 // run by /usr/bin/python3. The ratio is reported as a counter, and the
-// median call's beside it (median_ratio).
+// median call's beside it (median_ratio). The factorisation rows time both
+// sides in alternating turns and compare their medians.
+#include "BenchPython.h"
 #include "BenchTiming.h"
 #include "BenchWindow.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
 
 #include <sys/resource.h>
 
@@ -125,17 +129,56 @@ void BM_TypedElementLoop(benchmark::State& state)
 }
 
 // A factorisation typed with all its outputs at n = state.range(0), beside
-// numpy/scipy computing the same outputs.
+// numpy/scipy computing the same outputs of the same matrices: Python makes
+// A, S and b and writes them in full, the window loads them (the work of
+// eig and svd hangs on the matrix, not only on its size). The two sides
+// take alternating turns in the same run and each keeps the median of its
+// single calls (BenchTiming::alternate): on a shared machine a best repeat
+// on one side against a median on the other measures the load as much as
+// the work. Python keeps its result in a name, as the typed line keeps its
+// outputs in the workspace.
 void typeFactorisation(benchmark::State& state, const char* line, const char* python)
 {
     const int n = static_cast<int>(state.range(0));
-    const std::string matrix = "A = rand(" + std::to_string(n) + ");";
-    const std::string spd = "S = A'*A + " + std::to_string(n) + "*eye(" + std::to_string(n) + ");";
-    const std::string rhs = "b = rand(" + std::to_string(n) + ", 1);";
-    const std::string setup = "import numpy as np\nimport scipy.linalg\nn = " + std::to_string(n)
-                              + "\nA = np.random.rand(n, n)\nS = A.T @ A + n * np.eye(n)\nb = np.random.rand(n, 1)\n";
-    typeLine(state, {matrix.c_str(), spd.c_str(), rhs.c_str()}, line,
-             BenchTiming::pythonSeconds(setup.c_str(), python));
+    QTemporaryDir folder;
+    const QDir dir(folder.path());
+    const QString setup = QStringLiteral("import numpy as np\nimport scipy.linalg\nn = %1\n"
+                                         "np.random.seed(7)\nA = np.random.rand(n, n)\n"
+                                         "S = A.T @ A + n * np.eye(n)\nb = np.random.rand(n, 1)\n"
+                                         "for name, m in (('A', A), ('S', S), ('b', b)):\n"
+                                         "    np.savetxt('%2/' + name + '.txt', m, fmt='%.17g')\n")
+                              .arg(n)
+                              .arg(folder.path());
+    BenchPython numpy(setup);
+    if (!numpy.isRunning()) {
+        state.SkipWithError("Python with numpy and scipy could not be run");
+        return;
+    }
+    QStringList lines;
+    for (const QString& name : {QStringLiteral("A"), QStringLiteral("S"), QStringLiteral("b")})
+        lines << QStringLiteral("%1 = load('%2');").arg(name, dir.filePath(name + QStringLiteral(".txt")));
+    const auto fresh = [&lines] { return std::make_unique<BenchWindow>(lines); };
+    std::unique_ptr<BenchWindow> w = fresh();
+    const QString typed = QString::fromUtf8(line);
+    const QString statement = QStringLiteral("z = ") + QString::fromUtf8(python);
+    long long calls = 0;
+    BenchTiming::Sides sides;
+    for (auto _ : state) {
+        sides = BenchTiming::alternate(
+            [&] {
+                // A long session's transcript and history are not what is measured.
+                if (++calls % 256 == 0)
+                    w = fresh();
+                return w->type(typed);
+            },
+            [&](int count) { return numpy.time(statement, count); }, true);
+        state.SetIterationTime(sides.ours);
+    }
+    BenchTiming::report(state, sides.ours, sides.theirs);
+    // Under the names the rows had when only our side kept its median.
+    state.counters["median_ms"] = sides.ours * 1e3;
+    if (sides.theirs > 0.0)
+        state.counters["median_ratio"] = sides.ours / sides.theirs;
 }
 
 void BM_TypedLu(benchmark::State& state)
@@ -206,15 +249,15 @@ BENCHMARK(BM_TypedTrivialFullWorkspace)->Unit(benchmark::kMicrosecond)->UseRealT
 BENCHMARK(BM_TypedDiagFullWorkspace)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_TypedCountingLoop)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_TypedElementLoop)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_TypedLu)->Arg(200)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_TypedQr)->Arg(200)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_TypedSvd)->Arg(200)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_TypedChol)->Arg(200)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_TypedEig)->Arg(200)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_TypedDet)->Arg(200)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_TypedInv)->Arg(200)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_TypedSolveSized)->Arg(200)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_TypedDiagSized)->Arg(200)->Arg(500)->Arg(1000)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_TypedLu)->Arg(200)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_TypedQr)->Arg(200)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_TypedSvd)->Arg(200)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_TypedChol)->Arg(200)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_TypedEig)->Arg(200)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_TypedDet)->Arg(200)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_TypedInv)->Arg(200)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_TypedSolveSized)->Arg(200)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_TypedDiagSized)->Arg(200)->Arg(500)->Arg(1000)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(1);
 BENCHMARK(BM_TypedLargeRandom)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 int main(int argc, char** argv)

@@ -7,6 +7,10 @@
 
 #include <lapacke.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -94,27 +98,58 @@ bool copyFinite(const Eigen::MatrixXd& a, Eigen::MatrixXd* out)
     return finite.load();
 }
 
+// The side of the square tiles a transposing pass takes at a time: the
+// tile read and the tile written stay in cache.
+constexpr Eigen::Index kTile = 32;
+
+// out(i, j) = in(j, i) for i in [ib, ie), j in [jb, je), two by two: one
+// 16-byte load of two neighbours in a column of `in` and one 16-byte store
+// of two in a column of `out` instead of an element each (half the time of
+// an element-wise loop, n = 200 to 1000). `in` and `out` may be the same
+// array when the two blocks do not meet.
+void transposeBlock(const double* in, Eigen::Index ldIn, double* out, Eigen::Index ldOut, Eigen::Index ib,
+                    Eigen::Index ie, Eigen::Index jb, Eigen::Index je)
+{
+    Eigen::Index j = jb;
+#if defined(__SSE2__)
+    for (; j + 1 < je; j += 2) {
+        Eigen::Index i = ib;
+        for (; i + 1 < ie; i += 2) {
+            const __m128d first = _mm_loadu_pd(in + j + i * ldIn);
+            const __m128d second = _mm_loadu_pd(in + j + (i + 1) * ldIn);
+            _mm_storeu_pd(out + i + j * ldOut, _mm_unpacklo_pd(first, second));
+            _mm_storeu_pd(out + i + (j + 1) * ldOut, _mm_unpackhi_pd(first, second));
+        }
+        for (; i < ie; ++i) {
+            out[i + j * ldOut] = in[j + i * ldIn];
+            out[i + (j + 1) * ldOut] = in[j + 1 + i * ldIn];
+        }
+    }
+#endif
+    for (; j < je; ++j)
+        for (Eigen::Index i = ib; i < ie; ++i)
+            out[i + j * ldOut] = in[j + i * ldIn];
+}
+
 // out = the first `rows` rows of `in`, transposed, a tile at a time: a
 // plain transposing loop steps a whole column's length between the
 // elements it writes (V of dgesdd's V' at n = 500: 2 MB written a cache
-// line per element).
+// line per element). From kCopyInParallelFrom elements the tiles of each
+// band of out's columns go to one thread.
 void transposeRows(const Eigen::MatrixXd& in, Eigen::Index rows, Eigen::MatrixXd* out)
 {
-    constexpr Eigen::Index kTile = 32;
     const Eigen::Index cols = in.cols();
     out->resize(cols, rows);
     const double* from = in.data();
     double* to = out->data();
     const Eigen::Index lead = in.rows();
-    for (Eigen::Index jb = 0; jb < cols; jb += kTile) {
-        const Eigen::Index je = std::min(jb + kTile, cols);
-        for (Eigen::Index ib = 0; ib < rows; ib += kTile) {
-            const Eigen::Index ie = std::min(ib + kTile, rows);
-            for (Eigen::Index j = jb; j < je; ++j)
-                for (Eigen::Index i = ib; i < ie; ++i)
-                    to[j + i * cols] = from[i + j * lead];
-        }
-    }
+    const long long bands = (rows + kTile - 1) / kTile;
+    const long long parallelFrom = double(rows) * double(cols) >= double(kCopyInParallelFrom) ? 8 : bands + 1;
+    ParallelElements::runWhole(bands, parallelFrom, 1, [&](long long first, long long last) {
+        for (Eigen::Index ib = first * kTile; ib < std::min<Eigen::Index>(last * kTile, rows); ib += kTile)
+            for (Eigen::Index jb = 0; jb < cols; jb += kTile)
+                transposeBlock(from, lead, to, cols, jb, std::min(jb + kTile, cols), ib, std::min(ib + kTile, rows));
+    });
 }
 
 } // namespace
@@ -548,69 +583,51 @@ bool NVRMatrixDoubleLapack::qr(const Eigen::MatrixXd& a, Eigen::MatrixXd* q, Eig
     const Eigen::Index n = a.cols();
     const Eigen::Index k = std::min(m, n);
     struct Call {
-        Eigen::MatrixXd work, qk;
+        Eigen::MatrixXd work, qk, r;
         Eigen::VectorXd tau;
         lapack_int info = 0;
     };
     const auto c = std::make_shared<Call>();
     c->work = a;
     c->tau.resize(std::max<Eigen::Index>(1, k));
-    AbandonableCall::run(cubic(m, n), [c, m, n] {
+    // The factor, R and Q in one hand-over to the worker instead of two.
+    AbandonableCall::run(cubic(m, n) + cubic(m, k), [c, m, n, k] {
         c->info = LAPACKE_dgeqrf(LAPACK_COL_MAJOR, dim(m), dim(n), c->work.data(), lead(m), c->tau.data());
-    });
-    if (c->info != 0)
-        return false;
-    upperRows(c->work, k, r);
-    // Q starts as the reflectors in the first k columns: all of them (the
-    // usual square or tall case) are taken where they lie.
-    if (k == n)
-        c->qk = std::move(c->work);
-    else
-        c->qk = c->work.leftCols(k);
-    AbandonableCall::run(cubic(m, k), [c, m, k] {
+        if (c->info != 0)
+            return;
+        upperRows(c->work, k, &c->r);
+        // Q starts as the reflectors in the first k columns: all of them (the
+        // usual square or tall case) are taken where they lie.
+        if (k == n)
+            c->qk = std::move(c->work);
+        else
+            c->qk = c->work.leftCols(k);
         c->info = LAPACKE_dorgqr(LAPACK_COL_MAJOR, dim(m), dim(k), dim(k), c->qk.data(), lead(m), c->tau.data());
     });
     if (c->info != 0)
         return false;
+    *r = std::move(c->r);
     *q = std::move(c->qk);
     return true;
 }
 
 namespace {
 
-// Calls f(i, j) for every i > j of an n x n matrix (i >= j with the
-// diagonal), tile by tile: a transposing copy that walks whole columns on
-// one side steps n elements at a time on the other. Within a tile,
-// rowsInner walks i inside j, else j inside i.
-// From kCopyInParallelFrom elements each band of columns goes to one
-// thread: a band writes only its own columns below the diagonal and its own
-// rows above it, and a large fresh work array faults its pages in over the
-// cores instead of on one. Below that the pass takes a tenth of a
+// Calls band(jb, je) for each band of kTile columns of an n x n matrix.
+// From kCopyInParallelFrom elements each band goes to one thread: the
+// passes below write only a band's own columns below the diagonal and its
+// own rows above it, and a large fresh work array faults its pages in over
+// the cores instead of on one. Below that a pass takes a tenth of a
 // millisecond or less, about what waking the helpers costs, and far less
 // than waiting on one the load keeps off its core.
 template <class F>
-void forEachLowerTile(Eigen::Index n, F f, bool withDiagonal, bool rowsInner)
+void forEachBand(Eigen::Index n, F band)
 {
-    constexpr Eigen::Index kTile = 32;
-    const Eigen::Index skip = withDiagonal ? 0 : 1;
     const long long bands = (n + kTile - 1) / kTile;
     const long long parallelFrom = double(n) * double(n) >= double(kCopyInParallelFrom) ? 8 : bands + 1;
     ParallelElements::runWhole(bands, parallelFrom, 1, [&](long long from, long long to) {
-        for (Eigen::Index jb = from * kTile; jb < std::min<Eigen::Index>(to * kTile, n); jb += kTile) {
-            const Eigen::Index je = std::min(jb + kTile, n);
-            for (Eigen::Index ib = jb; ib < n; ib += kTile) {
-                const Eigen::Index ie = std::min(ib + kTile, n);
-                if (rowsInner) {
-                    for (Eigen::Index j = jb; j < je; ++j)
-                        for (Eigen::Index i = std::max(ib, j + skip); i < ie; ++i)
-                            f(i, j);
-                    continue;
-                }
-                for (Eigen::Index i = ib; i < ie; ++i)
-                    for (Eigen::Index j = jb; j < std::min(je, i + 1 - skip); ++j)
-                        f(i, j);
-            }
-        }
+        for (Eigen::Index jb = from * kTile; jb < std::min<Eigen::Index>(to * kTile, n); jb += kTile)
+            band(jb, std::min(jb + kTile, n));
     });
 }
 
@@ -651,16 +668,29 @@ bool NVRMatrixDoubleLapack::upperCholesky(const Eigen::MatrixXd& a, Eigen::Matri
         return false;
     const Eigen::Index n = a.rows();
     Eigen::MatrixXd work(n, n);
-    // Each of A's columns read down a tile's rows: a third quicker than
-    // each of the work array's (n = 500 to 1000, one core).
-    forEachLowerTile(n, [&](Eigen::Index i, Eigen::Index j) { work(i, j) = a(j, i); }, true, false);
+    const double* from = a.data();
+    double* w = work.data();
+    forEachBand(n, [&](Eigen::Index jb, Eigen::Index je) {
+        for (Eigen::Index j = jb; j < je; ++j)
+            for (Eigen::Index i = j; i < je; ++i)
+                w[i + j * n] = from[j + i * n];
+        for (Eigen::Index ib = je; ib < n; ib += kTile)
+            transposeBlock(from, n, w, n, ib, std::min(ib + kTile, n), jb, je);
+    });
     if (!lowerFactorInPlace(&work))
         return false;
-    // L' in place: the strict lower triangle moves up, zeros take its place.
-    forEachLowerTile(n, [&](Eigen::Index i, Eigen::Index j) {
-        work(j, i) = work(i, j);
-        work(i, j) = 0.0;
-    }, false, true);
+    // L' in place: each band's strict lower part moves up, zeros take its
+    // place.
+    w = work.data();
+    forEachBand(n, [&](Eigen::Index jb, Eigen::Index je) {
+        for (Eigen::Index j = jb; j < je; ++j)
+            for (Eigen::Index i = j + 1; i < je; ++i)
+                w[j + i * n] = w[i + j * n];
+        for (Eigen::Index ib = je; ib < n; ib += kTile)
+            transposeBlock(w, n, w, n, jb, je, ib, std::min(ib + kTile, n));
+        for (Eigen::Index j = jb; j < je; ++j)
+            std::fill(w + j * n + j + 1, w + (j + 1) * n, 0.0);
+    });
     *upper = std::move(work);
     return true;
 }

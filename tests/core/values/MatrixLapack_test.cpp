@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <lapacke.h>
+
 #include <algorithm>
 #include <cmath>
 #include <complex>
@@ -184,6 +186,31 @@ TEST(MatrixLapack, FactorsRebuildALargerMatrix)
     EXPECT_FALSE((a * -1.0).cholesky().ok);
 }
 
+// Q and R of sizes whose factor and Q are formed on the worker Ctrl+C can
+// leave (wide, tall and square): Q's columns orthonormal, R upper
+// triangular with exact zeros, Q * R = A.
+TEST(MatrixLapack, QrRebuildsMatricesFactoredApart)
+{
+    struct Case {
+        int rows, cols;
+    };
+    for (const Case c : {Case{300, 400}, Case{400, 300}, Case{350, 350}}) {
+        SCOPED_TRACE(std::to_string(c.rows) + " x " + std::to_string(c.cols));
+        NVRMatrixDouble::setRandomSeed(3);
+        const Eigen::MatrixXd a = NVRMatrixDouble::random(c.rows, c.cols, 0.0, 1.0).eigen();
+        Eigen::MatrixXd q, r;
+        ASSERT_TRUE(NVRMatrixDoubleLapack::qr(a, &q, &r));
+        const int k = std::min(c.rows, c.cols);
+        ASSERT_EQ(q.rows(), c.rows);
+        ASSERT_EQ(q.cols(), k);
+        ASSERT_EQ(r.rows(), k);
+        ASSERT_EQ(r.cols(), c.cols);
+        EXPECT_LT((q.transpose() * q - Eigen::MatrixXd::Identity(k, k)).cwiseAbs().maxCoeff(), 1e-13);
+        EXPECT_TRUE((r.triangularView<Eigen::StrictlyLower>().toDenseMatrix().array() == 0.0).all());
+        EXPECT_LT((q * r - a).cwiseAbs().maxCoeff(), 1e-12);
+    }
+}
+
 // R of dpotrf through the lower factor of A', as chol(A) forms it.
 bool upperCholesky(const NVRMatrixDouble& a, NVRMatrixDouble* r)
 {
@@ -205,15 +232,60 @@ TEST(MatrixLapack, UpperCholeskyReadsTheUpperTriangle)
     expectColumnMajor(r, {3, 0, 0, 1, 2, 0, 0.3333333333333333, 0.8333333333333334, 1.7873008824606014}, 1e-15);
 }
 
+// Sizes on both sides of the 32-element tiles the factor is moved in, odd
+// and even (the tiles move two by two), and past the size whose moves go
+// over the cores; the lower triangle of A holds other numbers, which chol
+// does not read.
 TEST(MatrixLapack, UpperCholeskyIsTheTransposedLowerFactorBitForBit)
 {
-    const NVRMatrixDouble a = randomMatrix(257, 11);
-    const NVRMatrixDouble spd = a.transpose() * a + NVRMatrixDouble::identity(257);
-    NVRMatrixDouble upper;
-    ASSERT_TRUE(upperCholesky(spd, &upper));
-    const CholeskyResult lower = spd.transpose().cholesky();
-    ASSERT_TRUE(lower.ok);
-    EXPECT_TRUE(upper.eigen() == lower.factor.transpose().eigen());
+    for (const int n : {1, 2, 3, 31, 32, 33, 64, 65, 257, 513}) {
+        SCOPED_TRACE("n = " + std::to_string(n));
+        const NVRMatrixDouble a = randomMatrix(n, 11);
+        const NVRMatrixDouble spd = a.transpose() * a + NVRMatrixDouble::identity(n);
+        Eigen::MatrixXd withOtherLower = spd.eigen();
+        withOtherLower.triangularView<Eigen::StrictlyLower>() = a.eigen().triangularView<Eigen::StrictlyLower>();
+        NVRMatrixDouble upper;
+        ASSERT_TRUE(upperCholesky(NVRMatrixDouble(withOtherLower), &upper));
+        const CholeskyResult lower = spd.transpose().cholesky();
+        ASSERT_TRUE(lower.ok);
+        EXPECT_TRUE(upper.eigen() == lower.factor.transpose().eigen());
+    }
+}
+
+// V is dgesdd's V' transposed, element for element: square, wide and tall,
+// full and thin, odd sizes that end in part of a tile, and one large enough
+// for its move to go over the cores.
+TEST(MatrixLapack, SvdVectorsAreTheRoutinesOwnTransposed)
+{
+    struct Case {
+        int rows, cols;
+        NVRMatrixDoubleLapack::SvdVectors vectors;
+    };
+    const Case cases[] = {{70, 70, NVRMatrixDoubleLapack::SvdVectors::Full},
+                          {41, 90, NVRMatrixDoubleLapack::SvdVectors::Full},
+                          {90, 41, NVRMatrixDoubleLapack::SvdVectors::Full},
+                          {41, 90, NVRMatrixDoubleLapack::SvdVectors::Thin},
+                          {90, 41, NVRMatrixDoubleLapack::SvdVectors::Thin},
+                          {530, 520, NVRMatrixDoubleLapack::SvdVectors::Full}};
+    for (const Case& c : cases) {
+        const bool full = c.vectors == NVRMatrixDoubleLapack::SvdVectors::Full;
+        SCOPED_TRACE(std::to_string(c.rows) + " x " + std::to_string(c.cols) + (full ? " full" : " thin"));
+        NVRMatrixDouble::setRandomSeed(5);
+        const Eigen::MatrixXd a = NVRMatrixDouble::random(c.rows, c.cols, 0.0, 1.0).eigen();
+        NVRMatrixDoubleLapack::Svd svd;
+        ASSERT_TRUE(NVRMatrixDoubleLapack::svd(a, c.vectors, &svd));
+        const int k = std::min(c.rows, c.cols);
+        const int vtRows = full ? c.cols : k;
+        Eigen::MatrixXd work = a;
+        Eigen::VectorXd sigma(k);
+        Eigen::MatrixXd u(c.rows, full ? c.rows : k);
+        Eigen::MatrixXd vt(vtRows, c.cols);
+        ASSERT_EQ(LAPACKE_dgesdd(LAPACK_COL_MAJOR, full ? 'A' : 'S', c.rows, c.cols, work.data(), c.rows, sigma.data(),
+                                 u.data(), c.rows, vt.data(), vtRows),
+                  0);
+        EXPECT_TRUE(svd.sigma == sigma);
+        EXPECT_TRUE(svd.v == vt.transpose());
+    }
 }
 
 TEST(MatrixLapack, UpperCholeskyEdgeCases)
