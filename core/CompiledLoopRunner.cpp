@@ -168,8 +168,12 @@ std::shared_ptr<const LoopProgram> CompiledLoopRunner::programFor(const Body& bo
 bool CompiledLoopRunner::bindCallable(const LoopProgram::Name& name, const WorkspaceVariable& value,
                                       LoopProgram::State* state)
 {
-    const QString text = functionHandleText(value.data);
-    if (text.isEmpty() || name.assigned)
+    // The code runs, the values the handle took written in; values it keeps
+    // beside the code are bound by the general way's call alone.
+    const QString text = functionHandleCode(value.data);
+    if (text.isEmpty() || name.assigned
+        || (value.data.metaType() == QMetaType::fromType<FunctionHandleValue>()
+            && !static_cast<const FunctionHandleValue*>(value.data.constData())->captured.isEmpty()))
         return false;
     const ParsedFunctionHandle parsed = parseFunctionHandle(text);
     const std::shared_ptr<const CompiledHandleBody> body = CompiledHandleBody::of(parsed.parameters, parsed.body);

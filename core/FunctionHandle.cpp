@@ -129,6 +129,18 @@ bool ParameterScope::bindValue(const QString& name, const EvaluationResult& valu
     return true;
 }
 
+void ParameterScope::bindKept(const QList<WorkspaceVariable>& kept)
+{
+    if (!m_workspace)
+        return;
+    for (const WorkspaceVariable& v : kept) {
+        if (!v.value.isNull())
+            m_workspace->addVariable(v.name, v.type, v.value, QString());
+        else
+            m_workspace->setVariable(v.name, v.type, v.data, QString());
+    }
+}
+
 void ParameterScope::restore()
 {
     // Every variable the call changed is put back, including those the body
@@ -171,10 +183,18 @@ bool FunctionHandle::runCompiled(const double* args, int count, EvaluationResult
 }
 
 FunctionHandle::FunctionHandle(NVRExpressionEvaluator* evaluator, const QVariant& handle)
-    : FunctionHandle(evaluator, functionHandleCode(handle))
+    : FunctionHandle(evaluator, functionHandleCode(handle),
+                     handle.metaType() == QMetaType::fromType<FunctionHandleValue>()
+                         ? static_cast<const FunctionHandleValue*>(handle.constData())->captured
+                         : QList<WorkspaceVariable>())
 {
-    if (handle.metaType() == QMetaType::fromType<FunctionHandleValue>())
-        m_captured = static_cast<const FunctionHandleValue*>(handle.constData())->captured;
+}
+
+FunctionHandle::FunctionHandle(NVRExpressionEvaluator* evaluator, const QString& text,
+                               const QList<WorkspaceVariable>& kept)
+    : FunctionHandle(evaluator, text)
+{
+    m_captured = kept;
     // A compiled body reads names from the workspace, not the kept values.
     if (!m_captured.isEmpty())
         m_compiled.reset();
@@ -183,15 +203,7 @@ FunctionHandle::FunctionHandle(NVRExpressionEvaluator* evaluator, const QVariant
 // The kept values go in first, so a parameter of the same name wins.
 void FunctionHandle::bindCaptured(ParameterScope& scope) const
 {
-    WorkspaceStore* ws = scope.workspace();
-    if (!ws)
-        return;
-    for (const WorkspaceVariable& v : m_captured) {
-        if (!v.value.isNull())
-            ws->addVariable(v.name, v.type, v.value, QString());
-        else
-            ws->setVariable(v.name, v.type, v.data, QString());
-    }
+    scope.bindKept(m_captured);
 }
 
 WorkspaceStore* FunctionHandle::workspaceOf() const

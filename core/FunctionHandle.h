@@ -72,6 +72,10 @@ public:
     bool bindVector(const QString& name, const QList<double>& values);
     bool bindMatrix(const QString& name, const NVRMatrixDouble& values);
     bool bindValue(const QString& name, const EvaluationResult& value);
+    // The values a handle keeps beside its code (FunctionHandleValue::captured),
+    // bound under their names: a solver binds them once in a scope of its
+    // own for the whole solve, so compiled calls read them as well.
+    void bindKept(const QList<WorkspaceVariable>& kept);
     // Puts back what changed since the scope began or the last restore.
     void restore();
 
@@ -95,6 +99,8 @@ public:
     // beside its code (they are bound for each call); else the one `text`
     // stands for.
     static FunctionHandle ofArgument(NVRExpressionEvaluator* evaluator, const QVariant& value, const QString& text);
+    // The handle `text` (its code) with the values it keeps bound for every call.
+    FunctionHandle(NVRExpressionEvaluator* evaluator, const QString& text, const QList<WorkspaceVariable>& kept);
 
     const ParsedFunctionHandle& parsed() const { return m_parsed; }
     NVRExpressionEvaluator* evaluator() const { return m_evaluator; }

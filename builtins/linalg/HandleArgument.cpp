@@ -31,21 +31,25 @@ HandleArgument::Reading HandleArgument::read(const QString& text)
         switch (tree.node(root).kind) {
         case SyntaxKind::NamedHandle:
         case SyntaxKind::Name:
-            return {Name, tree.text(root).toString().toLower()};
+            return {Name, tree.text(root).toString().toLower(), {}};
         case SyntaxKind::AnonymousHandle:
-            return {Handle, t};
+            return {Handle, t, {}};
         default:
-            return {Handle, QStringLiteral("@(x) ") + t};
+            return {Handle, QStringLiteral("@(x) ") + t, {}};
         }
     }
     // A handle that does not read goes on as typed, to be refused with its text.
-    return {Handle, t.startsWith(u'@') ? t : QStringLiteral("@(x) ") + t};
+    return {Handle, t.startsWith(u'@') ? t : QStringLiteral("@(x) ") + t, {}};
 }
 
 HandleArgument::Reading HandleArgument::of(const EvaluationResult& value)
 {
-    if (!functionHandleText(value.value).isEmpty())
-        return fromText(functionHandleCode(value.value));
+    if (!functionHandleText(value.value).isEmpty()) {
+        Reading reading = fromText(functionHandleCode(value.value));
+        if (value.value.metaType() == QMetaType::fromType<FunctionHandleValue>())
+            reading.kept = static_cast<const FunctionHandleValue*>(value.value.constData())->captured;
+        return reading;
+    }
     if (CompactText::isText(value.value))
         return fromText(value.value.toString());
     return {};
@@ -56,4 +60,9 @@ QString HandleArgument::asHandle(const Reading& reading)
     if (reading.kind == Name)
         return QStringLiteral("@(x) %1(x)").arg(reading.text);
     return reading.text;
+}
+
+FunctionHandle HandleArgument::callable(NVRExpressionEvaluator* ev, const Reading& reading)
+{
+    return FunctionHandle(ev, asHandle(reading), reading.kept);
 }

@@ -120,7 +120,7 @@ Result funmByEigenvectors(NVRExpressionEvaluator& ev, const NVRMatrixDouble& a,
     }
     std::unique_ptr<FunctionHandle> handle;
     if (fun.kind == HandleArgument::Handle) {
-        handle = std::make_unique<FunctionHandle>(&ev, fun.text);
+        handle = std::make_unique<FunctionHandle>(HandleArgument::callable(&ev, fun));
         if (handle->parsed().parameters.size() != 1)
             return makeResult(ArgumentError, QCoreApplication::translate("MatrixFunctionBuiltins", "funm函数句柄必须接受一个输入变量"));
     }

@@ -191,6 +191,7 @@ struct Reduction {
     enum Kind { Sum, Product, Largest, Smallest, Mean, Handle };
     Kind kind = Sum;
     QString handle;  // the handle text a Handle reduction calls
+    QList<WorkspaceVariable> kept;  // the values the handle keeps
     double fill = 0.0;
 };
 
@@ -210,6 +211,7 @@ bool readReduction(const Result& value, Reduction* out, Result* failure)
         if (fun.kind == HandleArgument::Name && fun.text == n.first)
             out->kind = n.second;
     out->handle = HandleArgument::asHandle(fun);
+    out->kept = fun.kept;
     return true;
 }
 
@@ -267,7 +269,7 @@ bool reduceGroups(NVRExpressionEvaluator& ev, const Reduction& reduction, const 
     std::vector<std::vector<double>> groups(static_cast<std::size_t>(out->rows()) * std::size_t(out->cols()));
     for (std::size_t k = 0; k < cellOf.size(); ++k)
         groups[std::size_t(cellOf[k])].push_back(values[k]);
-    const FunctionHandle fn(&ev, reduction.handle);
+    const FunctionHandle fn(&ev, reduction.handle, reduction.kept);
     for (std::size_t c = 0; c < groups.size(); ++c) {
         if (stoppedAccumulating(static_cast<long long>(c), failure))
             return false;

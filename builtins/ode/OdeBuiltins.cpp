@@ -147,7 +147,7 @@ Result OdeBuiltins::solve(NVRExpressionEvaluator& ev, const QString& name, const
     Result interrupted;
     OdeSolver::Solution solution;
     {
-        OdeFunction f(ev, handle, size);
+        OdeFunction f(ev, handle, reading.kept, size);
         solution = OdeSolver::solve(
             pair, [&f](double t, const Eigen::VectorXd& y, Eigen::VectorXd* dy, QString* error) { return f(t, y, dy, error); },
             times, y, options, [&ev, &interrupted] { return !ev.checkInterrupt(&interrupted); });

@@ -7,8 +7,16 @@
 #include <QCoreApplication>
 #include <QList>
 
-OdeFunction::OdeFunction(NVRExpressionEvaluator& ev, const QString& handle, int size)
-    : m_ev(ev), m_fun(&ev, handle), m_size(size), m_scope(ev.workspace()), m_compiled(compiledBody(m_fun.parsed(), size))
+OdeFunction::OdeFunction(NVRExpressionEvaluator& ev, const QString& handle, const QList<WorkspaceVariable>& kept,
+                         int size)
+    : m_ev(ev),
+      m_fun(&ev, handle),
+      m_size(size),
+      m_kept(kept.isEmpty() ? nullptr : ev.workspace()),
+      // The kept values are bound before the calls' scope opens: its
+      // restore must not put them back.
+      m_scope((m_kept.bindKept(kept), ev.workspace())),
+      m_compiled(compiledBody(m_fun.parsed(), size))
 {
 }
 

@@ -17,7 +17,9 @@ class NVRExpressionEvaluator;
 // quiet until the solve ends.
 class OdeFunction {
 public:
-    OdeFunction(NVRExpressionEvaluator& ev, const QString& handle, int size);
+    // `kept`: the values the handle keeps beside its code, bound for the
+    // whole solve (before the calls' scope, which puts back only the calls').
+    OdeFunction(NVRExpressionEvaluator& ev, const QString& handle, const QList<WorkspaceVariable>& kept, int size);
     OdeFunction(const OdeFunction&) = delete;
     OdeFunction& operator=(const OdeFunction&) = delete;
 
@@ -33,6 +35,7 @@ private:
     NVRExpressionEvaluator& m_ev;
     FunctionHandle m_fun;
     int m_size;
+    ParameterScope m_kept;
     ParameterScope m_scope;
     std::shared_ptr<const CompiledColumnBody> m_compiled;
     CompiledColumnBody::Binding m_binding;

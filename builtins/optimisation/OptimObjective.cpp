@@ -101,6 +101,10 @@ OptimObjective::OptimObjective(NVRExpressionEvaluator& ev, const EvaluationResul
         m_notFunction = true;
         return;
     }
+    if (!reading.kept.isEmpty() && ev.workspace()) {
+        m_kept = std::make_unique<ParameterScope>(ev.workspace());
+        m_kept->bindKept(reading.kept);
+    }
     const ObjectiveText& o = objectiveOf(HandleArgument::asHandle(reading));
     m_text = o.text;
     m_body = o.body;

@@ -2,6 +2,7 @@
 
 #include "core/CompiledHandleBody.h"
 #include "core/EvaluationResult.h"
+#include "core/FunctionHandle.h"
 #include "core/NVRMatrixDouble.h"
 
 #include <QString>
@@ -18,7 +19,10 @@ class NVRExpressionEvaluator;
 // A user function of the solvers, made from the function argument's value
 // (a handle, or a text holding a handle, an expression in x or a function
 // name). A call binds the point in the shape of the
-// start point, evaluates the body and leaves the workspace as it was.
+// start point, evaluates the body and leaves the workspace as it was. The
+// values a handle keeps beside its code are bound once for the whole solve,
+// so the compiled body and the general way both read them, not the names'
+// values now.
 class OptimObjective {
 public:
     // `shown` names the argument in the refusal of a value that is no
@@ -58,6 +62,9 @@ private:
     bool refuseStart(QString* error) const;
 
     NVRExpressionEvaluator& m_ev;
+    // Holds the handle's kept values bound until the solve ends (null
+    // when it keeps none).
+    std::unique_ptr<ParameterScope> m_kept;
     QString m_text;
     QString m_body;
     QStringList m_parameters;

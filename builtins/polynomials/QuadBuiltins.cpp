@@ -76,7 +76,7 @@ Result QuadBuiltins::evaluateQuad(NVRExpressionEvaluator& ev, const Args& args)
     const HandleArgument::Reading fun = HandleArgument::of(args.value(0));
     if (fun.kind == HandleArgument::Invalid)
         return makeResult(ArgumentError, QCoreApplication::translate("QuadBuiltins", "quad的被积函数必须是函数句柄或表达式"));
-    HandleIntegrand integrand(FunctionHandle::ofArgument(&ev, args.value(0).value, HandleArgument::asHandle(fun)));
+    HandleIntegrand integrand(HandleArgument::callable(&ev, fun));
     Result interrupted;
     const AdaptiveQuadrature::Answer answer = AdaptiveQuadrature::integrate(
         [&integrand](const std::vector<double>& nodes, std::vector<double>* values, QString* error) {

@@ -322,8 +322,8 @@ TEST(CompiledControl, CanBeTurnedOff)
     EXPECT_TRUE(CompiledLoopRunner::lastRefusal().isEmpty());
 }
 
-// An anonymous function held in a variable is called inline; one that
-// reads a name the body changes is the general way's.
+// An anonymous function held in a variable is called inline, as its code;
+// one keeping values beside its code is the general way's.
 TEST(CompiledControl, CallsOfHeldFunctionsRunInline)
 {
     WorkspaceStore store;
@@ -341,11 +341,42 @@ TEST(CompiledControl, CallsOfHeldFunctionsRunInline)
     EXPECT_EQ(runner.runCompiledPasses(QStringLiteral("k"), bodyOf(QStringLiteral("t = g(k, 1);")), values, 4, &stop,
                                        &broke), 4);
     EXPECT_EQ(store.getVariable(QStringLiteral("t")).value.toDouble(-1.0), 7.0);
+    // g runs its code, a's value from when it was made written in: the
+    // body's a is another variable.
     EXPECT_EQ(runner.runCompiledPasses(QStringLiteral("k"), bodyOf(QStringLiteral("a = k; t = g(k, 1);")), values, 4,
-                                       &stop, &broke), 0);
+                                       &stop, &broke), 4);
+    EXPECT_EQ(store.getVariable(QStringLiteral("t")).value.toDouble(-1.0), 7.0);
+    EXPECT_EQ(store.getVariable(QStringLiteral("a")).value.toDouble(-1.0), 4.0);
+    // A handle keeping a value beside its code (an indexed name) binds it in
+    // a call of the general way: the inline call declines.
+    for (const char* s : {"m = [1 2 3]", "h = @(x) x * m(2)", "m = 0"})
+        ASSERT_EQ(ev.evaluate(QString::fromUtf8(s)).status, Success) << s;
+    EXPECT_EQ(runner.runCompiledPasses(QStringLiteral("k"), bodyOf(QStringLiteral("t = h(k);")), values, 4, &stop,
+                                       &broke), 0);
     // f(end) has no meaning for the compiled way.
     EXPECT_EQ(runner.runCompiledPasses(QStringLiteral("k"), bodyOf(QStringLiteral("t = f(end);")), values, 4, &stop,
                                        &broke), 0);
+}
+
+// A loop calling a handle reads the values the handle took when made, not
+// the names' values now: written into its code or kept beside it.
+TEST(CompiledControl, LoopsCallHandlesWithTheirKeptValues)
+{
+    struct LoopCase {
+        const char* given;
+        double sum;
+    };
+    // 2 * (1 + 2 + 3 + 4)
+    for (const LoopCase& c : {LoopCase{"a = 2; g = @(x) a*x; a = 5;", 20.0},
+                              LoopCase{"m = [1 2 3]; g = @(x) x*m(2); m = 0;", 20.0},
+                              LoopCase{"m = [1 2 3]; g = @(x) x*m(2); clear('m');", 20.0}}) {
+        WorkspaceStore store;
+        NVRExpressionEvaluator ev(&store);
+        const QString text = QString::fromUtf8(c.given) + QStringLiteral(" s = 0; for k = 1:4, s = s + g(k); end");
+        const EvaluationResult r = ev.evaluate(text);
+        ASSERT_EQ(r.status, Success) << c.given << ": " << r.errorMessage.toStdString();
+        EXPECT_EQ(store.getVariable(QStringLiteral("s")).value.toDouble(-1.0), c.sum) << c.given;
+    }
 }
 
 // What a body holds back for the general way, by statement text.

@@ -30,6 +30,21 @@ NVR_SESSION_TABLE(HandleScopes,
     Case{"[tt, yy] = ode45(@(t, y) -y + 0*numel(A), [0 1], 1); z = yy(end)", {kA, "y = 3;"}, {},
          {{"z", {0.36787944117144233}}, {"y", {3}}}, {}, {"t"}, sessiontest::AllRoutes, 1e-4});
 
+// A handle keeps m as it was when made (an indexed name, kept beside its
+// code); the solvers call it with that m after m changed or went: sqrt(2).
+const char* const kM = "m = [1 2 3];";
+const char* const kH = "h = @(p) p(1)^2 - m(2);";
+
+NVR_SESSION_TABLE(SolversCallWithKeptValues,
+    Case{"x = fzero(h, 1)", {kM, kH, "m = 0;"}, {"x = 1.4142"}, {{"x", {1.4142135623730951}}, {"m", {0}}},
+         {}, {"p"}, sessiontest::AllRoutes, 1e-9},
+    Case{"x = fsolve(h, 1)", {kM, kH, "m = 0;"}, {"x = 1.4142"}, {{"x", {1.4142135623730951}}, {"m", {0}}},
+         {}, {"p"}, sessiontest::AllRoutes, 1e-6},
+    Case{"x = fzero(h, 1)", {kM, kH, "clear m"}, {"x = 1.4142"}, {{"x", {1.4142135623730951}}}, {}, {"p", "m"},
+         sessiontest::AllRoutes, 1e-9},
+    Case{"x = fsolve(h, 1)", {kM, kH, "clear m"}, {"x = 1.4142"}, {{"x", {1.4142135623730951}}}, {}, {"p", "m"},
+         sessiontest::AllRoutes, 1e-6});
+
 // The same calls from a script, as the editor's Run does.
 TEST(HandleScopes, ScriptCallsLeaveTheWorkspaceItsOwnValues)
 {
