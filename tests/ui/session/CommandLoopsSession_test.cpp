@@ -2,13 +2,9 @@
 // compiled loops turned off, on every route (typed alone, in a list, in a
 // block, as a script). The two windows must print the same transcript and
 // end with the same workspace; the general way is the reference.
-#include "SessionRoutes.h"
+#include "CompiledWays.h"
 
-#include "core/CompiledLoopRunner.h"
-#include "core/VariantValues.h"
-#include "core/WorkspaceStore.h"
 
-#include <cstring>
 
 namespace {
 
@@ -79,83 +75,12 @@ const Body kBodies[] = {
     {"s = 0;", "for i = 1:3, for j = 1:2, try, error('i:j', 'at'); catch ME, s = s + i*j; end, end, end, ME"},
 };
 
-// Same variables with the same types and the same bits (any NaN equal).
-void expectSameWorkspace(WorkspaceStore* a, WorkspaceStore* b, const std::string& where)
-{
-    const QStringList names = a->variables().keys();
-    EXPECT_EQ(names, b->variables().keys()) << where;
-    for (const QString& name : names) {
-        const WorkspaceVariable x = a->getVariable(name);
-        const WorkspaceVariable y = b->getVariable(name);
-        EXPECT_EQ(x.type, y.type) << where << ": " << name.toStdString();
-        NVRMatrixDouble mx;
-        NVRMatrixDouble my;
-        if (VariantValues::toMatrix(x.data, &mx) && VariantValues::toMatrix(y.data, &my)) {
-            ASSERT_EQ(mx.rows(), my.rows()) << where << ": " << name.toStdString();
-            ASSERT_EQ(mx.cols(), my.cols()) << where << ": " << name.toStdString();
-            EXPECT_EQ(mx.isLogical(), my.isLogical()) << where << ": " << name.toStdString();
-            for (int k = 0; k < mx.rows() * mx.cols(); ++k) {
-                const double p = std::as_const(mx).eigen().data()[k];
-                const double q = std::as_const(my).eigen().data()[k];
-                EXPECT_EQ(std::memcmp(&p, &q, sizeof p), 0) << where << ": " << name.toStdString();
-            }
-        } else {
-            EXPECT_EQ(x.data, y.data) << where << ": " << name.toStdString();
-        }
-    }
-}
-
-enum class Way { Alone, List, Block, Script };
-
-const char* wayName(Way w)
-{
-    switch (w) {
-    case Way::Alone: return "alone";
-    case Way::List: return "list";
-    case Way::Block: return "block";
-    case Way::Script: return "script";
-    }
-    return "?";
-}
-
-void runBody(uitest::Session& s, const Body& b, Way way)
-{
-    const QString setup = QString::fromUtf8(b.setup);
-    const QString loop = QString::fromUtf8(b.loop);
-    switch (way) {
-    case Way::Alone:
-        s.type(setup);
-        s.type(loop);
-        break;
-    case Way::List:
-        s.type(setup + QLatin1Char(' ') + loop);
-        break;
-    case Way::Block:
-        s.type(setup);
-        s.type(QStringLiteral("if 1, ") + loop + QStringLiteral(", end"));
-        break;
-    case Way::Script:
-        s.console->executeScriptLines(setup + QLatin1Char('\n') + loop + QLatin1Char('\n'));
-        break;
-    }
-}
-
 class CommandLoops : public ::testing::TestWithParam<size_t> {};
 
 TEST_P(CommandLoops, CompiledAndGeneralWaysAgree)
 {
     const Body& b = kBodies[GetParam()];
-    for (Way way : {Way::Alone, Way::List, Way::Block, Way::Script}) {
-        const std::string where = std::string(wayName(way)) + " «" + b.loop + "»";
-        uitest::Session compiled;
-        runBody(compiled, b, way);
-        CompiledLoopRunner::setEnabled(false);
-        uitest::Session general;
-        runBody(general, b, way);
-        CompiledLoopRunner::setEnabled(true);
-        expectSameWorkspace(compiled.workspace->store(), general.workspace->store(), where);
-        EXPECT_EQ(compiled.output().toStdString(), general.output().toStdString()) << where;
-    }
+    compiledways::expectWaysAgree(b.setup, b.loop);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bodies, CommandLoops, ::testing::Range<size_t>(0, std::size(kBodies)),

@@ -3,10 +3,9 @@
 // user sees on each route. Every body of the equivalence table is then run
 // twice on each route, compiled and with compiled loops turned off, and the
 // two windows must end with the same workspace and the same transcript.
-#include "SessionRoutes.h"
+#include "CompiledWays.h"
 
 #include "core/CompiledLoopRunner.h"
-#include "core/VariantValues.h"
 
 #include <cstring>
 
@@ -303,89 +302,12 @@ const Body kBodies[] = {
     {"x = zeros(2, 3);", "for k = 1:4, x(end - 1) = k; x(end) = x(end - 2) + k; end"},
 };
 
-// Same variables with the same types and the same bits (any NaN equal).
-void expectSameWorkspace(WorkspaceStore* a, WorkspaceStore* b, const std::string& where)
-{
-    const QStringList names = a->variables().keys();
-    EXPECT_EQ(names, b->variables().keys()) << where;
-    for (const QString& name : names) {
-        const WorkspaceVariable x = a->getVariable(name);
-        const WorkspaceVariable y = b->getVariable(name);
-        EXPECT_EQ(x.type, y.type) << where << ": " << name.toStdString();
-        NVRMatrixDouble mx;
-        NVRMatrixDouble my;
-        if (VariantValues::toMatrix(x.data, &mx) && VariantValues::toMatrix(y.data, &my)) {
-            ASSERT_EQ(mx.rows(), my.rows()) << where << ": " << name.toStdString();
-            ASSERT_EQ(mx.cols(), my.cols()) << where << ": " << name.toStdString();
-            EXPECT_EQ(mx.isLogical(), my.isLogical()) << where << ": " << name.toStdString();
-            for (int k = 0; k < mx.rows() * mx.cols(); ++k) {
-                const double p = std::as_const(mx).eigen().data()[k];
-                const double q = std::as_const(my).eigen().data()[k];
-                EXPECT_TRUE(std::memcmp(&p, &q, sizeof p) == 0 || (std::isnan(p) && std::isnan(q)))
-                    << where << ": " << name.toStdString() << "(" << k + 1 << ") " << p << " vs " << q;
-            }
-        } else if (x.data.typeId() == QMetaType::Double && y.data.typeId() == QMetaType::Double) {
-            const double p = x.data.toDouble();
-            const double q = y.data.toDouble();
-            EXPECT_TRUE(std::memcmp(&p, &q, sizeof p) == 0 || (std::isnan(p) && std::isnan(q)))
-                << where << ": " << name.toStdString() << " " << p << " vs " << q;
-        } else {
-            EXPECT_EQ(x.data, y.data) << where << ": " << name.toStdString();
-        }
-    }
-}
-
-enum class Way { Alone, List, Block, Script };
-
-const char* wayName(Way w)
-{
-    switch (w) {
-    case Way::Alone: return "alone";
-    case Way::List: return "list";
-    case Way::Block: return "block";
-    case Way::Script: return "script";
-    }
-    return "?";
-}
-
-void runBody(uitest::Session& s, const Body& b, Way way)
-{
-    const QString setup = QString::fromUtf8(b.setup);
-    const QString loop = QString::fromUtf8(b.loop);
-    switch (way) {
-    case Way::Alone:
-        s.type(setup);
-        s.type(loop);
-        break;
-    case Way::List:
-        s.type(setup + QLatin1Char(' ') + loop);
-        break;
-    case Way::Block:
-        s.type(setup);
-        s.type(QStringLiteral("if 1, ") + loop + QStringLiteral(", end"));
-        break;
-    case Way::Script:
-        s.console->executeScriptLines(setup + QLatin1Char('\n') + loop + QLatin1Char('\n'));
-        break;
-    }
-}
-
 class CompiledBlocksEquivalence : public ::testing::TestWithParam<size_t> {};
 
 TEST_P(CompiledBlocksEquivalence, CompiledAndGeneralWaysAgree)
 {
     const Body& b = kBodies[GetParam()];
-    for (Way way : {Way::Alone, Way::List, Way::Block, Way::Script}) {
-        const std::string where = std::string(wayName(way)) + " «" + b.loop + "»";
-        uitest::Session compiled;
-        runBody(compiled, b, way);
-        CompiledLoopRunner::setEnabled(false);
-        uitest::Session general;
-        runBody(general, b, way);
-        CompiledLoopRunner::setEnabled(true);
-        expectSameWorkspace(compiled.workspace->store(), general.workspace->store(), where);
-        EXPECT_EQ(compiled.output().toStdString(), general.output().toStdString()) << where;
-    }
+    compiledways::expectWaysAgree(b.setup, b.loop);
 }
 
 // Bodies of the compiled subset, each with a statement it runs the general
@@ -444,14 +366,14 @@ TEST_P(ColonPasses, LoopValuesAreTheColonElements)
     };
     for (const QString& loop : loops) {
         for (bool compiled : {true, false}) {
-            for (Way way : {Way::Alone, Way::List, Way::Block, Way::Script}) {
-                const std::string where = std::string(wayName(way)) + (compiled ? " compiled «" : " general «")
+            for (compiledways::Way way : {compiledways::Way::Alone, compiledways::Way::List, compiledways::Way::Block, compiledways::Way::Script}) {
+                const std::string where = std::string(compiledways::wayName(way)) + (compiled ? " compiled «" : " general «")
                                           + loop.toStdString() + "»";
                 CompiledLoopRunner::setEnabled(compiled);
                 uitest::Session s;
                 const QByteArray setup = QStringLiteral("x = []; r = %1;").arg(range).toUtf8();
                 const QByteArray text = loop.toUtf8();
-                runBody(s, Body{setup.constData(), text.constData()}, way);
+                compiledways::runBody(s, setup.constData(), text.constData(), way);
                 CompiledLoopRunner::setEnabled(true);
                 NVRMatrixDouble x;
                 NVRMatrixDouble r;
