@@ -135,18 +135,25 @@ bool CompiledHandleBody::run(const WorkspaceStore* store, const double* args, in
     return run(store, args, count, out, &binding);
 }
 
+// A binding holds slots read from one store as it stood; any write to the
+// store since then makes it read them again.
+void CompiledHandleBody::rebindIfStale(const WorkspaceStore* store, Binding* binding) const
+{
+    if (binding->body == this && binding->store == store && binding->generation == store->generation())
+        return;
+    binding->state = LoopProgram::State();
+    binding->usable = bindNames(store, &binding->state);
+    binding->body = this;
+    binding->store = store;
+    binding->generation = store->generation();
+}
+
 bool CompiledHandleBody::run(const WorkspaceStore* store, const double* args, int count, double* out,
                              Binding* binding) const
 {
     if (!store || count != m_parameterCount || !isEnabled() || m_pointSlot >= 0)
         return false;
-    if (binding->body != this || binding->store != store || binding->generation != store->generation()) {
-        binding->state = LoopProgram::State();
-        binding->usable = bindNames(store, &binding->state);
-        binding->body = this;
-        binding->store = store;
-        binding->generation = store->generation();
-    }
+    rebindIfStale(store, binding);
     return binding->usable && runBound(binding->state, args, count, out);
 }
 
@@ -155,13 +162,7 @@ bool CompiledHandleBody::runOnPoint(const WorkspaceStore* store, const double* p
 {
     if (!store || m_pointSlot < 0 || rows < 0 || cols < 0 || !isEnabled())
         return false;
-    if (binding->body != this || binding->store != store || binding->generation != store->generation()) {
-        binding->state = LoopProgram::State();
-        binding->usable = bindNames(store, &binding->state);
-        binding->body = this;
-        binding->store = store;
-        binding->generation = store->generation();
-    }
+    rebindIfStale(store, binding);
     if (!binding->usable)
         return false;
     // The body only reads the point: its elements are read where they are.

@@ -68,6 +68,7 @@ private:
                                                              bool point = false);
     bool runSteps(LoopProgram::State& state, double* out) const;
     bool bindNames(const WorkspaceStore* store, LoopProgram::State* state) const;
+    void rebindIfStale(const WorkspaceStore* store, Binding* binding) const;
 
     std::shared_ptr<const LoopProgram> m_program;
     int m_parameterCount = 0;
