@@ -116,12 +116,7 @@ class CommandLoopsTaken : public ::testing::TestWithParam<size_t> {};
 TEST_P(CommandLoopsTaken, RunsCompiledWithNothingRefused)
 {
     const Body& b = kTaken[GetParam()];
-    uitest::Session s;
-    s.type(QString::fromUtf8(b.setup));
-    const long long before = CompiledLoopRunner::compiledPassCount();
-    s.type(QString::fromUtf8(b.loop));
-    EXPECT_GT(CompiledLoopRunner::compiledPassCount(), before) << b.loop;
-    EXPECT_EQ(CompiledLoopRunner::lastRefusal().toStdString(), "") << b.loop;
+    compiledways::expectRunsCompiled(b.setup, b.loop);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bodies, CommandLoopsTaken, ::testing::Range<size_t>(0, std::size(kTaken)),

@@ -339,12 +339,7 @@ class CompiledBlocksTaken : public ::testing::TestWithParam<size_t> {};
 TEST_P(CompiledBlocksTaken, RunsCompiledWithNothingRefused)
 {
     const Body& b = kCompiledBodies[GetParam()];
-    uitest::Session s;
-    s.type(QString::fromUtf8(b.setup));
-    const long long before = CompiledLoopRunner::compiledPassCount();
-    s.type(QString::fromUtf8(b.loop));
-    EXPECT_GT(CompiledLoopRunner::compiledPassCount(), before) << b.loop;
-    EXPECT_EQ(CompiledLoopRunner::lastRefusal().toStdString(), "") << b.loop;
+    compiledways::expectRunsCompiled(b.setup, b.loop);
 }
 
 // Ranges whose end the steps reach (or overshoot by rounding), walking up

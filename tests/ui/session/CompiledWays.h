@@ -97,4 +97,15 @@ inline void expectWaysAgree(const char* setup, const char* loop)
     }
 }
 
+// Typed in the window, the loop runs compiled and nothing in it is refused.
+inline void expectRunsCompiled(const char* setup, const char* loop)
+{
+    uitest::Session s;
+    s.type(QString::fromUtf8(setup));
+    const long long before = CompiledLoopRunner::compiledPassCount();
+    s.type(QString::fromUtf8(loop));
+    EXPECT_GT(CompiledLoopRunner::compiledPassCount(), before) << loop;
+    EXPECT_EQ(CompiledLoopRunner::lastRefusal().toStdString(), "") << loop;
+}
+
 } // namespace compiledways
