@@ -169,7 +169,9 @@ void markedBy(Op op, const Side& l, const Side& r, long long begin, long long en
     }
 }
 
-Op opOf(const QString& op)
+}  // namespace
+
+ComparisonMask::Op ComparisonMask::opOf(const QString& op)
 {
     if (op == QLatin1String("=="))
         return Op::Equal;
@@ -183,8 +185,6 @@ Op opOf(const QString& op)
         return Op::Greater;
     return Op::GreaterEqual;
 }
-
-}  // namespace
 
 bool ComparisonMask::isComparison(const QString& op)
 {

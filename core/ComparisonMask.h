@@ -17,6 +17,8 @@ public:
 
     // Whether op is ==, ~=, !=, <, <=, > or >=.
     static bool isComparison(const QString& op);
+    // The operator of its text ("==", "~=" or "!=", "<", "<=", ">", else ">=").
+    static Op opOf(const QString& op);
     // The comparison `left op right` as a mask; false when the operator
     // should make its array as usual (another class, a complex or N-d
     // operand, sizes that differ, an array of fewer than two elements).

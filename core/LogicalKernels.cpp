@@ -1,5 +1,6 @@
 #include "core/LogicalKernels.h"
 
+#include "core/ComparisonMask.h"
 #include "core/ElementPairing.h"
 
 #include "core/EvaluatorResults.h"
@@ -17,34 +18,7 @@ using Result = EvaluationResult;
 
 namespace {
 
-enum class CompareOp { Equal, NotEqual, Less, LessEqual, Greater, GreaterEqual };
-
-CompareOp compareOpOf(const QString& op)
-{
-    if (op == QLatin1String("=="))
-        return CompareOp::Equal;
-    if (op == QLatin1String("~=") || op == QLatin1String("!="))
-        return CompareOp::NotEqual;
-    if (op == QLatin1String("<"))
-        return CompareOp::Less;
-    if (op == QLatin1String("<="))
-        return CompareOp::LessEqual;
-    if (op == QLatin1String(">"))
-        return CompareOp::Greater;
-    return CompareOp::GreaterEqual;
-}
-
-bool compare(double a, CompareOp op, double b)
-{
-    switch (op) {
-    case CompareOp::Equal: return a == b;
-    case CompareOp::NotEqual: return a != b;
-    case CompareOp::Less: return a < b;
-    case CompareOp::LessEqual: return a <= b;
-    case CompareOp::Greater: return a > b;
-    default: return a >= b;
-    }
-}
+using CompareOp = ComparisonMask::Op;
 
 // Elements from which a comparison or logical operation runs over the
 // cores: the loops are bound by memory, which one core alone does not
@@ -161,7 +135,7 @@ Result LogicalKernels::compareValues(const Result& left, const QString& op, cons
         return makeResult(ArgumentError, NVRExpressionEvaluator::tr("Operands must be numeric types"));
     x = a.real;
     y = b.real;
-    return LogicalValues::scalar(compare(x, compareOpOf(op), y));
+    return LogicalValues::scalar(ComparisonMask::compares(ComparisonMask::opOf(op), x, y));
 }
 
 Result LogicalKernels::compareMatrices(const Result& left, const QString& op, const Result& right)
@@ -176,7 +150,7 @@ Result LogicalKernels::compareMatrices(const Result& left, const QString& op, co
     Eigen::MatrixXd out = unfilled(A->rows(), A->cols());
     const double* a = A->eigen().data();
     const double* b = B->eigen().data();
-    compareInto(compareOpOf(op), [a](long long k) { return a[k]; }, [b](long long k) { return b[k]; }, out.data(),
+    compareInto(ComparisonMask::opOf(op), [a](long long k) { return a[k]; }, [b](long long k) { return b[k]; }, out.data(),
                 out.size());
     return LogicalValues::matrix(NVRMatrixDouble(std::move(out)));
 }
@@ -192,9 +166,9 @@ Result LogicalKernels::compareMatrixScalar(const Result& left, const QString& op
     const auto element = [m](long long k) { return m[k]; };
     const auto scalar = [s](long long) { return s; };
     if (matrixLeft)
-        compareInto(compareOpOf(op), element, scalar, out.data(), out.size());
+        compareInto(ComparisonMask::opOf(op), element, scalar, out.data(), out.size());
     else
-        compareInto(compareOpOf(op), scalar, element, out.data(), out.size());
+        compareInto(ComparisonMask::opOf(op), scalar, element, out.data(), out.size());
     return LogicalValues::matrix(NVRMatrixDouble(std::move(out)));
 }
 
@@ -211,8 +185,8 @@ long long LogicalKernels::markComparison(const double* m, long long n, const QSt
     const auto element = [m](long long k) { return m[k]; };
     const auto scalar = [s](long long) { return s; };
     const auto mark = [&](auto test) { return markWith(marks, n, test); };
-    return matrixLeft ? compareWith(compareOpOf(op), element, scalar, mark)
-                      : compareWith(compareOpOf(op), scalar, element, mark);
+    return matrixLeft ? compareWith(ComparisonMask::opOf(op), element, scalar, mark)
+                      : compareWith(ComparisonMask::opOf(op), scalar, element, mark);
 }
 
 Result LogicalKernels::logicalScalarScalar(const Result& left, const QString& op, const Result& right)
